@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "kit/colour.hpp"
+#include "kit/console.hpp"
+#include "kit/file_system.hpp"
+#include "kit/object_file.hpp"
+
+namespace kit {
+
+/// One line typed by the author, exactly as typed: never trimmed, converted or changed in case.
+using Answer = std::string;
+
+/// The number test: the answer sorts strictly after the one-character text "0", comparing character
+/// codes (unsigned) over the shorter length, the shorter text first when one is a prefix of the other.
+bool sortsAfterZero(std::string_view answer);
+
+/// The operations every screen, dialogue and object file is made of. Console and file failures end the
+/// program with the runtime error stop; Ctrl-Break with the Ctrl-Break stop.
+class Kit {
+public:
+    Kit(Console& console, FileSystem& files) : console_(console), files_(files) {}
+
+    Console& console() { return console_; }
+    FileSystem& files() { return files_; }
+
+    /// Sets the background, makes the rectangle the window and clears it; the cursor at its top-left.
+    void clearArea(Rect area, Colour background);
+    /// `clearArea` over the whole screen.
+    void clearScreen(Colour background);
+    /// The shadow (one column right, one line down) in black, then the foreground, then the panel in
+    /// its background. The panel is the window.
+    void drawPanel(Rect panel, Colour background, Colour foreground);
+    /// Makes the rectangle the window and clears it in the attribute in force.
+    void openTextArea(Rect area);
+    void setForeground(Colour foreground);
+
+    /// The text, then a line end.
+    void writeLine(std::string_view text);
+    /// The text with no line end.
+    void writeText(std::string_view text);
+    /// A line end alone.
+    void writeBlankLine();
+    /// One space and a line end: a screen line that looks empty.
+    void writeSpacerLine();
+
+    /// Reads an Answer with the line editor at the cursor.
+    Answer askLine();
+    /// Reads one key without echo.
+    std::uint8_t askKey();
+
+    /// Collects a text block into the file: the add key reads an Answer (after one space on the screen
+    /// when `spaceFirst`) and writes it as a line; returns on the close key; other keys do nothing.
+    void enterTextBlock(ObjectFile& file, char addKey, char closeKey, bool spaceFirst);
+
+    /// Creates the file in the current directory, or empties it.
+    ObjectFile openObjectFile(std::string_view name);
+    /// Writes the text as one line; the empty text gives an empty line.
+    void writeFileLine(ObjectFile& file, std::string_view text);
+    /// The keyword (which carries its own separator) followed at once by the answer, as one line.
+    void writeKeywordLine(ObjectFile& file, std::string_view keyword, std::string_view answer);
+    void closeObjectFile(ObjectFile& file);
+
+private:
+    enum class FileOperation { Create = 1, Write = 2, Close = 3 };
+    [[noreturn]] void fileFailure(FileOperation operation, int error, int line);
+
+    Console& console_;
+    FileSystem& files_;
+};
+
+/// The failure code of the runtime error stop for a failed file operation's error number:
+/// 3 path not found, 4 too many open files, 5 access denied, 101 disk write error,
+/// 103 file not open, 150 disk write-protected, 152 drive not ready.
+int failureCode(int error, bool writing);
+
+}  // namespace kit

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+
+#include "kit/kit.hpp"
+#include "kit/stops.hpp"
+#include "tests/support/desk.hpp"
+#include "tests/support/faulty_file_system.hpp"
+#include "tests/support/unprivileged.hpp"
+
+namespace {
+
+using testing_support::Desk;
+
+TEST(ObjectFile, LinesEndInCrLfAndHoldTheBytesAsTyped) {
+    Desk desk;
+    auto file = desk.kit.openObjectFile("12.dta");
+    desk.kit.writeKeywordLine(file, "ROOM ", "12");
+    desk.kit.writeFileLine(file, "Caf\x82 \xDB");
+    desk.kit.writeFileLine(file, "");
+    desk.kit.writeKeywordLine(file, "HELP  ", "");
+    EXPECT_EQ(file.lines(), 4);
+    // Every line is on disk as soon as it is written.
+    EXPECT_EQ(desk.file("12.dta"), "ROOM 12\r\nCaf\x82 \xDB\r\n\r\nHELP  \r\n");
+    desk.kit.closeObjectFile(file);
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_EQ(desk.file("12.dta"), "ROOM 12\r\nCaf\x82 \xDB\r\n\r\nHELP  \r\n");
+}
+
+TEST(ObjectFile, AnExistingFileIsEmptied) {
+    Desk desk;
+    {
+        auto file = desk.kit.openObjectFile("a.non");
+        desk.kit.writeFileLine(file, "a long first version of the file");
+        desk.kit.closeObjectFile(file);
+    }
+    auto file = desk.kit.openObjectFile("a.non");
+    desk.kit.writeFileLine(file, "new");
+    desk.kit.closeObjectFile(file);
+    EXPECT_EQ(desk.file("a.non"), "new\r\n");
+}
+
+TEST(ObjectFile, NamesTypedInCodePage437BecomeTheirCharacters) {
+    Desk desk;
+    auto file = desk.kit.openObjectFile("caf\x82.mes");
+    desk.kit.closeObjectFile(file);
+    EXPECT_TRUE(std::filesystem::exists(desk.directory.path() / "café.mes"));
+}
+
+int runUntilStop(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const kit::RuntimeErrorStop& stop) {
+        return stop.code;
+    }
+    ADD_FAILURE() << "no runtime error stop";
+    return -1;
+}
+
+TEST(RuntimeErrorStop, ANameInAMissingDirectory) {
+    Desk desk;
+    desk.console.write("Please enter the number.\r\n");
+    const int code = runUntilStop([&] { desk.kit.openObjectFile("x/12.non"); });
+    EXPECT_EQ(code, 3);
+    EXPECT_EQ(desk.screenLine(2), "Runtime error 3 at 0001:0000.");
+    EXPECT_EQ(desk.console.cursor(), (kit::Position{1, 3}));
+    EXPECT_FALSE(std::filesystem::exists(desk.directory.path() / "x"));
+}
+
+TEST(RuntimeErrorStop, AReadOnlyDirectory) {
+    Desk desk;
+    std::filesystem::create_directory("locked");
+    ::chmod("locked", 0555);
+    ::chmod(".", 0755);
+    // Root may write anywhere, so the file is made by an unprivileged child.
+    const int code = testing_support::runUnprivileged([&] {
+        try {
+            desk.kit.openObjectFile("locked/1.mes");
+        } catch (const kit::RuntimeErrorStop& stop) {
+            return desk.screenLine(1) == "Runtime error 5 at 0001:0000." ? stop.code : 99;
+        }
+        return 98;
+    });
+    EXPECT_EQ(code, 5);
+}
+
+TEST(RuntimeErrorStop, ANameThatIsTooLong) {
+    Desk desk;
+    EXPECT_EQ(runUntilStop([&] { desk.kit.openObjectFile(std::string(300, '7') + ".non"); }), 3);
+}
+
+TEST(RuntimeErrorStop, AFailedWriteKeepsTheLinesBeforeIt) {
+    const std::pair<int, int> cases[] = {{ENOSPC, 101}, {EROFS, 150}, {EIO, 101}, {EACCES, 5}};
+    for (auto [error, code] : cases) {
+        SCOPED_TRACE(code);
+        testing_support::TempDirectory directory;
+        testing_support::ScriptedTerminal terminal;
+        kit::Console console{terminal};
+        testing_support::FaultyFileSystem files{3, error};
+        kit::Kit kit{console, files};
+        auto file = kit.openObjectFile("201.non");
+        kit.writeFileLine(file, "NOUN 201");
+        kit.writeFileLine(file, "lamp");
+        try {
+            kit.writeFileLine(file, "brass");
+            FAIL() << "no stop";
+        } catch (const kit::RuntimeErrorStop& stop) {
+            EXPECT_EQ(stop.code, code);
+        }
+        EXPECT_EQ(testing_support::readFile("201.non"), "NOUN 201\r\nlamp\r\n");
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "Runtime error %d at 0002:0003.", code);
+        std::string screen = console.lineText(1);
+        EXPECT_EQ(screen.substr(0, std::strlen(expected)), expected);
+    }
+}
+
+TEST(RuntimeErrorStop, CodesOfTheSystemsErrors) {
+    const std::tuple<int, bool, int> cases[] = {
+        {ENOENT, false, 3}, {ENOTDIR, false, 3}, {ENAMETOOLONG, false, 3}, {EMFILE, false, 4},
+        {ENFILE, false, 4}, {EACCES, false, 5},  {EPERM, false, 5},         {EISDIR, false, 5},
+        {ENOSPC, true, 101}, {EDQUOT, true, 101}, {EROFS, false, 150},     {ENXIO, false, 152},
+        {EBADF, true, 103},  {ENOTSUP, true, 101}, {ENOTSUP, false, 5},
+    };
+    for (auto [error, writing, code] : cases) {
+        EXPECT_EQ(kit::failureCode(error, writing), code) << error << (writing ? " writing" : " creating");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#include "tests/support/scripted_terminal.hpp"
+
+#include "kit/cp437.hpp"
+
+namespace testing_support {
+
+ScriptedTerminal& ScriptedTerminal::type(std::string_view text) {
+    for (char c : text) key(static_cast<std::uint8_t>(c));
+    return *this;
+}
+
+ScriptedTerminal& ScriptedTerminal::line(std::string_view text) { return type(text).key('\r'); }
+
+ScriptedTerminal& ScriptedTerminal::key(std::uint8_t code) { return event(kit::KeyEvent::character(code)); }
+
+ScriptedTerminal& ScriptedTerminal::extended(std::uint8_t scanCode) {
+    return event(kit::KeyEvent::extended(scanCode));
+}
+
+ScriptedTerminal& ScriptedTerminal::ctrlBreak() { return event(kit::KeyEvent::ctrlBreak()); }
+
+ScriptedTerminal& ScriptedTerminal::event(kit::KeyEvent event) {
+    keys_.push_back(event);
+    return *this;
+}
+
+void ScriptedTerminal::show(const kit::ScreenCells& cells, kit::Position cursor) {
+    shown_ = cells;
+    cursor_ = cursor;
+    ++shows_;
+}
+
+kit::KeyEvent ScriptedTerminal::readKey() {
+    if (keys_.empty()) throw ScriptExhausted(dump());
+    const auto event = keys_.front();
+    keys_.pop_front();
+    return event;
+}
+
+bool ScriptedTerminal::breakPending() {
+    return !keys_.empty() && keys_.front().kind == kit::KeyEvent::Kind::Break;
+}
+
+void ScriptedTerminal::delay(int milliseconds) {
+    totalDelay_ += milliseconds;
+    delays_.push_back(milliseconds);
+}
+
+bool ScriptedTerminal::openGraphics() {
+    graphicsOpen_ = graphicsAvailable_;
+    return graphicsAvailable_;
+}
+
+std::string ScriptedTerminal::dump() const {
+    std::string text;
+    for (int line = 0; line < kit::kLines; ++line) {
+        std::string row;
+        for (const auto& cell : shown_[line]) row += static_cast<char>(cell.code);
+        text += (line < 9 ? " " : "") + std::to_string(line + 1) + "|" + kit::utf8FromCp437(row) + "|\n";
+    }
+    return text;
+}
+
+}  // namespace testing_support
