@@ -1,0 +1,105 @@
+#include "finisher/game_info_writer.hpp"
+
+#include <string_view>
+
+namespace finisher {
+namespace {
+
+constexpr std::string_view kFileName = "game.inf";
+
+// The question screen, cleared element by element in this order. The text colour is never set: the
+// text keeps the foreground that the console had when the program started.
+struct ClearedArea {
+    kit::Rect rect;
+    kit::Colour background;
+};
+
+constexpr ClearedArea kShadow{.rect = {.left = 11, .top = 6, .right = 71, .bottom = 21},
+                              .background = kit::Colour::Black};
+constexpr ClearedArea kPanel{.rect = {.left = 10, .top = 5, .right = 70, .bottom = 20},
+                             .background = kit::Colour::Blue};
+constexpr kit::Rect kTextArea{.left = 11, .top = 6, .right = 69, .bottom = 19};
+
+struct Question {
+    std::string_view prompt;
+    std::string_view promptContinued = {};  ///< the prompt's second screen line; empty when it has one
+    std::string_view keyword;
+};
+
+constexpr Question kQuestions[] = {
+    {.prompt = "In which room does your game start?", .keyword = "STARTING_ROOM "},
+    {.prompt = "What is the maximum score available in the game?", .keyword = "MAXIMUM_SCORE "},
+    {.prompt = "When the player dies what is the number of the room in ",
+     .promptContinued = "which he/she is placed?",
+     .keyword = "RESURRECTION_ROOM "},
+    {.prompt = "How many lives does the player have?", .keyword = "MAX_LIVES "},
+};
+
+constexpr std::string_view kFinishing = " Your game will now finish compiling.";
+constexpr std::string_view kPressAKey = " Press a key to finish compiling game.";
+
+// The closing screen, below two blank lines; an empty entry is a blank line.
+constexpr std::string_view kInstructions[] = {
+    " To compile the game make sure the file COMPILE.EXE is in the current",
+    "directory, type COMPILE GAME and press enter.",
+    "",
+    "Your game should compile without any errors.",
+    "",
+    " If you have any problems phone us and we will fix it as soon as is ",
+    "possible.",
+    "",
+};
+
+}  // namespace
+
+void GameInfoWriter::run() {
+    auto file = kit_.openObjectFile(kFileName);
+    drawQuestionScreen();
+    askQuestions(file);
+
+    kit_.writeBlankLine();
+    kit_.writeBlankLine();
+    kit_.writeLine(kFinishing);
+    kit_.writeBlankLine();
+    kit_.writeLine(kPressAKey);
+    kit_.askKey();  // any key goes on
+
+    kit_.clearScreen(kit::Colour::Black);
+    kit_.writeBlankLine();
+    kit_.writeBlankLine();
+    kit_.writeFileLine(file, "");
+    kit_.writeFileLine(file, "");
+    kit_.closeObjectFile(file);
+    writeInstructions();
+}
+
+void GameInfoWriter::drawQuestionScreen() {
+    kit_.clearScreen(kit::Colour::LightGrey);
+    kit_.clearArea(kShadow.rect, kShadow.background);
+    kit_.clearArea(kPanel.rect, kPanel.background);
+    kit_.openTextArea(kTextArea);
+}
+
+void GameInfoWriter::askQuestions(kit::ObjectFile& file) {
+    for (const auto& question : kQuestions) {
+        kit_.writeBlankLine();
+        kit_.writeLine(question.prompt);
+        if (!question.promptContinued.empty()) kit_.writeLine(question.promptContinued);
+        // The answer is typed at the start of the line below the prompt, with no space before it.
+        const kit::Answer answer = kit_.askLine();
+        kit_.writeFileLine(file, "");
+        kit_.writeKeywordLine(file, question.keyword, answer);
+    }
+}
+
+void GameInfoWriter::writeInstructions() {
+    for (const auto line : kInstructions) {
+        if (line.empty()) {
+            kit_.writeBlankLine();
+        } else {
+            kit_.writeLine(line);
+        }
+    }
+}
+
+}  // namespace finisher
