@@ -1,0 +1,93 @@
+#include "editors/creature_editor.hpp"
+
+#include "editors/dialogue.hpp"
+
+namespace editors {
+
+namespace {
+
+constexpr Panel kPanel{
+    .area = {10, 8, 70, 18},
+    .background = kit::roles::kBluePanel,
+    .text = kit::roles::kPanelText,
+};
+constexpr kit::Rect kTextArea{11, 9, 69, 17};
+
+constexpr Prompt kNumberPrompt{" What is the number of the Creature?"};
+constexpr Prompt kNamePrompt{" What is the name of the creature?"};
+
+constexpr LineQuestion kLineQuestions[] = {
+    {.prompt = {" Enter an adjective to describe the creature."}, .keyword = ""},
+    {.prompt = {" Enter a one-line description of the creature."}, .keyword = ""},
+    {.prompt = {" In which room is the creature located? "}, .keyword = "LOCATION  "},
+};
+
+constexpr KeyQuestion kKeyQuestions[] = {
+    {.prompt = {" Can a weapon kill the creature? (y/n)."},
+     .followUp = LineQuestion{.prompt = {" What noun can kill it?"}, .keyword = "WEAPON "}},
+    {.prompt = {" Is the creature hostile? (y/n)."},
+     .flag = "HOSTILE",
+     .followUp = LineQuestion{.prompt = {" How many times can the creature be attacked", " un-successfully?"},
+                              .keyword = "THRESHOLD "}},
+    {.prompt = {" Is there a maximum number of turns in the", " same room as this creature? (y/n)."},
+     .followUp = LineQuestion{.prompt = {" What is the maximum number of turns in the same",
+                                         " room as this creature? "},
+                              .keyword = "TIME_THRESH "}},
+    {.prompt = {" Are there points for being in the same room", " as this creature?"},
+     .followUp = LineQuestion{.prompt = {" How many points?"}, .keyword = "POINTS "}},
+    {.prompt = {" Will this creature join the group? (y/n)."}, .flag = "GROUPMEMBER"},
+};
+
+constexpr ChoiceQuestion kGenderQuestion{
+    .prompt = {" What gender is the creature? (m/f)."},
+    .firstKey = 'm',
+    .firstLine = "MALE",
+    .secondKey = 'f',
+    .secondLine = "FEMALE",
+};
+
+constexpr KeyQuestion kOtherNamesQuestion{
+    .prompt = {" Are there any other names for the creature? (y/n)."},
+    .followUp = LineQuestion{.prompt = {" Please enter them on one continuous line."},
+                             .keyword = "CREATURE_SYNONYMS "},
+};
+
+constexpr std::string_view kDescriptionRequest = " Please enter the creature description.";
+constexpr std::string_view kBlockInstructions[] = {
+    " Now enter the creature description.",
+    " To enter another text line press *.",
+    " To finish description press +.",
+};
+
+}  // namespace
+
+void CreatureEditor::run() {
+    kit_.clearScreen(kit::roles::kScreen.in(scheme_));
+    drawPanel(kit_, scheme_, kPanel);
+    kit_.openTextArea(kTextArea);
+
+    const kit::Answer number = askNumber(kit_, kNumberPrompt);
+    const kit::Answer name = askAnswer(kit_, kNamePrompt);
+    kit::ObjectFile file = kit_.openObjectFile("c" + number + ".chr");
+    kit_.writeKeywordLine(file, "CREATURE ", number);
+    kit_.writeFileLine(file, name);
+
+    for (const LineQuestion& question : kLineQuestions) ask(kit_, file, question);
+    for (const KeyQuestion& question : kKeyQuestions) ask(kit_, file, question, Denial::BlankLine);
+    ask(kit_, file, kGenderQuestion);
+    ask(kit_, file, kOtherNamesQuestion, Denial::BlankLine);
+    kit_.writeFileLine(file, "END_CREATURE");
+    kit_.writeFileLine(file, "");
+
+    kit_.writeBlankLine();
+    kit_.writeLine(kDescriptionRequest);
+    kit_.writeBlankLine();
+    for (const std::string_view line : kBlockInstructions) kit_.writeLine(line);
+    kit_.writeBlankLine();
+    kit_.writeKeywordLine(file, "CREATURE_DESCR ", number);
+    kit_.enterTextBlock(file, '*', '+', true);
+    kit_.writeFileLine(file, "END_CREATURE_DESCR");
+    kit_.closeObjectFile(file);
+}
+
+}  // namespace editors

@@ -1,0 +1,168 @@
+#include "editors/noun_editor.hpp"
+
+#include "editors/dialogue.hpp"
+
+namespace editors {
+
+namespace {
+
+using kit::Colour;
+
+constexpr Panel kPanel{
+    .area = {10, 5, 70, 20},
+    .background = kit::roles::kGreenPanel,
+    .text = {.monochrome = Colour::Black, .colour = Colour::Black},
+};
+constexpr kit::Rect kTextArea{11, 6, 69, 19};
+
+constexpr Prompt kNumberPrompt{" Please enter the noun number (200-299)."};
+constexpr Prompt kNamePrompt{" Now enter the name of the noun."};
+constexpr Prompt kAdjectivePrompt{" Now enter an adjective for the noun."};
+
+constexpr LineQuestion kLineQuestions[] = {
+    {.prompt = {" Now enter a one line description of the noun."}, .keyword = ""},
+    {.prompt = {" Now enter the size of the noun."}, .keyword = "SIZE "},
+    {.prompt = {" Enter the weight of the noun."}, .keyword = "WEIGHT "},
+    {.prompt = {" In which room is it located? (1-199)."}, .keyword = "LOCATION "},
+};
+
+// The one question whose n sets its property.
+constexpr KeyQuestion kMoveQuestion{
+    .prompt = {" Can you move the noun? (y/n)."},
+    .flag = "UNMOVABLE",
+    .settingKey = 'n',
+    .denyingKey = 'y',
+};
+
+constexpr KeyQuestion kPropertyQuestions[] = {
+    {.prompt = {" Is the noun closable? (y/n)."}, .flag = "CLOSABLE"},
+    {.prompt = {" Is the noun closed? (y/n)."}, .flag = "CLOSED"},
+    {.prompt = {" Is the noun lockable? (y/n)."}, .flag = "LOCKABLE"},
+    {.prompt = {" Is the noun locked? (y/n)."},
+     .flag = "LOCKED",
+     .followUp = LineQuestion{.prompt = {" What is the number of the noun which can open it."}, .keyword = "KEY "}},
+    {.prompt = {" Can it be eaten? (y/n)."}, .flag = "EDIBLE"},
+    {.prompt = {" Can you drink it? (y/n)."}, .flag = "DRINKABLE"},
+    {.prompt = {" Is it poisonous? (y/n)."}, .flag = "POISONOUS"},
+    {.prompt = {" Can you push it? (y/n).", " If you can you must make a pull description later on."},
+     .flag = "PUSHABLE"},
+    {.prompt = {" Can you play it? (y/n).", " If so then you must make a play description."}, .flag = "PLAYABLE"},
+    {.prompt = {" Can you pull it? (y/n).", " If so then you must make a pull description."}, .flag = "PULLABLE"},
+    {.prompt = {" Can the noun be turned? (y/n).", " If you can turn the noun then you must have a turn",
+                " description."},
+     .flag = "TURNABLE"},
+    {.prompt = {" Does the object provide light? (y/n)."}, .flag = "IS_LIGHT"},
+    {.prompt = {" Is it ON? (y/n)."}, .flag = "ON"},
+};
+
+constexpr LineQuestion kPointsQuestion{.prompt = {" How many points is it worth?"}, .keyword = "POINTS "};
+
+constexpr KeyQuestion kWinShootWearQuestions[] = {
+    {.prompt = {" Is the game won when you collect this noun? (y/n)."}, .flag = "GAME_WIN"},
+    {.prompt = {" Can you shoot this noun."},
+     .flag = "CAN_SHOOT",
+     .followUp = LineQuestion{.prompt = {" How many bullets do you have?"}, .keyword = "NUM_SHOTS "}},
+    {.prompt = {" Can you wear it? (y/n)."}, .flag = "WEARABLE"},
+};
+
+constexpr LineQuestion kPositionQuestion{.prompt = {" In what position is it?"}, .keyword = "POSITION "};
+
+constexpr ChoiceQuestion kCountQuestion{
+    .prompt = {" Is there one of this noun or more? (1/m)"},
+    .firstKey = '1',
+    .firstLine = "SINGULAR",
+    .secondKey = 'm',
+    .secondLine = "PLURAL",
+};
+
+/// A description block of the noun file: its heading on the screen and the keywords that frame it.
+struct DescriptionBlock {
+    std::string_view heading;
+    std::string_view opening;
+    std::string_view closing;
+};
+
+struct OptionalDescription {
+    Prompt question;
+    DescriptionBlock block;
+};
+
+constexpr OptionalDescription kOptionalDescriptions[] = {
+    {.question = {" Do you wish to use a PLAY description? (y/n)."},
+     .block = {.heading = " Now enter the play description.", .opening = "PLAY_DESCR ", .closing = "END_PLAY_DESCR"}},
+    {.question = {" Do you wish to use a READ description? (y/n)."},
+     .block = {.heading = " Now enter the read description.", .opening = "TEXT ", .closing = "END_TEXT"}},
+    {.question = {" Do you wish to use a PUSH description? (y/n)."},
+     .block = {.heading = " Now enter the push description.", .opening = "PUSH_DESCR ", .closing = "END_PUSH_DESCR"}},
+    {.question = {" Do you wish to use a PULL description? (y/n)."},
+     .block = {.heading = " Now enter the pull description.", .opening = "PULL_DESCR ", .closing = "END_PULL_DESCR"}},
+    {.question = {" Do you wish to use a TURN-ON description? (y/n)."},
+     .block = {.heading = " Now enter the turn description.", .opening = "TURN_DESCR ", .closing = "END_TURN_DESCR"}},
+};
+
+constexpr DescriptionBlock kNounDescription{
+    .heading = " Now enter the noun description.",
+    .opening = "NOUN_DESCR ",
+    .closing = "END_NOUN_DESCR",
+};
+
+constexpr std::string_view kBlockInstructions[] = {
+    " To enter another text line press *.",
+    " To finish description press +.",
+};
+
+void enterDescription(kit::Kit& kit, kit::ObjectFile& file, const kit::Answer& number,
+                      const DescriptionBlock& block) {
+    kit.writeFileLine(file, "");
+    kit.writeBlankLine();
+    kit.writeBlankLine();
+    kit.writeLine(block.heading);
+    for (const std::string_view line : kBlockInstructions) kit.writeLine(line);
+    kit.writeBlankLine();
+    kit.writeKeywordLine(file, block.opening, number);
+    kit.enterTextBlock(file, '*', '+', true);
+    kit.writeFileLine(file, block.closing);
+    kit.writeFileLine(file, "");
+}
+
+}  // namespace
+
+void NounEditor::run() {
+    kit_.clearScreen(kit::roles::kScreen.in(scheme_));
+    drawPanel(kit_, scheme_, kPanel);
+    kit_.openTextArea(kTextArea);
+
+    const kit::Answer number = askNumber(kit_, kNumberPrompt);
+    const kit::Answer name = askAnswer(kit_, kNamePrompt);
+    kit::ObjectFile file = kit_.openObjectFile(number + ".non");
+    kit_.writeKeywordLine(file, "NOUN ", number);
+    kit_.writeFileLine(file, name);
+
+    // The adjective follows the name without an empty line between.
+    writePrompt(kit_, kAdjectivePrompt);
+    kit_.writeFileLine(file, kit_.askLine());
+    for (const LineQuestion& question : kLineQuestions) ask(kit_, file, question);
+
+    // The move question stands after two empty lines.
+    kit_.writeBlankLine();
+    ask(kit_, file, kMoveQuestion, Denial::SpacerLine);
+    for (const KeyQuestion& question : kPropertyQuestions) ask(kit_, file, question, Denial::SpacerLine);
+    ask(kit_, file, kPointsQuestion);
+    for (const KeyQuestion& question : kWinShootWearQuestions) ask(kit_, file, question, Denial::SpacerLine);
+    ask(kit_, file, kPositionQuestion);
+    ask(kit_, file, kCountQuestion);
+    kit_.writeFileLine(file, "END_NOUN");
+
+    for (const OptionalDescription& description : kOptionalDescriptions) {
+        const std::uint8_t key = askKeyAnswer(kit_, description.question);
+        if (key == 'y') {
+            enterDescription(kit_, file, number, description.block);
+        } else if (key == 'n') {
+            kit_.writeSpacerLine();
+        }
+    }
+    enterDescription(kit_, file, number, kNounDescription);
+    kit_.closeObjectFile(file);
+}
+
+}  // namespace editors

@@ -1,0 +1,43 @@
+#include "editors/title_editor.hpp"
+
+#include "editors/dialogue.hpp"
+
+namespace editors {
+
+namespace {
+
+constexpr Panel kInstructionPanel{
+    .area = {9, 4, 69, 5},
+    .background = kit::roles::kGreenPanel,
+    .text = kit::roles::kPanelText,
+};
+constexpr Panel kTextPanel{
+    .area = {9, 9, 69, 19},
+    .background = kit::roles::kBluePanel,
+    .text = kit::roles::kPanelText,
+};
+constexpr kit::Rect kTextArea{10, 10, 68, 18};
+
+constexpr std::string_view kAddInstruction = " Press * to enter a new line of text.";
+// The second instruction fills the two-line panel, so a line end after it would scroll the first away.
+constexpr std::string_view kFinishInstruction = " Press + when you are finished creating the title.";
+
+constexpr std::string_view kFileName = "game.ttl";
+
+}  // namespace
+
+void TitleEditor::run() {
+    kit_.clearScreen(kit::roles::kScreen.in(scheme_));
+    drawPanel(kit_, scheme_, kInstructionPanel);
+    kit_.writeLine(kAddInstruction);
+    kit_.writeText(kFinishInstruction);
+    drawPanel(kit_, scheme_, kTextPanel);
+    kit_.openTextArea(kTextArea);
+
+    kit::ObjectFile file = kit_.openObjectFile(kFileName);
+    kit_.enterTextBlock(file, '*', '+', false);
+    kit_.writeBlankLine();
+    kit_.closeObjectFile(file);
+}
+
+}  // namespace editors
