@@ -7,8 +7,10 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "kit/stops.hpp"
 #include "tests/support/desk.hpp"
@@ -55,7 +57,6 @@ TEST(GameInfoWriter, WritesTheAnswersAsTypedAfterTheirKeywords) {
         Answers answers;
     };
     const Case cases[] = {
-        {"the example", {"1", "250", "1", "3"}},
         {"four empty answers", {"", "", "", ""}},
         {"words and spaces", {"five", "1 2", " 7", "-1"}},
         {"code page 437 bytes", {"caf\x82", "\xDB\xDB", "0", "00"}},
@@ -201,7 +202,7 @@ TEST(GameInfoWriter, TheClosingScreenHoldsTheInstructions) {
     typeAnswers(desk, {"1", "250", "1", "3"});
     desk.terminal.key('x');
     finisher::GameInfoWriter(desk.kit).run();
-    // Whole screen lines, trailing spaces included.
+    // Whole screen lines of 80 cells.
     const auto padded = [](std::string text) { return text + std::string(80 - text.size(), ' '); };
     const std::array<std::string, 8> instructions = {
         " To compile the game make sure the file COMPILE.EXE is in the current",
@@ -302,6 +303,51 @@ TEST(GameInfoWriter, AFailedWriteStopsAtOnce) {
         EXPECT_EQ(console.cursor(), (kit::Position{c.errorAt.column, c.errorAt.line + 1}));
         EXPECT_EQ(console.lineText(c.errorAt.line + 1).find_first_not_of(' '), std::string::npos) << console.dump();
     }
+}
+
+// The machine's file system, but closing a file fails as a full disk does when it cannot take the
+// rest of a file.
+class FullAtCloseFileSystem final : public kit::FileSystem {
+public:
+    Created create(std::string_view name) override {
+        auto created = real_.create(name);
+        if (created.sink) created.sink = std::make_unique<Sink>(std::move(created.sink));
+        return created;
+    }
+    std::int64_t freeSpace() override { return real_.freeSpace(); }
+    std::string currentDirectory() override { return real_.currentDirectory(); }
+    bool makeDirectory(std::string_view name) override { return real_.makeDirectory(name); }
+    bool removeDirectory(std::string_view name) override { return real_.removeDirectory(name); }
+    bool changeDirectory(std::string_view name) override { return real_.changeDirectory(name); }
+
+private:
+    class Sink final : public kit::FileSink {
+    public:
+        explicit Sink(std::unique_ptr<kit::FileSink> real) : real_(std::move(real)) {}
+        int write(std::string_view bytes) override { return real_->write(bytes); }
+        int close() override {
+            real_->close();
+            return ENOSPC;
+        }
+
+    private:
+        std::unique_ptr<kit::FileSink> real_;
+    };
+    kit::PosixFileSystem real_;
+};
+
+TEST(GameInfoWriter, TheFileIsClosedBeforeTheInstructionsAppear) {
+    testing_support::TempDirectory directory;
+    testing_support::ScriptedTerminal terminal;
+    kit::Console console{terminal};
+    FullAtCloseFileSystem files;
+    kit::Kit kit{console, files};
+    terminal.line("1").line("250").line("1").line("3").key('x');
+
+    EXPECT_EQ(stopCode(kit), 101);
+    EXPECT_EQ(testing_support::readFile("game.inf"), keywordLines({"1", "250", "1", "3"}) + "\r\n\r\n");
+    EXPECT_EQ(console.lineText(3).substr(0, 31), "Runtime error 101 at 0003:000A.") << console.dump();
+    EXPECT_EQ(console.cursor(), (kit::Position{1, 4}));
 }
 
 }  // namespace
