@@ -1,0 +1,75 @@
+#include "tests/editors/editor_desk.hpp"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "kit/cp437.hpp"
+
+namespace editors_testing {
+
+void type(Desk& desk, const std::vector<std::string>& script) {
+    for (const std::string& keys : script) desk.terminal.type(keys);
+}
+
+namespace {
+
+std::string windowRow(const Desk& desk, int line) {
+    const kit::Rect window = desk.console.window();
+    std::string text = desk.console.lineText(line).substr(window.left - 1, window.width());
+    text.erase(text.find_last_not_of(' ') + 1);
+    return kit::utf8FromCp437(text);
+}
+
+}  // namespace
+
+std::vector<std::string> windowRows(const Desk& desk) {
+    std::vector<std::string> rows;
+    const kit::Rect window = desk.console.window();
+    for (int line = window.top; line <= window.bottom; ++line) rows.push_back(windowRow(desk, line));
+    return rows;
+}
+
+std::vector<std::string> rowsAboveCursor(const Desk& desk, std::size_t count) {
+    const kit::Position cursor = desk.console.cursor();
+    const kit::Rect window = desk.console.window();
+    EXPECT_EQ(cursor.column, window.left) << "the cursor is not at the start of a row";
+    std::vector<std::string> rows;
+    for (int line = cursor.line - static_cast<int>(count); line < cursor.line; ++line) {
+        rows.push_back(line < window.top ? "<above the window>" : windowRow(desk, line));
+    }
+    return rows;
+}
+
+int emptyRowsAfter(const Desk& desk, std::string_view text) {
+    const std::vector<std::string> rows = windowRows(desk);
+    for (std::size_t row = rows.size(); row-- > 0;) {
+        if (rows[row] != text) continue;
+        std::size_t count = 0;
+        while (row + 1 + count < rows.size() && rows[row + 1 + count].empty()) ++count;
+        return static_cast<int>(count);
+    }
+    return -1;
+}
+
+std::vector<std::string> fileNames(const Desk& desk) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(desk.directory.path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void expectColours(const Desk& desk, kit::DisplayScheme scheme, const std::vector<CellColours>& cells) {
+    for (const CellColours& expected : cells) {
+        SCOPED_TRACE(expected.element);
+        const kit::Attribute shown = desk.attributeAt(expected.cell.column, expected.cell.line);
+        EXPECT_EQ(shown.background, kit::number(expected.background.in(scheme)));
+        if (expected.text) {
+            EXPECT_EQ(shown.foreground, kit::number(expected.text->in(scheme)));
+        }
+        EXPECT_FALSE(shown.blink);
+    }
+}
+
+}  // namespace editors_testing

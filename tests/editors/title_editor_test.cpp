@@ -1,0 +1,117 @@
+#include "editors/title_editor.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "kit/stops.hpp"
+#include "tests/editors/editor_desk.hpp"
+
+namespace {
+
+using editors::TitleEditor;
+using editors_testing::CellColours;
+using editors_testing::Desk;
+using editors_testing::runUntilScriptEnds;
+using editors_testing::windowRows;
+using kit::Colour;
+using kit::SchemeColour;
+
+constexpr SchemeColour kScreenColour{Colour::Black, Colour::LightGrey};
+constexpr SchemeColour kBlack{Colour::Black, Colour::Black};
+
+TEST(TitleEditor, WritesOnlyTheTypedLines) {
+    for (const kit::DisplayScheme scheme : editors_testing::kSchemes) {
+        Desk desk;
+        // Keys other than * and + do nothing: x, Enter, a minus sign, an upper-case letter, a cursor key.
+        desk.terminal.type("x\r-P").type("*").line("  THE CAVES OF \x82TERNITY");
+        desk.terminal.extended(72).type("*").line("").type("*").line("END_TITLE").type("+");
+        TitleEditor(desk.kit, scheme).run();
+        EXPECT_EQ(desk.file("game.ttl"), "  THE CAVES OF \x82TERNITY\r\n\r\nEND_TITLE\r\n");
+        EXPECT_EQ(desk.terminal.keysLeft(), 0u);
+    }
+}
+
+TEST(TitleEditor, PlusAtOnceLeavesAnEmptyFile) {
+    Desk desk;
+    {
+        auto old = desk.kit.openObjectFile("game.ttl");
+        desk.kit.writeFileLine(old, "an old title");
+        desk.kit.closeObjectFile(old);
+    }
+    desk.terminal.type("+");
+    TitleEditor(desk.kit, kit::DisplayScheme::Colour).run();
+    EXPECT_EQ(desk.file("game.ttl"), "");
+}
+
+TEST(TitleEditor, InstructionsFillTheirPanelAndTextStartsInTheTextArea) {
+    Desk desk;
+    desk.terminal.type("*").line("Once upon a time");
+    runUntilScriptEnds<TitleEditor>(desk);
+    // The second instruction ends without a line end, so the two-line panel keeps both.
+    EXPECT_EQ(desk.screenLine(4), "         Press * to enter a new line of text.");
+    EXPECT_EQ(desk.screenLine(5), "         Press + when you are finished creating the title.");
+    EXPECT_EQ(desk.screenLine(10), "         Once upon a time");
+    EXPECT_EQ(desk.console.window(), (kit::Rect{10, 10, 68, 18}));
+}
+
+TEST(TitleEditor, TextAreaScrollsWithinThePanel) {
+    Desk desk;
+    std::string expected;
+    for (int n = 1; n <= 11; ++n) {
+        desk.terminal.type("*").line("line " + std::to_string(n));
+        expected += "line " + std::to_string(n) + "\r\n";
+    }
+    desk.terminal.type("+");
+    TitleEditor(desk.kit, kit::DisplayScheme::Colour).run();
+    EXPECT_EQ(desk.file("game.ttl"), expected);
+    // Nine rows: the last seven lines, then the cursor's row and the empty line written after "+".
+    const std::vector<std::string> rows = {"line 5", "line 6", "line 7", "line 8", "line 9",
+                                           "line 10", "line 11", "", ""};
+    EXPECT_EQ(windowRows(desk), rows);
+    EXPECT_EQ(desk.screenLine(9), "");
+    EXPECT_EQ(desk.screenLine(19), "");
+    EXPECT_EQ(desk.attributeAt(30, 19), (kit::Attribute{15, 1, false}));
+    EXPECT_EQ(desk.screenLine(4), "         Press * to enter a new line of text.");
+}
+
+TEST(TitleEditor, ColoursOfEachScheme) {
+    const std::vector<CellColours> cells = {
+        {"screen", {1, 1}, kScreenColour, {}},
+        {"screen right of the instruction panel", {70, 4}, kScreenColour, {}},
+        {"screen below the text panel's left edge", {9, 20}, kScreenColour, {}},
+        {"instruction panel", {9, 4}, {Colour::LightGrey, Colour::Green}, SchemeColour{Colour::Black, Colour::White}},
+        {"instruction text", {10, 4}, {Colour::LightGrey, Colour::Green}, SchemeColour{Colour::Black, Colour::White}},
+        {"instruction panel, last cell", {69, 5}, {Colour::LightGrey, Colour::Green}, {}},
+        {"instruction shadow, right", {70, 5}, kBlack, {}},
+        {"instruction shadow, bottom", {10, 6}, kBlack, {}},
+        {"text panel", {9, 9}, {Colour::LightGrey, Colour::Blue}, SchemeColour{Colour::Black, Colour::White}},
+        {"text panel, last cell", {69, 19}, {Colour::LightGrey, Colour::Blue}, {}},
+        {"text area", {10, 10}, {Colour::LightGrey, Colour::Blue}, SchemeColour{Colour::Black, Colour::White}},
+        {"text shadow, right", {70, 10}, kBlack, {}},
+        {"text shadow, bottom", {10, 20}, kBlack, {}},
+    };
+    for (const kit::DisplayScheme scheme : editors_testing::kSchemes) {
+        SCOPED_TRACE(scheme == kit::DisplayScheme::Colour ? "colour" : "monochrome");
+        Desk desk;
+        desk.terminal.type("*").line("title");
+        runUntilScriptEnds<TitleEditor>(desk, scheme);
+        editors_testing::expectColours(desk, scheme, cells);
+        EXPECT_EQ(desk.attributeAt(10, 10).foreground, scheme == kit::DisplayScheme::Colour ? 15 : 0);
+    }
+}
+
+TEST(TitleEditor, AnUnwritableTitleFileEndsInTheRuntimeErrorStop) {
+    Desk desk;
+    std::filesystem::create_directory(desk.directory.path() / "game.ttl");
+    desk.terminal.type("*").line("never written");
+    try {
+        TitleEditor(desk.kit, kit::DisplayScheme::Monochrome).run();
+        FAIL() << "the editor went on";
+    } catch (const kit::RuntimeErrorStop& stop) {
+        EXPECT_EQ(stop.code, 5);
+    }
+    EXPECT_NE(desk.console.dump().find("Runtime error 5 at "), std::string::npos);
+}
+
+}  // namespace
