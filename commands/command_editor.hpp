@@ -7,12 +7,12 @@ namespace commands {
 
 /// One command, into its number and ".cmd": the category menu and its tokens (main-menu key o).
 class CommandEditor {
-public:
+  public:
     CommandEditor(kit::Kit& kit, kit::DisplayScheme scheme) : kit_(kit), scheme_(scheme) {}
     /// Runs the dialogue to its end; its file is closed when it returns.
     void run();
 
-private:
+  private:
     kit::Kit& kit_;
     kit::DisplayScheme scheme_;
 };

@@ -1,0 +1,219 @@
+#include "commands/token_list.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+namespace commands {
+namespace {
+
+using kit::Colour;
+using kit::Rect;
+using kit::SchemeColour;
+
+constexpr std::uint8_t kEnter = 13;
+constexpr std::uint8_t kEscape = 27;
+
+struct ScanCodeMove {
+    std::uint8_t scanCode;
+    ListCursor::Move move;
+};
+
+constexpr ScanCodeMove kMoves[] = {
+    {.scanCode = 72, .move = ListCursor::Move::Up},     {.scanCode = 80, .move = ListCursor::Move::Down},
+    {.scanCode = 73, .move = ListCursor::Move::PageUp}, {.scanCode = 81, .move = ListCursor::Move::PageDown},
+    {.scanCode = 71, .move = ListCursor::Move::Home},   {.scanCode = 79, .move = ListCursor::Move::End},
+};
+
+constexpr SchemeColour kScreen{.monochrome = Colour::Black, .colour = Colour::LightGrey};
+
+// The list panel: the title on its first text line, the column headings on the second, the rows, and
+// the key help on the last.
+constexpr Rect kListPanel{2, 2, 78, 18};
+constexpr Rect kListText{3, 3, 77, 17};
+constexpr SchemeColour kListBackground{.monochrome = Colour::LightGrey, .colour = Colour::Blue};
+constexpr SchemeColour kListForeground{.monochrome = Colour::Black, .colour = Colour::White};
+constexpr int kFirstRowLine = 5;
+constexpr int kRows = 12;
+constexpr Rect kHelpLine{3, 17, 77, 17};
+constexpr SchemeColour kHighlightBackground{.monochrome = Colour::Black, .colour = Colour::Cyan};
+constexpr SchemeColour kHighlightForeground{.monochrome = Colour::LightGrey, .colour = Colour::Black};
+
+// The detail panel below the list: the highlighted token in full, then what each argument takes.
+constexpr Rect kDetailPanel{2, 20, 78, 24};
+constexpr Rect kDetailText{3, 21, 77, 23};
+constexpr SchemeColour kDetailBackground{.monochrome = Colour::LightGrey, .colour = Colour::Green};
+constexpr SchemeColour kDetailForeground{.monochrome = Colour::Black, .colour = Colour::Yellow};
+
+// One column short of the text areas: a text that filled a one-line window would scroll it away.
+constexpr std::size_t kLineWidth = 74;
+constexpr std::size_t kNameColumn = 21;
+constexpr std::size_t kArgumentsColumn = 16;
+
+constexpr std::string_view kHeadings = " Token                Arguments       Meaning";
+constexpr std::string_view kHelp = " Up, Down, PgUp, PgDn, Home, End: move   Enter: choose   Esc: back";
+static_assert(kHelp.size() <= kLineWidth);
+
+std::string argumentNames(const Token& token) {
+    std::string names;
+    for (int i = 0; i < token.argumentCount(); ++i) {
+        if (i > 0) names += ' ';
+        names += argumentKind(token.arguments[static_cast<std::size_t>(i)]).name;
+    }
+    return names;
+}
+
+std::string padded(std::string text, std::size_t width) {
+    text.resize(std::max(text.size() + 1, width), ' ');
+    return text;
+}
+
+std::string rowText(const Token& token) {
+    std::string row = " " + padded(std::string(token.name), kNameColumn) +
+                      padded(argumentNames(token), kArgumentsColumn) + std::string(token.meaning);
+    if (row.size() > kLineWidth) row = row.substr(0, kLineWidth - 3) + "...";
+    return row;
+}
+
+std::string titleLine(const Category& category, const ListCursor& cursor, int cellsUsed) {
+    const std::string left = " " + std::string(category.title);
+    const std::string right = "Token " + std::to_string(cursor.highlight + 1) + " of " +
+                              std::to_string(cursor.count) + "   Cells used " + std::to_string(cellsUsed) +
+                              " of " + std::to_string(kCommandCells);
+    return padded(left, kLineWidth - right.size()) + right;
+}
+
+std::optional<ListCursor::Move> moveFor(std::uint8_t scanCode) {
+    for (const auto& entry : kMoves) {
+        if (entry.scanCode == scanCode) return entry.move;
+    }
+    return std::nullopt;
+}
+
+class TokenListScreen {
+  public:
+    TokenListScreen(kit::Kit& kit, kit::DisplayScheme scheme, const Category& category, int cellsUsed)
+        : kit_(kit), scheme_(scheme), category_(category), cellsUsed_(cellsUsed) {}
+
+    const Token* run() {
+        ListCursor cursor{.count = static_cast<int>(category_.tokens.size()), .rows = kRows};
+        for (;;) {
+            draw(cursor);
+            const auto key = kit_.askKey();
+            if (key == kEnter) return &category_.tokens[static_cast<std::size_t>(cursor.highlight)];
+            if (key == kEscape) return nullptr;
+            // A key without a character sends its scan code next.
+            if (key == 0) {
+                if (const auto move = moveFor(kit_.askKey())) cursor.move(*move);
+            }
+        }
+    }
+
+  private:
+    void draw(const ListCursor& cursor) {
+        kit_.clearScreen(kScreen.in(scheme_));
+        kit_.drawPanel(kListPanel, kListBackground.in(scheme_), kListForeground.in(scheme_));
+        kit_.openTextArea(kListText);
+        kit_.writeLine(titleLine(category_, cursor, cellsUsed_));
+        kit_.writeLine(kHeadings);
+        drawRows(cursor);
+        kit_.clearArea(kHelpLine, kListBackground.in(scheme_));
+        kit_.setForeground(kListForeground.in(scheme_));
+        kit_.writeText(kHelp);
+        drawDetail(category_.tokens[static_cast<std::size_t>(cursor.highlight)]);
+    }
+
+    void drawRows(const ListCursor& cursor) {
+        const int shown = std::min(kRows, cursor.count - cursor.top);
+        for (int row = 0; row < shown; ++row) {
+            const int entry = cursor.top + row;
+            const bool highlighted = entry == cursor.highlight;
+            const int line = kFirstRowLine + row;
+            kit_.clearArea({kListText.left, line, kListText.right, line},
+                           (highlighted ? kHighlightBackground : kListBackground).in(scheme_));
+            kit_.setForeground((highlighted ? kHighlightForeground : kListForeground).in(scheme_));
+            kit_.writeText(rowText(category_.tokens[static_cast<std::size_t>(entry)]));
+        }
+    }
+
+    void drawDetail(const Token& token) {
+        kit_.drawPanel(kDetailPanel, kDetailBackground.in(scheme_), kDetailForeground.in(scheme_));
+        kit_.openTextArea(kDetailText);
+        auto lines = tokenHeadline(token, kLineWidth);
+        for (int i = 0; i < token.argumentCount(); ++i) {
+            lines.emplace_back(argumentKind(token.arguments[static_cast<std::size_t>(i)]).question);
+        }
+        // The last line is written without a line end, so that the text area does not scroll.
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (i + 1 < lines.size()) {
+                kit_.writeLine(lines[i]);
+            } else {
+                kit_.writeText(lines[i]);
+            }
+        }
+    }
+
+    kit::Kit& kit_;
+    kit::DisplayScheme scheme_;
+    const Category& category_;
+    int cellsUsed_;
+};
+
+}  // namespace
+
+void ListCursor::move(Move how) {
+    switch (how) {
+        case Move::Up:
+            --highlight;
+            break;
+        case Move::Down:
+            ++highlight;
+            break;
+        case Move::PageUp:
+            highlight -= rows;
+            top -= rows;
+            break;
+        case Move::PageDown:
+            highlight += rows;
+            top += rows;
+            break;
+        case Move::Home:
+            highlight = 0;
+            break;
+        case Move::End:
+            highlight = count - 1;
+            break;
+    }
+    highlight = std::clamp(highlight, 0, count - 1);
+    top = std::clamp(top, 0, std::max(0, count - rows));
+    if (highlight < top) top = highlight;
+    if (highlight >= top + rows) top = highlight - rows + 1;
+}
+
+std::vector<std::string> tokenHeadline(const Token& token, std::size_t width) {
+    std::string text(token.name);
+    if (token.argumentCount() > 0) text += " " + argumentNames(token);
+    text += ": ";
+    text += token.meaning;
+
+    std::vector<std::string> lines;
+    std::string line;
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const auto end = rest.find(' ');
+        const auto word = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+        if (!line.empty() && line.size() + 1 + word.size() > width) lines.push_back(std::exchange(line, {}));
+        line += ' ';
+        line += word;
+    }
+    lines.push_back(line);
+    return lines;
+}
+
+const Token* chooseToken(kit::Kit& kit, kit::DisplayScheme scheme, const Category& category, int cellsUsed) {
+    return TokenListScreen(kit, scheme, category, cellsUsed).run();
+}
+
+}  // namespace commands

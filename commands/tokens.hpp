@@ -1,0 +1,100 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace commands {
+
+/// A command holds at most this many cells: one for each token (NOT and OR included) and one for each
+/// argument.
+inline constexpr int kCommandCells = 30;
+/// The cells that every command takes whatever its tokens: "Atlocation" with its location (two) and
+/// "donewithturn" (one).
+inline constexpr int kFixedCells = 3;
+
+/// What the author enters for one argument of a token.
+enum class ArgumentKind : std::uint8_t {
+    None,  ///< no argument: pads a token's argument list
+    Room,
+    Noun,
+    Creature,
+    Object,
+    Location,
+    RoomOrObject,
+    RoomObjectOrPlayer,
+    RoomObjectPlayerOrWorn,
+    Message,
+    Question,
+    Flag,
+    Counter,
+    Variable,
+    VariableRoom,
+    VariableObject,
+    VariableLocation,
+    VariableMessage,
+    Direction,
+    Exit,
+    Number,
+    CommandText,
+};
+
+/// The whole numbers from `low` to `high`, both included.
+struct NumberRange {
+    long low = 0;
+    long high = 0;
+};
+
+/// What answers a kind of argument takes.
+enum class Accepts : std::uint8_t {
+    NumberInRanges,  ///< a whole number inside one of the kind's ranges
+    AnyWholeNumber,  ///< a whole number, a leading minus for a negative one
+    Text,            ///< any text that is not empty
+};
+
+/// One kind of argument: its name in the token list, its question and the answers it takes.
+struct ArgumentKindInfo {
+    ArgumentKind kind = ArgumentKind::None;
+    std::string_view name = {};      ///< as the token list shows it: "ROOM", "VAR(loc)"
+    std::string_view question = {};  ///< the question line, naming the kind and its range
+    std::string_view hint = {};   ///< a second question line where the numbers need explaining; may be empty
+    std::string_view takes = {};  ///< what the kind takes, for the notice of a refused answer
+    Accepts accepts = Accepts::NumberInRanges;
+    std::array<NumberRange, 2> ranges = {};
+    int rangeCount = 0;
+};
+
+/// One token of a category: the word written to the command file, its arguments in the order they are
+/// written, and what it does. A condition can be reversed with NOT.
+struct Token {
+    std::string_view name = {};
+    std::array<ArgumentKind, 2> arguments = {};
+    std::string_view meaning = {};
+    bool condition = false;
+
+    int argumentCount() const;
+    /// The cells the token takes in a command: one for the token and one for each argument.
+    int cells() const { return 1 + argumentCount(); }
+};
+
+/// One category of the category menu: its key, its title and its tokens in the order of its list.
+struct Category {
+    char key = 0;
+    std::string_view title = {};
+    std::span<const Token> tokens = {};
+};
+
+/// The five categories, in the order of the category menu.
+std::span<const Category> categories();
+/// The category that the key starts, or nullptr when the key starts none.
+const Category* categoryForKey(std::uint8_t key);
+const ArgumentKindInfo& argumentKind(ArgumentKind kind);
+
+/// The verdict on one typed argument.
+enum class ArgumentCheck : std::uint8_t { Taken, Empty, NotWholeNumber, OutOfRange };
+
+/// Tests an answer against what its kind takes. The empty answer is `Empty` for every kind.
+ArgumentCheck checkArgument(ArgumentKind kind, std::string_view answer);
+
+}  // namespace commands
