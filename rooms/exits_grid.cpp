@@ -1,0 +1,399 @@
+#include "rooms/exits_grid.hpp"
+
+#include <array>
+#include <string_view>
+
+#include "kit/cp437.hpp"
+#include "rooms/room_screens.hpp"
+
+namespace rooms {
+
+/// A question of the room question panel whose Answer is written after a keyword.
+struct LineQuestion {
+    std::string_view question;
+    std::string_view keyword;
+    bool blankBefore = false;
+};
+
+namespace {
+
+using kit::Colour;
+using kit::SchemeColour;
+
+// The grid screen.
+
+constexpr kit::Rect kGridPanel{2, 4, 77, 23};
+constexpr kit::Rect kGridArea{3, 5, 76, 22};
+constexpr SchemeColour kGridBackground = kit::roles::kBluePanel;
+constexpr SchemeColour kGridText = kit::roles::kPanelText;
+
+// Written as UTF-8 here, shown in code page 437.
+constexpr std::string_view kGridPicture[] = {
+    " ╔══════════════════════════════════════════════════════════╗",
+    " ║                                A: Number of points.      ║",
+    " ║             NORTH              B: Room needs light.      ║",
+    " ║                                                          ║",
+    " ║               │                1: Enter.          │      ║",
+    " ║               │                2: Exit.          ─┴─     ║",
+    " ║               N                3: Northwest.    [U]p.    ║",
+    " ║   WEST <----W   E----> EAST    4: Northeast.             ║",
+    " ║               S                5: Southwest.    [D]own.  ║",
+    " ║               │                6: Southeast.     ─┬─     ║",
+    " ║               │                                   │      ║",
+    " ║                                7: Game is won here.      ║",
+    " ║             SOUTH              8: Game is lost here.     ║",
+    " ║                                                          ║",
+    " ╚══════════════════════════════════════════════════════════╝",
+    "            P: Enter a special for this room.",
+    "             Press Q to return to main menu.",
+};
+
+// The questions.
+
+constexpr LineQuestion kPointsQuestion{
+    .question = "How many points are there for being here?", .keyword = "POINTS ", .blankBefore = true};
+constexpr LineQuestion kLightQuestion{
+    .question = "What is the number of the noun which provides the light?", .keyword = "LIGHT ", .blankBefore = true};
+
+struct DirectionRow {
+    char key;
+    Direction direction;
+    LineQuestion question;
+    /// Key 1 looks at the finished directions before its question; the others after it.
+    bool finishedTestFirst = false;
+};
+
+constexpr DirectionRow kDirections[] = {
+    {.key = '1', .direction = Direction::Enter,
+     .question = {"To which room does this path lead?", "ENTER ", false}, .finishedTestFirst = true},
+    {.key = '2', .direction = Direction::Exit,
+     .question = {"Which room does this take the player to.", "EXIT ", false}},
+    {.key = '3', .direction = Direction::Northwest,
+     .question = {"After selecting Northwest which room is the player sent to.", "NORTHWEST ", false}},
+    {.key = '4', .direction = Direction::Northeast,
+     .question = {"Which room does the NorthEast path lead.", "NORTHEAST ", true}},
+    {.key = '5', .direction = Direction::Southwest,
+     .question = {"Which room does this path lead?", "SOUTHWEST ", true}},
+    {.key = '6', .direction = Direction::Southeast,
+     .question = {"Which room does this path lead to?", "SOUTHEAST ", true}},
+    {.key = 'u', .direction = Direction::Up, .question = {"Which room is above this one?", "UP ", true}},
+    {.key = 'd', .direction = Direction::Down, .question = {"Which room is below this one?", "DOWN ", true}},
+    {.key = 'n', .direction = Direction::North, .question = {"Which room does this path go to.", "NORTH ", true}},
+    {.key = 's', .direction = Direction::South,
+     .question = {"Which room does this southern path go to?", "SOUTH ", false}},
+    {.key = 'e', .direction = Direction::East,
+     .question = {"Which room is to the east of this one?", "EAST ", true}},
+    {.key = 'w', .direction = Direction::West,
+     .question = {"To which room does this western exit go to?", "WEST ", true}},
+};
+
+// The special dialogue.
+
+constexpr kit::Rect kSpecialPanel{9, 4, 69, 19};
+constexpr kit::Rect kSpecialArea{10, 5, 68, 18};
+constexpr SchemeColour kSpecialBackground = kit::roles::kBluePanel;
+constexpr SchemeColour kSpecialText{Colour::Black, Colour::Cyan};
+
+constexpr std::string_view kSpecialTargetQuestion[] = {
+    "Enter the number of the room which this special sends the",
+    "player to.",
+};
+constexpr std::string_view kMagicWordQuestion = " Do you wish to use a magic word? (y/n)";
+constexpr std::string_view kMagicWordPrompt = " Please enter the word to use.";
+constexpr std::string_view kKeyNounPrompt = " Enter the noun number to use as the key.";
+constexpr std::string_view kVerbPrompt = " Now enter the verb to use with the noun.";
+
+// The finish question.
+
+constexpr std::string_view kFinishQuestion[] = {
+    "Have you finished with all directional commands.",
+    "Press Y or N only.",
+};
+
+// The notices.
+
+constexpr std::string_view kNoMoreChangesLines[] = {
+    "", "You cannot make any more changes.", "", "Press a key to continue.", ""};
+constexpr std::string_view kNoMoreChangesWinLines[] = {
+    "", " You cannot make any more changes.", "", " Press a key to continue."};
+constexpr std::string_view kTwoSetsOfPointsLines[] = {
+    "", "You cannot have two sets of points for", "a single room.", "", "Press a key to continue.", ""};
+constexpr std::string_view kTwoLightSourcesLines[] = {
+    "", "You cannot have two light sources.", "", "Press a key to continue.", ""};
+constexpr std::string_view kNoMoreSpecialsLines[] = {
+    "", "", "You cannot create any more specials.", "", "Press a key to continue."};
+constexpr std::string_view kDirectionsFinishedLines[] = {
+    "",
+    "",
+    "You cannot enter any more directional commands.",
+    "You have already announced to me that you have",
+    "finished with directional commands.",
+    "",
+    "Press a key to continue.",
+};
+constexpr std::string_view kAlreadySetLines[] = {
+    "", "You have already set this direction.", "", "You cannot have one direction going to two rooms.", "",
+    "Press a key to continue."};
+
+constexpr Notice kNoMoreChanges{.shadow = false, .lines = kNoMoreChangesLines};
+constexpr Notice kNoMoreChangesWin{.shadow = true, .lines = kNoMoreChangesWinLines};
+constexpr Notice kTwoSetsOfPoints{.shadow = false, .lines = kTwoSetsOfPointsLines};
+constexpr Notice kTwoLightSources{.shadow = false, .lines = kTwoLightSourcesLines};
+constexpr Notice kNoMoreSpecials{.shadow = true, .lines = kNoMoreSpecialsLines};
+constexpr Notice kDirectionsFinished{.shadow = true, .inTextArea = false, .lines = kDirectionsFinishedLines};
+constexpr Notice kAlreadySet{.shadow = true, .lines = kAlreadySetLines};
+
+// The tests that a key runs, in their order.
+
+/// A flag of the room that the tests look at; `DirectionWritten` is the flag of the test's own direction.
+enum class GridFlag : std::uint8_t {
+    DirectionsFinished,
+    SpecialMade,
+    GameEndWritten,
+    GameWinWritten,
+    PointsWritten,
+    LightWritten,
+    DirectionWritten,
+};
+
+/// Holds when any of the flags is set, or when none of them is.
+struct Condition {
+    bool any = true;
+    std::uint8_t flags = 0;
+};
+
+template <class... Flags>
+constexpr Condition anyOf(Flags... flags) {
+    return {.any = true, .flags = static_cast<std::uint8_t>((0 | ... | (1 << static_cast<int>(flags))))};
+}
+
+template <class... Flags>
+constexpr Condition noneOf(Flags... flags) {
+    return {.any = false, .flags = anyOf(flags...).flags};
+}
+
+enum class Action : std::uint8_t { ShowNotice, WriteMarker, AskQuestion, MakeSpecial };
+
+constexpr auto kFinished = GridFlag::DirectionsFinished;
+constexpr auto kSpecial = GridFlag::SpecialMade;
+
+}  // namespace
+
+/// One test of the grid: it fires when its key was read and not yet consumed, and its condition holds.
+struct GridTest {
+    char key = 0;
+    Condition firesWhen;
+    Action does = Action::ShowNotice;
+    const Notice* notice = nullptr;
+    std::string_view marker{};
+    const LineQuestion* question = nullptr;
+    GridFlag sets = GridFlag::DirectionWritten;
+    Direction direction = Direction::Enter;
+    bool consumesKey = false;
+};
+
+namespace {
+
+constexpr GridTest kPropertyTests[] = {
+    {.key = '8', .firesWhen = anyOf(kFinished, kSpecial, GridFlag::GameEndWritten),
+     .does = Action::ShowNotice, .notice = &kNoMoreChanges},
+    {.key = '8', .firesWhen = noneOf(kFinished, kSpecial, GridFlag::GameEndWritten),
+     .does = Action::WriteMarker, .marker = "GAME_END", .sets = GridFlag::GameEndWritten, .consumesKey = true},
+    {.key = '7', .firesWhen = noneOf(kFinished, kSpecial, GridFlag::GameWinWritten),
+     .does = Action::WriteMarker, .marker = "GAME_WIN", .sets = GridFlag::GameWinWritten, .consumesKey = true},
+    {.key = '7', .firesWhen = anyOf(kFinished, kSpecial, GridFlag::GameWinWritten),
+     .does = Action::ShowNotice, .notice = &kNoMoreChangesWin},
+    {.key = 'a', .firesWhen = anyOf(kFinished, kSpecial), .does = Action::ShowNotice, .notice = &kNoMoreChanges},
+    {.key = 'a', .firesWhen = noneOf(kFinished, kSpecial, GridFlag::PointsWritten),
+     .does = Action::AskQuestion, .question = &kPointsQuestion, .sets = GridFlag::PointsWritten,
+     .consumesKey = true},
+    {.key = 'a', .firesWhen = anyOf(GridFlag::PointsWritten), .does = Action::ShowNotice,
+     .notice = &kTwoSetsOfPoints},
+    {.key = 'b', .firesWhen = noneOf(kFinished, kSpecial, GridFlag::LightWritten),
+     .does = Action::AskQuestion, .question = &kLightQuestion, .sets = GridFlag::LightWritten,
+     .consumesKey = true},
+    {.key = 'b', .firesWhen = anyOf(GridFlag::LightWritten), .does = Action::ShowNotice,
+     .notice = &kTwoLightSources},
+    {.key = 'b', .firesWhen = anyOf(kFinished, kSpecial), .does = Action::ShowNotice, .notice = &kNoMoreChanges},
+    {.key = 'p', .firesWhen = anyOf(kFinished, kSpecial), .does = Action::ShowNotice, .notice = &kNoMoreSpecials},
+    {.key = 'p', .firesWhen = noneOf(kFinished, kSpecial), .does = Action::MakeSpecial},
+};
+
+// The three tests of a direction; the key, the direction and the question come from its row.
+constexpr GridTest kAskDirection{.firesWhen = noneOf(GridFlag::DirectionWritten, kFinished),
+                                 .does = Action::AskQuestion, .sets = GridFlag::DirectionWritten,
+                                 .consumesKey = true};
+constexpr GridTest kDirectionAlreadySet{.firesWhen = anyOf(GridFlag::DirectionWritten),
+                                        .does = Action::ShowNotice, .notice = &kAlreadySet};
+constexpr GridTest kDirectionsAreFinished{.firesWhen = anyOf(kFinished), .does = Action::ShowNotice,
+                                          .notice = &kDirectionsFinished};
+
+constexpr std::size_t kTestCount = std::size(kPropertyTests) + 3 * std::size(kDirections);
+
+constexpr std::array<GridTest, kTestCount> gridTests() {
+    std::array<GridTest, kTestCount> tests{};
+    std::size_t next = 0;
+    for (const auto& test : kPropertyTests) tests[next++] = test;
+    for (const auto& row : kDirections) {
+        const auto order = row.finishedTestFirst
+                               ? std::array{kDirectionsAreFinished, kAskDirection, kDirectionAlreadySet}
+                               : std::array{kAskDirection, kDirectionAlreadySet, kDirectionsAreFinished};
+        for (auto test : order) {
+            test.key = row.key;
+            test.direction = row.direction;
+            if (test.does == Action::AskQuestion) test.question = &row.question;
+            tests[next++] = test;
+        }
+    }
+    return tests;
+}
+
+constexpr auto kGridTests = gridTests();
+static_assert(kGridTests.size() == 48);
+
+bool& flagOf(RoomEditorState& state, GridFlag flag, Direction direction) {
+    switch (flag) {
+        case GridFlag::DirectionsFinished:
+            return state.directionsFinished;
+        case GridFlag::SpecialMade:
+            return state.specialMade;
+        case GridFlag::GameEndWritten:
+            return state.gameEndWritten;
+        case GridFlag::GameWinWritten:
+            return state.gameWinWritten;
+        case GridFlag::PointsWritten:
+            return state.pointsWritten;
+        case GridFlag::LightWritten:
+            return state.lightWritten;
+        case GridFlag::DirectionWritten:
+            break;
+    }
+    return state.written(direction);
+}
+
+}  // namespace
+
+void ExitsGrid::run() {
+    for (;;) {
+        drawGrid();
+        const auto key = kit_.askKey();
+        if (key == 'q') break;
+        runTests(key);
+    }
+    askFinishQuestion();
+}
+
+void ExitsGrid::drawGrid() {
+    kit_.clearScreen(kit::roles::kScreen.in(scheme_));
+    kit_.drawPanel(kGridPanel, kGridBackground.in(scheme_), kGridText.in(scheme_));
+    kit_.openTextArea(kGridArea);
+    for (const auto line : kGridPicture) kit_.writeLine(kit::cp437FromUtf8(line));
+}
+
+void ExitsGrid::runTests(std::uint8_t key) {
+    bool consumed = false;
+    for (const auto& test : kGridTests) {
+        if (consumed || key != static_cast<std::uint8_t>(test.key) || !holds(test)) continue;
+        carryOut(test);
+        consumed = test.consumesKey;
+    }
+}
+
+bool ExitsGrid::holds(const GridTest& test) const {
+    bool anySet = false;
+    for (int flag = 0; flag <= static_cast<int>(GridFlag::DirectionWritten); ++flag) {
+        if ((test.firesWhen.flags & (1 << flag)) == 0) continue;
+        anySet = anySet || flagOf(state_, static_cast<GridFlag>(flag), test.direction);
+    }
+    return anySet == test.firesWhen.any;
+}
+
+void ExitsGrid::carryOut(const GridTest& test) {
+    switch (test.does) {
+        case Action::ShowNotice:
+            showNotice(kit_, scheme_, *test.notice);
+            return;
+        case Action::WriteMarker:
+            kit_.writeFileLine(roomFile_, test.marker);
+            break;
+        case Action::AskQuestion:
+            askLineQuestion(*test.question);
+            break;
+        case Action::MakeSpecial:
+            makeSpecial();
+            return;
+    }
+    flagOf(state_, test.sets, test.direction) = true;
+}
+
+void ExitsGrid::askLineQuestion(const LineQuestion& question) {
+    drawRoomQuestionPanel(kit_, scheme_);
+    if (question.blankBefore) kit_.writeBlankLine();
+    const auto answer = askAfterDot(kit_, question.question);
+    kit_.writeKeywordLine(roomFile_, question.keyword, answer);
+}
+
+void ExitsGrid::makeSpecial() {
+    kit_.clearScreen(kit::roles::kScreen.in(scheme_));
+    kit_.drawPanel(kSpecialPanel, kSpecialBackground.in(scheme_), kSpecialText.in(scheme_));
+    kit_.openTextArea(kSpecialArea);
+    state_.specialMade = true;
+    do {
+        for (const auto line : kSpecialTargetQuestion) kit_.writeLine(line);
+        kit_.writeBlankLine();
+        kit_.writeText(".");
+        state_.specialTarget = kit_.askLine();
+    } while (!kit::sortsAfterZero(state_.specialTarget));
+    kit_.writeKeywordLine(roomFile_, "SPECIAL ", state_.specialTarget);
+
+    kit_.writeBlankLine();
+    kit_.writeLine(kMagicWordQuestion);
+    if (kit_.askKey() == 'y') {
+        kit_.writeBlankLine();
+        kit_.writeLine(kMagicWordPrompt);
+        kit_.writeText(" ");
+        const auto word = kit_.askLine();
+        kit_.writeFileLine(roomFile_, "KEY 0");
+        kit_.writeKeywordLine(roomFile_, "ROOM_SYNONYMS MAGIC_WORD ", word);
+    } else {
+        askKeyNounAndVerb();
+    }
+    kit_.setForeground(kGridText.in(scheme_));
+}
+
+void ExitsGrid::askKeyNounAndVerb() {
+    kit::Answer noun;
+    do {
+        kit_.writeBlankLine();
+        kit_.writeLine(kKeyNounPrompt);
+        kit_.writeText(" ");
+        noun = kit_.askLine();
+    } while (!kit::sortsAfterZero(noun));
+    kit_.writeKeywordLine(roomFile_, "KEY ", noun);
+
+    kit_.writeBlankLine();
+    kit_.writeLine(kVerbPrompt);
+    kit_.writeText(" ");
+    kit_.writeKeywordLine(roomFile_, "ROOM_SYNONYMS CHANGE_LOCATION ", kit_.askLine());
+}
+
+void ExitsGrid::askFinishQuestion() {
+    for (;;) {
+        drawRoomQuestionPanel(kit_, scheme_);
+        for (const auto line : kFinishQuestion) kit_.writeLine(line);
+        kit_.writeBlankLine();
+        const auto key = kit_.askKey();
+        if (key == 'y') {
+            state_.directionsFinished = true;
+            kit_.writeFileLine(roomFile_, "END_ROOM");
+            kit_.writeFileLine(roomFile_, "");
+            return;
+        }
+        if (key == 'n') {
+            kit_.writeBlankLine();
+            return;
+        }
+    }
+}
+
+}  // namespace rooms
