@@ -4,7 +4,9 @@ namespace editors {
 
 namespace {
 
-bool isKey(std::uint8_t key, char named) { return key == static_cast<unsigned char>(named); }
+bool isKey(std::uint8_t key, char named) {
+    return key == static_cast<unsigned char>(named);
+}
 
 }  // namespace
 

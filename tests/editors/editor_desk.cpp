@@ -51,6 +51,17 @@ int emptyRowsAfter(const Desk& desk, std::string_view text) {
     return -1;
 }
 
+int emptyRowsBefore(const Desk& desk, std::string_view text) {
+    const std::vector<std::string> rows = windowRows(desk);
+    for (std::size_t row = rows.size(); row-- > 0;) {
+        if (rows[row] != text) continue;
+        std::size_t count = 0;
+        while (count < row && rows[row - 1 - count].empty()) ++count;
+        return static_cast<int>(count);
+    }
+    return -1;
+}
+
 std::vector<std::string> fileNames(const Desk& desk) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(desk.directory.path())) {

@@ -40,6 +40,10 @@ std::vector<std::string> rowsAboveCursor(const Desk& desk, std::size_t count);
 /// How many empty rows of the window follow the lowest row that reads `text`; -1 when none reads it.
 int emptyRowsAfter(const Desk& desk, std::string_view text);
 
+/// How many empty rows of the window stand above the lowest row that reads `text`, up to a row with
+/// text or the window's top; -1 when none reads it.
+int emptyRowsBefore(const Desk& desk, std::string_view text);
+
 /// The names of the files and folders in the desk's directory.
 std::vector<std::string> fileNames(const Desk& desk);
 

@@ -66,8 +66,8 @@ TEST(TitleEditor, TextAreaScrollsWithinThePanel) {
     TitleEditor(desk.kit, kit::DisplayScheme::Colour).run();
     EXPECT_EQ(desk.file("game.ttl"), expected);
     // Nine rows: the last seven lines, then the cursor's row and the empty line written after "+".
-    const std::vector<std::string> rows = {"line 5", "line 6", "line 7", "line 8", "line 9",
-                                           "line 10", "line 11", "", ""};
+    const std::vector<std::string> rows = {"line 5",  "line 6",  "line 7", "line 8", "line 9",
+                                           "line 10", "line 11", "",       ""};
     EXPECT_EQ(windowRows(desk), rows);
     EXPECT_EQ(desk.screenLine(9), "");
     EXPECT_EQ(desk.screenLine(19), "");
@@ -80,14 +80,23 @@ TEST(TitleEditor, ColoursOfEachScheme) {
         {"screen", {1, 1}, kScreenColour, {}},
         {"screen right of the instruction panel", {70, 4}, kScreenColour, {}},
         {"screen below the text panel's left edge", {9, 20}, kScreenColour, {}},
-        {"instruction panel", {9, 4}, {Colour::LightGrey, Colour::Green}, SchemeColour{Colour::Black, Colour::White}},
-        {"instruction text", {10, 4}, {Colour::LightGrey, Colour::Green}, SchemeColour{Colour::Black, Colour::White}},
+        {"instruction panel",
+         {9, 4},
+         {Colour::LightGrey, Colour::Green},
+         SchemeColour{Colour::Black, Colour::White}},
+        {"instruction text",
+         {10, 4},
+         {Colour::LightGrey, Colour::Green},
+         SchemeColour{Colour::Black, Colour::White}},
         {"instruction panel, last cell", {69, 5}, {Colour::LightGrey, Colour::Green}, {}},
         {"instruction shadow, right", {70, 5}, kBlack, {}},
         {"instruction shadow, bottom", {10, 6}, kBlack, {}},
         {"text panel", {9, 9}, {Colour::LightGrey, Colour::Blue}, SchemeColour{Colour::Black, Colour::White}},
         {"text panel, last cell", {69, 19}, {Colour::LightGrey, Colour::Blue}, {}},
-        {"text area", {10, 10}, {Colour::LightGrey, Colour::Blue}, SchemeColour{Colour::Black, Colour::White}},
+        {"text area",
+         {10, 10},
+         {Colour::LightGrey, Colour::Blue},
+         SchemeColour{Colour::Black, Colour::White}},
         {"text shadow, right", {70, 10}, kBlack, {}},
         {"text shadow, bottom", {10, 20}, kBlack, {}},
     };
