@@ -70,6 +70,7 @@ kit::Answer askAnswer(kit::Kit& kit, const Prompt& prompt);
 /// An empty line, the prompt, and the key pressed after it.
 std::uint8_t askKeyAnswer(kit::Kit& kit, const Prompt& prompt);
 
+/// Asks the question and writes what its answer calls for, as the question's kind says above.
 void ask(kit::Kit& kit, kit::ObjectFile& file, const LineQuestion& question);
 void ask(kit::Kit& kit, kit::ObjectFile& file, const KeyQuestion& question, Denial denial);
 void ask(kit::Kit& kit, kit::ObjectFile& file, const ChoiceQuestion& question);

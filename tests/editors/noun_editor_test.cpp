@@ -464,4 +464,14 @@ TEST(NounEditor, AFailedWriteStopsWithTheLinesBeforeOnDisk) {
     EXPECT_NE(desk.console.dump().find("Runtime error 101 at "), std::string::npos);
 }
 
+TEST(NounEditor, CtrlBreakLeavesTheFileAsFarAsItWasWritten) {
+    Desk desk;
+    auto script = otherKeysScript();
+    script.resize(kMove);
+    type(desk, script);
+    desk.terminal.ctrlBreak();
+    EXPECT_THROW(NounEditor(desk.kit, kit::DisplayScheme::Monochrome).run(), kit::BreakStop);
+    EXPECT_EQ(desk.file("201.non"), kHead);
+}
+
 }  // namespace
