@@ -30,19 +30,20 @@ constexpr SchemeColour kScreen{.monochrome = Colour::Black, .colour = Colour::Li
 
 // The list panel: the title on its first text line, the column headings on the second, the rows, and
 // the key help on the last.
-constexpr Rect kListPanel{2, 2, 78, 18};
-constexpr Rect kListText{3, 3, 77, 17};
+constexpr Rect kListPanel{2, 1, 78, 17};
+constexpr Rect kListText{3, 2, 77, 16};
 constexpr SchemeColour kListBackground{.monochrome = Colour::LightGrey, .colour = Colour::Blue};
 constexpr SchemeColour kListForeground{.monochrome = Colour::Black, .colour = Colour::White};
-constexpr int kFirstRowLine = 5;
+constexpr int kFirstRowLine = 4;
 constexpr int kRows = 12;
-constexpr Rect kHelpLine{3, 17, 77, 17};
+constexpr Rect kHelpLine{3, 16, 77, 16};
 constexpr SchemeColour kHighlightBackground{.monochrome = Colour::Black, .colour = Colour::Cyan};
 constexpr SchemeColour kHighlightForeground{.monochrome = Colour::LightGrey, .colour = Colour::Black};
 
-// The detail panel below the list: the highlighted token in full, then what each argument takes.
-constexpr Rect kDetailPanel{2, 20, 78, 24};
-constexpr Rect kDetailText{3, 21, 77, 23};
+// The detail panel below the list: the highlighted token in full, then what each kind of its arguments
+// takes.
+constexpr Rect kDetailPanel{2, 19, 78, 24};
+constexpr Rect kDetailText{3, 20, 77, 23};
 constexpr SchemeColour kDetailBackground{.monochrome = Colour::LightGrey, .colour = Colour::Green};
 constexpr SchemeColour kDetailForeground{.monochrome = Colour::Black, .colour = Colour::Yellow};
 
@@ -140,10 +141,7 @@ class TokenListScreen {
     void drawDetail(const Token& token) {
         kit_.drawPanel(kDetailPanel, kDetailBackground.in(scheme_), kDetailForeground.in(scheme_));
         kit_.openTextArea(kDetailText);
-        auto lines = tokenHeadline(token, kLineWidth);
-        for (int i = 0; i < token.argumentCount(); ++i) {
-            lines.emplace_back(argumentKind(token.arguments[static_cast<std::size_t>(i)]).question);
-        }
+        const auto lines = tokenDetail(token);
         // The last line is written without a line end, so that the text area does not scroll.
         for (std::size_t i = 0; i < lines.size(); ++i) {
             if (i + 1 < lines.size()) {
@@ -209,6 +207,16 @@ std::vector<std::string> tokenHeadline(const Token& token, std::size_t width) {
         line += word;
     }
     lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> tokenDetail(const Token& token) {
+    auto lines = tokenHeadline(token, kLineWidth);
+    for (int i = 0; i < token.argumentCount(); ++i) {
+        const auto kind = token.arguments[static_cast<std::size_t>(i)];
+        if (i > 0 && kind == token.arguments[0]) continue;  // "OBJ OBJ" is told once
+        lines.emplace_back(argumentKind(kind).question);
+    }
     return lines;
 }
 

@@ -28,6 +28,10 @@ struct ListCursor {
 /// LOC"), broken between words into lines of at most `width` characters, each begun with a space.
 std::vector<std::string> tokenHeadline(const Token& token, std::size_t width);
 
+/// The lines of the list's detail panel for a token: its headline, then the question of each kind of
+/// its arguments, told once.
+std::vector<std::string> tokenDetail(const Token& token);
+
 /// Shows the category's tokens in a full-screen list and lets the author move its highlight with the
 /// cursor keys, Page Up, Page Down, Home and End. Returns the token chosen with Enter, or nullptr when
 /// the author goes back with Esc. `cellsUsed` is shown beside the title.

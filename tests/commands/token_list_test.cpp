@@ -1,0 +1,212 @@
+#include "commands/token_list.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/commands/command_desk.hpp"
+
+namespace {
+
+using commands::ListCursor;
+using commands_testing::Desk;
+using commands_testing::runToTheEnd;
+using commands_testing::runUntilKeysRunOut;
+using commands_testing::screenText;
+using commands_testing::typeOpening;
+using kit::Colour;
+using kit::DisplayScheme;
+using Move = ListCursor::Move;
+
+constexpr std::uint8_t kUp = 72;
+constexpr std::uint8_t kDown = 80;
+constexpr std::uint8_t kPageUp = 73;
+constexpr std::uint8_t kPageDown = 81;
+constexpr std::uint8_t kHome = 71;
+constexpr std::uint8_t kEnd = 79;
+constexpr std::uint8_t kLeft = 75;
+
+TEST(ListCursor, StaysInsideTheListAndKeepsTheHighlightInSight) {
+    struct Case {
+        const char* what;
+        int count;
+        std::vector<Move> moves;
+        int highlight;
+        int top;
+    };
+    const Case cases[] = {
+        {"Up at the top", 20, {Move::Up}, 0, 0},
+        {"Page Up at the top", 20, {Move::PageUp}, 0, 0},
+        {"Home at the top", 20, {Move::Home}, 0, 0},
+        {"Down into the last row", 20, {11, Move::Down}, 11, 0},
+        {"Down past the last row scrolls by one", 20, {12, Move::Down}, 12, 1},
+        {"Up past the first row scrolls back", 20, {12, Move::Down}, 12, 1},
+        {"End", 20, {Move::End}, 19, 8},
+        {"Down at the bottom", 20, {Move::End, Move::Down}, 19, 8},
+        {"Page Down at the bottom", 20, {Move::End, Move::PageDown}, 19, 8},
+        {"End at the bottom", 20, {Move::End, Move::End}, 19, 8},
+        {"Page Down from the top", 20, {Move::PageDown}, 12, 8},
+        {"Page Up from the bottom", 20, {Move::End, Move::PageUp}, 7, 0},
+        {"Home from the bottom", 20, {Move::End, Move::Home}, 0, 0},
+        {"Page Down in a long list", 50, {Move::PageDown, Move::Down}, 13, 12},
+        {"Page Up in a long list", 50, {Move::End, Move::PageUp}, 37, 26},
+        {"End in a list shorter than a page", 5, {Move::End}, 4, 0},
+        {"Page Down in a list shorter than a page", 5, {Move::PageDown}, 4, 0},
+        {"Down at the end of a list of one", 1, {Move::Down, Move::PageDown, Move::End}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ListCursor cursor{.count = c.count, .rows = 12};
+        for (const auto move : c.moves) cursor.move(move);
+        EXPECT_EQ(cursor.highlight, c.highlight);
+        EXPECT_EQ(cursor.top, c.top);
+    }
+    ListCursor back{.count = 20, .rows = 12};
+    for (int i = 0; i < 12; ++i) back.move(Move::Down);
+    for (int i = 0; i < 12; ++i) back.move(Move::Up);
+    EXPECT_EQ(back.highlight, 0);
+    EXPECT_EQ(back.top, 0);
+}
+
+// The Noun Conditions list on the screen, after the cursor keys given.
+std::unique_ptr<Desk> nounConditionsAfter(const std::vector<std::uint8_t>& scanCodes, DisplayScheme scheme) {
+    auto desk = std::make_unique<Desk>();
+    typeOpening(*desk);
+    desk->terminal.type("n");
+    for (const auto code : scanCodes) desk->terminal.extended(code);
+    runUntilKeysRunOut(*desk, scheme);
+    return desk;
+}
+
+std::string rowName(const Desk& desk, int line) {
+    std::string text = screenText(desk, line, 4, 24);
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+TEST(TokenList, CursorKeysAtTheEndsOfTheList) {
+    const auto tokens = commands::categoryForKey('n')->tokens;
+    const int last = static_cast<int>(tokens.size()) - 1;
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> keys;
+        int highlight;
+        int top;
+    };
+    const Case cases[] = {
+        {"at the start", {}, 0, 0},
+        {"Up at the top", {kUp}, 0, 0},
+        {"Page Up at the top", {kPageUp}, 0, 0},
+        {"Home at the top", {kHome}, 0, 0},
+        {"Down", {kDown}, 1, 0},
+        {"Down below the last row", std::vector<std::uint8_t>(12, kDown), 12, 1},
+        {"Page Down", {kPageDown}, 12, 12},
+        {"Page Down, Page Up", {kPageDown, kPageUp}, 0, 0},
+        {"End", {kEnd}, last, last - 11},
+        {"Down at the bottom", {kEnd, kDown}, last, last - 11},
+        {"Page Down at the bottom", {kEnd, kPageDown}, last, last - 11},
+        {"Page Up from the bottom", {kEnd, kPageUp}, last - 12, last - 23},
+        {"Home from the bottom", {kEnd, kHome}, 0, 0},
+        {"Left and F1 move nothing", {kDown, kLeft, 59}, 1, 0},
+    };
+    for (const auto scheme : {DisplayScheme::Colour, DisplayScheme::Monochrome}) {
+        const Colour highlight = scheme == DisplayScheme::Colour ? Colour::Cyan : Colour::Black;
+        const Colour plain = scheme == DisplayScheme::Colour ? Colour::Blue : Colour::LightGrey;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) +
+                         (scheme == DisplayScheme::Colour ? ", colour" : ", monochrome"));
+            const auto desk = nounConditionsAfter(c.keys, scheme);
+            EXPECT_EQ(screenText(*desk, 2, 40, 76)
+                          .find("Token " + std::to_string(c.highlight + 1) + " of 81   Cells"),
+                      c.highlight < 9 ? 3u : 2u);
+            for (int row = 0; row < 12; ++row) {
+                const int line = 4 + row;
+                const int entry = c.top + row;
+                EXPECT_EQ(rowName(*desk, line), tokens[static_cast<std::size_t>(entry)].name)
+                    << "line " << line;
+                const bool highlighted = entry == c.highlight;
+                EXPECT_EQ(desk->attributeAt(3, line).background, kit::number(highlighted ? highlight : plain))
+                    << "line " << line;
+                EXPECT_EQ(desk->attributeAt(76, line).background,
+                          kit::number(highlighted ? highlight : plain))
+                    << "line " << line;
+            }
+        }
+    }
+}
+
+TEST(TokenList, EnterChoosesTheHighlightedToken) {
+    Desk desk;
+    typeOpening(desk);
+    desk.terminal.type("p").extended(kEnd).extended(kUp).type("x").key('\r');
+    desk.terminal.type("p").extended(kEnd).key('\r').type("q");
+    runToTheEnd(desk, DisplayScheme::Colour);
+    EXPECT_EQ(desk.file("12.cmd"),
+              "\r\nCOMMAND open door\r\nAtlocation 5\r\nRemoveEverything\r\nKillPlayer\r\ndonewithturn\r\n"
+              "END_COMMAND\r\n");
+}
+
+TEST(TokenList, ScreenShowsTheTokensTheirArgumentsAndMeanings) {
+    Desk desk;
+    typeOpening(desk);
+    desk.terminal.type("i").extended(kEnd);
+    for (int i = 0; i < 9; ++i) desk.terminal.extended(kUp);
+    runUntilKeysRunOut(desk, DisplayScheme::Colour);
+    EXPECT_EQ(desk.screenLine(2),
+              "   Item/noun Actions.                    Token 14 of 23   Cells used 3 of 30");
+    EXPECT_EQ(desk.screenLine(3), "   Token                Arguments       Meaning");
+    EXPECT_EQ(desk.screenLine(4),
+              "   SendToItem           OBJ OBJ         first OBJ goes to where the secon...");
+    EXPECT_EQ(desk.screenLine(6),
+              "   ShowContents         ROOM/OBJ/1/1000 list what is inside / carried by ...");
+    EXPECT_EQ(desk.screenLine(11), "   OpenNOUN                             open the NOUN");
+    EXPECT_EQ(desk.screenLine(15),
+              "   DescribeThing        ROOM/OBJ        print the description of ROOM/OBJ");
+    EXPECT_EQ(desk.screenLine(16), "   Up, Down, PgUp, PgDn, Home, End: move   Enter: choose   Esc: back");
+    // The highlighted token in full below the list, with what its argument takes.
+    EXPECT_EQ(desk.screenLine(20),
+              "   ShowContents ROOM/OBJ/1/1000: list what is inside / carried by the thing");
+    EXPECT_EQ(desk.screenLine(21), "   (1 = player, 1000 = worn)");
+    EXPECT_EQ(desk.screenLine(22), "   ROOM/OBJ/1/1000: a room, noun or creature number (1-399 or 1000).");
+    EXPECT_EQ(desk.screenLine(23), "");
+
+    EXPECT_EQ(desk.attributeAt(2, 1).background, kit::number(Colour::Blue));
+    EXPECT_EQ(desk.attributeAt(5, 2).foreground, kit::number(Colour::White));
+    EXPECT_EQ(desk.attributeAt(79, 10).background, kit::number(Colour::Black));  // the list's shadow
+    EXPECT_EQ(desk.attributeAt(4, 6).foreground, kit::number(Colour::Black));    // the highlighted row
+    EXPECT_EQ(desk.attributeAt(4, 16).foreground, kit::number(Colour::White));
+    EXPECT_EQ(desk.attributeAt(4, 20).background, kit::number(Colour::Green));
+    EXPECT_EQ(desk.attributeAt(4, 20).foreground, kit::number(Colour::Yellow));
+    EXPECT_EQ(desk.attributeAt(79, 22).background, kit::number(Colour::Black));  // the detail's shadow
+    EXPECT_EQ(desk.attributeAt(1, 1).background, kit::number(Colour::LightGrey));
+}
+
+TEST(TokenList, EveryTokenFitsItsDetailPanel) {
+    for (const auto& category : commands::categories()) {
+        for (const auto& token : category.tokens) {
+            SCOPED_TRACE(std::string(token.name));
+            const auto detail = commands::tokenDetail(token);
+            EXPECT_LE(detail.size(), 4u);
+            for (const auto& line : detail) EXPECT_LE(line.size(), 74u);
+        }
+    }
+}
+
+TEST(TokenHeadline, BreaksBetweenWords) {
+    const commands::Token token{.name = "Tone",
+                                .arguments = {commands::ArgumentKind::Number, commands::ArgumentKind::Number},
+                                .meaning = "beep: frequency, duration"};
+    EXPECT_EQ(commands::tokenHeadline(token, 74),
+              (std::vector<std::string>{" Tone NUM NUM: beep: frequency, duration"}));
+    EXPECT_EQ(commands::tokenHeadline(token, 19),
+              (std::vector<std::string>{" Tone NUM NUM:", " beep: frequency,", " duration"}));
+    EXPECT_EQ(commands::tokenDetail(token),
+              (std::vector<std::string>{" Tone NUM NUM: beep: frequency, duration",
+                                        " NUM: a whole number (a leading minus makes it negative)."}));
+    const commands::Token bare{.name = "ShowScore", .meaning = "show the score"};
+    EXPECT_EQ(commands::tokenHeadline(bare, 74), (std::vector<std::string>{" ShowScore: show the score"}));
+}
+
+}  // namespace

@@ -1,0 +1,185 @@
+#include "commands/tokens.hpp"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using commands::ArgumentCheck;
+using commands::ArgumentKind;
+using commands::checkArgument;
+
+TEST(CheckArgument, TakesWholeNumbersInsideTheKindsRanges) {
+    struct Case {
+        ArgumentKind kind;
+        const char* answer;
+        ArgumentCheck expected;
+    };
+    constexpr auto kTaken = ArgumentCheck::Taken;
+    constexpr auto kOut = ArgumentCheck::OutOfRange;
+    constexpr auto kNotWhole = ArgumentCheck::NotWholeNumber;
+    const Case cases[] = {
+        {ArgumentKind::Room, "", ArgumentCheck::Empty},
+        {ArgumentKind::Room, "2", kTaken},
+        {ArgumentKind::Room, "199", kTaken},
+        {ArgumentKind::Room, "007", kTaken},
+        {ArgumentKind::Room, "1", kOut},
+        {ArgumentKind::Room, "200", kOut},
+        {ArgumentKind::Room, "-2", kOut},
+        {ArgumentKind::Room, "99999999999999999999", kOut},
+        {ArgumentKind::Room, "abc", kNotWhole},
+        {ArgumentKind::Room, " 2", kNotWhole},
+        {ArgumentKind::Room, "2 ", kNotWhole},
+        {ArgumentKind::Room, "2.0", kNotWhole},
+        {ArgumentKind::Noun, "200", kTaken},
+        {ArgumentKind::Noun, "299", kTaken},
+        {ArgumentKind::Noun, "300", kOut},
+        {ArgumentKind::Creature, "300", kTaken},
+        {ArgumentKind::Creature, "299", kOut},
+        {ArgumentKind::Object, "200", kTaken},
+        {ArgumentKind::Object, "399", kTaken},
+        {ArgumentKind::Object, "400", kOut},
+        {ArgumentKind::Location, "0", kTaken},
+        {ArgumentKind::Location, "1", kTaken},
+        {ArgumentKind::Location, "399", kTaken},
+        {ArgumentKind::Location, "1000", kTaken},
+        {ArgumentKind::Location, "400", kOut},
+        {ArgumentKind::Location, "999", kOut},
+        {ArgumentKind::Location, "1001", kOut},
+        {ArgumentKind::Location, "-1", kOut},
+        {ArgumentKind::RoomOrObject, "2", kTaken},
+        {ArgumentKind::RoomOrObject, "1", kOut},
+        {ArgumentKind::RoomObjectOrPlayer, "1", kTaken},
+        {ArgumentKind::RoomObjectOrPlayer, "1000", kOut},
+        {ArgumentKind::RoomObjectPlayerOrWorn, "1000", kTaken},
+        {ArgumentKind::RoomObjectPlayerOrWorn, "0", kOut},
+        {ArgumentKind::RoomObjectPlayerOrWorn, "400", kOut},
+        {ArgumentKind::Message, "1", kTaken},
+        {ArgumentKind::Message, "250", kTaken},
+        {ArgumentKind::Message, "251", kOut},
+        {ArgumentKind::Question, "25", kTaken},
+        {ArgumentKind::Question, "26", kOut},
+        {ArgumentKind::Flag, "0", kOut},
+        {ArgumentKind::Flag, "255", kTaken},
+        {ArgumentKind::Flag, "256", kOut},
+        {ArgumentKind::Counter, "0", kTaken},
+        {ArgumentKind::Counter, "51", kOut},
+        {ArgumentKind::Variable, "50", kTaken},
+        {ArgumentKind::VariableLocation, "51", kOut},
+        {ArgumentKind::Direction, "0", kOut},
+        {ArgumentKind::Direction, "12", kTaken},
+        {ArgumentKind::Direction, "13", kOut},
+        {ArgumentKind::Exit, "0", kTaken},
+        {ArgumentKind::Exit, "1", kOut},
+        {ArgumentKind::Exit, "2", kTaken},
+        {ArgumentKind::Exit, "200", kOut},
+        {ArgumentKind::Number, "-3", kTaken},
+        {ArgumentKind::Number, "0", kTaken},
+        {ArgumentKind::Number, "123456789012345678901234567890", kTaken},
+        {ArgumentKind::Number, "-", kNotWhole},
+        {ArgumentKind::Number, "--3", kNotWhole},
+        {ArgumentKind::Number, "+3", kNotWhole},
+        {ArgumentKind::Number, "3-", kNotWhole},
+        {ArgumentKind::Number, "1e3", kNotWhole},
+        {ArgumentKind::Number, "", ArgumentCheck::Empty},
+        {ArgumentKind::CommandText, "get lamp", kTaken},
+        {ArgumentKind::CommandText, " ", kTaken},
+        {ArgumentKind::CommandText, "", ArgumentCheck::Empty},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(commands::argumentKind(c.kind).name) + " \"" + c.answer + "\"");
+        EXPECT_EQ(checkArgument(c.kind, c.answer), c.expected);
+    }
+}
+
+TEST(Categories, AreTheFiveOfTheMenuWithTheirTokens) {
+    struct Expected {
+        char key;
+        const char* title;
+        std::size_t tokens;
+    };
+    const Expected expected[] = {
+        {'n', "Noun Conditions", 81},  // OR and the 80 conditions
+        {'p', "Player Actions.", 15},
+        {'i', "Item/noun Actions.", 23},
+        {'m', "Miscellaneous Action Tokens.", 22},
+        {'f', "Flag & Counter Control.", 26},
+    };
+    const auto categories = commands::categories();
+    ASSERT_EQ(categories.size(), std::size(expected));
+    for (std::size_t i = 0; i < categories.size(); ++i) {
+        SCOPED_TRACE(expected[i].title);
+        EXPECT_EQ(categories[i].key, expected[i].key);
+        EXPECT_EQ(categories[i].title, expected[i].title);
+        EXPECT_EQ(categories[i].tokens.size(), expected[i].tokens);
+        EXPECT_EQ(commands::categoryForKey(static_cast<std::uint8_t>(expected[i].key)), &categories[i]);
+    }
+    for (const std::uint8_t key : {'N', 'P', 'I', 'M', 'F', 'q', 'x', 0, 1, 255}) {
+        EXPECT_EQ(commands::categoryForKey(key), nullptr) << int{key};
+    }
+}
+
+std::vector<std::string> conditionsOf(char key) {
+    std::vector<std::string> names;
+    for (const auto& token : commands::categoryForKey(static_cast<std::uint8_t>(key))->tokens) {
+        if (token.condition) names.emplace_back(token.name);
+    }
+    return names;
+}
+
+TEST(Categories, ConditionsAreTheNounConditionsAndTheTestsOfFlagsCountersAndVariables) {
+    const auto nouns = commands::categoryForKey('n')->tokens;
+    EXPECT_EQ(nouns[0].name, "OR");
+    EXPECT_FALSE(nouns[0].condition);
+    EXPECT_EQ(nouns[0].argumentCount(), 0);
+    EXPECT_EQ(conditionsOf('n').size(), nouns.size() - 1);
+    EXPECT_EQ(conditionsOf('f'),
+              (std::vector<std::string>{"FlagON", "FlagOFF", "CounterEquals", "CounterGT", "CounterLT",
+                                        "VariableEquals", "VariableGT", "VariableLT", "CompareVariables",
+                                        "VariableChance"}));
+    EXPECT_TRUE(conditionsOf('p').empty());
+    EXPECT_TRUE(conditionsOf('i').empty());
+    EXPECT_TRUE(conditionsOf('m').empty());
+}
+
+TEST(Categories, TokensAreNamedOnceAndTheirArgumentsHaveNoGaps) {
+    std::set<std::string_view> names;
+    for (const auto& category : commands::categories()) {
+        for (const auto& token : category.tokens) {
+            SCOPED_TRACE(std::string(token.name));
+            EXPECT_TRUE(names.insert(token.name).second) << "named twice";
+            EXPECT_FALSE(token.meaning.empty());
+            const bool gap =
+                token.arguments[0] == ArgumentKind::None && token.arguments[1] != ArgumentKind::None;
+            EXPECT_FALSE(gap);
+            EXPECT_EQ(token.cells(), 1 + token.argumentCount());
+        }
+    }
+}
+
+TEST(ArgumentKinds, TextsFitTheirScreens) {
+    // The questions go into a text area of 71 columns, the notices into one of 59; a line that filled
+    // its area would leave an empty line after it.
+    for (auto kind = ArgumentKind::Room; kind <= ArgumentKind::CommandText;
+         kind = static_cast<ArgumentKind>(static_cast<int>(kind) + 1)) {
+        const auto& info = commands::argumentKind(kind);
+        SCOPED_TRACE(std::string(info.name));
+        EXPECT_EQ(info.kind, kind);
+        EXPECT_TRUE(info.question.starts_with(" " + std::string(info.name) + ": ")) << "names its kind";
+        EXPECT_LE(info.question.size(), 70u);
+        EXPECT_LE(info.hint.size(), 70u);
+        EXPECT_LE(info.takes.size(), 58u);
+        EXPECT_LE(("That number is outside the range of " + std::string(info.name) + ".").size(), 58u);
+        if (info.accepts == commands::Accepts::NumberInRanges) {
+            EXPECT_GT(info.rangeCount, 0);
+        }
+        if (info.accepts != commands::Accepts::Text) {
+            EXPECT_FALSE(info.takes.empty());
+        }
+    }
+}
+
+}  // namespace
