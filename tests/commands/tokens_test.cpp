@@ -117,7 +117,8 @@ TEST(Categories, AreTheFiveOfTheMenuWithTheirTokens) {
         EXPECT_EQ(categories[i].tokens.size(), expected[i].tokens);
         EXPECT_EQ(commands::categoryForKey(static_cast<std::uint8_t>(expected[i].key)), &categories[i]);
     }
-    for (const std::uint8_t key : {'N', 'P', 'I', 'M', 'F', 'q', 'x', 0, 1, 255}) {
+    const std::uint8_t otherKeys[] = {'N', 'P', 'I', 'M', 'F', 'q', 'x', 0, 1, 255};
+    for (const auto key : otherKeys) {
         EXPECT_EQ(commands::categoryForKey(key), nullptr) << int{key};
     }
 }
