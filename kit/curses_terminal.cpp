@@ -1,0 +1,394 @@
+// The only file that includes curses.h: its macros (move, clear, scroll, ...) stay out of the rest.
+#define NCURSES_NOMACROS
+#define NCURSES_WIDECHAR 1
+#include "kit/curses_terminal.hpp"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <cwchar>
+#include <deque>
+#include <optional>
+#include <stdexcept>
+
+#include "kit/colour.hpp"
+#include "kit/cp437.hpp"
+#include "kit/graphics/braille.hpp"
+#include "kit/key_mapping.hpp"
+#include "kit/stops.hpp"
+#include "kit/terminal_signals.hpp"
+
+namespace kit {
+namespace {
+
+std::string gResetSequence;
+
+// The xterm-256 colours nearest to the 16 colours of the console, so that screens look the same in
+// every terminal theme.
+constexpr short kXterm256[16] = {16, 19, 34, 37, 124, 127, 130, 248, 240, 63, 83, 87, 203, 207, 227, 231};
+
+// The console numbers its colours blue-green-red; ANSI red-green-blue.
+constexpr short ansi(int colour) {
+    return static_cast<short>(((colour & 1) << 2) | (colour & 2) | ((colour & 4) >> 2) | (colour & 8));
+}
+
+enum class Palette { Xterm256, Ansi16, Ansi8, Monochrome };
+
+void captureResetSequence() {
+    gResetSequence.clear();
+    for (const char* capability : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
+        const char* value = tigetstr(capability);
+        if (value != nullptr && value != reinterpret_cast<const char*>(-1)) gResetSequence += value;
+    }
+}
+
+// A character a terminal without UTF-8 can show for a code page 437 code.
+chtype lookAlike(std::uint8_t code) {
+    if (code >= 32 && code < 127) return code;
+    switch (code) {
+        case 0xB3: case 0xBA: return ACS_VLINE;
+        case 0xC4: case 0xCD: return ACS_HLINE;
+        case 0xDA: case 0xC9: case 0xD5: case 0xD6: return ACS_ULCORNER;
+        case 0xBF: case 0xBB: case 0xB7: case 0xB8: return ACS_URCORNER;
+        case 0xC0: case 0xC8: case 0xD3: case 0xD4: return ACS_LLCORNER;
+        case 0xD9: case 0xBC: case 0xBD: case 0xBE: return ACS_LRCORNER;
+        case 0xC3: case 0xCC: case 0xC6: case 0xC7: return ACS_LTEE;
+        case 0xB4: case 0xB9: case 0xB5: case 0xB6: return ACS_RTEE;
+        case 0xC1: case 0xCA: case 0xCF: case 0xD0: return ACS_BTEE;
+        case 0xC2: case 0xCB: case 0xD1: case 0xD2: return ACS_TTEE;
+        case 0xC5: case 0xCE: case 0xD7: case 0xD8: return ACS_PLUS;
+        case 0xB0: case 0xB1: case 0xB2: return ACS_CKBOARD;
+        case 0xDB: case 0xDC: case 0xDD: case 0xDE: case 0xDF: return ACS_BLOCK;
+        case 0x00: case 0xFF: return ' ';
+        default: break;
+    }
+    // Letters with accents become their letter; anything else a full stop.
+    const char32_t c = unicodeOf(code);
+    constexpr std::pair<char32_t, char> kLetters[] = {
+        {U'Ç', 'C'}, {U'ü', 'u'}, {U'é', 'e'}, {U'â', 'a'}, {U'ä', 'a'}, {U'à', 'a'}, {U'å', 'a'}, {U'ç', 'c'},
+        {U'ê', 'e'}, {U'ë', 'e'}, {U'è', 'e'}, {U'ï', 'i'}, {U'î', 'i'}, {U'ì', 'i'}, {U'Ä', 'A'}, {U'Å', 'A'},
+        {U'É', 'E'}, {U'ô', 'o'}, {U'ö', 'o'}, {U'ò', 'o'}, {U'û', 'u'}, {U'ù', 'u'}, {U'ÿ', 'y'}, {U'Ö', 'O'},
+        {U'Ü', 'U'}, {U'á', 'a'}, {U'í', 'i'}, {U'ó', 'o'}, {U'ú', 'u'}, {U'ñ', 'n'}, {U'Ñ', 'N'},
+    };
+    for (auto [letter, plain] : kLetters) {
+        if (letter == c) return static_cast<chtype>(plain);
+    }
+    return '.';
+}
+
+std::optional<TerminalKey> terminalKey(int result, wint_t key) {
+    using Kind = TerminalKey::Kind;
+    if (result == OK) return TerminalKey{.kind = Kind::Character, .character = static_cast<char32_t>(key)};
+    if (key >= static_cast<wint_t>(KEY_F(1)) && key <= static_cast<wint_t>(KEY_F(63))) {
+        return TerminalKey{.kind = Kind::Function, .number = static_cast<int>(key) - KEY_F0};
+    }
+    switch (key) {
+        case KEY_UP: return TerminalKey{.kind = Kind::Up};
+        case KEY_DOWN: return TerminalKey{.kind = Kind::Down};
+        case KEY_LEFT: return TerminalKey{.kind = Kind::Left};
+        case KEY_RIGHT: return TerminalKey{.kind = Kind::Right};
+        case KEY_HOME: case KEY_A1: return TerminalKey{.kind = Kind::Home};
+        case KEY_END: case KEY_C1: return TerminalKey{.kind = Kind::End};
+        case KEY_PPAGE: case KEY_A3: return TerminalKey{.kind = Kind::PageUp};
+        case KEY_NPAGE: case KEY_C3: return TerminalKey{.kind = Kind::PageDown};
+        case KEY_IC: return TerminalKey{.kind = Kind::Insert};
+        case KEY_DC: return TerminalKey{.kind = Kind::Delete};
+        case KEY_B2: return TerminalKey{.kind = Kind::Centre};
+        case KEY_BACKSPACE: return TerminalKey{.kind = Kind::Backspace};
+        case KEY_ENTER: return TerminalKey{.kind = Kind::KeypadEnter};
+        case KEY_BTAB: return TerminalKey{.kind = Kind::BackTab};
+        default: return std::nullopt;
+    }
+}
+
+bool isAltable(wint_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+}  // namespace
+
+const std::string& terminalResetSequence() { return gResetSequence; }
+
+struct CursesTerminal::State {
+    SCREEN* screen = nullptr;
+    bool ended = false;
+    bool unicode = false;
+    Palette palette = Palette::Monochrome;
+
+    ScreenCells cells{};
+    Position cursor{1, 1};
+    ScreenCells drawn{};
+    bool drawnValid = false;  // false: every cell is drawn again
+    bool graphics = false;
+    std::optional<Bitmap> bitmap;
+    std::deque<KeyEvent> keys;
+
+    void setUpColours();
+    short pairOf(int foreground, int background) const;
+    attr_t attributesOf(Attribute a) const;
+    void putCell(int line, int column, std::uint8_t code, Attribute a);
+    bool tooSmall() const { return LINES < kLines || COLS < kColumns; }
+    void drawNotice();
+    void redraw();
+    void readInput(bool wait);
+    void take(int result, wint_t key);
+    void push(const TerminalKey& key);
+};
+
+void CursesTerminal::State::setUpColours() {
+    if (!has_colors() || start_color() == ERR) return;
+    if (COLORS >= 256 && COLOR_PAIRS > 128) {
+        palette = Palette::Xterm256;
+    } else if (COLORS >= 16 && COLOR_PAIRS > 128) {
+        palette = Palette::Ansi16;
+    } else if (COLORS >= 8 && COLOR_PAIRS >= 64) {
+        palette = Palette::Ansi8;
+    } else {
+        return;
+    }
+    if (palette == Palette::Ansi8) {
+        // 64 pairs hold every pair of eight colours only when pair 0, the default, is black on black.
+        assume_default_colors(COLOR_BLACK, COLOR_BLACK);
+        for (int background = 0; background < 8; ++background) {
+            for (int foreground = 0; foreground < 8; ++foreground) {
+                const short pair = pairOf(foreground, background);
+                if (pair != 0) init_pair(pair, ansi(foreground), ansi(background));
+            }
+        }
+        return;
+    }
+    for (int background = 0; background < 8; ++background) {
+        for (int foreground = 0; foreground < 16; ++foreground) {
+            const bool xterm = palette == Palette::Xterm256;
+            init_pair(pairOf(foreground, background), xterm ? kXterm256[foreground] : ansi(foreground),
+                      xterm ? kXterm256[background] : ansi(background));
+        }
+    }
+}
+
+short CursesTerminal::State::pairOf(int foreground, int background) const {
+    switch (palette) {
+        case Palette::Xterm256:
+        case Palette::Ansi16:
+            return static_cast<short>(1 + foreground + 16 * background);
+        case Palette::Ansi8:
+            return static_cast<short>((foreground & 7) + 8 * background);
+        case Palette::Monochrome:
+            break;
+    }
+    return 0;
+}
+
+attr_t CursesTerminal::State::attributesOf(Attribute a) const {
+    attr_t attributes = a.blink ? A_BLINK : A_NORMAL;
+    if (palette == Palette::Ansi8 && a.foreground >= 8) attributes |= A_BOLD;
+    if (palette == Palette::Monochrome) {
+        if (a.background != 0) attributes |= A_REVERSE;
+        if (a.foreground >= 8) attributes |= A_BOLD;
+    }
+    return attributes;
+}
+
+void CursesTerminal::State::putCell(int line, int column, std::uint8_t code, Attribute a) {
+    const short pair = pairOf(a.foreground, a.background);
+    const attr_t attributes = attributesOf(a);
+    if (unicode) {
+        wchar_t text[2] = {code == 0 ? L' ' : static_cast<wchar_t>(unicodeOf(code)), L'\0'};
+        if (::wcwidth(text[0]) != 1) text[0] = L'?';
+        cchar_t cell;
+        setcchar(&cell, text, attributes, pair, nullptr);
+        mvwadd_wch(stdscr, line - 1, column - 1, &cell);
+    } else {
+        mvwaddch(stdscr, line - 1, column - 1, lookAlike(code) | attributes | COLOR_PAIR(pair));
+    }
+}
+
+void CursesTerminal::State::drawNotice() {
+    werase(stdscr);
+    const std::string lines[] = {
+        "This program needs a terminal of at least 80 x 25.",
+        "This one is " + std::to_string(COLS) + " x " + std::to_string(LINES) + ": please make it larger.",
+    };
+    int line = LINES / 2 - 1;
+    for (const std::string& text : lines) {
+        const int column = COLS > static_cast<int>(text.size()) ? (COLS - static_cast<int>(text.size())) / 2 : 0;
+        mvwaddnstr(stdscr, line++, column, text.c_str(), COLS);
+    }
+    drawnValid = false;
+    wnoutrefresh(stdscr);
+    doupdate();
+}
+
+void CursesTerminal::State::redraw() {
+    if (tooSmall()) {
+        drawNotice();
+        return;
+    }
+    if (graphics && bitmap) {
+        const BrailleScreen braille = brailleScreen(*bitmap);
+        const Attribute white{15, 0, false};
+        for (int line = 1; line <= kLines; ++line) {
+            for (int column = 1; column <= kColumns; ++column) {
+                const short pair = pairOf(white.foreground, white.background);
+                wchar_t text[2] = {static_cast<wchar_t>(braille[line - 1][column - 1]), L'\0'};
+                if (!unicode) text[0] = text[0] == 0x2800 ? L' ' : L'#';
+                cchar_t cell;
+                setcchar(&cell, text, attributesOf(white), pair, nullptr);
+                mvwadd_wch(stdscr, line - 1, column - 1, &cell);
+            }
+        }
+        drawnValid = false;
+        curs_set(0);
+    } else if (!graphics) {
+        if (!drawnValid) werase(stdscr);
+        for (int line = 1; line <= kLines; ++line) {
+            for (int column = 1; column <= kColumns; ++column) {
+                const Cell& cell = cells[line - 1][column - 1];
+                if (drawnValid && drawn[line - 1][column - 1] == cell) continue;
+                putCell(line, column, cell.code, Attribute::fromByte(cell.attribute));
+            }
+        }
+        drawn = cells;
+        drawnValid = true;
+        curs_set(1);
+        wmove(stdscr, cursor.line - 1, cursor.column - 1);
+    }
+    wnoutrefresh(stdscr);
+    doupdate();
+}
+
+// Reads what the terminal has sent into the queue of keys: waits for one key when `wait`, else takes only
+// what is there already.
+void CursesTerminal::State::readInput(bool wait) {
+    for (;;) {
+        if (const int signal = takeStopSignal()) {
+            if (signal == SIGINT) {
+                keys.push_back(KeyEvent::ctrlBreak());
+                return;
+            }
+            throw SignalStop{signal};
+        }
+        if (wait && !keys.empty()) return;
+        nodelay(stdscr, wait ? FALSE : TRUE);
+        wint_t key = 0;
+        errno = 0;
+        const int result = wget_wch(stdscr, &key);
+        if (result == ERR) {
+            if (!wait) return;
+            if (errno == EINTR || stopSignalPending()) continue;
+            throw SignalStop{SIGHUP};  // the terminal has gone
+        }
+        take(result, key);
+    }
+}
+
+void CursesTerminal::State::take(int result, wint_t key) {
+    if (result == KEY_CODE_YES && key == KEY_RESIZE) {
+        drawnValid = false;
+        redraw();
+        return;
+    }
+    if (result == OK && key == 27) {
+        // Alt with a letter arrives as Esc and the letter at once; Esc alone has nothing behind it.
+        nodelay(stdscr, TRUE);
+        wint_t next = 0;
+        const int nextResult = wget_wch(stdscr, &next);
+        if (nextResult == OK && isAltable(next)) {
+            push({.kind = TerminalKey::Kind::Character, .character = static_cast<char32_t>(next), .alt = true});
+            return;
+        }
+        push({.kind = TerminalKey::Kind::Character, .character = 27});
+        if (nextResult != ERR) take(nextResult, next);
+        return;
+    }
+    if (auto terminalKey_ = terminalKey(result, key)) push(*terminalKey_);
+}
+
+void CursesTerminal::State::push(const TerminalKey& key) {
+    if (auto event = consoleKey(key)) keys.push_back(*event);
+}
+
+CursesTerminal::CursesTerminal() : state_(std::make_unique<State>()) {
+    state_->unicode = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    state_->screen = newterm(nullptr, stdout, stdin);
+    if (state_->screen == nullptr) {
+        const char* term = std::getenv("TERM");
+        throw std::runtime_error(std::string("cannot use the terminal") + (term ? std::string(" '") + term + "'" : ""));
+    }
+    raw();
+    noecho();
+    nonl();
+    keypad(stdscr, TRUE);
+    intrflush(stdscr, FALSE);
+    set_escdelay(25);
+    state_->setUpColours();
+    captureResetSequence();
+}
+
+CursesTerminal::~CursesTerminal() {
+    restore();
+    if (state_->screen != nullptr) delscreen(state_->screen);
+}
+
+void CursesTerminal::restore() {
+    if (state_->ended) return;
+    state_->ended = true;
+    curs_set(1);
+    endwin();
+}
+
+bool CursesTerminal::unicode() const { return state_->unicode; }
+
+void CursesTerminal::show(const ScreenCells& cells, Position cursor) {
+    state_->cells = cells;
+    state_->cursor = cursor;
+    if (!state_->graphics) state_->redraw();
+}
+
+KeyEvent CursesTerminal::readKey() {
+    state_->readInput(true);
+    const KeyEvent key = state_->keys.front();
+    state_->keys.pop_front();
+    return key;
+}
+
+bool CursesTerminal::breakPending() {
+    state_->readInput(false);
+    for (const KeyEvent& key : state_->keys) {
+        if (key.kind == KeyEvent::Kind::Break) return true;
+    }
+    return false;
+}
+
+void CursesTerminal::delay(int milliseconds) {
+    napms(milliseconds);
+    if (const int signal = takeStopSignal()) {
+        if (signal != SIGINT) throw SignalStop{signal};
+        state_->keys.push_back(KeyEvent::ctrlBreak());
+    }
+}
+
+void CursesTerminal::beep() { ::beep(); }
+
+bool CursesTerminal::openGraphics() {
+    state_->graphics = true;
+    state_->bitmap = Bitmap{};
+    state_->redraw();
+    return true;
+}
+
+void CursesTerminal::showGraphics(const Bitmap& bitmap) {
+    state_->bitmap = bitmap;
+    state_->redraw();
+}
+
+void CursesTerminal::closeGraphics() {
+    state_->graphics = false;
+    state_->bitmap.reset();
+    state_->drawnValid = false;
+    state_->redraw();
+}
+
+}  // namespace kit
