@@ -25,7 +25,7 @@ PtyProgram shell(const std::string& script) {
 }
 
 TEST(PtySession, ShowsTextAtItsPlaceWithItsColoursAndAttributes) {
-    PtySession session(shell(R"(printf '\033[3;5H\033[1;5;38;5;124;48;5;19mHi\033[0m \342\226\221\342\240\277 \033[31;42mX')"));
+    PtySession session(shell(R"(printf '\033[3;5H\033[1;5;38;5;124;48;5;19mHi\033[0m \342\226\221\342\240\277 \033[31;42mX\033[0m   ')"));
     ASSERT_TRUE(session.waitForExit()->exitedWith(0)) << session.screenText();
 
     EXPECT_EQ(session.lineText(3), "    Hi ░⠿ X");
@@ -53,7 +53,7 @@ TEST(PtySession, ShowsTextAtItsPlaceWithItsColoursAndAttributes) {
     EXPECT_EQ(ansi.text, "X");
     EXPECT_EQ(ansi.foreground.index, 1);
     EXPECT_EQ(ansi.background.index, 2);
-    EXPECT_EQ(session.cursor(), (ScreenPosition{.column = 12, .line = 3}));
+    EXPECT_EQ(session.cursor(), (ScreenPosition{.column = 15, .line = 3}));
 }
 
 TEST(PtySession, KeysArriveAsTheTerminalSendsThemAndTheSettingsComeBack) {

@@ -372,7 +372,6 @@ bool PtySession::blockedReadingInput() const {
 
 std::string PtySession::lineText(int line) const {
     std::string text;
-    std::size_t kept = 0;
     for (int column = 1; column <= columns_; ++column) {
         VTermScreenCell cell{};
         vterm_screen_get_cell(screen_, VTermPos{.row = line - 1, .col = column - 1}, &cell);
@@ -382,9 +381,8 @@ std::string PtySession::lineText(int line) const {
             continue;
         }
         for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) appendUtf8(text, cell.chars[i]);
-        kept = text.size();
     }
-    text.resize(kept);
+    text.erase(text.find_last_not_of(' ') + 1);
     return text;
 }
 
