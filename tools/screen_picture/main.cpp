@@ -1,0 +1,69 @@
+// Draws the designer's main menu, as the colour scheme shows it, into an SVG picture for the documentation:
+// screen_picture OUTPUT.svg
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "kit/console.hpp"
+#include "kit/cp437.hpp"
+#include "kit/file_system.hpp"
+#include "kit/kit.hpp"
+#include "shell/main_menu.hpp"
+#include "tests/support/scripted_terminal.hpp"
+#include "tests/support/temp_directory.hpp"
+#include "tools/screen_picture/screen_svg.hpp"
+
+namespace {
+
+// The picture shows an author's game folder and a figure of free space that fits its panel, the same on
+// every machine; the files, if any were made, go to a temporary directory.
+constexpr std::string_view kShownDirectory = "/home/author/games/castle";
+constexpr std::int64_t kShownFreeSpace = 8'589'934'592;
+
+class ShownFileSystem final : public kit::FileSystem {
+  public:
+    Created create(std::string_view name) override { return files_.create(name); }
+    std::int64_t freeSpace() override { return kShownFreeSpace; }
+    std::string currentDirectory() override { return kit::cp437FromUtf8(kShownDirectory); }
+    bool makeDirectory(std::string_view name) override { return files_.makeDirectory(name); }
+    bool removeDirectory(std::string_view name) override { return files_.removeDirectory(name); }
+    bool changeDirectory(std::string_view name) override { return files_.changeDirectory(name); }
+
+  private:
+    kit::PosixFileSystem files_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: screen_picture OUTPUT.svg\n");
+        return 2;
+    }
+    const std::string output = argv[1];
+    std::string svg;
+    {
+        testing_support::TempDirectory directory;
+        testing_support::ScriptedTerminal terminal;
+        kit::Console console{terminal};
+        ShownFileSystem files;
+        kit::Kit kit{console, files};
+        try {
+            shell::MainMenu(kit, kit::DisplayScheme::Colour).run();
+            std::fprintf(stderr, "screen_picture: the main menu returned without waiting for a key\n");
+            return 1;
+        } catch (const testing_support::ScriptExhausted&) {
+            // No keys: the menu has drawn its screen and waits for the first one.
+        }
+        svg = screen_picture::svgOfScreen(console.cells(), console.cursor());
+    }
+    std::ofstream out(output, std::ios::binary);
+    out << svg;
+    if (!out.flush()) {
+        std::fprintf(stderr, "screen_picture: cannot write %s\n", output.c_str());
+        return 1;
+    }
+    return 0;
+}
