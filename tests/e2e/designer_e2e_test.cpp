@@ -123,8 +123,22 @@ protected:
         }
     }
 
-    // The directory panel's second line, from its 27th column, where the current directory is shown.
-    std::string shownDirectory() const { return designer.lineText(23).substr(34); }
+    // The directory panel's second line from its 27th column, where the current directory is shown.
+    std::string shownDirectory() const {
+        std::string path = designer.textAt(35, 23, 35);
+        return path.erase(path.find_last_not_of(' ') + 1);
+    }
+
+    // Keys that are not an answer to the scheme question only draw the banner again.
+    void expectQuestionAskedAgainAfter(std::initializer_list<const char*> keys) {
+        for (const char* key : keys) {
+            SCOPED_TRACE(key);
+            designer.send(key);
+            ASSERT_TRUE(settles(designer));
+            EXPECT_EQ(designer.lineText(17), " Do you want a monochrome display?");
+            EXPECT_EQ(designer.lineText(18), "") << "the splash has begun";
+        }
+    }
 
     void expectTerminalGivenBack() {
         EXPECT_FALSE(designer.alternateScreen());
@@ -139,6 +153,7 @@ TEST_F(DesignerEndToEnd, MonochromeStartUpShowsTheMenuAndEEndsWithZero) {
     EXPECT_EQ(designer.lineText(15), "   (_________)");
     EXPECT_EQ(consoleColour(designer.cellAt(2, 17).foreground), kWhite);
     EXPECT_EQ(consoleColour(designer.cellAt(2, 17).background), kBlack);
+    expectQuestionAskedAgainAfter({"Y", "\r"});
 
     ASSERT_NO_FATAL_FAILURE(chooseScheme(Scheme::Monochrome));
     for (const PlacedText& placed : kMenuTexts) {
@@ -160,7 +175,9 @@ TEST_F(DesignerEndToEnd, MonochromeStartUpShowsTheMenuAndEEndsWithZero) {
 }
 
 TEST_F(DesignerEndToEnd, ColourMenuAndTheDirectoryToolsMakeAndChangeTo) {
-    ASSERT_NO_FATAL_FAILURE(startUp(Scheme::Colour));
+    ASSERT_NO_FATAL_FAILURE(passLogo());
+    expectQuestionAskedAgainAfter({"N", "\x1b[A"});
+    ASSERT_NO_FATAL_FAILURE(chooseScheme(Scheme::Colour));
     expectMenuColours(Scheme::Colour);
 
     designer.send("1");

@@ -91,6 +91,9 @@ TEST_F(FinisherEndToEnd, QuestionScreenColours) {
 
 TEST_F(FinisherEndToEnd, TooSmallATerminalShowsANoticeAndKeepsWhatIsTyped) {
     ASSERT_TRUE(shows(finisher, kFirstQuestion));
+    // Resized while it waits for a key; a size change just before it starts to wait goes unnoticed until
+    // the next key (a known gap of the terminal back end), which would make this test a lottery.
+    ASSERT_TRUE(settles(finisher));
     finisher.resize(60, 20);
     ASSERT_TRUE(shows(finisher, "This program needs a terminal of at least 80 x 25."));
     EXPECT_FALSE(finisher.screenContains(kFirstQuestion));
@@ -124,6 +127,8 @@ TEST_F(FinisherEndToEnd, SignalsEndItWithTheTerminalGivenBack) {
         SCOPED_TRACE(strsignal(row.signal));
         PtySession session(programIn(FINISHER_PATH, directory.path()));
         ASSERT_TRUE(shows(session, kFirstQuestion));
+        // Signalled while it waits for a key: see the resize test for why.
+        ASSERT_TRUE(settles(session));
         session.sendSignal(row.signal);
         ExitStatus status;
         ASSERT_TRUE(ends(session, status));

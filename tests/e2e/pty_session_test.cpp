@@ -30,6 +30,8 @@ TEST(PtySession, ShowsTextAtItsPlaceWithItsColoursAndAttributes) {
 
     EXPECT_EQ(session.lineText(3), "    Hi ░⠿ X");
     EXPECT_EQ(session.lineText(2), "");
+    EXPECT_TRUE(session.showsCharacterIn(U'\u2801', U'\u28FF'));
+    EXPECT_FALSE(session.showsCharacterIn(U'\u2500', U'\u257F'));
     const TerminalCell h = session.cellAt(5, 3);
     EXPECT_EQ(h.text, "H");
     EXPECT_TRUE(h.bold);

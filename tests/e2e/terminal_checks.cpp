@@ -51,17 +51,8 @@ int consoleColour(const TerminalColour& colour) {
 }
 
 bool showsBraille(const PtySession& session) {
-    // U+2801 to U+28FF in UTF-8: E2 A0 81 to E2 A3 BF; U+2800 (E2 A0 80) has no dots.
-    for (int line = 1; line <= session.rows(); ++line) {
-        const std::string text = session.lineText(line);
-        for (std::size_t i = 0; i + 2 < text.size(); ++i) {
-            const auto lead = static_cast<unsigned char>(text[i]);
-            const auto second = static_cast<unsigned char>(text[i + 1]);
-            const auto third = static_cast<unsigned char>(text[i + 2]);
-            if (lead == 0xE2 && second >= 0xA0 && second <= 0xA3 && !(second == 0xA0 && third == 0x80)) return true;
-        }
-    }
-    return false;
+    // U+2800 is the braille cell without dots.
+    return session.showsCharacterIn(U'\u2801', U'\u28FF');
 }
 
 ::testing::AssertionResult shows(PtySession& session, std::string_view text) {

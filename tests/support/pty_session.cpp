@@ -399,6 +399,19 @@ bool PtySession::screenContains(std::string_view text) const {
     return false;
 }
 
+bool PtySession::showsCharacterIn(char32_t first, char32_t last) const {
+    for (int line = 1; line <= rows_; ++line) {
+        for (int column = 1; column <= columns_; ++column) {
+            VTermScreenCell cell{};
+            vterm_screen_get_cell(screen_, VTermPos{.row = line - 1, .col = column - 1}, &cell);
+            for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) {
+                if (cell.chars[i] >= first && cell.chars[i] <= last) return true;
+            }
+        }
+    }
+    return false;
+}
+
 std::string PtySession::textAt(int column, int line, int length) const {
     std::string text;
     for (int c = column; c < column + length && c <= columns_; ++c) text += cellAt(c, line).text;

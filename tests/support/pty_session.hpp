@@ -109,9 +109,10 @@ public:
                  std::chrono::milliseconds timeout = kDefaultTimeout);
     /// Waits until the text is on the screen, within one line.
     bool waitForText(std::string_view text, std::chrono::milliseconds timeout = kDefaultTimeout);
-    /// Waits until the program, having run since the last send, blocks reading its input with no output
-    /// left unread: it has done all it does for that key. Meant after sending one key or key sequence;
-    /// false at the limit or when the program has ended.
+    /// Waits until the program, having run since the last send (or its start), blocks reading its input
+    /// with no output left unread: it has done all it does for that key. Meant after sending one key or key
+    /// sequence; false at the limit, when the program has ended, or where the system does not show a
+    /// process's scheduling (/proc/<pid>/schedstat and /proc/<pid>/syscall).
     bool waitUntilIdle(std::chrono::milliseconds timeout = kDefaultTimeout);
     /// Waits for the program to end, reading its output to the end; nullopt when the limit passes first.
     std::optional<ExitStatus> waitForExit(std::chrono::milliseconds timeout = kDefaultTimeout);
@@ -126,6 +127,8 @@ public:
     std::string textAt(int column, int line, int length) const;
     /// True when the text is on one line of the screen.
     bool screenContains(std::string_view text) const;
+    /// True when a character from `first` to `last` (code points, both included) is on the screen.
+    bool showsCharacterIn(char32_t first, char32_t last) const;
     TerminalCell cellAt(int column, int line) const;
     ScreenPosition cursor() const;
     bool cursorVisible() const { return cursorVisible_; }
