@@ -25,9 +25,9 @@ function(designer_package)
   # qtchooser has /usr/bin/designer too (a link to Qt's designer): the two cannot be installed together.
   set(CPACK_DEBIAN_PACKAGE_CONFLICTS qtchooser)
 
+  set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "question-and-answer designer for AGT text adventures")
   set(description
-      "question-and-answer designer for AGT text adventures
-The designer is a full-screen terminal program that asks a fixed series of
+      "The designer is a full-screen terminal program that asks a fixed series of
 questions about one game object at a time (a room, a noun, a creature, a
 message, a command or the title screen) and writes the answers as one AGT
 source file per object in the current directory. The finisher asks four
