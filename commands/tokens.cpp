@@ -384,6 +384,19 @@ const ArgumentKindInfo& argumentKind(ArgumentKind kind) {
     return kArgumentKinds[static_cast<std::size_t>(kind)];
 }
 
+const Token* findToken(std::string_view name) {
+    const auto sameLetters = [](char a, char b) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        return lower(a) == lower(b);
+    };
+    for (const auto& category : kCategories) {
+        for (const auto& token : category.tokens) {
+            if (std::ranges::equal(token.name, name, sameLetters)) return &token;
+        }
+    }
+    return nullptr;
+}
+
 ArgumentCheck checkArgument(ArgumentKind kind, std::string_view answer) {
     if (answer.empty()) return ArgumentCheck::Empty;
     const auto& info = argumentKind(kind);

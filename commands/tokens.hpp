@@ -90,6 +90,9 @@ std::span<const Category> categories();
 /// The category that the key starts, or nullptr when the key starts none.
 const Category* categoryForKey(std::uint8_t key);
 const ArgumentKindInfo& argumentKind(ArgumentKind kind);
+/// The token of that name in any category, the name compared without regard to case ("atlocation"
+/// finds AtLocation), or nullptr when no category has it.
+const Token* findToken(std::string_view name);
 
 /// The verdict on one typed argument.
 enum class ArgumentCheck : std::uint8_t { Taken, Empty, NotWholeNumber, OutOfRange };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -180,6 +181,36 @@ TEST(ArgumentKinds, TextsFitTheirScreens) {
         if (info.accepts != commands::Accepts::Text) {
             EXPECT_FALSE(info.takes.empty());
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FindToken, FindsEveryTokenByItsNameInAnyCase) {
+    for (const auto& category : commands::categories()) {
+        for (const auto& token : category.tokens) {
+            SCOPED_TRACE(std::string(token.name));
+            std::string upper(token.name);
+            std::string lower(token.name);
+            for (auto& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            EXPECT_EQ(commands::findToken(token.name), &token);
+            EXPECT_EQ(commands::findToken(upper), &token);
+            EXPECT_EQ(commands::findToken(lower), &token);
+        }
+    }
+    EXPECT_EQ(commands::findToken("Atlocation")->name, "AtLocation");
+    EXPECT_EQ(commands::findToken("isLOCATED")->arguments[1], ArgumentKind::Location);
+}
+
+TEST(FindToken, FindsNothingForOtherWords) {
+    // NOT and DoneWithTurn are in no category; near misses are not taken for a token.
+    const char* const others[] = {"", "NOT", "donewithturn", "AtLocationX", "AtLocatio", "At Location",
+                                  " AtLocation", "AtLocation ", "PrintMessage 12"};
+    for (const char* other : others) {
+        EXPECT_EQ(commands::findToken(other), nullptr) << '"' << other << '"';
     }
 }
 

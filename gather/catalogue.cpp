@@ -1,0 +1,94 @@
+#include "gather/catalogue.hpp"
+
+#include "gather/source_text.hpp"
+
+namespace gather {
+namespace {
+
+using commands::ArgumentKind;
+
+// The kinds whose numbers from 2 to 399 are rooms, nouns and creatures.
+bool namesThings(ArgumentKind kind) {
+    switch (kind) {
+        case ArgumentKind::Room:
+        case ArgumentKind::Noun:
+        case ArgumentKind::Creature:
+        case ArgumentKind::Object:
+        case ArgumentKind::Location:
+        case ArgumentKind::RoomOrObject:
+        case ArgumentKind::RoomObjectOrPlayer:
+        case ArgumentKind::RoomObjectPlayerOrWorn:
+        case ArgumentKind::Exit:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::optional<std::string> missingThing(long number, const Catalogue& catalogue) {
+    const auto missing = [&](const std::set<long>& numbers, const char* what) -> std::optional<std::string> {
+        if (numbers.contains(number)) return std::nullopt;
+        return std::string("there is no ") + what + " " + std::to_string(number);
+    };
+    if (number >= 2 && number <= 199) return missing(catalogue.rooms, "room");
+    if (number >= 200 && number <= 299) return missing(catalogue.nouns, "noun");
+    if (number >= 300 && number <= 399) return missing(catalogue.creatures, "creature");
+    return std::nullopt;  // a place: nowhere, the player, worn
+}
+
+std::string withoutFullStop(std::string_view text) {
+    if (text.ends_with('.')) text.remove_suffix(1);
+    return std::string(text);
+}
+
+}  // namespace
+
+void Catalogue::add(const Fragment& fragment) {
+    if (!fragment.number) return;
+    const long number = *fragment.number;
+    switch (fragment.kind) {
+        case FragmentKind::Room:
+            if (number >= 2 && number <= 199) rooms.insert(number);
+            break;
+        case FragmentKind::Noun:
+            if (number >= 200 && number <= 299) nouns.insert(number);
+            break;
+        case FragmentKind::Creature:
+            if (number >= 300 && number <= 399) creatures.insert(number);
+            break;
+        case FragmentKind::Message:
+            if (number >= 1 && number <= 250) messages.insert(number);
+            break;
+        default:
+            return;
+    }
+    thingWords.insert(fragment.words.begin(), fragment.words.end());
+}
+
+std::optional<std::string> checkReference(const Reference& reference, const Catalogue& catalogue) {
+    const std::string label = reference.label + ": ";
+    const std::string_view value = trimmed(reference.value);
+    const auto number = digitsNumber(value);
+    if (number && *number == reference.alsoTaken) return std::nullopt;
+    const auto& info = commands::argumentKind(reference.kind);
+    switch (commands::checkArgument(reference.kind, value)) {
+        case commands::ArgumentCheck::Taken:
+            break;
+        case commands::ArgumentCheck::Empty:
+            return label + "no number given";
+        case commands::ArgumentCheck::NotWholeNumber:
+            return label + "\"" + std::string(value) + "\" is not a number: " + withoutFullStop(info.takes);
+        case commands::ArgumentCheck::OutOfRange:
+            return label + std::string(value) + " is out of range: " + withoutFullStop(info.takes);
+    }
+    if (!number) return std::nullopt;  // a negative whole number, taken by its kind
+    if (namesThings(reference.kind)) {
+        if (auto missing = missingThing(*number, catalogue)) return label + *missing;
+    }
+    if (reference.kind == ArgumentKind::Message && !catalogue.messages.contains(*number)) {
+        return label + "there is no message " + std::to_string(*number);
+    }
+    return std::nullopt;
+}
+
+}  // namespace gather

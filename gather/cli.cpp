@@ -1,0 +1,256 @@
+#include "gather/cli.hpp"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "gather/game.hpp"
+
+namespace gather {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kHelp = R"(Usage: gather [--check] [-C DIRECTORY | --directory=DIRECTORY]
+       gather --help | --version
+
+Checks the object files that the designer and the finisher wrote into a game's
+directory (the current one unless -C names another) and, when it finds no error,
+writes there the four files that an AGT compiler reads:
+  GAME.DAT  a VERB section when the game has verbs of its own, then game.inf,
+            every room, every noun and every creature
+  GAME.CMD  every command
+  GAME.MSG  every message
+  GAME.TTL  the title: the lines of game.ttl
+The lines of each file are copied byte for byte (code page 437) with CR LF line
+ends; the objects of a kind go in the order of their numbers, each followed by
+an empty line (the title excepted). When there is an error nothing is written.
+
+Files read, their names compared without regard to case as DOS compares them:
+  NUMBER.dta   rooms, 2-199           NUMBER.non   nouns, 200-299
+  cNUMBER.chr  creatures, 300-399     NUMBER.mes   messages, 1-250
+  NUMBER.cmd   commands (any number: it only puts them in order)
+  game.inf     the finisher's game information
+  game.ttl     the title
+NUMBER must be made of digits (abc.non is an error); 12.dta and 012.dta are
+two files for room 12, an error too. Other files, and the four game files that
+gather writes, are left alone.
+
+Verbs: a command whose verb is none of AGT's built-in verbs and synonyms gives
+the game a verb of its own. GAME.DAT then begins with a VERB section that
+declares each such verb as a dummy verb (DUMMY_VERB1 rub, DUMMY_VERB2 ...), in
+the order of the commands; AGT has fifty. The words after the verb must be the
+name or the adjective of a noun or creature of the game, the, a, an, my or ANY.
+
+Checks: incomplete files (a room without END_ROOM, a noun without END_NOUN or
+its END_NOUN_DESCR, a creature not ending with END_CREATURE_DESCR, a message
+without END_MESSAGE, a command without END_COMMAND); numbers outside the ranges
+above; references to rooms, nouns, creatures and messages that the game lacks
+(exits, SPECIAL, LIGHT, KEY, LOCATION, WEAPON, the arguments of tokens,
+STARTING_ROOM and RESURRECTION_ROOM); empty names, adjectives and one-line
+descriptions of nouns and creatures; unknown tokens and keywords. Warnings: no
+game.inf, no game.ttl, a READ description without READABLE, a room without
+ROOM_DESCR, a PUSHABLE, PULLABLE, PLAYABLE or TURNABLE noun without its block.
+
+It prints one line a finding, "file:line: error: message" (warning:, note:),
+then a summary.
+
+Options:
+  --check                    check only: write nothing
+  -C DIRECTORY, --directory=DIRECTORY
+                             the game's directory
+  --help                     show this text
+  --version                  show the version
+
+Exit status: 0 no error found, 1 errors found (nothing written), 2 bad usage.
+)";
+
+struct Options {
+    bool check = false;
+    bool help = false;
+    bool version = false;
+    std::optional<std::string> directory;
+};
+
+/// The options, or the reason why they are bad.
+std::optional<Options> parseOptions(std::span<const std::string_view> arguments, std::string& problem) {
+    Options options;
+    constexpr std::string_view kDirectoryOption = "--directory=";
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (argument == "--check") {
+            options.check = true;
+        } else if (argument == "--help") {
+            options.help = true;
+        } else if (argument == "--version") {
+            options.version = true;
+        } else if (argument == "-C" || argument == "--directory") {
+            if (i + 1 == arguments.size()) {
+                problem = "option " + std::string(argument) + " needs a directory";
+                return std::nullopt;
+            }
+            options.directory = std::string(arguments[++i]);
+        } else if (argument.starts_with(kDirectoryOption)) {
+            options.directory = std::string(argument.substr(kDirectoryOption.size()));
+        } else {
+            problem = (argument.starts_with('-') ? "unknown option " : "unexpected argument ") +
+                      std::string("'") + std::string(argument) + "'";
+            return std::nullopt;
+        }
+    }
+    if (options.directory && options.directory->empty()) {
+        problem = "the directory's name is empty";
+        return std::nullopt;
+    }
+    return options;
+}
+
+std::string systemError(const std::error_code& error) { return error.message(); }
+
+/// The object files of the directory with their bytes; the files that cannot be read as findings.
+std::optional<std::vector<SourceFile>> readDirectory(const fs::path& directory, std::vector<Finding>& problems,
+                                                     std::string& failure) {
+    std::error_code error;
+    fs::directory_iterator entries(directory, error);
+    if (error) {
+        failure = systemError(error);
+        return std::nullopt;
+    }
+    std::vector<SourceFile> files;
+    for (const fs::directory_entry& entry : entries) {
+        const std::string name = entry.path().filename().string();
+        if (!classifyFileName(name)) continue;
+        if (!entry.is_regular_file(error)) {
+            problems.push_back({.file = name, .message = "not a file that can be read"});
+            continue;
+        }
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (!in.good() && !in.eof()) {
+            problems.push_back({.file = name, .message = std::string("cannot read the file: ") + std::strerror(errno)});
+            continue;
+        }
+        files.push_back({.name = name, .bytes = std::move(bytes)});
+    }
+    return files;
+}
+
+/// Writes one game file through a new file renamed over the old, so that a failure leaves the old one.
+std::optional<std::string> writeFile(const fs::path& path, std::string_view bytes) {
+    fs::path fresh = path;
+    fresh += ".new";
+    {
+        std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) {
+            const std::string reason = std::strerror(errno);
+            std::error_code ignored;
+            fs::remove(fresh, ignored);
+            return reason;
+        }
+    }
+    std::error_code error;
+    fs::rename(fresh, path, error);
+    if (error) return systemError(error);
+    return std::nullopt;
+}
+
+std::string counted(int count, std::string_view one, std::string_view many) {
+    return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
+std::string tally(const Gathering& gathering) {
+    return counted(gathering.count(Severity::Error), "error", "errors") + ", " +
+           counted(gathering.count(Severity::Warning), "warning", "warnings") + ", " +
+           counted(gathering.count(Severity::Note), "note", "notes");
+}
+
+std::string objectsGathered(const GatheredCounts& counts) {
+    return counted(counts.rooms, "room", "rooms") + ", " + counted(counts.nouns, "noun", "nouns") + ", " +
+           counted(counts.creatures, "creature", "creatures") + ", " +
+           counted(counts.messages, "message", "messages") + ", " +
+           counted(counts.commands, "command", "commands");
+}
+
+// Writes the four game files; false, with the failures as findings, when one cannot be written.
+bool writeGameFiles(const fs::path& directory, const GameFiles& files, std::vector<Finding>& failures) {
+    const std::string_view contents[] = {files.data, files.commands, files.messages, files.title};
+    for (std::size_t i = 0; i < kGameFileNames.size(); ++i) {
+        if (auto failure = writeFile(directory / kGameFileNames[i], contents[i])) {
+            failures.push_back({.file = std::string(kGameFileNames[i]), .message = "cannot write it: " + *failure});
+        }
+    }
+    return failures.empty();
+}
+
+int gatherDirectory(const Options& options, std::ostream& out) {
+    const fs::path directory = options.directory.value_or(".");
+    const auto shownName = [&](const std::string& file) {
+        return options.directory && !file.empty() ? (directory / file).string() : file;
+    };
+    const auto print = [&](Finding finding) {
+        finding.file = shownName(finding.file);
+        out << formatFinding(finding) << '\n';
+    };
+
+    std::vector<Finding> unread;
+    std::string failure;
+    const auto files = readDirectory(directory, unread, failure);
+    if (!files) {
+        print({.message = "cannot read the directory " + directory.string() + ": " + failure});
+        return kErrors;
+    }
+    Gathering gathering = gatherGame(*files);
+    gathering.findings.insert(gathering.findings.begin(), unread.begin(), unread.end());
+    for (const Finding& finding : gathering.findings) print(finding);
+
+    const std::string summary = "gather: " + tally(gathering) + ": ";
+    if (!gathering.files) {
+        out << summary << "nothing written\n";
+        return kErrors;
+    }
+    if (options.check) {
+        out << summary << "checked " << objectsGathered(gathering.counts) << "; nothing written (--check)\n";
+        return kClean;
+    }
+    std::vector<Finding> failures;
+    if (!writeGameFiles(directory, *gathering.files, failures)) {
+        for (const Finding& finding : failures) print(finding);
+        out << summary << "the game files could not all be written\n";
+        return kErrors;
+    }
+    out << summary << "wrote GAME.DAT, GAME.CMD, GAME.MSG and GAME.TTL (" << objectsGathered(gathering.counts)
+        << ")\n";
+    return kClean;
+}
+
+}  // namespace
+
+int runGather(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err) {
+    std::string problem;
+    const auto options = parseOptions(arguments, problem);
+    if (!options) {
+        err << "gather: " << problem << "\nTry 'gather --help' for more information.\n";
+        return kBadUsage;
+    }
+    if (options->help) {
+        out << kHelp;
+        return kClean;
+    }
+    if (options->version) {
+        out << "gather " << GATHER_VERSION << '\n';
+        return kClean;
+    }
+    return gatherDirectory(*options, out);
+}
+
+}  // namespace gather

@@ -1,0 +1,30 @@
+#include "gather/finding.hpp"
+
+namespace gather {
+namespace {
+
+std::string_view severityName(Severity severity) {
+    switch (severity) {
+        case Severity::Error:
+            return "error";
+        case Severity::Warning:
+            return "warning";
+        case Severity::Note:
+            return "note";
+    }
+    return "error";
+}
+
+}  // namespace
+
+std::string formatFinding(const Finding& finding) {
+    std::string text = finding.file.empty() ? "gather" : finding.file;
+    if (finding.line > 0) text += ":" + std::to_string(finding.line);
+    text += ": ";
+    text += severityName(finding.severity);
+    text += ": ";
+    text += finding.message;
+    return text;
+}
+
+}  // namespace gather

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace gather {
+
+enum class Severity : std::uint8_t { Error, Warning, Note };
+
+/// One thing found wrong (or worth saying) about one file of the game.
+struct Finding {
+    std::string file = {};  ///< the file's name as in the directory; empty for the game as a whole
+    int line = 0;      ///< counted from 1; 0 for the file as a whole
+    Severity severity = Severity::Error;
+    std::string message = {};
+
+    friend bool operator==(const Finding&, const Finding&) = default;
+};
+
+/// The finding as a compiler reports it: "12.dta:3: error: message", "abc.non: error: message" without a
+/// line, "gather: error: message" for the game as a whole.
+std::string formatFinding(const Finding& finding);
+
+}  // namespace gather

@@ -1,0 +1,36 @@
+#include "gather/fragment.hpp"
+
+#include "gather/readers.hpp"
+
+namespace gather {
+
+Fragment readFragment(FragmentKind kind, std::string_view file, std::optional<long> number,
+                      std::string_view bytes) {
+    Fragment fragment{.kind = kind, .file = std::string(file), .number = number};
+    switch (kind) {
+        case FragmentKind::GameInfo:
+            readGameInfo(fragment, bytes);
+            break;
+        case FragmentKind::Title:
+            readTitle(fragment, bytes);
+            break;
+        case FragmentKind::Room:
+            readRoom(fragment, bytes);
+            break;
+        case FragmentKind::Noun:
+            readNoun(fragment, bytes);
+            break;
+        case FragmentKind::Creature:
+            readCreature(fragment, bytes);
+            break;
+        case FragmentKind::Message:
+            readMessage(fragment, bytes);
+            break;
+        case FragmentKind::Command:
+            readCommand(fragment, bytes);
+            break;
+    }
+    return fragment;
+}
+
+}  // namespace gather

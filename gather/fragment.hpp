@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "commands/tokens.hpp"
+#include "gather/finding.hpp"
+
+namespace gather {
+
+/// The kinds of object file, in the order in which the game files take them.
+enum class FragmentKind : std::uint8_t { GameInfo, Title, Room, Noun, Creature, Message, Command };
+
+/// A number in an object file that names another object (or a place), checked once every file is read.
+struct Reference {
+    int line = 0;
+    std::string label = {};  ///< what holds it, as the report names it: "NORTH", "PrintMessage"
+    commands::ArgumentKind kind = commands::ArgumentKind::None;
+    std::string value = {};  ///< as written
+    /// A number taken besides those of the kind: 0 for a room's KEY (no key noun), 1 for LIGHT (any
+    /// light); -1 for none.
+    long alsoTaken = -1;
+};
+
+/// The header of a command: the text after "COMMAND", its verb and the words that name its objects.
+struct CommandHeader {
+    int line = 0;
+    std::string text = {};
+};
+
+/// One object file as read: its lines, what was found wrong in it alone, and what is left to check
+/// against the rest of the game.
+struct Fragment {
+    FragmentKind kind = FragmentKind::Room;
+    std::string file = {};            ///< its name in the directory
+    std::optional<long> number = {};  ///< the object's number from the file name, when made of digits
+    std::vector<std::string> lines = {};  ///< without their line ends
+    std::vector<Finding> findings = {};
+    std::vector<Reference> references = {};
+    std::vector<std::string> words = {};  ///< a noun's or creature's name and adjective words, lower case
+    std::optional<CommandHeader> header = {};
+};
+
+/// Reads one object file of the given kind from its bytes. Never fails: whatever is wrong in the bytes is
+/// a finding of the fragment. `number` is the number of the file's name, if it has one.
+Fragment readFragment(FragmentKind kind, std::string_view file, std::optional<long> number,
+                      std::string_view bytes);
+
+}  // namespace gather

@@ -1,0 +1,311 @@
+#include "gather/game.hpp"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <tuple>
+
+#include "gather/catalogue.hpp"
+#include "gather/source_text.hpp"
+#include "gather/verbs.hpp"
+
+namespace gather {
+namespace {
+
+constexpr long kNoRange = std::numeric_limits<long>::max();
+
+/// The object files named by a number: their extension, the object's name in messages, and the
+/// classic range of its numbers.
+struct NumberedKind {
+    FragmentKind kind;
+    std::string_view extension;
+    std::string_view object;
+    long low;
+    long high;
+};
+
+constexpr NumberedKind kNumberedKinds[] = {
+    {.kind = FragmentKind::Room, .extension = ".dta", .object = "room", .low = 2, .high = 199},
+    {.kind = FragmentKind::Noun, .extension = ".non", .object = "noun", .low = 200, .high = 299},
+    {.kind = FragmentKind::Creature, .extension = ".chr", .object = "creature", .low = 300, .high = 399},
+    {.kind = FragmentKind::Message, .extension = ".mes", .object = "message", .low = 1, .high = 250},
+    // A command's number only orders the commands: any number will do.
+    {.kind = FragmentKind::Command, .extension = ".cmd", .object = "command", .low = 0, .high = kNoRange},
+};
+
+constexpr std::string_view kGameInfo = "game.inf";
+constexpr std::string_view kTitle = "game.ttl";
+constexpr std::string_view kArticles[] = {"the", "a", "an", "my", "any"};
+
+const NumberedKind& numberedKind(FragmentKind kind) {
+    return *std::ranges::find(kNumberedKinds, kind, &NumberedKind::kind);
+}
+
+std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+Finding errorIn(const std::string& file, int line, std::string message) {
+    return {.file = file, .line = line, .severity = Severity::Error, .message = std::move(message)};
+}
+
+// The number of a numbered file's name, with what is wrong with the name.
+std::optional<long> numberOfName(const std::string& file, const FileName& name, std::vector<Finding>& findings) {
+    const NumberedKind& kind = numberedKind(name.kind);
+    const std::string object(kind.object);
+    if (name.lacksLetter) {
+        findings.push_back(errorIn(file, 0, "a creature's file is named c and the creature's number, as c301.chr"));
+    }
+    const auto number = digitsNumber(name.numberText);
+    if (!number) {
+        findings.push_back(errorIn(file, 0,
+                                   name.numberText.empty()
+                                       ? "the file's name holds no " + object + " number"
+                                       : "the " + object + " number " + quoted(name.numberText) +
+                                             " is not made of digits"));
+        return std::nullopt;
+    }
+    if (*number < kind.low || *number > kind.high) {
+        findings.push_back(errorIn(file, 0,
+                                   object + " number " + std::string(name.numberText) + " is outside " +
+                                       std::to_string(kind.low) + "-" + std::to_string(kind.high)));
+    }
+    return number;
+}
+
+// The fragments in the order of the game files: by kind, then by number, then by name.
+bool inGameOrder(const Fragment& a, const Fragment& b) {
+    const auto key = [](const Fragment& fragment) {
+        return std::tuple(fragment.kind, fragment.number.value_or(kNoRange), std::string_view(fragment.file));
+    };
+    return key(a) < key(b);
+}
+
+bool sameObject(const Fragment& a, const Fragment& b) {
+    if (a.kind != b.kind) return false;
+    if (a.kind == FragmentKind::GameInfo || a.kind == FragmentKind::Title) return true;
+    return a.number && a.number == b.number;
+}
+
+std::string objectOf(const Fragment& fragment) {
+    if (fragment.kind == FragmentKind::GameInfo) return "the game information";
+    if (fragment.kind == FragmentKind::Title) return "the title";
+    return std::string(numberedKind(fragment.kind).object) + " " + std::to_string(fragment.number.value_or(0));
+}
+
+void reportDuplicates(std::vector<Fragment>& fragments) {
+    for (std::size_t i = 1; i < fragments.size(); ++i) {
+        std::size_t first = i - 1;
+        while (first > 0 && sameObject(fragments[first - 1], fragments[i])) --first;
+        if (!sameObject(fragments[first], fragments[i])) continue;
+        fragments[i].findings.push_back(errorIn(fragments[i].file, 0,
+                                                "a second file for " + objectOf(fragments[i]) + ", beside " +
+                                                    fragments[first].file));
+    }
+}
+
+void checkReferences(Fragment& fragment, const Catalogue& catalogue) {
+    for (const Reference& reference : fragment.references) {
+        if (auto problem = checkReference(reference, catalogue)) {
+            fragment.findings.push_back(errorIn(fragment.file, reference.line, std::move(*problem)));
+        }
+    }
+}
+
+/// Checks each command's header in the order of the commands, giving the verbs that AGT lacks their
+/// dummy verbs on the way.
+class HeaderCheck {
+public:
+    HeaderCheck(const Catalogue& catalogue, std::vector<std::string>& ownVerbs)
+        : catalogue_(catalogue), ownVerbs_(ownVerbs) {}
+
+    void check(Fragment& command) {
+        if (!command.header) return;
+        const CommandHeader& header = *command.header;
+        const auto words = wordsOf(header.text);
+        if (words.empty()) return report(command, Severity::Error, "the command has no verb");
+        std::size_t verbLength = builtInVerbLength(words);
+        if (verbLength == 0) {
+            verbLength = 1;
+            if (!sameWord(words[0], "ANY")) declare(command, lowerCase(words[0]));
+        }
+        for (std::size_t i = verbLength; i < words.size(); ++i) {
+            const std::string word = lowerCase(words[i]);
+            if (std::ranges::find(kArticles, word) != std::end(kArticles)) continue;
+            if (catalogue_.thingWords.contains(word)) continue;
+            report(command, Severity::Error,
+                   quoted(words[i]) + " names no noun or creature of the game: the compiler refuses it");
+        }
+    }
+
+private:
+    void declare(Fragment& command, const std::string& verb) {
+        if (std::ranges::find(ownVerbs_, verb) != ownVerbs_.end()) return;
+        const int number = static_cast<int>(ownVerbs_.size()) + 1;
+        if (number > kDummyVerbs) {
+            return report(command, Severity::Error,
+                          quoted(verb) + " would be verb " + std::to_string(number) +
+                              " of the game's own: AGT has only DUMMY_VERB1 to DUMMY_VERB" +
+                              std::to_string(kDummyVerbs));
+        }
+        ownVerbs_.push_back(verb);
+        report(command, Severity::Note,
+               quoted(verb) + " is not one of AGT's verbs: GAME.DAT declares it as DUMMY_VERB" +
+                   std::to_string(number));
+    }
+
+    void report(Fragment& command, Severity severity, std::string message) {
+        command.findings.push_back(
+            {.file = command.file, .line = command.header->line, .severity = severity, .message = std::move(message)});
+    }
+
+    const Catalogue& catalogue_;
+    std::vector<std::string>& ownVerbs_;
+};
+
+void reportMissingFiles(const std::vector<Fragment>& fragments, std::vector<Finding>& findings) {
+    const auto has = [&](FragmentKind kind) {
+        return std::ranges::any_of(fragments, [&](const Fragment& fragment) { return fragment.kind == kind; });
+    };
+    if (!has(FragmentKind::GameInfo)) {
+        findings.push_back({.file = std::string(kGameInfo),
+                            .severity = Severity::Warning,
+                            .message = "no such file: run the finisher to write it"});
+    }
+    if (!has(FragmentKind::Title)) {
+        findings.push_back({.file = std::string(kTitle),
+                            .severity = Severity::Warning,
+                            .message = "no such file: the game has no title screen (t in the designer's menu)"});
+    }
+    if (!has(FragmentKind::Room)) {
+        findings.push_back(errorIn("", 0, "there is no room file (NUMBER.dta) here: a game needs at least one room"));
+    }
+}
+
+std::string fragmentText(const Fragment& fragment) {
+    std::string text;
+    for (const std::string& line : fragment.lines) text += line + "\r\n";
+    return text;
+}
+
+std::string verbSection(const std::vector<std::string>& ownVerbs) {
+    if (ownVerbs.empty()) return {};
+    std::string text = "VERB\r\n";
+    for (std::size_t i = 0; i < ownVerbs.size(); ++i) {
+        text += "DUMMY_VERB" + std::to_string(i + 1) + " " + ownVerbs[i] + "\r\n";
+    }
+    return text + "END_VERB\r\n\r\n";
+}
+
+GameFiles gameFiles(const std::vector<Fragment>& fragments, const std::vector<std::string>& ownVerbs) {
+    GameFiles files;
+    files.data = verbSection(ownVerbs);
+    for (const Fragment& fragment : fragments) {
+        const std::string text = fragmentText(fragment);
+        switch (fragment.kind) {
+            case FragmentKind::Title:
+                files.title = text;  // the title screen's lines, with no empty line after them
+                break;
+            case FragmentKind::Message:
+                files.messages += text + "\r\n";
+                break;
+            case FragmentKind::Command:
+                files.commands += text + "\r\n";
+                break;
+            default:
+                files.data += text + "\r\n";
+                break;
+        }
+    }
+    return files;
+}
+
+GatheredCounts countsOf(const std::vector<Fragment>& fragments) {
+    GatheredCounts counts;
+    for (const Fragment& fragment : fragments) {
+        switch (fragment.kind) {
+            case FragmentKind::Room:
+                ++counts.rooms;
+                break;
+            case FragmentKind::Noun:
+                ++counts.nouns;
+                break;
+            case FragmentKind::Creature:
+                ++counts.creatures;
+                break;
+            case FragmentKind::Message:
+                ++counts.messages;
+                break;
+            case FragmentKind::Command:
+                ++counts.commands;
+                break;
+            default:
+                break;
+        }
+    }
+    return counts;
+}
+
+std::vector<Fragment> readFragments(std::span<const SourceFile> files) {
+    std::vector<Fragment> fragments;
+    for (const SourceFile& file : files) {
+        const auto name = classifyFileName(file.name);
+        if (!name) continue;
+        std::vector<Finding> nameFindings;
+        std::optional<long> number;
+        if (name->kind != FragmentKind::GameInfo && name->kind != FragmentKind::Title) {
+            number = numberOfName(file.name, *name, nameFindings);
+        }
+        Fragment fragment = readFragment(name->kind, file.name, number, file.bytes);
+        fragment.findings.insert(fragment.findings.begin(), nameFindings.begin(), nameFindings.end());
+        fragments.push_back(std::move(fragment));
+    }
+    std::ranges::sort(fragments, inGameOrder);
+    return fragments;
+}
+
+}  // namespace
+
+std::optional<FileName> classifyFileName(std::string_view name) {
+    if (std::ranges::find(kGameFileNames, name) != kGameFileNames.end()) return std::nullopt;
+    const std::string lower = lowerCase(name);
+    if (lower == kGameInfo) return FileName{.kind = FragmentKind::GameInfo};
+    if (lower == kTitle) return FileName{.kind = FragmentKind::Title};
+    for (const NumberedKind& kind : kNumberedKinds) {
+        if (!std::string_view(lower).ends_with(kind.extension)) continue;
+        FileName file{.kind = kind.kind, .numberText = name.substr(0, name.size() - kind.extension.size())};
+        if (kind.kind == FragmentKind::Creature) {
+            file.lacksLetter = !file.numberText.starts_with('c') && !file.numberText.starts_with('C');
+            if (!file.lacksLetter) file.numberText.remove_prefix(1);
+        }
+        return file;
+    }
+    return std::nullopt;
+}
+
+int Gathering::count(Severity severity) const {
+    return static_cast<int>(std::ranges::count(findings, severity, &Finding::severity));
+}
+
+Gathering gatherGame(std::span<const SourceFile> files) {
+    Gathering gathering;
+    std::vector<Fragment> fragments = readFragments(files);
+    reportDuplicates(fragments);
+
+    Catalogue catalogue;
+    for (const Fragment& fragment : fragments) catalogue.add(fragment);
+    HeaderCheck headers(catalogue, gathering.ownVerbs);
+    for (Fragment& fragment : fragments) {
+        checkReferences(fragment, catalogue);
+        if (fragment.kind == FragmentKind::Command) headers.check(fragment);
+    }
+
+    reportMissingFiles(fragments, gathering.findings);
+    for (Fragment& fragment : fragments) {
+        std::ranges::stable_sort(fragment.findings, {}, &Finding::line);
+        gathering.findings.insert(gathering.findings.end(), fragment.findings.begin(), fragment.findings.end());
+    }
+    gathering.counts = countsOf(fragments);
+    if (gathering.count(Severity::Error) == 0) gathering.files = gameFiles(fragments, gathering.ownVerbs);
+    return gathering;
+}
+
+}  // namespace gather

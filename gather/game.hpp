@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gather/finding.hpp"
+#include "gather/fragment.hpp"
+
+namespace gather {
+
+/// One file of the game's directory: its name as there, and its bytes.
+struct SourceFile {
+    std::string name = {};
+    std::string bytes = {};
+};
+
+/// What a file's name makes of it: the kind of object file and the text where its number stands.
+struct FileName {
+    FragmentKind kind = FragmentKind::Room;
+    std::string_view numberText = {};  ///< empty for game.inf and game.ttl
+    bool lacksLetter = false;     ///< a creature's file whose name does not begin with c
+};
+
+/// The kind of object file that a name makes, its extension and the c of a creature compared without
+/// regard to case; nothing for a file that is not an object file, among them the four game files that
+/// gather itself writes.
+std::optional<FileName> classifyFileName(std::string_view name);
+
+/// The four files that an AGT compiler reads.
+struct GameFiles {
+    std::string data;      ///< GAME.DAT: the VERB section, game.inf, rooms, nouns, creatures
+    std::string commands;  ///< GAME.CMD
+    std::string messages;  ///< GAME.MSG
+    std::string title;     ///< GAME.TTL
+};
+
+/// The game files' names, in the order of GameFiles.
+inline constexpr std::array<std::string_view, 4> kGameFileNames = {"GAME.DAT", "GAME.CMD", "GAME.MSG",
+                                                                   "GAME.TTL"};
+
+/// How many object files of each kind were gathered.
+struct GatheredCounts {
+    int rooms = 0;
+    int nouns = 0;
+    int creatures = 0;
+    int messages = 0;
+    int commands = 0;
+};
+
+/// What gathering a directory's files gives: the findings in the order of the files and their lines,
+/// and, when none of them is an error, the game files.
+struct Gathering {
+    std::vector<Finding> findings = {};
+    std::optional<GameFiles> files = {};
+    GatheredCounts counts = {};
+    std::vector<std::string> ownVerbs = {};  ///< the verbs given DUMMY_VERB1 on, in that order
+
+    int count(Severity severity) const;
+};
+
+/// Reads and checks every object file among `files` (the others are left alone) and puts the game
+/// files together. Works on bytes only: nothing is read from or written to the disk.
+Gathering gatherGame(std::span<const SourceFile> files);
+
+}  // namespace gather

@@ -1,0 +1,60 @@
+#include <algorithm>
+
+#include "gather/fragment_reader.hpp"
+#include "gather/readers.hpp"
+
+namespace gather {
+namespace {
+
+using commands::ArgumentKind;
+using enum ValueKind;
+
+// The lines the exits and room properties grid writes.
+constexpr Property kRoomProperties[] = {
+    {.keyword = "ENTER", .value = Reference, .refers = ArgumentKind::Exit},
+    {.keyword = "EXIT", .value = Reference, .refers = ArgumentKind::Exit},
+    {.keyword = "NORTHWEST", .value = Reference, .refers = ArgumentKind::Exit},
+    {.keyword = "NORTHEAST", .value = Reference, .refers = ArgumentKind::Exit},
+    {.keyword = "SOUTHWEST", .value = Reference, .refers = ArgumentKind::Exit},
+    {.keyword = "SOUTHEAST", .value = Reference, .refers = ArgumentKind::Exit},
+    {.keyword = "UP", .value = Reference, .refers = ArgumentKind::Exit},
+    {.keyword = "DOWN", .value = Reference, .refers = ArgumentKind::Exit},
+    {.keyword = "NORTH", .value = Reference, .refers = ArgumentKind::Exit},
+    {.keyword = "SOUTH", .value = Reference, .refers = ArgumentKind::Exit},
+    {.keyword = "EAST", .value = Reference, .refers = ArgumentKind::Exit},
+    {.keyword = "WEST", .value = Reference, .refers = ArgumentKind::Exit},
+    {.keyword = "GAME_WIN"},
+    {.keyword = "GAME_END"},
+    {.keyword = "POINTS", .value = WholeNumber},
+    // LIGHT 1: any light source lights the room.
+    {.keyword = "LIGHT", .value = Reference, .refers = ArgumentKind::Noun, .alsoTaken = 1},
+    {.keyword = "SPECIAL", .value = Reference, .refers = ArgumentKind::Room},
+    // KEY 0: the special opens with a magic word, not with a noun.
+    {.keyword = "KEY", .value = Reference, .refers = ArgumentKind::Noun, .alsoTaken = 0},
+    {.keyword = "ROOM_SYNONYMS", .value = Text},
+};
+
+constexpr BlockKind kRoomBlocks[] = {
+    {.opening = "ROOM_DESCR", .closing = "END_ROOM_DESCR"},
+    {.opening = "HELP", .closing = "END_HELP"},
+    {.opening = "SPECIAL", .closing = "END_SPECIAL", .ownNumber = false},
+};
+
+}  // namespace
+
+void readRoom(Fragment& fragment, std::string_view bytes) {
+    FragmentReader reader(fragment, bytes, "room");
+    if (reader.empty()) return reader.error(0, "the file is empty");
+    reader.readHeader("ROOM ");
+    if (!reader.atEnd()) reader.advance();  // the room's name, any text
+    int closedAt = 0;
+    reader.readBody(kRoomProperties, "END_ROOM", closedAt);
+    if (closedAt == 0) return;
+    const auto blocks = reader.readBlocks(kRoomBlocks, "END_ROOM", closedAt);
+    const bool described = std::ranges::any_of(blocks, [](const FoundBlock& block) {
+        return block.opening == "ROOM_DESCR";
+    });
+    if (!described) reader.warning(1, "the room has no ROOM_DESCR: the game shows nothing when the player comes in");
+}
+
+}  // namespace gather

@@ -1,0 +1,59 @@
+// The files of text and numbers: messages, the title and the game information.
+#include <algorithm>
+
+#include "gather/fragment_reader.hpp"
+#include "gather/readers.hpp"
+
+namespace gather {
+namespace {
+
+using commands::ArgumentKind;
+using enum ValueKind;
+
+constexpr Property kGameInfoLines[] = {
+    {.keyword = "STARTING_ROOM", .value = Reference, .refers = ArgumentKind::Room},
+    {.keyword = "MAXIMUM_SCORE", .value = WholeNumber},
+    {.keyword = "RESURRECTION_ROOM", .value = Reference, .refers = ArgumentKind::Room},
+    {.keyword = "MAX_LIVES", .value = WholeNumber},
+};
+
+}  // namespace
+
+void readMessage(Fragment& fragment, std::string_view bytes) {
+    FragmentReader reader(fragment, bytes, "message");
+    if (reader.empty()) return reader.error(0, "the file is empty");
+    reader.readHeader("MESSAGE ");
+    for (; !reader.atEnd(); reader.advance()) {
+        if (sameWord(trimmed(reader.current().text), "END_MESSAGE")) {
+            reader.advance();
+            return reader.readTrailingLines("END_MESSAGE");
+        }
+    }
+    reader.error(reader.lastLine(), "the message is not closed with END_MESSAGE: the file ends first");
+}
+
+void readTitle(Fragment& fragment, std::string_view bytes) {
+    // Any lines make a title, none included.
+    FragmentReader reader(fragment, bytes, "title");
+}
+
+void readGameInfo(Fragment& fragment, std::string_view bytes) {
+    FragmentReader reader(fragment, bytes, "game information");
+    int closedAt = 0;
+    const auto found = reader.readBody(kGameInfoLines, "", closedAt);
+    for (const Property& line : kGameInfoLines) {
+        const auto isThisLine = [&](const FoundProperty& property) { return property.keyword == line.keyword; };
+        const auto first = std::ranges::find_if(found, isThisLine);
+        if (first == found.end()) {
+            reader.error(0, "there is no " + std::string(line.keyword) + " line: run the finisher to its end");
+            continue;
+        }
+        const auto second = std::find_if(first + 1, found.end(), isThisLine);
+        if (second != found.end()) {
+            reader.error(second->line, "a second " + std::string(line.keyword) + " line: the first is at line " +
+                                           std::to_string(first->line));
+        }
+    }
+}
+
+}  // namespace gather
