@@ -92,6 +92,7 @@ protected:
     void passLogo() {
         ASSERT_TRUE(designer.waitFor(showsBraille)) << "no logo; the screen:\n" << designer.screenText();
         EXPECT_TRUE(designer.alternateScreen());
+        EXPECT_FALSE(designer.cursorVisible()) << "on the logo screen";
         designer.send(" ");
         ASSERT_TRUE(shows(designer, " Do you want a monochrome display?"));
         EXPECT_EQ(designer.lineText(17), " Do you want a monochrome display?");
@@ -142,6 +143,7 @@ protected:
 
     void expectTerminalGivenBack() {
         EXPECT_FALSE(designer.alternateScreen());
+        EXPECT_TRUE(designer.cursorVisible());
         EXPECT_EQ(designer.settingsNow(), designer.settingsAtStart());
     }
 };

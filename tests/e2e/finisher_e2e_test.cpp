@@ -22,6 +22,7 @@ protected:
 
     void expectTerminalGivenBack() {
         EXPECT_FALSE(finisher.alternateScreen());
+        EXPECT_TRUE(finisher.cursorVisible());
         EXPECT_EQ(finisher.settingsNow(), finisher.settingsAtStart());
     }
 };
@@ -139,6 +140,7 @@ TEST_F(FinisherEndToEnd, SignalsEndItWithTheTerminalGivenBack) {
             EXPECT_EQ(status.signal, row.signal) << status;
         }
         EXPECT_FALSE(session.alternateScreen());
+        EXPECT_TRUE(session.cursorVisible());
         EXPECT_EQ(session.settingsNow(), session.settingsAtStart());
     }
 }

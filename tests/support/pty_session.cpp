@@ -260,8 +260,6 @@ bool PtySession::readAvailable() {
     return readSome;
 }
 
-void PtySession::pump() { readAvailable(); }
-
 // Waits until there is output to read, the deadline passes or, with `withProgramEnd`, the program ends.
 void PtySession::waitReadable(Clock::time_point deadline, bool withProgramEnd) {
     std::array<pollfd, 2> watched{};
@@ -300,12 +298,17 @@ bool PtySession::waitUntilIdle(std::chrono::milliseconds timeout) {
         if (ended_ || terminalClosed_) return false;
         const auto now = scheduling();
         if (!now) return false;
-        // Blocked in a read after running since the send, and still nothing more to read once seen
-        // blocked: the output for the key is all here.
-        if (now->runs != runsAtSend_ && blockedReadingInput() && !readAvailable()) return true;
+        pollfd ready{.fd = master_, .events = POLLIN, .revents = 0};
+        // Blocked in a read after running since the send, with nothing more to read. What it wrote last
+        // reaches this side a moment after it was written, so it counts as idle only when a further
+        // millisecond brings nothing and it has not run again.
+        if (now->runs != runsAtSend_ && blockedReadingInput() && !readAvailable()) {
+            const auto later = ::poll(&ready, 1, 1) == 0 ? scheduling() : std::nullopt;
+            if (later && later->runs == now->runs) return true;
+            continue;
+        }
         if (Clock::now() >= deadline) return false;
         // The program's state is not something to wait on, so it is looked at again after a short poll.
-        pollfd ready{.fd = master_, .events = POLLIN, .revents = 0};
         ::poll(&ready, 1, 1);
     }
 }

@@ -95,14 +95,11 @@ public:
     PtySession(const PtySession&) = delete;
     PtySession& operator=(const PtySession&) = delete;
 
-    pid_t pid() const { return pid_; }
     /// When the program was started (just before the fork).
     std::chrono::steady_clock::time_point startedAt() const { return startedAt_; }
 
     /// Sends bytes as the terminal's keyboard sends them ("\r" Enter, "\x1b[A" Up, "\x03" Ctrl-C).
     void send(std::string_view bytes);
-    /// Reads what the program has written so far, without waiting.
-    void pump();
     /// Waits until `condition` holds, reading the program's output meanwhile; false when the limit passes
     /// or the program has closed the terminal without the condition holding.
     bool waitFor(const std::function<bool(const PtySession&)>& condition,
