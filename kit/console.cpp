@@ -213,8 +213,11 @@ std::string Console::lineText(int line) const {
 std::string Console::dump() const {
     std::string text;
     for (int line = 1; line <= kLines; ++line) {
-        std::string row = utf8FromCp437(lineText(line));
-        text += (line < 10 ? " " : "") + std::to_string(line) + "|" + row + "|\n";
+        if (line < 10) text += ' ';
+        text += std::to_string(line);
+        text += '|';
+        text += utf8FromCp437(lineText(line));
+        text += "|\n";
     }
     return text;
 }

@@ -56,7 +56,11 @@ std::string ScriptedTerminal::dump() const {
     for (int line = 0; line < kit::kLines; ++line) {
         std::string row;
         for (const auto& cell : shown_[line]) row += static_cast<char>(cell.code);
-        text += (line < 9 ? " " : "") + std::to_string(line + 1) + "|" + kit::utf8FromCp437(row) + "|\n";
+        if (line < 9) text += ' ';
+        text += std::to_string(line + 1);
+        text += '|';
+        text += kit::utf8FromCp437(row);
+        text += "|\n";
     }
     return text;
 }
