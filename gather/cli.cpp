@@ -211,6 +211,7 @@ int gatherDirectory(const Options& options, std::ostream& out) {
     }
     Gathering gathering = gatherGame(*files);
     gathering.findings.insert(gathering.findings.begin(), unread.begin(), unread.end());
+    if (!unread.empty()) gathering.files.reset();  // a game with a file left out is not the game
     for (const Finding& finding : gathering.findings) print(finding);
 
     const std::string summary = "gather: " + tally(gathering) + ": ";

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gather/game.hpp"
+#include "gather/source_text.hpp"
+#include "gather/verbs.hpp"
+
+namespace {
+
+using gather::FragmentKind;
+
+TEST(ClassifyFileName, FindsTheObjectFilesByTheirNamesInAnyCase) {
+    struct Case {
+        const char* name;
+        bool read;
+        FragmentKind kind;
+        const char* numberText;
+        bool lacksLetter;
+    };
+    const Case cases[] = {
+        {"12.dta", true, FragmentKind::Room, "12", false},
+        {"012.DTA", true, FragmentKind::Room, "012", false},
+        {".dta", true, FragmentKind::Room, "", false},
+        {"201.non", true, FragmentKind::Noun, "201", false},
+        {"abc.non", true, FragmentKind::Noun, "abc", false},
+        {"c301.chr", true, FragmentKind::Creature, "301", false},
+        {"C301.Chr", true, FragmentKind::Creature, "301", false},
+        {"cabc.chr", true, FragmentKind::Creature, "abc", false},
+        {"301.chr", true, FragmentKind::Creature, "301", true},
+        {"12.mes", true, FragmentKind::Message, "12", false},
+        {"7.cmd", true, FragmentKind::Command, "7", false},
+        {"game.inf", true, FragmentKind::GameInfo, "", false},
+        {"Game.Inf", true, FragmentKind::GameInfo, "", false},
+        {"game.ttl", true, FragmentKind::Title, "", false},
+        {"game.cmd", true, FragmentKind::Command, "game", false},
+        // The four files that gather writes, and other files.
+        {"GAME.DAT", false, {}, "", false},
+        {"GAME.CMD", false, {}, "", false},
+        {"GAME.MSG", false, {}, "", false},
+        {"GAME.TTL", false, {}, "", false},
+        {"12.dat", false, {}, "", false},
+        {"12.dta~", false, {}, "", false},
+        {"README", false, {}, "", false},
+        {"verbs.txt", false, {}, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto name = gather::classifyFileName(c.name);
+        ASSERT_EQ(name.has_value(), c.read);
+        if (!name) continue;
+        EXPECT_EQ(name->kind, c.kind);
+        EXPECT_EQ(name->numberText, c.numberText);
+        EXPECT_EQ(name->lacksLetter, c.lacksLetter);
+    }
+}
+
+TEST(BuiltInVerbLength, TakesTheLongestVerbOrSynonymAtTheStart) {
+    struct Case {
+        const char* header;
+        std::size_t length;
+    };
+    const Case cases[] = {
+        {"look", 1},           {"LOOK lamp", 1},          {"look at lamp", 2},   {"l lamp", 1},
+        {"pick up lamp", 2},   {"pick lamp", 1},          {"get out of boat", 3}, {"get out", 2},
+        {"get in to boat", 3}, {"go in", 2},              {"go north", 0},       {"put on hat", 2},
+        {"put out lamp", 2},   {"put lamp", 1},           {"list exits", 2},     {"list lamp", 1},
+        {"script off", 2},     {"change_location x", 1},  {"instructions", 1},   {"ins", 1},
+        {"rub lamp", 0},       {"lookat lamp", 0},        {"", 0},               {"n", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header);
+        const auto words = gather::wordsOf(c.header);
+        EXPECT_EQ(gather::builtInVerbLength(words), c.length);
+    }
+}
+
+TEST(SplitLines, EndsLinesAtLfWithOrWithoutCr) {
+    const auto texts = [](std::string_view bytes) {
+        std::vector<std::string> result;
+        for (const auto& line : gather::splitLines(bytes)) result.emplace_back(line.text);
+        return result;
+    };
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(texts(""), Lines{});
+    EXPECT_EQ(texts("\r\n"), Lines{""});
+    EXPECT_EQ(texts("a\r\nb"), (Lines{"a", "b"}));
+    EXPECT_EQ(texts("a\nb\n\n"), (Lines{"a", "b", ""}));
+    EXPECT_EQ(texts("a\rb\r\r\n"), Lines{"a\rb\r"});  // a CR inside a line is part of it
+    EXPECT_EQ(gather::splitLines("x\r\ny\r\n").back().number, 2);
+}
+
+}  // namespace
