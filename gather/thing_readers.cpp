@@ -84,9 +84,8 @@ constexpr BlockKind kCreatureBlocks[] = {
 // Reads the name, adjective and one-line description, keeping the first two's words for command headers.
 void readNameLines(FragmentReader& reader, Fragment& fragment) {
     for (const std::string_view what : {"name", "adjective"}) {
-        for (const std::string_view word : wordsOf(reader.readHeaderLine(what))) {
-            fragment.words.push_back(lowerCase(word));
-        }
+        const std::string line = reader.readHeaderLine(what);
+        for (const std::string_view word : wordsOf(line)) fragment.words.push_back(lowerCase(word));
     }
     reader.readHeaderLine("one-line description");
 }
