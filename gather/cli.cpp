@@ -112,11 +112,13 @@ std::optional<Options> parseOptions(std::span<const std::string_view> arguments,
     return options;
 }
 
-std::string systemError(const std::error_code& error) { return error.message(); }
+std::string systemError(const std::error_code& error) {
+    return error.message();
+}
 
 /// The object files of the directory with their bytes; the files that cannot be read as findings.
-std::optional<std::vector<SourceFile>> readDirectory(const fs::path& directory, std::vector<Finding>& problems,
-                                                     std::string& failure) {
+std::optional<std::vector<SourceFile>> readDirectory(const fs::path& directory,
+                                                     std::vector<Finding>& problems, std::string& failure) {
     std::error_code error;
     fs::directory_iterator entries(directory, error);
     if (error) {
@@ -134,7 +136,8 @@ std::optional<std::vector<SourceFile>> readDirectory(const fs::path& directory, 
         std::ifstream in(entry.path(), std::ios::binary);
         std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         if (!in.good() && !in.eof()) {
-            problems.push_back({.file = name, .message = std::string("cannot read the file: ") + std::strerror(errno)});
+            problems.push_back(
+                {.file = name, .message = std::string("cannot read the file: ") + std::strerror(errno)});
             continue;
         }
         files.push_back({.name = name, .bytes = std::move(bytes)});
@@ -185,7 +188,8 @@ bool writeGameFiles(const fs::path& directory, const GameFiles& files, std::vect
     const std::string_view contents[] = {files.data, files.commands, files.messages, files.title};
     for (std::size_t i = 0; i < kGameFileNames.size(); ++i) {
         if (auto failure = writeFile(directory / kGameFileNames[i], contents[i])) {
-            failures.push_back({.file = std::string(kGameFileNames[i]), .message = "cannot write it: " + *failure});
+            failures.push_back(
+                {.file = std::string(kGameFileNames[i]), .message = "cannot write it: " + *failure});
         }
     }
     return failures.empty();

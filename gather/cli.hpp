@@ -7,9 +7,9 @@
 namespace gather {
 
 /// Exit statuses of the gather program.
-inline constexpr int kClean = 0;      ///< no error found (warnings and notes may be)
-inline constexpr int kErrors = 1;     ///< errors found, or the files could not be read or written
-inline constexpr int kBadUsage = 2;   ///< an option it does not know, or one without its directory
+inline constexpr int kClean = 0;     ///< no error found (warnings and notes may be)
+inline constexpr int kErrors = 1;    ///< errors found, or the files could not be read or written
+inline constexpr int kBadUsage = 2;  ///< an option it does not know, or one without its directory
 
 /// The gather program: reads the object files of a directory (the current one unless an option names
 /// another), reports its findings to `out`, and unless there is an error or --check writes the four

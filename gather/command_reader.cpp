@@ -10,7 +10,9 @@ constexpr std::string_view kNot = "NOT";
 constexpr std::string_view kDoneWithTurn = "DoneWithTurn";
 constexpr std::string_view kEnd = "END_COMMAND";
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 std::string argumentNames(const commands::Token& token) {
     std::string names;
@@ -21,11 +23,13 @@ std::string argumentNames(const commands::Token& token) {
     return names;
 }
 
-std::string argumentsWord(int count) { return std::to_string(count) + (count == 1 ? " argument" : " arguments"); }
+std::string argumentsWord(int count) {
+    return std::to_string(count) + (count == 1 ? " argument" : " arguments");
+}
 
 /// Reads the token lines of a command, between its header and END_COMMAND, counting their cells.
 class TokenLines {
-public:
+  public:
     explicit TokenLines(FragmentReader& reader) : reader_(reader) {}
 
     /// Reads one line; false when it is the closing END_COMMAND.
@@ -71,7 +75,7 @@ public:
 
     int cells() const { return cells_; }
 
-private:
+  private:
     bool error(const SourceLine& line, std::string message) {
         reader_.error(line.number, std::move(message));
         return true;
@@ -92,8 +96,8 @@ void readCommand(Fragment& fragment, std::string_view bytes) {
         fragment.header = CommandHeader{.line = reader.current().number, .text = std::string(header.value)};
         reader.advance();
     } else {
-        reader.error(reader.current().number,
-                     "the command should begin with COMMAND and its verb, not " + quoted(reader.current().text));
+        reader.error(reader.current().number, "the command should begin with COMMAND and its verb, not " +
+                                                  quoted(reader.current().text));
     }
     TokenLines tokens(reader);
     for (; !reader.atEnd(); reader.advance()) {

@@ -10,7 +10,7 @@ enum class Severity : std::uint8_t { Error, Warning, Note };
 /// One thing found wrong (or worth saying) about one file of the game.
 struct Finding {
     std::string file = {};  ///< the file's name as in the directory; empty for the game as a whole
-    int line = 0;      ///< counted from 1; 0 for the file as a whole
+    int line = 0;           ///< counted from 1; 0 for the file as a whole
     Severity severity = Severity::Error;
     std::string message = {};
 

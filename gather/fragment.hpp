@@ -25,7 +25,8 @@ struct Reference {
     long alsoTaken = -1;
 };
 
-/// The header of a command: the text after "COMMAND", its verb and the words that name its objects.
+/// The header of a command: its line and the text after "COMMAND", a verb and the words that name its
+/// objects.
 struct CommandHeader {
     int line = 0;
     std::string text = {};
@@ -35,8 +36,8 @@ struct CommandHeader {
 /// against the rest of the game.
 struct Fragment {
     FragmentKind kind = FragmentKind::Room;
-    std::string file = {};            ///< its name in the directory
-    std::optional<long> number = {};  ///< the object's number from the file name, when made of digits
+    std::string file = {};                ///< its name in the directory
+    std::optional<long> number = {};      ///< the object's number from the file name, when made of digits
     std::vector<std::string> lines = {};  ///< without their line ends
     std::vector<Finding> findings = {};
     std::vector<Reference> references = {};

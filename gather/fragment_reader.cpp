@@ -5,7 +5,9 @@
 namespace gather {
 namespace {
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 }  // namespace
 
@@ -142,7 +144,8 @@ std::vector<FoundBlock> FragmentReader::readBlocks(std::span<const BlockKind> ki
     return found;
 }
 
-void FragmentReader::readBlock(const BlockKind& kind, std::string_view value, std::vector<FoundBlock>& found) {
+void FragmentReader::readBlock(const BlockKind& kind, std::string_view value,
+                               std::vector<FoundBlock>& found) {
     const SourceLine& opening = current();
     const std::string keyword(kind.opening);
     if (!kind.ownNumber) {
@@ -159,7 +162,8 @@ void FragmentReader::readBlock(const BlockKind& kind, std::string_view value, st
             return;
         }
     }
-    error(opening.number, keyword + " is not closed with " + std::string(kind.closing) + ": the file ends first");
+    error(opening.number,
+          keyword + " is not closed with " + std::string(kind.closing) + ": the file ends first");
 }
 
 void FragmentReader::readTrailingLines(std::string_view closing) {

@@ -46,14 +46,14 @@ struct BlockKind {
 /// A description block found after a body.
 struct FoundBlock {
     std::string_view opening = {};  ///< as in the table
-    int line = 0;              ///< of its opening line
+    int line = 0;                   ///< of its opening line
     bool closed = false;
 };
 
 /// Walks the lines of one object file from the first to the last, putting what it finds into the
 /// fragment. Each read takes the lines it understands and reports the others.
 class FragmentReader {
-public:
+  public:
     /// `object` names the kind of object in the messages: "room", "noun".
     FragmentReader(Fragment& fragment, std::string_view bytes, std::string_view object);
 
@@ -86,7 +86,7 @@ public:
     /// Reports every line left that is not empty, as standing after `closing`.
     void readTrailingLines(std::string_view closing);
 
-private:
+  private:
     void readValue(const Property& property, const SourceLine& line, std::string_view value);
     void readBlock(const BlockKind& kind, std::string_view value, std::vector<FoundBlock>& found);
     std::string objectWithNumber() const;

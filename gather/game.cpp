@@ -40,26 +40,30 @@ const NumberedKind& numberedKind(FragmentKind kind) {
     return *std::ranges::find(kNumberedKinds, kind, &NumberedKind::kind);
 }
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 Finding errorIn(const std::string& file, int line, std::string message) {
     return {.file = file, .line = line, .severity = Severity::Error, .message = std::move(message)};
 }
 
 // The number of a numbered file's name, with what is wrong with the name.
-std::optional<long> numberOfName(const std::string& file, const FileName& name, std::vector<Finding>& findings) {
+std::optional<long> numberOfName(const std::string& file, const FileName& name,
+                                 std::vector<Finding>& findings) {
     const NumberedKind& kind = numberedKind(name.kind);
     const std::string object(kind.object);
     if (name.lacksLetter) {
-        findings.push_back(errorIn(file, 0, "a creature's file is named c and the creature's number, as c301.chr"));
+        findings.push_back(
+            errorIn(file, 0, "a creature's file is named c and the creature's number, as c301.chr"));
     }
     const auto number = digitsNumber(name.numberText);
     if (!number) {
-        findings.push_back(errorIn(file, 0,
-                                   name.numberText.empty()
-                                       ? "the file's name holds no " + object + " number"
-                                       : "the " + object + " number " + quoted(name.numberText) +
-                                             " is not made of digits"));
+        findings.push_back(
+            errorIn(file, 0,
+                    name.numberText.empty()
+                        ? "the file's name holds no " + object + " number"
+                        : "the " + object + " number " + quoted(name.numberText) + " is not made of digits"));
         return std::nullopt;
     }
     if (*number < kind.low || *number > kind.high) {
@@ -87,7 +91,8 @@ bool sameObject(const Fragment& a, const Fragment& b) {
 std::string objectOf(const Fragment& fragment) {
     if (fragment.kind == FragmentKind::GameInfo) return "the game information";
     if (fragment.kind == FragmentKind::Title) return "the title";
-    return std::string(numberedKind(fragment.kind).object) + " " + std::to_string(fragment.number.value_or(0));
+    return std::string(numberedKind(fragment.kind).object) + " " +
+           std::to_string(fragment.number.value_or(0));
 }
 
 void reportDuplicates(std::vector<Fragment>& fragments) {
@@ -95,9 +100,9 @@ void reportDuplicates(std::vector<Fragment>& fragments) {
         std::size_t first = i - 1;
         while (first > 0 && sameObject(fragments[first - 1], fragments[i])) --first;
         if (!sameObject(fragments[first], fragments[i])) continue;
-        fragments[i].findings.push_back(errorIn(fragments[i].file, 0,
-                                                "a second file for " + objectOf(fragments[i]) + ", beside " +
-                                                    fragments[first].file));
+        fragments[i].findings.push_back(
+            errorIn(fragments[i].file, 0,
+                    "a second file for " + objectOf(fragments[i]) + ", beside " + fragments[first].file));
     }
 }
 
@@ -112,7 +117,7 @@ void checkReferences(Fragment& fragment, const Catalogue& catalogue) {
 /// Checks each command's header in the order of the commands, giving the verbs that AGT lacks their
 /// dummy verbs on the way.
 class HeaderCheck {
-public:
+  public:
     HeaderCheck(const Catalogue& catalogue, std::vector<std::string>& ownVerbs)
         : catalogue_(catalogue), ownVerbs_(ownVerbs) {}
 
@@ -135,7 +140,7 @@ public:
         }
     }
 
-private:
+  private:
     void declare(Fragment& command, const std::string& verb) {
         if (std::ranges::find(ownVerbs_, verb) != ownVerbs_.end()) return;
         const int number = static_cast<int>(ownVerbs_.size()) + 1;
@@ -152,8 +157,10 @@ private:
     }
 
     void report(Fragment& command, Severity severity, std::string message) {
-        command.findings.push_back(
-            {.file = command.file, .line = command.header->line, .severity = severity, .message = std::move(message)});
+        command.findings.push_back({.file = command.file,
+                                    .line = command.header->line,
+                                    .severity = severity,
+                                    .message = std::move(message)});
     }
 
     const Catalogue& catalogue_;
@@ -162,7 +169,8 @@ private:
 
 void reportMissingFiles(const std::vector<Fragment>& fragments, std::vector<Finding>& findings) {
     const auto has = [&](FragmentKind kind) {
-        return std::ranges::any_of(fragments, [&](const Fragment& fragment) { return fragment.kind == kind; });
+        return std::ranges::any_of(fragments,
+                                   [&](const Fragment& fragment) { return fragment.kind == kind; });
     };
     if (!has(FragmentKind::GameInfo)) {
         findings.push_back({.file = std::string(kGameInfo),
@@ -170,12 +178,14 @@ void reportMissingFiles(const std::vector<Fragment>& fragments, std::vector<Find
                             .message = "no such file: run the finisher to write it"});
     }
     if (!has(FragmentKind::Title)) {
-        findings.push_back({.file = std::string(kTitle),
-                            .severity = Severity::Warning,
-                            .message = "no such file: the game has no title screen (t in the designer's menu)"});
+        findings.push_back(
+            {.file = std::string(kTitle),
+             .severity = Severity::Warning,
+             .message = "no such file: the game has no title screen (t in the designer's menu)"});
     }
     if (!has(FragmentKind::Room)) {
-        findings.push_back(errorIn("", 0, "there is no room file (NUMBER.dta) here: a game needs at least one room"));
+        findings.push_back(
+            errorIn("", 0, "there is no room file (NUMBER.dta) here: a game needs at least one room"));
     }
 }
 
@@ -300,7 +310,8 @@ Gathering gatherGame(std::span<const SourceFile> files) {
     reportMissingFiles(fragments, gathering.findings);
     for (Fragment& fragment : fragments) {
         std::ranges::stable_sort(fragment.findings, {}, &Finding::line);
-        gathering.findings.insert(gathering.findings.end(), fragment.findings.begin(), fragment.findings.end());
+        gathering.findings.insert(gathering.findings.end(), fragment.findings.begin(),
+                                  fragment.findings.end());
     }
     gathering.counts = countsOf(fragments);
     if (gathering.count(Severity::Error) == 0) gathering.files = gameFiles(fragments, gathering.ownVerbs);

@@ -22,7 +22,7 @@ struct SourceFile {
 struct FileName {
     FragmentKind kind = FragmentKind::Room;
     std::string_view numberText = {};  ///< empty for game.inf and game.ttl
-    bool lacksLetter = false;     ///< a creature's file whose name does not begin with c
+    bool lacksLetter = false;          ///< a creature's file whose name does not begin with c
 };
 
 /// The kind of object file that a name makes, its extension and the c of a creature compared without

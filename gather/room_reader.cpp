@@ -51,10 +51,10 @@ void readRoom(Fragment& fragment, std::string_view bytes) {
     reader.readBody(kRoomProperties, "END_ROOM", closedAt);
     if (closedAt == 0) return;
     const auto blocks = reader.readBlocks(kRoomBlocks, "END_ROOM", closedAt);
-    const bool described = std::ranges::any_of(blocks, [](const FoundBlock& block) {
-        return block.opening == "ROOM_DESCR";
-    });
-    if (!described) reader.warning(1, "the room has no ROOM_DESCR: the game shows nothing when the player comes in");
+    const bool described =
+        std::ranges::any_of(blocks, [](const FoundBlock& block) { return block.opening == "ROOM_DESCR"; });
+    if (!described)
+        reader.warning(1, "the room has no ROOM_DESCR: the game shows nothing when the player comes in");
 }
 
 }  // namespace gather

@@ -42,16 +42,19 @@ void readGameInfo(Fragment& fragment, std::string_view bytes) {
     int closedAt = 0;
     const auto found = reader.readBody(kGameInfoLines, "", closedAt);
     for (const Property& line : kGameInfoLines) {
-        const auto isThisLine = [&](const FoundProperty& property) { return property.keyword == line.keyword; };
+        const auto isThisLine = [&](const FoundProperty& property) {
+            return property.keyword == line.keyword;
+        };
         const auto first = std::ranges::find_if(found, isThisLine);
         if (first == found.end()) {
-            reader.error(0, "there is no " + std::string(line.keyword) + " line: run the finisher to its end");
+            reader.error(0,
+                         "there is no " + std::string(line.keyword) + " line: run the finisher to its end");
             continue;
         }
         const auto second = std::find_if(first + 1, found.end(), isThisLine);
         if (second != found.end()) {
-            reader.error(second->line, "a second " + std::string(line.keyword) + " line: the first is at line " +
-                                           std::to_string(first->line));
+            reader.error(second->line, "a second " + std::string(line.keyword) +
+                                           " line: the first is at line " + std::to_string(first->line));
         }
     }
 }

@@ -109,7 +109,8 @@ void checkShownProperties(FragmentReader& reader, const std::vector<FoundPropert
     for (const NeedsBlock& needs : kPropertiesWithBlocks) {
         const FoundProperty* property = propertyOf(properties, needs.property);
         if (property != nullptr && blockOf(blocks, needs.block) == nullptr) {
-            reader.warning(property->line, std::string(needs.property) + " but no " + std::string(needs.block) +
+            reader.warning(property->line, std::string(needs.property) + " but no " +
+                                               std::string(needs.block) +
                                                " block: the game has nothing to tell");
         }
     }

@@ -19,7 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::readFile;
 
-constexpr const char* kRubNote = "2.cmd:2: note: \"rub\" is not one of AGT's verbs: GAME.DAT declares it as DUMMY_VERB1\n";
+constexpr const char* kRubNote =
+    "2.cmd:2: note: \"rub\" is not one of AGT's verbs: GAME.DAT declares it as DUMMY_VERB1\n";
 constexpr const char* kCounts = "2 rooms, 1 noun, 1 creature, 1 message, 2 commands";
 
 struct Outcome {
@@ -51,15 +52,17 @@ void expectCleanGameFilesIn(const fs::path& directory) {
 }
 
 class GatherProgram : public ::testing::Test {
-protected:
+  protected:
     testing_support::TempDirectory directory;
 };
 
 TEST_F(GatherProgram, WritesTheFourGameFilesAndReadsNoneOfThemBackOnTheNextRun) {
     writeGame(".", gather_testing::cleanGame());
-    const std::string expectedReport = std::string(kRubNote) +
-                                       "gather: 0 errors, 0 warnings, 1 note: wrote GAME.DAT, GAME.CMD, GAME.MSG "
-                                       "and GAME.TTL (" + kCounts + ")\n";
+    const std::string expectedReport =
+        std::string(kRubNote) +
+        "gather: 0 errors, 0 warnings, 1 note: wrote GAME.DAT, GAME.CMD, GAME.MSG "
+        "and GAME.TTL (" +
+        kCounts + ")\n";
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE(run);
         const Outcome result = gather();
@@ -77,7 +80,8 @@ TEST_F(GatherProgram, CheckWritesNothing) {
     EXPECT_EQ(result.status, gather::kClean);
     EXPECT_EQ(result.out, std::string(kRubNote) + "gather: 0 errors, 0 warnings, 1 note: checked " + kCounts +
                               "; nothing written (--check)\n");
-    for (const auto name : {"GAME.DAT", "GAME.CMD", "GAME.MSG", "GAME.TTL"}) EXPECT_FALSE(fs::exists(name)) << name;
+    for (const auto name : {"GAME.DAT", "GAME.CMD", "GAME.MSG", "GAME.TTL"})
+        EXPECT_FALSE(fs::exists(name)) << name;
 }
 
 TEST_F(GatherProgram, ErrorsWriteNothingAndLeaveTheGameFilesOfAnEarlierRun) {
@@ -141,7 +145,8 @@ TEST_F(GatherProgram, BadUsageEndsWithTwoAndASecondLineOfAdvice) {
         const Outcome result = gather(c.arguments);
         EXPECT_EQ(result.status, gather::kBadUsage);
         EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err, "gather: " + std::string(c.problem) + "\nTry 'gather --help' for more information.\n");
+        EXPECT_EQ(result.err,
+                  "gather: " + std::string(c.problem) + "\nTry 'gather --help' for more information.\n");
     }
     EXPECT_FALSE(fs::exists("GAME.DAT"));
 }
@@ -151,12 +156,14 @@ TEST_F(GatherProgram, HelpAndVersionWriteNothingButTheirText) {
     const Outcome help = gather({"--help"});
     EXPECT_EQ(help.status, gather::kClean);
     EXPECT_TRUE(help.out.starts_with("Usage: gather [--check] [-C DIRECTORY | --directory=DIRECTORY]\n"));
-    for (const auto* topic : {"GAME.DAT", "cNUMBER.chr", "012.dta", "DUMMY_VERB1", "--check", "Exit status"}) {
+    for (const auto* topic :
+         {"GAME.DAT", "cNUMBER.chr", "012.dta", "DUMMY_VERB1", "--check", "Exit status"}) {
         EXPECT_NE(help.out.find(topic), std::string::npos) << topic;
     }
     const Outcome version = gather({"--version"});
     EXPECT_EQ(version.status, gather::kClean);
-    EXPECT_TRUE(std::regex_match(version.out, std::regex("gather [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << version.out;
+    EXPECT_TRUE(std::regex_match(version.out, std::regex("gather [0-9]+\\.[0-9]+\\.[0-9]+\n")))
+        << version.out;
     EXPECT_FALSE(fs::exists("GAME.DAT"));
 }
 

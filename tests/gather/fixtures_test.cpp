@@ -12,7 +12,9 @@
 
 namespace gather {
 
-void PrintTo(const Finding& finding, std::ostream* out) { *out << formatFinding(finding); }
+void PrintTo(const Finding& finding, std::ostream* out) {
+    *out << formatFinding(finding);
+}
 
 }  // namespace gather
 
@@ -33,7 +35,8 @@ Finding warning(const char* file, int line, const char* message) {
 }
 
 /// The clean game with files replaced or added, and others taken away.
-std::vector<SourceFile> changedGame(const std::vector<SourceFile>& changed, const std::vector<std::string>& removed) {
+std::vector<SourceFile> changedGame(const std::vector<SourceFile>& changed,
+                                    const std::vector<std::string>& removed) {
     std::vector<SourceFile> files = cleanGame();
     std::erase_if(files, [&](const SourceFile& file) {
         return std::ranges::find(removed, file.name) != removed.end() ||
@@ -59,99 +62,125 @@ struct Case {
 const std::vector<Case>& cases() {
     static const std::vector<Case> kCases = {
         {.what = "incomplete files, as a Ctrl-Break or a runtime error stop leaves them",
-         .changed = {{"10.dta", "ROOM 10\r\nCave\r\nSOUTH 2\r\n"},
-                     {"200.non",
-                      "NOUN 200\r\nlamp\r\nbrass\r\nA brass lamp.\r\nSIZE 2\r\nWEIGHT 1\r\nLOCATION 2\r\nPUSHABLE\r\n"
-                      "IS_LIGHT\r\nPOINTS 5\r\nPOSITION on the floor\r\nSINGULAR\r\nEND_NOUN\r\n\r\n"
-                      "PUSH_DESCR 200\r\nIt rolls.\r\nEND_PUSH_DESCR\r\n\r\n\r\nNOUN_DESCR 200\r\nAn old brass "
-                      "lamp.\r\n"},
-                     {"201.non", "NOUN 201\r\nbox\r\nwooden\r\nA box.\r\nLOCATION 2\r\n"},
-                     {"c300.chr",
-                      "CREATURE 300\r\ntroll\r\nugly\r\nAn ugly troll.\r\nLOCATION  10\r\nEND_CREATURE\r\n\r\n"
-                      "CREATURE_DESCR 300\r\nIt blocks the way.\r\n"},
-                     {"c301.chr", "CREATURE 301\r\nelf\r\nsmall\r\nAn elf.\r\nLOCATION  2\r\nEND_CREATURE\r\n\r\n"},
-                     {"1.mes", "MESSAGE 1\r\nThe lamp glows."},
-                     {"10.cmd", "\r\nCOMMAND look at the ugly troll\r\nAtlocation 10\r\nNOT IsLocated 300 1\r\n"}},
-         .expected = {
-             error("10.dta", 3, "the room is not closed with END_ROOM: the file ends first"),
-             error("200.non", 20, "NOUN_DESCR is not closed with END_NOUN_DESCR: the file ends first"),
-             error("201.non", 5, "the noun is not closed with END_NOUN: the file ends first"),
-             error("c300.chr", 8, "CREATURE_DESCR is not closed with END_CREATURE_DESCR: the file ends first"),
-             error("c301.chr", 7, "the creature has no CREATURE_DESCR block: the file ends first"),
-             error("1.mes", 2, "the message is not closed with END_MESSAGE: the file ends first"),
-             rubNote(),
-             error("10.cmd", 4, "the command is not closed with END_COMMAND: the file ends first"),
-         }},
+         .changed =
+             {{"10.dta", "ROOM 10\r\nCave\r\nSOUTH 2\r\n"},
+              {"200.non",
+               "NOUN 200\r\nlamp\r\nbrass\r\nA brass lamp.\r\nSIZE 2\r\nWEIGHT 1\r\nLOCATION 2\r\n"
+               "PUSHABLE\r\nIS_LIGHT\r\nPOINTS 5\r\nPOSITION on the floor\r\nSINGULAR\r\nEND_NOUN\r\n\r\n"
+               "PUSH_DESCR 200\r\nIt rolls.\r\nEND_PUSH_DESCR\r\n\r\n\r\nNOUN_DESCR 200\r\nAn old brass "
+               "lamp.\r\n"},
+              {"201.non", "NOUN 201\r\nbox\r\nwooden\r\nA box.\r\nLOCATION 2\r\n"},
+              {"c300.chr",
+               "CREATURE 300\r\ntroll\r\nugly\r\nAn ugly troll.\r\nLOCATION  10\r\nEND_CREATURE\r\n\r\n"
+               "CREATURE_DESCR 300\r\nIt blocks the way.\r\n"},
+              {"c301.chr", "CREATURE 301\r\nelf\r\nsmall\r\nAn elf.\r\nLOCATION  2\r\nEND_CREATURE\r\n\r\n"},
+              {"1.mes", "MESSAGE 1\r\nThe lamp glows."},
+              {"10.cmd", "\r\nCOMMAND look at the ugly troll\r\nAtlocation 10\r\nNOT IsLocated 300 1\r\n"}},
+         .expected =
+             {
+                 error("10.dta", 3, "the room is not closed with END_ROOM: the file ends first"),
+                 error("200.non", 20, "NOUN_DESCR is not closed with END_NOUN_DESCR: the file ends first"),
+                 error("201.non", 5, "the noun is not closed with END_NOUN: the file ends first"),
+                 error("c300.chr", 8,
+                       "CREATURE_DESCR is not closed with END_CREATURE_DESCR: the file ends first"),
+                 error("c301.chr", 7, "the creature has no CREATURE_DESCR block: the file ends first"),
+                 error("1.mes", 2, "the message is not closed with END_MESSAGE: the file ends first"),
+                 rubNote(),
+                 error("10.cmd", 4, "the command is not closed with END_COMMAND: the file ends first"),
+             }},
         {.what = "numbers outside their ranges, names not made of digits, two files for one object",
-         .changed = {{"002.dta", "ROOM 002\r\nHall again\r\nEND_ROOM\r\n\r\n\r\nROOM_DESCR 002\r\nx\r\nEND_ROOM_DESCR\r\n"},
-                     {"11.dta", "ROOM 13\r\nShed\r\nEND_ROOM\r\n\r\n\r\nROOM_DESCR 11\r\nx\r\nEND_ROOM_DESCR\r\n"},
-                     {"12.DTA", "ROOM 12\r\nLoft\r\nEND_ROOM\r\n"},
-                     {"250.dta", "ROOM 250\r\nAttic\r\nEND_ROOM\r\n\r\n\r\nROOM_DESCR 250\r\nx\r\nEND_ROOM_DESCR\r\n"},
-                     {"abc.non", "NOUN abc\r\nbox\r\nwooden\r\nA box.\r\nEND_NOUN\r\n\r\nNOUN_DESCR abc\r\nA box.\r\n"
-                                 "END_NOUN_DESCR\r\n"},
-                     {"301.chr", "CREATURE 301\r\nelf\r\nsmall\r\nAn elf.\r\nLOCATION  2\r\nEND_CREATURE\r\n\r\n"
-                                 "CREATURE_DESCR 301\r\nIt sings.\r\nEND_CREATURE_DESCR\r\n"},
-                     {"0.mes", "MESSAGE 0\r\nx\r\nEND_MESSAGE\r\n"},
-                     {"x.cmd", "\r\nCOMMAND look lamp\r\ndonewithturn\r\nEND_COMMAND\r\n"},
-                     {"GAME.CMD", "left from an earlier run: not read"},
-                     {"notes.txt", "not a file of the game"}},
-         .expected = {
-             error("2.dta", 0, "a second file for room 2, beside 002.dta"),
-             error("11.dta", 1, "the file is named for room 11 but holds ROOM 13"),
-             warning("12.DTA", 1, "the room has no ROOM_DESCR: the game shows nothing when the player comes in"),
-             error("250.dta", 0, "room number 250 is outside 2-199"),
-             error("abc.non", 0, "the noun number \"abc\" is not made of digits"),
-             error("301.chr", 0, "a creature's file is named c and the creature's number, as c301.chr"),
-             error("0.mes", 0, "message number 0 is outside 1-250"),
-             rubNote(),
-             error("x.cmd", 0, "the command number \"x\" is not made of digits"),
-         }},
+         .changed =
+             {{"002.dta",
+               "ROOM 002\r\nHall again\r\nEND_ROOM\r\n\r\n\r\nROOM_DESCR 002\r\nx\r\nEND_ROOM_DESCR\r\n"},
+              {"11.dta", "ROOM 13\r\nShed\r\nEND_ROOM\r\n\r\n\r\nROOM_DESCR 11\r\nx\r\nEND_ROOM_DESCR\r\n"},
+              {"12.DTA", "ROOM 12\r\nLoft\r\nEND_ROOM\r\n"},
+              {"250.dta",
+               "ROOM 250\r\nAttic\r\nEND_ROOM\r\n\r\n\r\nROOM_DESCR 250\r\nx\r\nEND_ROOM_DESCR\r\n"},
+              {"abc.non",
+               "NOUN abc\r\nbox\r\nwooden\r\nA box.\r\nEND_NOUN\r\n\r\nNOUN_DESCR abc\r\nA box.\r\n"
+               "END_NOUN_DESCR\r\n"},
+              {"301.chr",
+               "CREATURE 301\r\nelf\r\nsmall\r\nAn elf.\r\nLOCATION  2\r\nEND_CREATURE\r\n\r\n"
+               "CREATURE_DESCR 301\r\nIt sings.\r\nEND_CREATURE_DESCR\r\n"},
+              {"0.mes", "MESSAGE 0\r\nx\r\nEND_MESSAGE\r\n"},
+              {"x.cmd", "\r\nCOMMAND look lamp\r\ndonewithturn\r\nEND_COMMAND\r\n"},
+              {"GAME.CMD", "left from an earlier run: not read"},
+              {"notes.txt", "not a file of the game"}},
+         .expected =
+             {
+                 error("2.dta", 0, "a second file for room 2, beside 002.dta"),
+                 error("11.dta", 1, "the file is named for room 11 but holds ROOM 13"),
+                 warning("12.DTA", 1,
+                         "the room has no ROOM_DESCR: the game shows nothing when the player comes in"),
+                 error("250.dta", 0, "room number 250 is outside 2-199"),
+                 error("abc.non", 0, "the noun number \"abc\" is not made of digits"),
+                 error("301.chr", 0, "a creature's file is named c and the creature's number, as c301.chr"),
+                 error("0.mes", 0, "message number 0 is outside 1-250"),
+                 rubNote(),
+                 error("x.cmd", 0, "the command number \"x\" is not made of digits"),
+             }},
         {.what = "references to objects that the game lacks",
-         .changed = {{"game.inf", "\r\nSTARTING_ROOM 1\r\n\r\nMAXIMUM_SCORE 250\r\n\r\nRESURRECTION_ROOM 50\r\n\r\n"
-                                  "MAX_LIVES 3\r\n\r\n\r\n"},
-                     {"2.dta", "ROOM 2\r\nHall\r\nNORTH 10\r\nWEST 99\r\nUP 0\r\nLIGHT 250\r\nSPECIAL 98\r\n"
-                               "KEY 201\r\nROOM_SYNONYMS CHANGE_LOCATION rub\r\nEND_ROOM\r\n\r\n\r\nROOM_DESCR 2\r\n"
-                               "Hall.\r\nEND_ROOM_DESCR\r\n\r\n\r\nSPECIAL  97\r\nx\r\nEND_SPECIAL\r\n\r\n"},
-                     {"200.non", "NOUN 200\r\nlamp\r\nbrass\r\nA brass lamp.\r\nSIZE 2\r\nWEIGHT 1\r\n"
-                                 "LOCATION 1000\r\nLOCKED\r\nKEY 205\r\nEND_NOUN\r\n\r\nNOUN_DESCR 200\r\nLamp.\r\n"
-                                 "END_NOUN_DESCR\r\n\r\n"},
-                     {"c300.chr", "CREATURE 300\r\ntroll\r\nugly\r\nAn ugly troll.\r\nLOCATION  55\r\nWEAPON abc\r\n"
-                                  "END_CREATURE\r\n\r\nCREATURE_DESCR 300\r\nx\r\nEND_CREATURE_DESCR\r\n"},
-                     {"10.cmd", "\r\nCOMMAND look troll\r\nAtlocation 77\r\nPrintMessage 9\r\nIsCarrying 301\r\n"
-                                "GoToRoom abc\r\nShowContents 1000\r\nRandomMessage 1 250\r\nSendToRoom 200 0\r\n"
-                                "GoToRoom 300\r\ndonewithturn\r\nEND_COMMAND\r\n"}},
-         .expected = {
-             error("game.inf", 2, "STARTING_ROOM: 1 is out of range: ROOM takes a room number from 2 to 199"),
-             error("game.inf", 6, "RESURRECTION_ROOM: there is no room 50"),
-             error("2.dta", 4, "WEST: there is no room 99"),
-             error("2.dta", 6, "LIGHT: there is no noun 250"),
-             error("2.dta", 7, "SPECIAL: there is no room 98"),
-             error("2.dta", 8, "KEY: there is no noun 201"),
-             error("2.dta", 18, "SPECIAL: there is no room 97"),
-             error("200.non", 9, "KEY: there is no noun 205"),
-             error("c300.chr", 5, "LOCATION: there is no room 55"),
-             error("c300.chr", 6, "WEAPON: \"abc\" is not a number: NOUN# takes a noun number from 200 to 299"),
-             rubNote(),
-             error("10.cmd", 3, "AtLocation: there is no room 77"),
-             error("10.cmd", 4, "PrintMessage: there is no message 9"),
-             error("10.cmd", 5, "IsCarrying: there is no creature 301"),
-             error("10.cmd", 6, "GoToRoom: \"abc\" is not a number: ROOM takes a room number from 2 to 199"),
-             error("10.cmd", 8, "RandomMessage: there is no message 250"),
-             error("10.cmd", 10, "GoToRoom: 300 is out of range: ROOM takes a room number from 2 to 199"),
-         }},
+         .changed = {{"game.inf",
+                      "\r\nSTARTING_ROOM 1\r\n\r\nMAXIMUM_SCORE 250\r\n\r\nRESURRECTION_ROOM 50\r\n\r\n"
+                      "MAX_LIVES 3\r\n\r\n\r\n"},
+                     {"2.dta",
+                      "ROOM 2\r\nHall\r\nNORTH 10\r\nWEST 99\r\nUP 0\r\nLIGHT 250\r\nSPECIAL 98\r\n"
+                      "KEY 201\r\nROOM_SYNONYMS CHANGE_LOCATION rub\r\nEND_ROOM\r\n\r\n\r\nROOM_DESCR 2\r\n"
+                      "Hall.\r\nEND_ROOM_DESCR\r\n\r\n\r\nSPECIAL  97\r\nx\r\nEND_SPECIAL\r\n\r\n"},
+                     {"200.non",
+                      "NOUN 200\r\nlamp\r\nbrass\r\nA brass lamp.\r\nSIZE 2\r\nWEIGHT 1\r\n"
+                      "LOCATION 1000\r\nLOCKED\r\nKEY 205\r\nEND_NOUN\r\n\r\nNOUN_DESCR 200\r\nLamp.\r\n"
+                      "END_NOUN_DESCR\r\n\r\n"},
+                     {"c300.chr",
+                      "CREATURE 300\r\ntroll\r\nugly\r\nAn ugly troll.\r\nLOCATION  55\r\nWEAPON abc\r\n"
+                      "END_CREATURE\r\n\r\nCREATURE_DESCR 300\r\nx\r\nEND_CREATURE_DESCR\r\n"},
+                     {"10.cmd",
+                      "\r\nCOMMAND look troll\r\nAtlocation 77\r\nPrintMessage 9\r\nIsCarrying 301\r\n"
+                      "GoToRoom abc\r\nShowContents 1000\r\nRandomMessage 1 250\r\nSendToRoom 200 0\r\n"
+                      "GoToRoom 300\r\ndonewithturn\r\nEND_COMMAND\r\n"}},
+         .expected =
+             {
+                 error("game.inf", 2,
+                       "STARTING_ROOM: 1 is out of range: ROOM takes a room number from 2 to 199"),
+                 error("game.inf", 6, "RESURRECTION_ROOM: there is no room 50"),
+                 error("2.dta", 4, "WEST: there is no room 99"),
+                 error("2.dta", 6, "LIGHT: there is no noun 250"),
+                 error("2.dta", 7, "SPECIAL: there is no room 98"),
+                 error("2.dta", 8, "KEY: there is no noun 201"),
+                 error("2.dta", 18, "SPECIAL: there is no room 97"),
+                 error("200.non", 9, "KEY: there is no noun 205"),
+                 error("c300.chr", 5, "LOCATION: there is no room 55"),
+                 error("c300.chr", 6,
+                       "WEAPON: \"abc\" is not a number: NOUN# takes a noun number from 200 to 299"),
+                 rubNote(),
+                 error("10.cmd", 3, "AtLocation: there is no room 77"),
+                 error("10.cmd", 4, "PrintMessage: there is no message 9"),
+                 error("10.cmd", 5, "IsCarrying: there is no creature 301"),
+                 error("10.cmd", 6,
+                       "GoToRoom: \"abc\" is not a number: ROOM takes a room number from 2 to 199"),
+                 error("10.cmd", 8, "RandomMessage: there is no message 250"),
+                 error("10.cmd", 10, "GoToRoom: 300 is out of range: ROOM takes a room number from 2 to 199"),
+             }},
         {.what = "empty header lines of nouns and creatures",
-         .changed = {{"200.non", "NOUN 200\r\nlamp\r\n\r\nA brass lamp.\r\nEND_NOUN\r\n\r\nNOUN_DESCR 200\r\nLamp.\r\n"
-                                 "END_NOUN_DESCR\r\n\r\n"},
-                     {"c300.chr", "CREATURE 300\r\n\r\nugly\r\n   \r\nLOCATION  10\r\nEND_CREATURE\r\n\r\n"
-                                  "CREATURE_DESCR 300\r\nx\r\nEND_CREATURE_DESCR\r\n"}},
-         .expected = {
-             error("200.non", 3, "the noun's adjective is empty: the compiler would take the next line for it"),
-             error("c300.chr", 2, "the creature's name is empty: the compiler would take the next line for it"),
-             error("c300.chr", 4,
-                   "the creature's one-line description is empty: the compiler would take the next line for it"),
-             rubNote(),
-             error("10.cmd", 2, "\"troll\" names no noun or creature of the game: the compiler refuses it"),
-         }},
+         .changed = {{"200.non",
+                      "NOUN 200\r\nlamp\r\n\r\nA brass lamp.\r\nEND_NOUN\r\n\r\nNOUN_DESCR 200\r\nLamp.\r\n"
+                      "END_NOUN_DESCR\r\n\r\n"},
+                     {"c300.chr",
+                      "CREATURE 300\r\n\r\nugly\r\n   \r\nLOCATION  10\r\nEND_CREATURE\r\n\r\n"
+                      "CREATURE_DESCR 300\r\nx\r\nEND_CREATURE_DESCR\r\n"}},
+         .expected =
+             {
+                 error("200.non", 3,
+                       "the noun's adjective is empty: the compiler would take the next line for it"),
+                 error("c300.chr", 2,
+                       "the creature's name is empty: the compiler would take the next line for it"),
+                 error("c300.chr", 4,
+                       "the creature's one-line description is empty: the compiler would take the next line "
+                       "for it"),
+                 rubNote(),
+                 error("10.cmd", 2,
+                       "\"troll\" names no noun or creature of the game: the compiler refuses it"),
+             }},
         {.what = "tokens: spelling, arguments, NOT, cells and lines after END_COMMAND",
          .changed = {{"3.cmd", "\r\nCOMMAND ANY\r\nAtlocation \r\ndonewithturn\r\nEND_COMMAND\r\n"},
                      // Ten tokens of three cells, with AtLocation and donewithturn: 33 cells. Nine fit.
@@ -159,71 +188,86 @@ const std::vector<Case>& cases() {
                                    "donewithturn\r\nEND_COMMAND\r\n"},
                      {"5.cmd", "\r\nCOMMAND ANY\r\nAtlocation 2\r\n" + repeated("Tone 1 2\r\n", 9) +
                                    "donewithturn\r\nEND_COMMAND\r\n"},
-                     {"10.cmd", "\r\nCOMMAND look at the ugly troll\r\nAtlocation 10\r\nPrintMesage 1\r\n"
-                                "printmessage 1\r\nNOT PrintMessage 1\r\nNOT\r\nIsLocated 300\r\nOR\r\nRedirectTo\r\n"
-                                "RedirectTo rub lamp\r\nDoneWithTurn\r\nEND_COMMAND\r\nShowScore\r\n"}},
-         .expected = {
-             rubNote(),
-             error("3.cmd", 3, "AtLocation takes 1 argument (ROOM), the line gives 0"),
-             error("4.cmd", 15, "the command holds 33 cells: AGT takes at most 30"),
-             error("10.cmd", 4, "unknown token \"PrintMesage\""),
-             error("10.cmd", 6, "NOT can reverse only a condition, and PrintMessage is none"),
-             error("10.cmd", 7, "NOT with no condition after it"),
-             error("10.cmd", 8, "IsLocated takes 2 arguments (OBJ LOC), the line gives 1"),
-             error("10.cmd", 10, "RedirectTo needs a command after it"),
-             error("10.cmd", 14, "\"ShowScore\" stands after END_COMMAND"),
-         }},
+                     {"10.cmd",
+                      "\r\nCOMMAND look at the ugly troll\r\nAtlocation 10\r\nPrintMesage 1\r\n"
+                      "printmessage 1\r\nNOT PrintMessage 1\r\nNOT\r\nIsLocated 300\r\nOR\r\nRedirectTo\r\n"
+                      "RedirectTo rub lamp\r\nDoneWithTurn\r\nEND_COMMAND\r\nShowScore\r\n"}},
+         .expected =
+             {
+                 rubNote(),
+                 error("3.cmd", 3, "AtLocation takes 1 argument (ROOM), the line gives 0"),
+                 error("4.cmd", 15, "the command holds 33 cells: AGT takes at most 30"),
+                 error("10.cmd", 4, "unknown token \"PrintMesage\""),
+                 error("10.cmd", 6, "NOT can reverse only a condition, and PrintMessage is none"),
+                 error("10.cmd", 7, "NOT with no condition after it"),
+                 error("10.cmd", 8, "IsLocated takes 2 arguments (OBJ LOC), the line gives 1"),
+                 error("10.cmd", 10, "RedirectTo needs a command after it"),
+                 error("10.cmd", 14, "\"ShowScore\" stands after END_COMMAND"),
+             }},
         {.what = "command headers: words that name nothing, no verb",
          .changed = {{"3.cmd", "\r\nCOMMAND get sword\r\nAtlocation 2\r\ndonewithturn\r\nEND_COMMAND\r\n"},
                      {"4.cmd", "\r\nCOMMAND\r\nAtlocation 2\r\ndonewithturn\r\nEND_COMMAND\r\n"},
-                     {"5.cmd", "\r\nCOMMAND put lamp in troll\r\nAtlocation 2\r\ndonewithturn\r\nEND_COMMAND\r\n"}},
-         .expected = {
-             rubNote(),
-             error("3.cmd", 2, "\"sword\" names no noun or creature of the game: the compiler refuses it"),
-             error("4.cmd", 2, "the command has no verb"),
-             error("5.cmd", 2, "\"in\" names no noun or creature of the game: the compiler refuses it"),
-         }},
+                     {"5.cmd",
+                      "\r\nCOMMAND put lamp in troll\r\nAtlocation 2\r\ndonewithturn\r\nEND_COMMAND\r\n"}},
+         .expected =
+             {
+                 rubNote(),
+                 error("3.cmd", 2,
+                       "\"sword\" names no noun or creature of the game: the compiler refuses it"),
+                 error("4.cmd", 2, "the command has no verb"),
+                 error("5.cmd", 2, "\"in\" names no noun or creature of the game: the compiler refuses it"),
+             }},
         {.what = "stray lines and bad values",
-         .changed = {{"game.inf", "\r\nSTARTING_ROOM 2\r\nSTARTING_ROOM 10\r\nMAXIMUM_SCORE\r\n"
-                                  "RESURRECTION_ROOM 10\r\nLIVES 3\r\n"},
-                     {"2.dta", "ROOM 2\r\nHall\r\nNORTHH 10\r\nPOINTS many\r\nGAME_WIN now\r\nEND_ROOM\r\n\r\n"
-                               "A line astray\r\nROOM_DESCR 2\r\nHall.\r\nEND_ROOM_DESCR\r\n\r\nEND_ROOM\r\n\r\n"},
-                     {"200.non", "NOUN 200\r\nlamp\r\nbrass\r\nA brass lamp.\r\nSIZE -2\r\nWEIGHT 1.5\r\nEND_NOUN\r\n"
-                                 "\r\nNOUN_DESCR 201\r\nLamp.\r\nEND_NOUN_DESCR\r\n\r\n"},
+         .changed = {{"game.inf",
+                      "\r\nSTARTING_ROOM 2\r\nSTARTING_ROOM 10\r\nMAXIMUM_SCORE\r\n"
+                      "RESURRECTION_ROOM 10\r\nLIVES 3\r\n"},
+                     {"2.dta",
+                      "ROOM 2\r\nHall\r\nNORTHH 10\r\nPOINTS many\r\nGAME_WIN now\r\nEND_ROOM\r\n\r\n"
+                      "A line astray\r\nROOM_DESCR 2\r\nHall.\r\nEND_ROOM_DESCR\r\n\r\nEND_ROOM\r\n\r\n"},
+                     {"200.non",
+                      "NOUN 200\r\nlamp\r\nbrass\r\nA brass lamp.\r\nSIZE -2\r\nWEIGHT 1.5\r\nEND_NOUN\r\n"
+                      "\r\nNOUN_DESCR 201\r\nLamp.\r\nEND_NOUN_DESCR\r\n\r\n"},
                      {"c301.chr", ""},
                      {"1.mes", "MESSAGE 1\r\nHi.\r\nEND_MESSAGE\r\nmore text\r\n"}},
-         .expected = {
-             error("game.inf", 0, "there is no MAX_LIVES line: run the finisher to its end"),
-             error("game.inf", 3, "a second STARTING_ROOM line: the first is at line 2"),
-             error("game.inf", 4, "MAXIMUM_SCORE: no number given"),
-             error("game.inf", 6, "unknown keyword \"LIVES\" in the game information"),
-             error("2.dta", 3, "unknown keyword \"NORTHH\" in the room (before END_ROOM)"),
-             error("2.dta", 4, "POINTS: \"many\" is not a whole number"),
-             error("2.dta", 5, "GAME_WIN takes no value, not \"now\""),
-             error("2.dta", 8, "\"A line astray\" stands outside any description block"),
-             error("2.dta", 13, "a second END_ROOM: the room was closed at line 6"),
-             error("200.non", 6, "WEIGHT: \"1.5\" is not a whole number"),
-             error("200.non", 9, "NOUN_DESCR should carry the number of this noun 200, not \"201\""),
-             error("c301.chr", 0, "the file is empty"),
-             error("1.mes", 4, "\"more text\" stands after END_MESSAGE"),
-             rubNote(),
-         }},
+         .expected =
+             {
+                 error("game.inf", 0, "there is no MAX_LIVES line: run the finisher to its end"),
+                 error("game.inf", 3, "a second STARTING_ROOM line: the first is at line 2"),
+                 error("game.inf", 4, "MAXIMUM_SCORE: no number given"),
+                 error("game.inf", 6, "unknown keyword \"LIVES\" in the game information"),
+                 error("2.dta", 3, "unknown keyword \"NORTHH\" in the room (before END_ROOM)"),
+                 error("2.dta", 4, "POINTS: \"many\" is not a whole number"),
+                 error("2.dta", 5, "GAME_WIN takes no value, not \"now\""),
+                 error("2.dta", 8, "\"A line astray\" stands outside any description block"),
+                 error("2.dta", 13, "a second END_ROOM: the room was closed at line 6"),
+                 error("200.non", 6, "WEIGHT: \"1.5\" is not a whole number"),
+                 error("200.non", 9, "NOUN_DESCR should carry the number of this noun 200, not \"201\""),
+                 error("c301.chr", 0, "the file is empty"),
+                 error("1.mes", 4, "\"more text\" stands after END_MESSAGE"),
+                 rubNote(),
+             }},
         {.what = "warnings only: the game files are still written",
          .changed = {{"3.dta", "ROOM 3\r\nShed\r\nEND_ROOM\r\n\r\n"},
-                     {"200.non", "NOUN 200\r\nlamp\r\nbrass\r\nA brass lamp.\r\nPLAYABLE\r\nTURNABLE\r\nEND_NOUN\r\n"
-                                 "\r\nTEXT 200\r\nMade in Taiwan.\r\nEND_TEXT\r\n\r\n\r\nTURN_DESCR 200\r\nClick.\r\n"
-                                 "END_TURN_DESCR\r\n\r\n\r\nNOUN_DESCR 200\r\nLamp.\r\nEND_NOUN_DESCR\r\n\r\n"},
-                     {"201.non", "NOUN 201\r\nbook\r\nred\r\nA red book.\r\nREADABLE\r\nEND_NOUN\r\n\r\nTEXT 201\r\n"
-                                 "Hello.\r\nEND_TEXT\r\n\r\n\r\nNOUN_DESCR 201\r\nA book.\r\nEND_NOUN_DESCR\r\n\r\n"}},
+                     {"200.non",
+                      "NOUN 200\r\nlamp\r\nbrass\r\nA brass lamp.\r\nPLAYABLE\r\nTURNABLE\r\nEND_NOUN\r\n"
+                      "\r\nTEXT 200\r\nMade in Taiwan.\r\nEND_TEXT\r\n\r\n\r\nTURN_DESCR 200\r\nClick.\r\n"
+                      "END_TURN_DESCR\r\n\r\n\r\nNOUN_DESCR 200\r\nLamp.\r\nEND_NOUN_DESCR\r\n\r\n"},
+                     {"201.non",
+                      "NOUN 201\r\nbook\r\nred\r\nA red book.\r\nREADABLE\r\nEND_NOUN\r\n\r\nTEXT 201\r\n"
+                      "Hello.\r\nEND_TEXT\r\n\r\n\r\nNOUN_DESCR 201\r\nA book.\r\nEND_NOUN_DESCR\r\n\r\n"}},
          .removed = {"game.inf", "game.ttl"},
-         .expected = {
-             warning("game.inf", 0, "no such file: run the finisher to write it"),
-             warning("game.ttl", 0, "no such file: the game has no title screen (t in the designer's menu)"),
-             warning("3.dta", 1, "the room has no ROOM_DESCR: the game shows nothing when the player comes in"),
-             warning("200.non", 5, "PLAYABLE but no PLAY_DESCR block: the game has nothing to tell"),
-             warning("200.non", 9, "a READ description (TEXT) but no READABLE line: the game cannot show it"),
-             rubNote(),
-         }},
+         .expected =
+             {
+                 warning("game.inf", 0, "no such file: run the finisher to write it"),
+                 warning("game.ttl", 0,
+                         "no such file: the game has no title screen (t in the designer's menu)"),
+                 warning("3.dta", 1,
+                         "the room has no ROOM_DESCR: the game shows nothing when the player comes in"),
+                 warning("200.non", 5, "PLAYABLE but no PLAY_DESCR block: the game has nothing to tell"),
+                 warning("200.non", 9,
+                         "a READ description (TEXT) but no READABLE line: the game cannot show it"),
+                 rubNote(),
+             }},
     };
     return kCases;
 }
@@ -235,7 +279,8 @@ TEST(GatherFixtures, EachDirectoryGivesItsFindingsInTheOrderOfTheReport) {
         EXPECT_EQ(gathering.findings, c.expected);
         const bool errorExpected = std::ranges::any_of(
             c.expected, [](const Finding& finding) { return finding.severity == Severity::Error; });
-        EXPECT_EQ(gathering.files.has_value(), !errorExpected) << "the game files are made only without errors";
+        EXPECT_EQ(gathering.files.has_value(), !errorExpected)
+            << "the game files are made only without errors";
     }
 }
 
@@ -268,13 +313,14 @@ TEST(GatherFixtures, VerbsOfTheGamesOwnAreDeclaredOnceEachInTheOrderOfTheCommand
          {"6.cmd", "\r\nCOMMAND get out of my lamp\r\nAtlocation 2\r\ndonewithturn\r\nEND_COMMAND\r\n"}},
         {});
     const auto gathering = gather::gatherGame(files);
-    EXPECT_EQ(gathering.findings,
-              (std::vector<Finding>{rubNote(),
-                                    {.file = "3.cmd",
-                                     .line = 2,
-                                     .severity = Severity::Note,
-                                     .message = "\"polish\" is not one of AGT's verbs: GAME.DAT declares it as "
-                                                "DUMMY_VERB2"}}));
+    EXPECT_EQ(
+        gathering.findings,
+        (std::vector<Finding>{rubNote(),
+                              {.file = "3.cmd",
+                               .line = 2,
+                               .severity = Severity::Note,
+                               .message = "\"polish\" is not one of AGT's verbs: GAME.DAT declares it as "
+                                          "DUMMY_VERB2"}}));
     ASSERT_TRUE(gathering.files.has_value());
     EXPECT_TRUE(gathering.files->data.starts_with(
         "VERB\r\nDUMMY_VERB1 rub\r\nDUMMY_VERB2 polish\r\nEND_VERB\r\n\r\n\r\nSTARTING_ROOM 2\r\n"))
@@ -293,19 +339,21 @@ TEST(GatherFixtures, FiftyVerbsOfTheGamesOwnAreTheMost) {
     ASSERT_EQ(gathering.count(Severity::Note), 50);
     ASSERT_EQ(gathering.count(Severity::Error), 1);
     EXPECT_EQ(gathering.findings.back(),
-              error("1150.cmd", 2, "\"verb50\" would be verb 51 of the game's own: AGT has only DUMMY_VERB1 to "
-                                   "DUMMY_VERB50"));
+              error("1150.cmd", 2,
+                    "\"verb50\" would be verb 51 of the game's own: AGT has only DUMMY_VERB1 to "
+                    "DUMMY_VERB50"));
     EXPECT_EQ(gathering.ownVerbs.size(), 50u);
 }
 
 TEST(GatherFixtures, AnEmptyDirectoryIsNoGame) {
     const auto gathering = gather::gatherGame({});
-    EXPECT_EQ(gathering.findings,
-              (std::vector<Finding>{
-                  warning("game.inf", 0, "no such file: run the finisher to write it"),
-                  warning("game.ttl", 0, "no such file: the game has no title screen (t in the designer's menu)"),
-                  error("", 0, "there is no room file (NUMBER.dta) here: a game needs at least one room"),
-              }));
+    EXPECT_EQ(
+        gathering.findings,
+        (std::vector<Finding>{
+            warning("game.inf", 0, "no such file: run the finisher to write it"),
+            warning("game.ttl", 0, "no such file: the game has no title screen (t in the designer's menu)"),
+            error("", 0, "there is no room file (NUMBER.dta) here: a game needs at least one room"),
+        }));
     EXPECT_FALSE(gathering.files.has_value());
 }
 

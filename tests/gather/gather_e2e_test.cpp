@@ -1,8 +1,7 @@
 // A game made end to end: the designer and the finisher as built, in a pseudo-terminal, write the object
 // files of a small game; gather then finds nothing wrong and writes the four game files.
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
@@ -100,9 +99,9 @@ std::vector<Step> designerSteps() {
     std::vector<Step> steps = {
         {" Do you want a monochrome display?", "n"},
     };
-    for (const auto& room : {roomSteps("2", "Hall", "n", "Which room does this path go to.", "3", "A bare hall."),
-                             roomSteps("3", "Cave", "s", "Which room does this southern path go to?", "2",
-                                       "A damp cave.")}) {
+    for (const auto& room :
+         {roomSteps("2", "Hall", "n", "Which room does this path go to.", "3", "A bare hall."),
+          roomSteps("3", "Cave", "s", "Which room does this southern path go to?", "2", "A damp cave.")}) {
         steps.insert(steps.end(), room.begin(), room.end());
     }
     const auto noun = nounSteps();
@@ -164,7 +163,8 @@ PtyProgram programIn(const char* path, const fs::path& directory) {
 void play(PtySession& session, const std::vector<Step>& steps) {
     for (const Step& step : steps) {
         ASSERT_TRUE(session.waitForText(step.awaited))
-            << "\"" << step.awaited << "\" never appeared; the screen:\n" << session.screenText();
+            << "\"" << step.awaited << "\" never appeared; the screen:\n"
+            << session.screenText();
         session.send(step.keys);
     }
     const auto status = session.waitForExit();
@@ -184,7 +184,8 @@ Output runGatherIn(const fs::path& directory) {
     if (pipe == nullptr) return output;
     std::array<char, 4096> buffer{};
     std::size_t read = 0;
-    while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) output.text.append(buffer.data(), read);
+    while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        output.text.append(buffer.data(), read);
     const int status = ::pclose(pipe);
     output.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return output;
@@ -207,15 +208,16 @@ TEST(GatherEndToEnd, AGameMadeWithTheDesignerAndTheFinisherGathersWithNoFinding)
 
     const Output gathered = runGatherIn(directory.path());
     EXPECT_EQ(gathered.status, 0);
-    EXPECT_EQ(gathered.text,
-              "1.cmd:2: note: \"rub\" is not one of AGT's verbs: GAME.DAT declares it as DUMMY_VERB1\n"
-              "gather: 0 errors, 0 warnings, 1 note: wrote GAME.DAT, GAME.CMD, GAME.MSG and GAME.TTL (2 rooms, "
-              "1 noun, 1 creature, 1 message, 1 command)\n");
+    EXPECT_EQ(
+        gathered.text,
+        "1.cmd:2: note: \"rub\" is not one of AGT's verbs: GAME.DAT declares it as DUMMY_VERB1\n"
+        "gather: 0 errors, 0 warnings, 1 note: wrote GAME.DAT, GAME.CMD, GAME.MSG and GAME.TTL (2 rooms, "
+        "1 noun, 1 creature, 1 message, 1 command)\n");
 
     const auto file = [&](const char* name) { return readFile(directory.path() / name); };
     EXPECT_EQ(file("GAME.DAT"), "VERB\r\nDUMMY_VERB1 rub\r\nEND_VERB\r\n\r\n" + file("game.inf") + "\r\n" +
-                                    file("2.dta") + "\r\n" + file("3.dta") + "\r\n" + file("200.non") + "\r\n" +
-                                    file("c300.chr") + "\r\n");
+                                    file("2.dta") + "\r\n" + file("3.dta") + "\r\n" + file("200.non") +
+                                    "\r\n" + file("c300.chr") + "\r\n");
     EXPECT_TRUE(file("GAME.DAT").find("\r\nSTARTING_ROOM 2\r\n") != std::string::npos);
     EXPECT_EQ(file("GAME.CMD"),
               "\r\nCOMMAND rub lamp\r\nAtlocation 2\r\nPrintMessage 1\r\nGoToRoom 3\r\ndonewithturn\r\n"

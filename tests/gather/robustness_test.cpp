@@ -44,8 +44,8 @@ bool hasErrorIn(const gather::Gathering& gathering, const std::string& file) {
 // Where the closing keyword of each kind of file ends: a file cut before it is incomplete.
 std::size_t endOfClosingKeyword(const SourceFile& file) {
     const std::pair<const char*, const char*> closings[] = {
-        {".dta", "END_ROOM"},     {".non", "END_NOUN_DESCR"}, {".chr", "END_CREATURE_DESCR"},
-        {".mes", "END_MESSAGE"},  {".cmd", "END_COMMAND"},
+        {".dta", "END_ROOM"},    {".non", "END_NOUN_DESCR"}, {".chr", "END_CREATURE_DESCR"},
+        {".mes", "END_MESSAGE"}, {".cmd", "END_COMMAND"},
     };
     for (const auto& [extension, keyword] : closings) {
         if (!file.name.ends_with(extension)) continue;
@@ -101,7 +101,8 @@ TEST(GatherRobustness, EveryBadLineOfABodyIsAFindingOfItsOwn) {
         {"c300.chr", "CREATURE 300\r\ntroll\r\nugly\r\nA troll.\r\n", 5,
          "END_CREATURE\r\n\r\nCREATURE_DESCR 300\r\nx\r\nEND_CREATURE_DESCR\r\n"},
         {"2.cmd", "\r\nCOMMAND rub lamp\r\n", 3, "END_COMMAND\r\n"},
-        {"game.inf", "\r\nSTARTING_ROOM 2\r\nMAXIMUM_SCORE 1\r\nRESURRECTION_ROOM 2\r\nMAX_LIVES 1\r\n", 6, ""},
+        {"game.inf", "\r\nSTARTING_ROOM 2\r\nMAXIMUM_SCORE 1\r\nRESURRECTION_ROOM 2\r\nMAX_LIVES 1\r\n", 6,
+         ""},
     };
     for (const Body& body : bodies) {
         SCOPED_TRACE(body.file);
@@ -115,7 +116,8 @@ TEST(GatherRobustness, EveryBadLineOfABodyIsAFindingOfItsOwn) {
         const auto gathering = gather::gatherGame(files);
         std::set<int> reported;
         for (const Finding& finding : gathering.findings) {
-            if (finding.file == body.file && finding.severity == Severity::Error) reported.insert(finding.line);
+            if (finding.file == body.file && finding.severity == Severity::Error)
+                reported.insert(finding.line);
         }
         std::set<int> garbage;
         for (int i = 0; i < kGarbage; ++i) garbage.insert(body.firstLine + i);
@@ -125,15 +127,39 @@ TEST(GatherRobustness, EveryBadLineOfABodyIsAFindingOfItsOwn) {
 
 TEST(GatherRobustness, RandomBytesUnderEveryKindOfNameAreReportedWithinTheirLines) {
     std::mt19937 random(7);
-    const std::vector<std::string> names = {"game.inf", "game.ttl", "2.dta",  "10.dta", "abc.dta", "200.non",
-                                            "c300.chr", "301.chr",  "1.mes",  "2.cmd",  "x.cmd"};
+    const std::vector<std::string> names = {"game.inf", "game.ttl", "2.dta", "10.dta", "abc.dta", "200.non",
+                                            "c300.chr", "301.chr",  "1.mes", "2.cmd",  "x.cmd"};
     // Bytes that make lines, keywords and tokens more often than chance would.
-    const std::vector<std::string> pieces = {"\r\n", "\n", " ", "ROOM ", "NOUN ", "CREATURE ", "END_ROOM",
-                                             "END_NOUN", "END_NOUN_DESCR", "NOUN_DESCR 200", "END_CREATURE",
-                                             "CREATURE_DESCR ", "END_CREATURE_DESCR", "MESSAGE ", "END_MESSAGE",
-                                             "COMMAND ", "END_COMMAND", "NOT ", "PrintMessage ", "IsLocated ",
-                                             "RedirectTo ", "NORTH ", "LOCATION ", "200", "2", "1000", "-",
-                                             "\x82\xdb\xff", std::string(1, '\0'), "\r"};
+    const std::vector<std::string> pieces = {"\r\n",
+                                             "\n",
+                                             " ",
+                                             "ROOM ",
+                                             "NOUN ",
+                                             "CREATURE ",
+                                             "END_ROOM",
+                                             "END_NOUN",
+                                             "END_NOUN_DESCR",
+                                             "NOUN_DESCR 200",
+                                             "END_CREATURE",
+                                             "CREATURE_DESCR ",
+                                             "END_CREATURE_DESCR",
+                                             "MESSAGE ",
+                                             "END_MESSAGE",
+                                             "COMMAND ",
+                                             "END_COMMAND",
+                                             "NOT ",
+                                             "PrintMessage ",
+                                             "IsLocated ",
+                                             "RedirectTo ",
+                                             "NORTH ",
+                                             "LOCATION ",
+                                             "200",
+                                             "2",
+                                             "1000",
+                                             "-",
+                                             "\x82\xdb\xff",
+                                             std::string(1, '\0'),
+                                             "\r"};
     std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
     std::uniform_int_distribution<int> count(0, 60);
     for (int round = 0; round < 300; ++round) {
