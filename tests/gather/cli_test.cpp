@@ -60,9 +60,8 @@ TEST_F(GatherProgram, WritesTheFourGameFilesAndReadsNoneOfThemBackOnTheNextRun) 
     writeGame(".", gather_testing::cleanGame());
     const std::string expectedReport =
         std::string(kRubNote) +
-        "gather: 0 errors, 0 warnings, 1 note: wrote GAME.DAT, GAME.CMD, GAME.MSG "
-        "and GAME.TTL (" +
-        kCounts + ")\n";
+        "gather: 0 errors, 0 warnings, 1 note: wrote GAME.DAT, GAME.CMD, GAME.MSG and GAME.TTL (" + kCounts +
+        ")\n";
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE(run);
         const Outcome result = gather();
@@ -93,8 +92,8 @@ TEST_F(GatherProgram, ErrorsWriteNothingAndLeaveTheGameFilesOfAnEarlierRun) {
     const Outcome result = gather();
     EXPECT_EQ(result.status, gather::kErrors);
     EXPECT_EQ(result.out,
-              "3.dta:3: error: the room is not closed with END_ROOM: the file ends first\n"
-              "3.dta:3: error: NORTH: there is no room 4\n" +
+              "3.dta:3: error: the room is not closed with END_ROOM: the file ends first\n3.dta:3: error: "
+              "NORTH: there is no room 4\n" +
                   std::string(kRubNote) + "gather: 2 errors, 0 warnings, 1 note: nothing written\n");
     EXPECT_EQ(readFile("GAME.DAT"), "from an earlier run");
     EXPECT_FALSE(fs::exists("GAME.CMD"));

@@ -67,8 +67,8 @@ const std::vector<Case>& cases() {
               {"200.non",
                "NOUN 200\r\nlamp\r\nbrass\r\nA brass lamp.\r\nSIZE 2\r\nWEIGHT 1\r\nLOCATION 2\r\n"
                "PUSHABLE\r\nIS_LIGHT\r\nPOINTS 5\r\nPOSITION on the floor\r\nSINGULAR\r\nEND_NOUN\r\n\r\n"
-               "PUSH_DESCR 200\r\nIt rolls.\r\nEND_PUSH_DESCR\r\n\r\n\r\nNOUN_DESCR 200\r\nAn old brass "
-               "lamp.\r\n"},
+               "PUSH_DESCR 200\r\nIt rolls.\r\nEND_PUSH_DESCR\r\n\r\n\r\nNOUN_DESCR 200\r\n"
+               "An old brass lamp.\r\n"},
               {"201.non", "NOUN 201\r\nbox\r\nwooden\r\nA box.\r\nLOCATION 2\r\n"},
               {"c300.chr",
                "CREATURE 300\r\ntroll\r\nugly\r\nAn ugly troll.\r\nLOCATION  10\r\nEND_CREATURE\r\n\r\n"
@@ -128,9 +128,9 @@ const std::vector<Case>& cases() {
                       "KEY 201\r\nROOM_SYNONYMS CHANGE_LOCATION rub\r\nEND_ROOM\r\n\r\n\r\nROOM_DESCR 2\r\n"
                       "Hall.\r\nEND_ROOM_DESCR\r\n\r\n\r\nSPECIAL  97\r\nx\r\nEND_SPECIAL\r\n\r\n"},
                      {"200.non",
-                      "NOUN 200\r\nlamp\r\nbrass\r\nA brass lamp.\r\nSIZE 2\r\nWEIGHT 1\r\n"
-                      "LOCATION 1000\r\nLOCKED\r\nKEY 205\r\nEND_NOUN\r\n\r\nNOUN_DESCR 200\r\nLamp.\r\n"
-                      "END_NOUN_DESCR\r\n\r\n"},
+                      "NOUN 200\r\nlamp\r\nbrass\r\nA brass lamp.\r\nSIZE 2\r\nWEIGHT 1\r\nLOCATION 1000\r\n"
+                      "LOCKED\r\nKEY 205\r\nEND_NOUN\r\n\r\nNOUN_DESCR 200\r\nLamp.\r\nEND_NOUN_DESCR\r\n"
+                      "\r\n"},
                      {"c300.chr",
                       "CREATURE 300\r\ntroll\r\nugly\r\nAn ugly troll.\r\nLOCATION  55\r\nWEAPON abc\r\n"
                       "END_CREATURE\r\n\r\nCREATURE_DESCR 300\r\nx\r\nEND_CREATURE_DESCR\r\n"},
@@ -219,8 +219,8 @@ const std::vector<Case>& cases() {
              }},
         {.what = "stray lines and bad values",
          .changed = {{"game.inf",
-                      "\r\nSTARTING_ROOM 2\r\nSTARTING_ROOM 10\r\nMAXIMUM_SCORE\r\n"
-                      "RESURRECTION_ROOM 10\r\nLIVES 3\r\n"},
+                      "\r\nSTARTING_ROOM 2\r\nSTARTING_ROOM 10\r\nMAXIMUM_SCORE\r\nRESURRECTION_ROOM 10\r\n"
+                      "LIVES 3\r\n"},
                      {"2.dta",
                       "ROOM 2\r\nHall\r\nNORTHH 10\r\nPOINTS many\r\nGAME_WIN now\r\nEND_ROOM\r\n\r\n"
                       "A line astray\r\nROOM_DESCR 2\r\nHall.\r\nEND_ROOM_DESCR\r\n\r\nEND_ROOM\r\n\r\n"},
@@ -338,10 +338,10 @@ TEST(GatherFixtures, FiftyVerbsOfTheGamesOwnAreTheMost) {
     const auto gathering = gather::gatherGame(changedGame(changed, {}));
     ASSERT_EQ(gathering.count(Severity::Note), 50);
     ASSERT_EQ(gathering.count(Severity::Error), 1);
-    EXPECT_EQ(gathering.findings.back(),
-              error("1150.cmd", 2,
-                    "\"verb50\" would be verb 51 of the game's own: AGT has only DUMMY_VERB1 to "
-                    "DUMMY_VERB50"));
+    EXPECT_EQ(
+        gathering.findings.back(),
+        error("1150.cmd", 2,
+              "\"verb50\" would be verb 51 of the game's own: AGT has only DUMMY_VERB1 to DUMMY_VERB50"));
     EXPECT_EQ(gathering.ownVerbs.size(), 50u);
 }
 

@@ -208,11 +208,10 @@ TEST(GatherEndToEnd, AGameMadeWithTheDesignerAndTheFinisherGathersWithNoFinding)
 
     const Output gathered = runGatherIn(directory.path());
     EXPECT_EQ(gathered.status, 0);
-    EXPECT_EQ(
-        gathered.text,
-        "1.cmd:2: note: \"rub\" is not one of AGT's verbs: GAME.DAT declares it as DUMMY_VERB1\n"
-        "gather: 0 errors, 0 warnings, 1 note: wrote GAME.DAT, GAME.CMD, GAME.MSG and GAME.TTL (2 rooms, "
-        "1 noun, 1 creature, 1 message, 1 command)\n");
+    EXPECT_EQ(gathered.text,
+              "1.cmd:2: note: \"rub\" is not one of AGT's verbs: GAME.DAT declares it as "
+              "DUMMY_VERB1\ngather: 0 errors, 0 warnings, 1 note: wrote GAME.DAT, GAME.CMD, GAME.MSG and "
+              "GAME.TTL (2 rooms, 1 noun, 1 creature, 1 message, 1 command)\n");
 
     const auto file = [&](const char* name) { return readFile(directory.path() / name); };
     EXPECT_EQ(file("GAME.DAT"), "VERB\r\nDUMMY_VERB1 rub\r\nEND_VERB\r\n\r\n" + file("game.inf") + "\r\n" +
