@@ -5,8 +5,10 @@
 
 #include <curses.h>
 #include <langinfo.h>
+#include <poll.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -105,6 +107,20 @@ std::optional<TerminalKey> terminalKey(int result, wint_t key) {
     }
 }
 
+constexpr int kWakeUpMilliseconds = 100;
+
+// True when the terminal has hung up: a closed pseudo-terminal, a dropped line.
+bool terminalGone() {
+    pollfd input{.fd = STDIN_FILENO, .events = POLLIN, .revents = 0};
+    return ::poll(&input, 1, 0) < 0 || (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+// True when the terminal has sent something not yet read.
+bool inputWaiting() {
+    pollfd input{.fd = STDIN_FILENO, .events = POLLIN, .revents = 0};
+    return ::poll(&input, 1, 0) > 0;
+}
+
 bool isAltable(wint_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
 }  // namespace
@@ -128,7 +144,10 @@ struct CursesTerminal::State {
     void setUpColours();
     short pairOf(int foreground, int background) const;
     attr_t attributesOf(Attribute a) const;
-    void putCell(int line, int column, std::uint8_t code, Attribute a);
+    std::array<wchar_t, 256> glyphs{};  // what a UTF-8 terminal shows for each code
+
+    void setUpGlyphs();
+    void drawRow(int line);
     bool tooSmall() const { return LINES < kLines || COLS < kColumns; }
     void drawNotice();
     void redraw();
@@ -191,18 +210,43 @@ attr_t CursesTerminal::State::attributesOf(Attribute a) const {
     return attributes;
 }
 
-void CursesTerminal::State::putCell(int line, int column, std::uint8_t code, Attribute a) {
-    const short pair = pairOf(a.foreground, a.background);
-    const attr_t attributes = attributesOf(a);
-    if (unicode) {
-        wchar_t text[2] = {code == 0 ? L' ' : static_cast<wchar_t>(unicodeOf(code)), L'\0'};
-        if (::wcwidth(text[0]) != 1) text[0] = L'?';
-        cchar_t cell;
-        setcchar(&cell, text, attributes, pair, nullptr);
-        mvwadd_wch(stdscr, line - 1, column - 1, &cell);
-    } else {
-        mvwaddch(stdscr, line - 1, column - 1, lookAlike(code) | attributes | COLOR_PAIR(pair));
+void CursesTerminal::State::setUpGlyphs() {
+    for (int code = 0; code < 256; ++code) {
+        const wchar_t glyph = code == 0 ? L' ' : static_cast<wchar_t>(unicodeOf(static_cast<std::uint8_t>(code)));
+        glyphs[static_cast<std::size_t>(code)] = ::wcwidth(glyph) == 1 ? glyph : L'?';
     }
+}
+
+// Draws the cells of one line that changed since they were last drawn, a run of cells at a time.
+void CursesTerminal::State::drawRow(int line) {
+    const auto& row = cells[line - 1];
+    const auto& before = drawn[line - 1];
+    std::array<cchar_t, kColumns + 1> run{};
+    int runStart = 0;
+    int runLength = 0;
+    auto flush = [&] {
+        if (runLength > 0) mvwadd_wchnstr(stdscr, line - 1, runStart, run.data(), runLength);
+        runLength = 0;
+    };
+    for (int column = 0; column < kColumns; ++column) {
+        const Cell cell = row[column];
+        if (drawnValid && before[column] == cell) {
+            flush();
+            continue;
+        }
+        const Attribute a = Attribute::fromByte(cell.attribute);
+        if (!unicode) {
+            flush();
+            mvwaddch(stdscr, line - 1, column, lookAlike(cell.code) | attributesOf(a) |
+                                                   COLOR_PAIR(pairOf(a.foreground, a.background)));
+            continue;
+        }
+        if (runLength == 0) runStart = column;
+        const wchar_t text[2] = {glyphs[cell.code], L'\0'};
+        setcchar(&run[static_cast<std::size_t>(runLength++)], text, attributesOf(a), pairOf(a.foreground, a.background),
+                 nullptr);
+    }
+    flush();
 }
 
 void CursesTerminal::State::drawNotice() {
@@ -243,13 +287,7 @@ void CursesTerminal::State::redraw() {
         curs_set(0);
     } else if (!graphics) {
         if (!drawnValid) werase(stdscr);
-        for (int line = 1; line <= kLines; ++line) {
-            for (int column = 1; column <= kColumns; ++column) {
-                const Cell& cell = cells[line - 1][column - 1];
-                if (drawnValid && drawn[line - 1][column - 1] == cell) continue;
-                putCell(line, column, cell.code, Attribute::fromByte(cell.attribute));
-            }
-        }
+        for (int line = 1; line <= kLines; ++line) drawRow(line);
         drawn = cells;
         drawnValid = true;
         curs_set(1);
@@ -261,6 +299,8 @@ void CursesTerminal::State::redraw() {
 
 // Reads what the terminal has sent into the queue of keys: waits for one key when `wait`, else takes only
 // what is there already.
+// Takes everything the terminal has sent into the queue of keys; when `wait`, first waits until there is at
+// least one key. The library's own buffer is left empty, so that a look at the input says all.
 void CursesTerminal::State::readInput(bool wait) {
     for (;;) {
         if (const int signal = takeStopSignal()) {
@@ -270,15 +310,16 @@ void CursesTerminal::State::readInput(bool wait) {
             }
             throw SignalStop{signal};
         }
-        if (wait && !keys.empty()) return;
-        nodelay(stdscr, wait ? FALSE : TRUE);
+        const bool waiting = wait && keys.empty();
+        // A wait wakes up now and then: a signal or a resize that came just before the read began would
+        // otherwise wait for the next key.
+        wtimeout(stdscr, waiting ? kWakeUpMilliseconds : 0);
         wint_t key = 0;
-        errno = 0;
         const int result = wget_wch(stdscr, &key);
         if (result == ERR) {
-            if (!wait) return;
-            if (errno == EINTR || stopSignalPending()) continue;
-            throw SignalStop{SIGHUP};  // the terminal has gone
+            if (!waiting) return;
+            if (terminalGone()) throw SignalStop{SIGHUP};
+            continue;
         }
         take(result, key);
     }
@@ -292,7 +333,7 @@ void CursesTerminal::State::take(int result, wint_t key) {
     }
     if (result == OK && key == 27) {
         // Alt with a letter arrives as Esc and the letter at once; Esc alone has nothing behind it.
-        nodelay(stdscr, TRUE);
+        wtimeout(stdscr, 0);
         wint_t next = 0;
         const int nextResult = wget_wch(stdscr, &next);
         if (nextResult == OK && isAltable(next)) {
@@ -323,7 +364,11 @@ CursesTerminal::CursesTerminal() : state_(std::make_unique<State>()) {
     keypad(stdscr, TRUE);
     intrflush(stdscr, FALSE);
     set_escdelay(25);
+    // Finish every update at once: looking for typeahead in the middle of one flushes the output in many
+    // small writes.
+    typeahead(-1);
     state_->setUpColours();
+    state_->setUpGlyphs();
     captureResetSequence();
 }
 
@@ -355,7 +400,8 @@ KeyEvent CursesTerminal::readKey() {
 }
 
 bool CursesTerminal::breakPending() {
-    state_->readInput(false);
+    // Asked before every write: a look at the input is far cheaper than a read through the library.
+    if (stopSignalPending() || inputWaiting()) state_->readInput(false);
     for (const KeyEvent& key : state_->keys) {
         if (key.kind == KeyEvent::Kind::Break) return true;
     }
