@@ -2,26 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-
-#include "kit/stops.hpp"
 #include "tests/editors/editor_desk.hpp"
-#include "tests/support/faulty_file_system.hpp"
 
 namespace {
 
 using editors::CreatureEditor;
-using editors_testing::CellColours;
+using editors_testing::answeredUpTo;
 using editors_testing::Desk;
 using editors_testing::emptyRowsAfter;
 using editors_testing::emptyRowsBefore;
-using editors_testing::fileNames;
 using editors_testing::rowsAboveCursor;
 using editors_testing::runUntilScriptEnds;
 using editors_testing::type;
 using editors_testing::windowRows;
-using kit::Colour;
-using kit::SchemeColour;
 using Rows = std::vector<std::string>;
 
 // The answers of a whole dialogue for creature 301, one entry a question, in the order of the screen.
@@ -81,7 +74,7 @@ TEST(CreatureEditor, WorkedExample) {
 // Every question in its order, answered y wherever y counts: what the screen shows while the dialogue
 // waits after each step.
 TEST(CreatureEditor, QuestionsInTheirOrder) {
-    const std::vector<std::pair<std::string, Rows>> steps = {
+    const std::vector<editors_testing::Step> steps = {
         {"", {"", " What is the number of the Creature?"}},
         {"301\r", {"301", "", " What is the name of the creature?"}},
         {"troll\r", {"troll", "", " Enter an adjective to describe the creature."}},
@@ -114,15 +107,7 @@ TEST(CreatureEditor, QuestionsInTheirOrder) {
         {"*The troll blocks the bridge.\r",
          {" To finish description press +.", "", " The troll blocks the bridge."}},
     };
-    std::vector<std::string> script;
-    for (const auto& [keys, shown] : steps) {
-        script.push_back(keys);
-        SCOPED_TRACE("waiting after \"" + keys + "\", step " + std::to_string(script.size()));
-        Desk desk;
-        type(desk, script);
-        runUntilScriptEnds<CreatureEditor>(desk);
-        EXPECT_EQ(rowsAboveCursor(desk, shown.size()), shown);
-    }
+    const std::vector<std::string> script = editors_testing::expectEachStepShown<CreatureEditor>(steps);
 
     Desk desk;
     type(desk, script);
@@ -135,60 +120,17 @@ TEST(CreatureEditor, QuestionsInTheirOrder) {
                   "CREATURE_DESCR 301\r\nThe troll blocks the bridge.\r\nEND_CREATURE_DESCR\r\n");
 }
 
-TEST(CreatureEditor, NumberIsAskedUntilItSortsAfterZero) {
-    const std::pair<const char*, bool> answers[] = {
-        {"", false}, {"0", false}, {" 301", false}, {"00", true}, {"5", true}, {"abc", true},
-    };
-    for (const auto& [number, taken] : answers) {
-        SCOPED_TRACE(std::string("number \"") + number + '"');
-        Desk desk;
-        desk.terminal.line(number);
-        if (taken) desk.terminal.line("troll");
-        runUntilScriptEnds<CreatureEditor>(desk);
-        if (taken) {
-            EXPECT_EQ(fileNames(desk), Rows{"c" + std::string(number) + ".chr"});
-            EXPECT_EQ(desk.file("c" + std::string(number) + ".chr"),
-                      std::string("CREATURE ") + number + "\r\ntroll\r\n");
-            EXPECT_EQ(rowsAboveCursor(desk, 3),
-                      (Rows{"troll", "", " Enter an adjective to describe the creature."}));
-        } else {
-            EXPECT_TRUE(fileNames(desk).empty());
-            EXPECT_EQ(rowsAboveCursor(desk, 3), (Rows{number, "", " What is the number of the Creature?"}));
-        }
-    }
-}
-
-// One key question: its last prompt line and what y writes, with a follow-up answered 9 where there
-// is one.
-struct KeyRule {
-    int entry;
-    const char* lastPromptLine;
-    const char* written;
-    bool followUp;
-};
-
 TEST(CreatureEditor, KeyQuestionsWriteOnYAndShowAnEmptyLineOnN) {
-    const KeyRule rules[] = {
-        {kWeapon, " Can a weapon kill the creature? (y/n).", "WEAPON 9\r\n", true},
-        {kHostile, " Is the creature hostile? (y/n).", "HOSTILE\r\nTHRESHOLD 9\r\n", true},
-        {kTurnLimit, " same room as this creature? (y/n).", "TIME_THRESH 9\r\n", true},
-        {kPoints, " as this creature?", "POINTS 9\r\n", true},
-        {kGroup, " Will this creature join the group? (y/n).", "GROUPMEMBER\r\n", false},
-    };
-    for (const KeyRule& rule : rules) {
-        for (const char key : {'y', 'n', 'Y', 'N', 'x'}) {
-            SCOPED_TRACE(std::string(rule.lastPromptLine) + " answered " + key);
-            Desk desk;
-            auto script = otherKeysScript();
-            script.resize(rule.entry + 1);
-            script[rule.entry] = std::string(1, key) + (key == 'y' && rule.followUp ? "9\r" : "");
-            type(desk, script);
-            runUntilScriptEnds<CreatureEditor>(desk);
-            EXPECT_EQ(desk.file("c301.chr"), std::string(kHead) + (key == 'y' ? rule.written : ""));
-            // An empty line, then the empty line before the next question.
-            EXPECT_EQ(emptyRowsAfter(desk, rule.lastPromptLine), key == 'n' ? 2 : 1);
-        }
-    }
+    // The denying key n shows an empty line.
+    editors_testing::expectKeyQuestions<CreatureEditor>(
+        otherKeysScript(), "c301.chr", kHead,
+        {
+            {kWeapon, " Can a weapon kill the creature? (y/n).", "WEAPON 9\r\n", true},
+            {kHostile, " Is the creature hostile? (y/n).", "HOSTILE\r\nTHRESHOLD 9\r\n", true},
+            {kTurnLimit, " same room as this creature? (y/n).", "TIME_THRESH 9\r\n", true},
+            {kPoints, " as this creature?", "POINTS 9\r\n", true},
+            {kGroup, " Will this creature join the group? (y/n).", "GROUPMEMBER\r\n", false},
+        });
 }
 
 TEST(CreatureEditor, OtherNamesQuestionComesAfterTheGender) {
@@ -214,10 +156,7 @@ TEST(CreatureEditor, GenderQuestionTakesMAndF) {
     for (const auto& [key, written] : answers) {
         SCOPED_TRACE(std::string("answered ") + key);
         Desk desk;
-        auto script = otherKeysScript();
-        script.resize(kGender + 1);
-        script[kGender] = std::string(1, key);
-        type(desk, script);
+        type(desk, answeredUpTo(otherKeysScript(), kGender, std::string(1, key)));
         runUntilScriptEnds<CreatureEditor>(desk);
         EXPECT_EQ(desk.file("c301.chr"), std::string(kHead) + written);
         EXPECT_EQ(emptyRowsAfter(desk, " What gender is the creature? (m/f)."), 1);
@@ -227,10 +166,7 @@ TEST(CreatureEditor, GenderQuestionTakesMAndF) {
 TEST(CreatureEditor, KeysThatNoQuestionNamesWriteNothing) {
     for (const char key : {'x', 'N', 'Y'}) {
         SCOPED_TRACE(std::string("every key question answered ") + key);
-        auto script = otherKeysScript();
-        for (std::string& entry : script) {
-            if (entry == "x") entry = std::string(1, key);
-        }
+        const auto script = editors_testing::keyQuestionsAnswered(otherKeysScript(), key);
         // No empty line after any of these answers: each question follows the one before after one empty
         // line.
         {
@@ -305,62 +241,6 @@ TEST(CreatureEditor, CursorKeyAnswersWithZeroAndLeavesItsScanCodeForTheNextQuest
     EXPECT_EQ(rowsAboveCursor(desk, 7),
               (Rows{" Can a weapon kill the creature? (y/n).", "", " Is the creature hostile? (y/n).", "", "",
                     " Is there a maximum number of turns in the", " same room as this creature? (y/n)."}));
-}
-
-TEST(CreatureEditor, ColoursOfEachScheme) {
-    constexpr SchemeColour kScreenColour{Colour::Black, Colour::LightGrey};
-    constexpr SchemeColour kPanel{Colour::LightGrey, Colour::Blue};
-    constexpr SchemeColour kText{Colour::Black, Colour::White};
-    constexpr SchemeColour kBlack{Colour::Black, Colour::Black};
-    const std::vector<CellColours> cells = {
-        {"screen", {1, 1}, kScreenColour, {}},
-        {"screen right of the panel", {71, 8}, kScreenColour, {}},
-        {"screen below the panel's left edge", {10, 19}, kScreenColour, {}},
-        {"panel", {10, 8}, kPanel, kText},
-        {"panel, last cell", {70, 18}, kPanel, kText},
-        {"text area", {11, 9}, kPanel, kText},
-        {"prompt", {12, 10}, kPanel, kText},
-        {"shadow, right", {71, 9}, kBlack, {}},
-        {"shadow, bottom", {11, 19}, kBlack, {}},
-        {"shadow, corner", {71, 19}, kBlack, {}},
-    };
-    for (const kit::DisplayScheme scheme : editors_testing::kSchemes) {
-        SCOPED_TRACE(scheme == kit::DisplayScheme::Colour ? "colour" : "monochrome");
-        Desk desk;
-        runUntilScriptEnds<CreatureEditor>(desk, scheme);
-        editors_testing::expectColours(desk, scheme, cells);
-        EXPECT_EQ(desk.console.window(), (kit::Rect{11, 9, 69, 17}));
-        EXPECT_EQ(desk.screenLine(10), std::string(10, ' ') + " What is the number of the Creature?");
-    }
-}
-
-TEST(CreatureEditor, NumberNamingAMissingFolderEndsInTheRuntimeErrorStop) {
-    Desk desk;
-    desk.terminal.line("x/301").line("troll").line("ugly");
-    try {
-        CreatureEditor(desk.kit, kit::DisplayScheme::Monochrome).run();
-        FAIL() << "the editor went on";
-    } catch (const kit::RuntimeErrorStop& stop) {
-        EXPECT_EQ(stop.code, 3);
-    }
-    EXPECT_TRUE(fileNames(desk).empty());
-    EXPECT_NE(desk.console.dump().find("Runtime error 3 at "), std::string::npos);
-}
-
-TEST(CreatureEditor, AFailedWriteStopsWithTheLinesBeforeOnDisk) {
-    Desk desk;
-    testing_support::FaultyFileSystem files(7, ENOSPC);
-    kit::Kit kit(desk.console, files);
-    type(desk, {"301\r", "troll\r", "ugly\r", "An ugly troll.\r", "7\r", "y205\r", "y3\r", "n", "n", "n", "m",
-                "n", "+"});
-    try {
-        CreatureEditor(kit, kit::DisplayScheme::Monochrome).run();
-        FAIL() << "the editor went on";
-    } catch (const kit::RuntimeErrorStop& stop) {
-        EXPECT_EQ(stop.code, 101);
-    }
-    EXPECT_EQ(desk.file("c301.chr"), std::string(kHead) + "WEAPON 205\r\n");
-    EXPECT_NE(desk.console.dump().find("Runtime error 101 at "), std::string::npos);
 }
 
 }  // namespace

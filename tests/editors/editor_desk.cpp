@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "kit/cp437.hpp"
 
@@ -60,6 +61,20 @@ int emptyRowsBefore(const Desk& desk, std::string_view text) {
         return static_cast<int>(count);
     }
     return -1;
+}
+
+std::vector<std::string> answeredUpTo(std::vector<std::string> script, std::size_t entry,
+                                      std::string answer) {
+    script.resize(entry + 1);
+    script[entry] = std::move(answer);
+    return script;
+}
+
+std::vector<std::string> keyQuestionsAnswered(std::vector<std::string> script, char key) {
+    for (std::string& entry : script) {
+        if (entry == "x") entry = std::string(1, key);
+    }
+    return script;
 }
 
 std::vector<std::string> fileNames(const Desk& desk) {

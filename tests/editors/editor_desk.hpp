@@ -44,12 +44,76 @@ int emptyRowsAfter(const Desk& desk, std::string_view text);
 /// text or the window's top; -1 when none reads it.
 int emptyRowsBefore(const Desk& desk, std::string_view text);
 
+/// One step of a dialogue: the keys typed, and the rows just above the cursor while the editor waits
+/// after them.
+struct Step {
+    std::string keys;
+    std::vector<std::string> shown;
+};
+
+/// For each step in turn, runs the editor afresh on the keys of the steps so far and expects the rows
+/// that step shows. Returns the keys of all the steps.
+template <class Editor>
+std::vector<std::string> expectEachStepShown(const std::vector<Step>& steps) {
+    std::vector<std::string> script;
+    for (const Step& step : steps) {
+        script.push_back(step.keys);
+        SCOPED_TRACE("waiting after \"" + step.keys + "\", step " + std::to_string(script.size()));
+        Desk desk;
+        type(desk, script);
+        runUntilScriptEnds<Editor>(desk);
+        EXPECT_EQ(rowsAboveCursor(desk, step.shown.size()), step.shown);
+    }
+    return script;
+}
+
+/// The script (one entry a question) up to its entry `entry`, which is replaced by `answer`.
+std::vector<std::string> answeredUpTo(std::vector<std::string> script, std::size_t entry, std::string answer);
+
+/// The script with its entries "x" (the key questions, answered with a key none of them names)
+/// answered with `key` instead.
+std::vector<std::string> keyQuestionsAnswered(std::vector<std::string> script, char key);
+
+/// One key question: the entry of the script that answers it, its last prompt line, what the setting
+/// key writes and whether it then asks a follow-up (answered 9), the setting and the denying key, and
+/// the lines the file holds past its head before the question.
+struct KeyRule {
+    std::size_t entry;
+    const char* lastPromptLine;
+    const char* written;
+    bool followUp = false;
+    char settingKey = 'y';
+    char denyingKey = 'n';
+    const char* before = "";
+};
+
+/// For each rule and each of the keys y, n, Y, N and x, runs the dialogue of `script` up to the rule's
+/// question answered with that key. Only the setting key writes the rule's lines to the file after
+/// `head`; the denying key shows one more empty row (a spacer or an empty line) below the prompt than
+/// the other keys, which show only the empty line before the next question.
+template <class Editor>
+void expectKeyQuestions(const std::vector<std::string>& script, const std::string& fileName,
+                        const std::string& head, const std::vector<KeyRule>& rules) {
+    for (const KeyRule& rule : rules) {
+        for (const char key : {'y', 'n', 'Y', 'N', 'x'}) {
+            SCOPED_TRACE(std::string(rule.lastPromptLine) + " answered " + key);
+            const bool setting = key == rule.settingKey;
+            Desk desk;
+            type(desk, answeredUpTo(script, rule.entry,
+                                    std::string(1, key) + (setting && rule.followUp ? "9\r" : "")));
+            runUntilScriptEnds<Editor>(desk);
+            EXPECT_EQ(desk.file(fileName), head + rule.before + (setting ? rule.written : ""));
+            EXPECT_EQ(emptyRowsAfter(desk, rule.lastPromptLine), key == rule.denyingKey ? 2 : 1);
+        }
+    }
+}
+
 /// The names of the files and folders in the desk's directory.
 std::vector<std::string> fileNames(const Desk& desk);
 
 /// One cell of a screen and its colours in each scheme.
 struct CellColours {
-    const char* element;
+    std::string element;
     kit::Position cell;
     kit::SchemeColour background;
     /// None where only the background shows (the screen, a shadow).

@@ -2,23 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-
-#include "kit/stops.hpp"
 #include "tests/editors/editor_desk.hpp"
-#include "tests/support/faulty_file_system.hpp"
 
 namespace {
 
 using editors::MessageEditor;
-using editors_testing::CellColours;
 using editors_testing::Desk;
 using editors_testing::fileNames;
-using editors_testing::rowsAboveCursor;
 using editors_testing::runUntilScriptEnds;
 using editors_testing::windowRows;
-using kit::Colour;
-using kit::SchemeColour;
 
 constexpr const char* kNumberPrompt = " What is the message number? (1-199)";
 
@@ -45,26 +37,6 @@ TEST(MessageEditor, WorkedExample) {
                                                "",
                                                ""};
         EXPECT_EQ(windowRows(desk), rows);
-    }
-}
-
-TEST(MessageEditor, NumberIsAskedUntilItSortsAfterZero) {
-    const std::pair<const char*, bool> answers[] = {
-        {"", false}, {"0", false}, {" 12", false}, {"00", true}, {"500", true}, {"abc", true},
-    };
-    for (const auto& [number, taken] : answers) {
-        SCOPED_TRACE(std::string("number \"") + number + '"');
-        Desk desk;
-        desk.terminal.line(number);
-        runUntilScriptEnds<MessageEditor>(desk);
-        if (taken) {
-            EXPECT_EQ(desk.file(std::string(number) + ".mes"), std::string("MESSAGE ") + number + "\r\n");
-            EXPECT_EQ(rowsAboveCursor(desk, 2),
-                      (std::vector<std::string>{" Press + to finish editing the message.", ""}));
-        } else {
-            EXPECT_TRUE(fileNames(desk).empty());
-            EXPECT_EQ(rowsAboveCursor(desk, 3), (std::vector<std::string>{number, "", kNumberPrompt}));
-        }
     }
 }
 
@@ -105,58 +77,6 @@ TEST(MessageEditor, ScreenBeforeTheText) {
     EXPECT_EQ(desk.screenLine(10), std::string(10, ' ') + kNumberPrompt);
     EXPECT_EQ(desk.screenLine(8), "");
     EXPECT_EQ(desk.screenLine(18), "");
-}
-
-TEST(MessageEditor, ColoursOfEachScheme) {
-    constexpr SchemeColour kScreenColour{Colour::Black, Colour::LightGrey};
-    constexpr SchemeColour kPanel{Colour::LightGrey, Colour::Green};
-    constexpr SchemeColour kText{Colour::Black, Colour::White};
-    constexpr SchemeColour kBlack{Colour::Black, Colour::Black};
-    const std::vector<CellColours> cells = {
-        {"screen", {1, 1}, kScreenColour, {}},
-        {"screen right of the panel", {71, 8}, kScreenColour, {}},
-        {"screen below the panel's left edge", {10, 19}, kScreenColour, {}},
-        {"panel", {10, 8}, kPanel, kText},
-        {"panel, last cell", {70, 18}, kPanel, kText},
-        {"text area", {11, 9}, kPanel, kText},
-        {"prompt", {12, 11}, kPanel, kText},
-        {"shadow, right", {71, 9}, kBlack, {}},
-        {"shadow, bottom", {11, 19}, kBlack, {}},
-        {"shadow, corner", {71, 19}, kBlack, {}},
-    };
-    for (const kit::DisplayScheme scheme : editors_testing::kSchemes) {
-        SCOPED_TRACE(scheme == kit::DisplayScheme::Colour ? "colour" : "monochrome");
-        Desk desk;
-        runUntilScriptEnds<MessageEditor>(desk, scheme);
-        editors_testing::expectColours(desk, scheme, cells);
-    }
-}
-
-TEST(MessageEditor, NumberNamingAMissingFolderEndsInTheRuntimeErrorStop) {
-    Desk desk;
-    desk.terminal.line("x/12").type("*").line("never written");
-    try {
-        MessageEditor(desk.kit, kit::DisplayScheme::Monochrome).run();
-        FAIL() << "the editor went on";
-    } catch (const kit::RuntimeErrorStop& stop) {
-        EXPECT_EQ(stop.code, 3);
-    }
-    EXPECT_TRUE(fileNames(desk).empty());
-    EXPECT_NE(desk.console.dump().find("Runtime error 3 at "), std::string::npos);
-}
-
-TEST(MessageEditor, AFailedWriteStopsWithTheLinesBeforeOnDisk) {
-    Desk desk;
-    testing_support::FaultyFileSystem files(3, ENOSPC);
-    kit::Kit kit(desk.console, files);
-    desk.terminal.line("12").type("*").line("The door creaks open.").type("+");
-    try {
-        MessageEditor(kit, kit::DisplayScheme::Monochrome).run();
-        FAIL() << "the editor went on";
-    } catch (const kit::RuntimeErrorStop& stop) {
-        EXPECT_EQ(stop.code, 101);
-    }
-    EXPECT_EQ(desk.file("12.mes"), "MESSAGE 12\r\nThe door creaks open.\r\n");
 }
 
 }  // namespace

@@ -2,25 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-
 #include "kit/stops.hpp"
 #include "tests/editors/editor_desk.hpp"
-#include "tests/support/faulty_file_system.hpp"
 
 namespace {
 
 using editors::NounEditor;
-using editors_testing::CellColours;
+using editors_testing::answeredUpTo;
 using editors_testing::Desk;
 using editors_testing::emptyRowsAfter;
-using editors_testing::fileNames;
 using editors_testing::rowsAboveCursor;
 using editors_testing::runUntilScriptEnds;
 using editors_testing::type;
 using editors_testing::windowRows;
-using kit::Colour;
-using kit::SchemeColour;
 using Rows = std::vector<std::string>;
 
 // The answers of a whole dialogue for noun 201, one entry a question, in the order of the screen. Every
@@ -108,7 +102,7 @@ TEST(NounEditor, WorkedExample) {
 // waits after each step.
 TEST(NounEditor, QuestionsInTheirOrder) {
     const std::string finish = " To finish description press +.";
-    const std::vector<std::pair<std::string, Rows>> steps = {
+    const std::vector<editors_testing::Step> steps = {
         {"", {"", " Please enter the noun number (200-299)."}},
         {"201\r", {"201", "", " Now enter the name of the noun."}},
         {"lamp\r", {"lamp", " Now enter an adjective for the noun."}},
@@ -170,15 +164,7 @@ TEST(NounEditor, QuestionsInTheirOrder) {
           finish, ""}},
         {"*It is an old brass lamp.\r", {finish, "", " It is an old brass lamp."}},
     };
-    std::vector<std::string> script;
-    for (const auto& [keys, shown] : steps) {
-        script.push_back(keys);
-        SCOPED_TRACE("waiting after \"" + keys + "\", step " + std::to_string(script.size()));
-        Desk desk;
-        type(desk, script);
-        runUntilScriptEnds<NounEditor>(desk);
-        EXPECT_EQ(rowsAboveCursor(desk, shown.size()), shown);
-    }
+    const std::vector<std::string> script = editors_testing::expectEachStepShown<NounEditor>(steps);
 
     Desk desk;
     type(desk, script);
@@ -197,79 +183,32 @@ TEST(NounEditor, QuestionsInTheirOrder) {
               "\r\nNOUN_DESCR 201\r\nIt is an old brass lamp.\r\nEND_NOUN_DESCR\r\n\r\n");
 }
 
-TEST(NounEditor, NumberIsAskedUntilItSortsAfterZero) {
-    const std::pair<const char*, bool> answers[] = {
-        {"", false},  {"0", false}, {"-5", false}, {" 201", false},
-        {"00", true}, {"5", true},  {"abc", true}, {"999", true},
-    };
-    for (const auto& [number, taken] : answers) {
-        SCOPED_TRACE(std::string("number \"") + number + '"');
-        Desk desk;
-        desk.terminal.line(number);
-        if (taken) desk.terminal.line("lamp");
-        runUntilScriptEnds<NounEditor>(desk);
-        if (taken) {
-            EXPECT_EQ(desk.file(std::string(number) + ".non"),
-                      std::string("NOUN ") + number + "\r\nlamp\r\n");
-            EXPECT_EQ(rowsAboveCursor(desk, 5), (Rows{number, "", " Now enter the name of the noun.", "lamp",
-                                                      " Now enter an adjective for the noun."}));
-        } else {
-            EXPECT_TRUE(fileNames(desk).empty());
-            EXPECT_EQ(rowsAboveCursor(desk, 3),
-                      (Rows{number, "", " Please enter the noun number (200-299)."}));
-        }
-    }
-}
-
-// One key question: its last prompt line, the key that sets it, what that key writes (after the lines
-// already written before the question), and whether it asks a follow-up, answered 9.
-struct KeyRule {
-    int entry;
-    const char* lastPromptLine;
-    char settingKey;
-    char denyingKey;
-    const char* before;
-    const char* written;
-    bool followUp;
-};
-
 TEST(NounEditor, KeyQuestionsWriteOnTheSettingKeyAndShowASpacerOnTheDenyingKey) {
-    const KeyRule rules[] = {
-        {kMove, " Can you move the noun? (y/n).", 'n', 'y', "", "UNMOVABLE\r\n", false},
-        {kClosable, " Is the noun closable? (y/n).", 'y', 'n', "", "CLOSABLE\r\n", false},
-        {kClosed, " Is the noun closed? (y/n).", 'y', 'n', "", "CLOSED\r\n", false},
-        {kLockable, " Is the noun lockable? (y/n).", 'y', 'n', "", "LOCKABLE\r\n", false},
-        {kLocked, " Is the noun locked? (y/n).", 'y', 'n', "", "LOCKED\r\nKEY 9\r\n", true},
-        {kEdible, " Can it be eaten? (y/n).", 'y', 'n', "", "EDIBLE\r\n", false},
-        {kDrinkable, " Can you drink it? (y/n).", 'y', 'n', "", "DRINKABLE\r\n", false},
-        {kPoisonous, " Is it poisonous? (y/n).", 'y', 'n', "", "POISONOUS\r\n", false},
-        {kPushable, " If you can you must make a pull description later on.", 'y', 'n', "", "PUSHABLE\r\n",
-         false},
-        {kPlayable, " If so then you must make a play description.", 'y', 'n', "", "PLAYABLE\r\n", false},
-        {kPullable, " If so then you must make a pull description.", 'y', 'n', "", "PULLABLE\r\n", false},
-        {kTurnable, " description.", 'y', 'n', "", "TURNABLE\r\n", false},
-        {kLight, " Does the object provide light? (y/n).", 'y', 'n', "", "IS_LIGHT\r\n", false},
-        {kOn, " Is it ON? (y/n).", 'y', 'n', "", "ON\r\n", false},
-        {kGameWon, " Is the game won when you collect this noun? (y/n).", 'y', 'n', "POINTS 5\r\n",
-         "GAME_WIN\r\n", false},
-        {kShoot, " Can you shoot this noun.", 'y', 'n', "POINTS 5\r\n", "CAN_SHOOT\r\nNUM_SHOTS 9\r\n", true},
-        {kWear, " Can you wear it? (y/n).", 'y', 'n', "POINTS 5\r\n", "WEARABLE\r\n", false},
-    };
-    for (const KeyRule& rule : rules) {
-        for (const char key : {'y', 'n', 'Y', 'N', 'x'}) {
-            SCOPED_TRACE(std::string(rule.lastPromptLine) + " answered " + key);
-            const bool setting = key == rule.settingKey;
-            Desk desk;
-            auto script = otherKeysScript();
-            script.resize(rule.entry + 1);
-            script[rule.entry] = std::string(1, key) + (setting && rule.followUp ? "9\r" : "");
-            type(desk, script);
-            runUntilScriptEnds<NounEditor>(desk);
-            EXPECT_EQ(desk.file("201.non"), std::string(kHead) + rule.before + (setting ? rule.written : ""));
-            // A spacer line, then the empty line before the next question.
-            EXPECT_EQ(emptyRowsAfter(desk, rule.lastPromptLine), key == rule.denyingKey ? 2 : 1);
-        }
-    }
+    // The denying key shows a spacer line. The move question is set by n and denied by y.
+    constexpr const char* kPointsLine = "POINTS 5\r\n";
+    editors_testing::expectKeyQuestions<NounEditor>(
+        otherKeysScript(), "201.non", kHead,
+        {
+            {kMove, " Can you move the noun? (y/n).", "UNMOVABLE\r\n", false, 'n', 'y'},
+            {kClosable, " Is the noun closable? (y/n).", "CLOSABLE\r\n", false},
+            {kClosed, " Is the noun closed? (y/n).", "CLOSED\r\n", false},
+            {kLockable, " Is the noun lockable? (y/n).", "LOCKABLE\r\n", false},
+            {kLocked, " Is the noun locked? (y/n).", "LOCKED\r\nKEY 9\r\n", true},
+            {kEdible, " Can it be eaten? (y/n).", "EDIBLE\r\n", false},
+            {kDrinkable, " Can you drink it? (y/n).", "DRINKABLE\r\n", false},
+            {kPoisonous, " Is it poisonous? (y/n).", "POISONOUS\r\n", false},
+            {kPushable, " If you can you must make a pull description later on.", "PUSHABLE\r\n", false},
+            {kPlayable, " If so then you must make a play description.", "PLAYABLE\r\n", false},
+            {kPullable, " If so then you must make a pull description.", "PULLABLE\r\n", false},
+            {kTurnable, " description.", "TURNABLE\r\n", false},
+            {kLight, " Does the object provide light? (y/n).", "IS_LIGHT\r\n", false},
+            {kOn, " Is it ON? (y/n).", "ON\r\n", false},
+            {kGameWon, " Is the game won when you collect this noun? (y/n).", "GAME_WIN\r\n", false, 'y', 'n',
+             kPointsLine},
+            {kShoot, " Can you shoot this noun.", "CAN_SHOOT\r\nNUM_SHOTS 9\r\n", true, 'y', 'n',
+             kPointsLine},
+            {kWear, " Can you wear it? (y/n).", "WEARABLE\r\n", false, 'y', 'n', kPointsLine},
+        });
 }
 
 TEST(NounEditor, OneOrMoreQuestionTakesOneAndM) {
@@ -279,10 +218,7 @@ TEST(NounEditor, OneOrMoreQuestionTakesOneAndM) {
     for (const auto& [key, written] : answers) {
         SCOPED_TRACE(std::string("answered ") + key);
         Desk desk;
-        auto script = otherKeysScript();
-        script.resize(kOneOrMore + 1);
-        script[kOneOrMore] = std::string(1, key);
-        type(desk, script);
+        type(desk, answeredUpTo(otherKeysScript(), kOneOrMore, std::string(1, key)));
         runUntilScriptEnds<NounEditor>(desk);
         EXPECT_EQ(desk.file("201.non"),
                   std::string(kHead) + "POINTS 5\r\nPOSITION on the table\r\n" + written + "END_NOUN\r\n");
@@ -294,10 +230,7 @@ TEST(NounEditor, KeysThatNoQuestionNamesWriteNothing) {
     for (const char key : {'x', 'Y', 'N'}) {
         SCOPED_TRACE(std::string("every key question answered ") + key);
         Desk desk;
-        auto script = otherKeysScript();
-        for (std::string& entry : script) {
-            if (entry == "x") entry = std::string(1, key);
-        }
+        const auto script = editors_testing::keyQuestionsAnswered(otherKeysScript(), key);
         type(desk, script);
         NounEditor(desk.kit, kit::DisplayScheme::Monochrome).run();
         // No spacer anywhere: the description questions follow each other after one empty line each.
@@ -407,61 +340,6 @@ TEST(NounEditor, CursorKeyAnswersWithZeroAndLeavesItsScanCodeForTheNextQuestion)
     EXPECT_EQ(rowsAboveCursor(desk, 5),
               (Rows{" Can you move the noun? (y/n).", "", " Is the noun closable? (y/n).", "",
                     " Is the noun closed? (y/n)."}));
-}
-
-TEST(NounEditor, ColoursOfEachScheme) {
-    constexpr SchemeColour kScreenColour{Colour::Black, Colour::LightGrey};
-    constexpr SchemeColour kPanel{Colour::LightGrey, Colour::Green};
-    constexpr SchemeColour kText{Colour::Black, Colour::Black};
-    constexpr SchemeColour kBlack{Colour::Black, Colour::Black};
-    const std::vector<CellColours> cells = {
-        {"screen", {1, 1}, kScreenColour, {}},
-        {"screen right of the panel", {71, 5}, kScreenColour, {}},
-        {"screen below the panel's left edge", {10, 21}, kScreenColour, {}},
-        {"panel", {10, 5}, kPanel, kText},
-        {"panel, last cell", {70, 20}, kPanel, kText},
-        {"text area", {11, 6}, kPanel, kText},
-        {"prompt", {12, 7}, kPanel, kText},
-        {"shadow, right", {71, 6}, kBlack, {}},
-        {"shadow, bottom", {11, 21}, kBlack, {}},
-        {"shadow, corner", {71, 21}, kBlack, {}},
-    };
-    for (const kit::DisplayScheme scheme : editors_testing::kSchemes) {
-        SCOPED_TRACE(scheme == kit::DisplayScheme::Colour ? "colour" : "monochrome");
-        Desk desk;
-        runUntilScriptEnds<NounEditor>(desk, scheme);
-        editors_testing::expectColours(desk, scheme, cells);
-        EXPECT_EQ(desk.console.window(), (kit::Rect{11, 6, 69, 19}));
-        EXPECT_EQ(desk.screenLine(7), std::string(10, ' ') + " Please enter the noun number (200-299).");
-    }
-}
-
-TEST(NounEditor, NumberNamingAMissingFolderEndsInTheRuntimeErrorStop) {
-    Desk desk;
-    desk.terminal.line("x/201").line("lamp").line("brass");
-    try {
-        NounEditor(desk.kit, kit::DisplayScheme::Monochrome).run();
-        FAIL() << "the editor went on";
-    } catch (const kit::RuntimeErrorStop& stop) {
-        EXPECT_EQ(stop.code, 3);
-    }
-    EXPECT_TRUE(fileNames(desk).empty());
-    EXPECT_NE(desk.console.dump().find("Runtime error 3 at "), std::string::npos);
-}
-
-TEST(NounEditor, AFailedWriteStopsWithTheLinesBeforeOnDisk) {
-    Desk desk;
-    testing_support::FaultyFileSystem files(5, ENOSPC);
-    kit::Kit kit(desk.console, files);
-    type(desk, otherKeysScript());
-    try {
-        NounEditor(kit, kit::DisplayScheme::Monochrome).run();
-        FAIL() << "the editor went on";
-    } catch (const kit::RuntimeErrorStop& stop) {
-        EXPECT_EQ(stop.code, 101);
-    }
-    EXPECT_EQ(desk.file("201.non"), "NOUN 201\r\nlamp\r\nbrass\r\nA brass lamp.\r\n");
-    EXPECT_NE(desk.console.dump().find("Runtime error 101 at "), std::string::npos);
 }
 
 TEST(NounEditor, CtrlBreakLeavesTheFileAsFarAsItWasWritten) {

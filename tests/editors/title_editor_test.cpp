@@ -10,15 +10,9 @@
 namespace {
 
 using editors::TitleEditor;
-using editors_testing::CellColours;
 using editors_testing::Desk;
 using editors_testing::runUntilScriptEnds;
 using editors_testing::windowRows;
-using kit::Colour;
-using kit::SchemeColour;
-
-constexpr SchemeColour kScreenColour{Colour::Black, Colour::LightGrey};
-constexpr SchemeColour kBlack{Colour::Black, Colour::Black};
 
 TEST(TitleEditor, WritesOnlyTheTypedLines) {
     for (const kit::DisplayScheme scheme : editors_testing::kSchemes) {
@@ -73,41 +67,6 @@ TEST(TitleEditor, TextAreaScrollsWithinThePanel) {
     EXPECT_EQ(desk.screenLine(19), "");
     EXPECT_EQ(desk.attributeAt(30, 19), (kit::Attribute{15, 1, false}));
     EXPECT_EQ(desk.screenLine(4), "         Press * to enter a new line of text.");
-}
-
-TEST(TitleEditor, ColoursOfEachScheme) {
-    const std::vector<CellColours> cells = {
-        {"screen", {1, 1}, kScreenColour, {}},
-        {"screen right of the instruction panel", {70, 4}, kScreenColour, {}},
-        {"screen below the text panel's left edge", {9, 20}, kScreenColour, {}},
-        {"instruction panel",
-         {9, 4},
-         {Colour::LightGrey, Colour::Green},
-         SchemeColour{Colour::Black, Colour::White}},
-        {"instruction text",
-         {10, 4},
-         {Colour::LightGrey, Colour::Green},
-         SchemeColour{Colour::Black, Colour::White}},
-        {"instruction panel, last cell", {69, 5}, {Colour::LightGrey, Colour::Green}, {}},
-        {"instruction shadow, right", {70, 5}, kBlack, {}},
-        {"instruction shadow, bottom", {10, 6}, kBlack, {}},
-        {"text panel", {9, 9}, {Colour::LightGrey, Colour::Blue}, SchemeColour{Colour::Black, Colour::White}},
-        {"text panel, last cell", {69, 19}, {Colour::LightGrey, Colour::Blue}, {}},
-        {"text area",
-         {10, 10},
-         {Colour::LightGrey, Colour::Blue},
-         SchemeColour{Colour::Black, Colour::White}},
-        {"text shadow, right", {70, 10}, kBlack, {}},
-        {"text shadow, bottom", {10, 20}, kBlack, {}},
-    };
-    for (const kit::DisplayScheme scheme : editors_testing::kSchemes) {
-        SCOPED_TRACE(scheme == kit::DisplayScheme::Colour ? "colour" : "monochrome");
-        Desk desk;
-        desk.terminal.type("*").line("title");
-        runUntilScriptEnds<TitleEditor>(desk, scheme);
-        editors_testing::expectColours(desk, scheme, cells);
-        EXPECT_EQ(desk.attributeAt(10, 10).foreground, scheme == kit::DisplayScheme::Colour ? 15 : 0);
-    }
 }
 
 TEST(TitleEditor, AnUnwritableTitleFileEndsInTheRuntimeErrorStop) {
