@@ -8,6 +8,10 @@
 
 namespace commands_testing {
 
+const char* nameOf(kit::DisplayScheme scheme) {
+    return scheme == kit::DisplayScheme::Colour ? "colour" : "monochrome";
+}
+
 void typeOpening(Desk& desk, std::string_view number, std::string_view text, std::string_view location) {
     desk.terminal.line(number).line(text).line(location);
 }
@@ -22,7 +26,6 @@ int entryOf(char category, std::string_view token) {
 }
 
 void typeChoice(Desk& desk, char category, std::string_view token) {
-    constexpr std::uint8_t kDown = 80;
     desk.terminal.key(static_cast<std::uint8_t>(category));
     for (int i = entryOf(category, token); i > 0; --i) desk.terminal.extended(kDown);
     desk.terminal.key('\r');

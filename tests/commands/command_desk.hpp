@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,22 @@
 namespace commands_testing {
 
 using testing_support::Desk;
+
+inline constexpr kit::DisplayScheme kSchemes[] = {kit::DisplayScheme::Monochrome, kit::DisplayScheme::Colour};
+
+/// "colour" or "monochrome", for a test's trace and a parameter's name.
+const char* nameOf(kit::DisplayScheme scheme);
+
+inline constexpr std::uint8_t kEscape = 27;
+// The scan codes of the keys without a character that the tests type.
+inline constexpr std::uint8_t kUp = 72;
+inline constexpr std::uint8_t kDown = 80;
+inline constexpr std::uint8_t kPageUp = 73;
+inline constexpr std::uint8_t kPageDown = 81;
+inline constexpr std::uint8_t kHome = 71;
+inline constexpr std::uint8_t kEnd = 79;
+inline constexpr std::uint8_t kLeft = 75;
+inline constexpr std::uint8_t kF1 = 59;
 
 /// Types the three answers before the category menu: the number, the command text and the location.
 void typeOpening(Desk& desk, std::string_view number = "12", std::string_view text = "open door",

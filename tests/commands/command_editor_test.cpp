@@ -12,6 +12,10 @@
 namespace {
 
 using commands_testing::Desk;
+using commands_testing::kEscape;
+using commands_testing::kSchemes;
+using commands_testing::kUp;
+using commands_testing::nameOf;
 using commands_testing::runToTheEnd;
 using commands_testing::runUntilKeysRunOut;
 using commands_testing::screenText;
@@ -22,14 +26,8 @@ using kit::DisplayScheme;
 using kit::SchemeColour;
 using Rows = std::vector<std::string>;
 
-constexpr DisplayScheme kSchemes[] = {DisplayScheme::Monochrome, DisplayScheme::Colour};
-
 constexpr std::string_view kOpenDoorAtOnce =
     "\r\nCOMMAND open door\r\nAtlocation 5\r\ndonewithturn\r\nEND_COMMAND\r\n";
-
-const char* nameOf(DisplayScheme scheme) {
-    return scheme == DisplayScheme::Colour ? "colour" : "monochrome";
-}
 
 void expectCell(const Desk& desk, int column, int line, Colour background, Colour foreground) {
     SCOPED_TRACE("column " + std::to_string(column) + ", line " + std::to_string(line));
@@ -161,7 +159,7 @@ TEST(CommandEditor, QuestionScreenColours) {
 TEST(CommandEditor, OnlyTheLowerCaseQLeavesTheCategoryMenu) {
     Desk desk;
     typeOpening(desk);
-    desk.terminal.type("Q").key(0).key(1).key(255).extended(72).type("xN");
+    desk.terminal.type("Q").key(0).key(1).key(255).extended(kUp).type("xN");
     runUntilKeysRunOut(desk, DisplayScheme::Colour);
     // Still in the menu, the file open after the location's line.
     EXPECT_EQ(desk.file("12.cmd"), "\r\nCOMMAND open door\r\nAtlocation 5\r\n");
@@ -170,7 +168,7 @@ TEST(CommandEditor, OnlyTheLowerCaseQLeavesTheCategoryMenu) {
 
     Desk ending;
     typeOpening(ending);
-    ending.terminal.type("Q").key(0).key(1).key(255).extended(72).type("xNq");
+    ending.terminal.type("Q").key(0).key(1).key(255).extended(kUp).type("xNq");
     runToTheEnd(ending, DisplayScheme::Colour);
     EXPECT_EQ(ending.file("12.cmd"), kOpenDoorAtOnce);
 }
@@ -187,7 +185,7 @@ TEST(CommandEditor, TheFirstCodeOfATwoCodeKeyOnlyRedrawsTheMenu) {
 TEST(CommandEditor, MenuIsDrawnAgainAfterATokenList) {
     Desk desk;
     typeOpening(desk);
-    desk.terminal.type("n").key(27);
+    desk.terminal.type("n").key(kEscape);
     runUntilKeysRunOut(desk, DisplayScheme::Colour);
     EXPECT_EQ(screenText(desk, 3, 5, 31), "         Noun Conditions   ");
     EXPECT_EQ(desk.file("12.cmd"), "\r\nCOMMAND open door\r\nAtlocation 5\r\n");

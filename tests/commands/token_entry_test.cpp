@@ -13,6 +13,10 @@
 namespace {
 
 using commands_testing::Desk;
+using commands_testing::kEscape;
+using commands_testing::kF1;
+using commands_testing::kSchemes;
+using commands_testing::nameOf;
 using commands_testing::runToTheEnd;
 using commands_testing::runUntilKeysRunOut;
 using commands_testing::screenText;
@@ -23,7 +27,6 @@ using kit::Colour;
 using kit::DisplayScheme;
 using Rows = std::vector<std::string>;
 
-constexpr std::uint8_t kEscape = 27;
 constexpr std::string_view kOpening = "\r\nCOMMAND open door\r\nAtlocation 5\r\n";
 constexpr std::string_view kClosing = "donewithturn\r\nEND_COMMAND\r\n";
 
@@ -44,7 +47,8 @@ constexpr std::string_view kEightSendToRooms =
     "SendToRoom 201 12\r\nSendToRoom 201 12\r\nSendToRoom 201 12\r\nSendToRoom 201 12\r\n";
 
 TEST(TokenEntry, ConditionsActionsNotAndOrLandBetweenTheLocationAndTheEnd) {
-    for (const auto scheme : {DisplayScheme::Monochrome, DisplayScheme::Colour}) {
+    for (const auto scheme : kSchemes) {
+        SCOPED_TRACE(nameOf(scheme));
         Desk desk;
         typeOpening(desk);
         typeChoice(desk, 'n', "IsCarrying");
@@ -82,7 +86,7 @@ TEST(TokenEntry, OtherKeysOfTheMenuStartNoList) {
     typeOpening(desk);
     // Upper-case letters, other letters and signs only draw the menu again; so does a key without a
     // character, whose scan code (here that of F1) is one more key of the menu.
-    desk.terminal.type("NPIMFxo*+-9\r").key(kEscape).extended(59).type("q");
+    desk.terminal.type("NPIMFxo*+-9\r").key(kEscape).extended(kF1).type("q");
     runToTheEnd(desk, DisplayScheme::Colour);
     EXPECT_EQ(desk.file("12.cmd"), commandFile(""));
 }

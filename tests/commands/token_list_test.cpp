@@ -12,6 +12,16 @@ namespace {
 
 using commands::ListCursor;
 using commands_testing::Desk;
+using commands_testing::kDown;
+using commands_testing::kEnd;
+using commands_testing::kF1;
+using commands_testing::kHome;
+using commands_testing::kLeft;
+using commands_testing::kPageDown;
+using commands_testing::kPageUp;
+using commands_testing::kSchemes;
+using commands_testing::kUp;
+using commands_testing::nameOf;
 using commands_testing::runToTheEnd;
 using commands_testing::runUntilKeysRunOut;
 using commands_testing::screenText;
@@ -19,14 +29,6 @@ using commands_testing::typeOpening;
 using kit::Colour;
 using kit::DisplayScheme;
 using Move = ListCursor::Move;
-
-constexpr std::uint8_t kUp = 72;
-constexpr std::uint8_t kDown = 80;
-constexpr std::uint8_t kPageUp = 73;
-constexpr std::uint8_t kPageDown = 81;
-constexpr std::uint8_t kHome = 71;
-constexpr std::uint8_t kEnd = 79;
-constexpr std::uint8_t kLeft = 75;
 
 TEST(ListCursor, StaysInsideTheListAndKeepsTheHighlightInSight) {
     struct Case {
@@ -109,14 +111,13 @@ TEST(TokenList, CursorKeysAtTheEndsOfTheList) {
         {"Page Down at the bottom", {kEnd, kPageDown}, last, last - 11},
         {"Page Up from the bottom", {kEnd, kPageUp}, last - 12, last - 23},
         {"Home from the bottom", {kEnd, kHome}, 0, 0},
-        {"Left and F1 move nothing", {kDown, kLeft, 59}, 1, 0},
+        {"Left and F1 move nothing", {kDown, kLeft, kF1}, 1, 0},
     };
-    for (const auto scheme : {DisplayScheme::Colour, DisplayScheme::Monochrome}) {
+    for (const auto scheme : kSchemes) {
         const Colour highlight = scheme == DisplayScheme::Colour ? Colour::Cyan : Colour::Black;
         const Colour plain = scheme == DisplayScheme::Colour ? Colour::Blue : Colour::LightGrey;
         for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(c.what) +
-                         (scheme == DisplayScheme::Colour ? ", colour" : ", monochrome"));
+            SCOPED_TRACE(std::string(c.what) + ", " + nameOf(scheme));
             const auto desk = nounConditionsAfter(c.keys, scheme);
             EXPECT_EQ(screenText(*desk, 2, 40, 76)
                           .find("Token " + std::to_string(c.highlight + 1) + " of 81   Cells"),

@@ -14,18 +14,15 @@ namespace {
 using kit::Attribute;
 using kit::DisplayScheme;
 using rooms_testing::attributeOf;
+using rooms_testing::kBothSchemes;
+using rooms_testing::kMakeSpecial;
+using rooms_testing::kSpecialLines;
 using rooms_testing::lineOf;
+using rooms_testing::nameOf;
 using rooms_testing::noticeOn;
+using rooms_testing::Notices;
 using rooms_testing::RoomDesk;
-using Notices = std::vector<std::string>;
 
-constexpr DisplayScheme kBothSchemes[] = {DisplayScheme::Monochrome, DisplayScheme::Colour};
-
-const char* nameOf(DisplayScheme scheme) { return scheme == DisplayScheme::Colour ? "colour" : "monochrome"; }
-
-// Grid keys that make a special (target 40, magic word abra), and its lines.
-const std::string kMakeSpecial = "p40\ryabra\r";
-const std::string kSpecialLines = "SPECIAL 40\r\nKEY 0\r\nROOM_SYNONYMS MAGIC_WORD abra\r\n";
 // Grid keys that finish the directions and open the grid again from the room menu, and their lines.
 const std::string kFinishAndReturn = "qyd";
 const std::string kFinishLines = "END_ROOM\r\n\r\n";

@@ -29,6 +29,10 @@ constexpr NoticeMark kNoticeMarks[] = {
 
 }  // namespace
 
+const char* nameOf(kit::DisplayScheme scheme) {
+    return scheme == kit::DisplayScheme::Colour ? "colour" : "monochrome";
+}
+
 kit::KeyEvent ScreenLog::readKey() {
     screens_.push_back(scripted_.shown());
     return scripted_.readKey();

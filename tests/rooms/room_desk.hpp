@@ -11,6 +11,19 @@
 
 namespace rooms_testing {
 
+inline constexpr kit::DisplayScheme kBothSchemes[] = {kit::DisplayScheme::Monochrome,
+                                                      kit::DisplayScheme::Colour};
+
+/// "colour" or "monochrome", for a test's trace.
+const char* nameOf(kit::DisplayScheme scheme);
+
+/// Keys of the grid that make a special (target 40, magic word abra), and the lines it writes.
+inline const std::string kMakeSpecial = "p40\ryabra\r";
+inline const std::string kSpecialLines = "SPECIAL 40\r\nKEY 0\r\nROOM_SYNONYMS MAGIC_WORD abra\r\n";
+
+/// The names of notices, as `noticeOn` gives them.
+using Notices = std::vector<std::string>;
+
 /// Passes everything on to the scripted terminal and keeps the screen that was shown at every key read,
 /// so that a test can look at the notices and questions that were on the screen along the way.
 class ScreenLog final : public kit::Terminal {

@@ -15,17 +15,13 @@ namespace {
 using kit::Attribute;
 using kit::DisplayScheme;
 using rooms_testing::attributeOf;
+using rooms_testing::kBothSchemes;
+using rooms_testing::kMakeSpecial;
+using rooms_testing::kSpecialLines;
 using rooms_testing::lineOf;
+using rooms_testing::nameOf;
+using rooms_testing::Notices;
 using rooms_testing::RoomDesk;
-using Notices = std::vector<std::string>;
-
-constexpr DisplayScheme kBothSchemes[] = {DisplayScheme::Monochrome, DisplayScheme::Colour};
-
-const char* nameOf(DisplayScheme scheme) { return scheme == DisplayScheme::Colour ? "colour" : "monochrome"; }
-
-// Keys of the grid that make a special (target 40, magic word abra), and the lines it writes.
-const std::string kMakeSpecial = "p40\ryabra\r";
-const std::string kSpecialLines = "SPECIAL 40\r\nKEY 0\r\nROOM_SYNONYMS MAGIC_WORD abra\r\n";
 
 TEST(RoomEditor, DarkCaveExampleInBothSchemes) {
     for (const auto scheme : kBothSchemes) {
