@@ -9,8 +9,6 @@ using kit::Colour;
 using kit::Rect;
 using kit::SchemeColour;
 
-constexpr SchemeColour kScreen{.monochrome = Colour::Black, .colour = Colour::LightGrey};
-
 // One piece of a category row: a key letter, or the rest of an entry's name (with the spaces that
 // separate it from the next entry).
 struct Piece {
@@ -40,21 +38,21 @@ constexpr Piece kUpperRow[] = {
 };
 
 constexpr CategoryPanel kLowerPanel{.rect = {5, 8, 75, 10},
-                                    .background = {.monochrome = Colour::LightGrey, .colour = Colour::Green},
+                                    .background = kit::roles::kGreenPanel,
                                     .keyLetter = {.monochrome = Colour::Black, .colour = Colour::Red},
                                     .entryText = {.monochrome = Colour::Black, .colour = Colour::Yellow},
                                     .row = kLowerRow};
 constexpr CategoryPanel kUpperPanel{.rect = {5, 2, 75, 4},
-                                    .background = {.monochrome = Colour::LightGrey, .colour = Colour::Blue},
+                                    .background = kit::roles::kBluePanel,
                                     .keyLetter = {.monochrome = Colour::Black, .colour = Colour::Cyan},
-                                    .entryText = {.monochrome = Colour::Black, .colour = Colour::White},
+                                    .entryText = kit::roles::kPanelText,
                                     .row = kUpperRow};
 
 constexpr Rect kBannerArea{1, 12, 80, 25};
-constexpr SchemeColour kBannerText{.monochrome = Colour::Black, .colour = Colour::White};
+constexpr SchemeColour kBannerText = kit::roles::kPanelText;
 
 constexpr Rect kQuitBox{65, 15, 76, 18};
-constexpr SchemeColour kQuitBoxBackground{.monochrome = Colour::LightGrey, .colour = Colour::Red};
+constexpr SchemeColour kQuitBoxBackground = kit::roles::kRedPanel;
 constexpr SchemeColour kQuitBoxText{.monochrome = Colour::Black, .colour = Colour::Cyan};
 constexpr std::string_view kQuitLines[] = {" Q: Quit to", " main Menu."};
 
@@ -84,11 +82,11 @@ void drawCategoryPanel(kit::Kit& kit, kit::DisplayScheme scheme, const CategoryP
 }  // namespace
 
 void drawCategoryMenu(kit::Kit& kit, kit::DisplayScheme scheme) {
-    kit.clearScreen(kScreen.in(scheme));
+    kit.clearScreen(kit::roles::kScreen.in(scheme));
     drawCategoryPanel(kit, scheme, kLowerPanel);
     drawCategoryPanel(kit, scheme, kUpperPanel);
 
-    kit.clearArea(kBannerArea, kScreen.in(scheme));
+    kit.clearArea(kBannerArea, kit::roles::kScreen.in(scheme));
     kit.setForeground(kBannerText.in(scheme));
     for (const auto line : kCategoryBanner) kit.writeLine(line);
 

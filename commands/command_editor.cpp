@@ -7,23 +7,18 @@
 #include <string_view>
 
 #include "commands/category_menu.hpp"
+#include "commands/command_screens.hpp"
 #include "commands/token_entry.hpp"
 #include "commands/tokens.hpp"
 
 namespace commands {
 namespace {
 
-using kit::Colour;
-using kit::Rect;
 using kit::SchemeColour;
 
-constexpr SchemeColour kScreen{.monochrome = Colour::Black, .colour = Colour::LightGrey};
-
-// The question screen. In the monochrome scheme its panel has no shadow.
-constexpr Rect kQuestionPanel{9, 7, 69, 14};
-constexpr Rect kQuestionText{10, 8, 68, 13};
-constexpr SchemeColour kQuestionBackground{.monochrome = Colour::LightGrey, .colour = Colour::Blue};
-constexpr SchemeColour kText{.monochrome = Colour::Black, .colour = Colour::White};
+// The question screen, in the middle panel. In the monochrome scheme the panel has no shadow.
+constexpr SchemeColour kQuestionBackground = kit::roles::kBluePanel;
+constexpr SchemeColour kText = kit::roles::kPanelText;
 
 constexpr std::string_view kNumberQuestion = " What is this command number? (1-199).";
 constexpr std::string_view kCommandQuestion = " Please enter the command to be queried.";
@@ -43,14 +38,14 @@ constexpr std::uint8_t kQuit = 'q';
 constexpr std::uint8_t kRedrawKeys[] = {0, 1, 255};
 
 void drawQuestionScreen(kit::Kit& kit, kit::DisplayScheme scheme) {
-    kit.clearScreen(kScreen.in(scheme));
+    kit.clearScreen(kit::roles::kScreen.in(scheme));
     if (scheme == kit::DisplayScheme::Monochrome) {
         kit.setForeground(kText.in(scheme));
-        kit.clearArea(kQuestionPanel, kQuestionBackground.in(scheme));
+        kit.clearArea(kMiddlePanel, kQuestionBackground.in(scheme));
     } else {
-        kit.drawPanel(kQuestionPanel, kQuestionBackground.in(scheme), kText.in(scheme));
+        kit.drawPanel(kMiddlePanel, kQuestionBackground.in(scheme), kText.in(scheme));
     }
-    kit.openTextArea(kQuestionText);
+    kit.openTextArea(kMiddleText);
 }
 
 // The answer follows a single space on the line below its question.

@@ -5,23 +5,21 @@
 #include <string>
 #include <string_view>
 
+#include "commands/command_screens.hpp"
 #include "commands/token_list.hpp"
 #include "commands/tokens.hpp"
 
 namespace commands {
 namespace {
 
-using kit::Colour;
 using kit::Rect;
 using kit::SchemeColour;
-
-constexpr SchemeColour kScreen{.monochrome = Colour::Black, .colour = Colour::LightGrey};
 
 // The token's questions: the token in full and its line so far, then one question at a time.
 constexpr Rect kQuestionPanel{4, 6, 76, 17};
 constexpr Rect kQuestionText{5, 7, 75, 16};
-constexpr SchemeColour kQuestionBackground{.monochrome = Colour::LightGrey, .colour = Colour::Blue};
-constexpr SchemeColour kQuestionForeground{.monochrome = Colour::Black, .colour = Colour::White};
+constexpr SchemeColour kQuestionBackground = kit::roles::kBluePanel;
+constexpr SchemeColour kQuestionForeground = kit::roles::kPanelText;
 constexpr std::size_t kQuestionWidth = 70;
 
 constexpr std::string_view kLineSoFar = " The line so far: ";
@@ -29,11 +27,9 @@ constexpr std::string_view kNotQuestion = " Reverse this condition with NOT? (y/
 constexpr std::uint8_t kYes = 'y';
 constexpr std::string_view kNot = "NOT ";
 
-// The designer's notice.
-constexpr Rect kNoticePanel{9, 7, 69, 14};
-constexpr Rect kNoticeText{10, 8, 68, 13};
-constexpr SchemeColour kNoticeBackground{.monochrome = Colour::LightGrey, .colour = Colour::Red};
-constexpr SchemeColour kNoticeForeground{.monochrome = Colour::Black, .colour = Colour::White};
+// The designer's notice, in the middle panel.
+constexpr SchemeColour kNoticeBackground = kit::roles::kRedPanel;
+constexpr SchemeColour kNoticeForeground = kit::roles::kPanelText;
 constexpr std::string_view kPressAKey = "Press a key to continue.";
 
 constexpr std::string_view kCommandFull = "This command is full: it holds at most 30 cells.";
@@ -103,7 +99,7 @@ class TokenDialogue {
     // The screen of every question, drawn again for each: the token and the line so far, then a blank
     // line, after which the question goes.
     void drawQuestionScreen() {
-        kit_.clearScreen(kScreen.in(scheme_));
+        kit_.clearScreen(kit::roles::kScreen.in(scheme_));
         kit_.drawPanel(kQuestionPanel, kQuestionBackground.in(scheme_), kQuestionForeground.in(scheme_));
         kit_.openTextArea(kQuestionText);
         kit_.writeBlankLine();
@@ -114,9 +110,9 @@ class TokenDialogue {
     }
 
     void notice(std::initializer_list<std::string_view> lines) {
-        kit_.clearScreen(kScreen.in(scheme_));
-        kit_.drawPanel(kNoticePanel, kNoticeBackground.in(scheme_), kNoticeForeground.in(scheme_));
-        kit_.openTextArea(kNoticeText);
+        kit_.clearScreen(kit::roles::kScreen.in(scheme_));
+        kit_.drawPanel(kMiddlePanel, kNoticeBackground.in(scheme_), kNoticeForeground.in(scheme_));
+        kit_.openTextArea(kMiddleText);
         kit_.writeBlankLine();
         for (const auto line : lines) kit_.writeLine(line);
         kit_.writeBlankLine();

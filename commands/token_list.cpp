@@ -26,14 +26,12 @@ constexpr ScanCodeMove kMoves[] = {
     {.scanCode = 71, .move = ListCursor::Move::Home},   {.scanCode = 79, .move = ListCursor::Move::End},
 };
 
-constexpr SchemeColour kScreen{.monochrome = Colour::Black, .colour = Colour::LightGrey};
-
 // The list panel: the title on its first text line, the column headings on the second, the rows, and
 // the key help on the last.
 constexpr Rect kListPanel{2, 1, 78, 17};
 constexpr Rect kListText{3, 2, 77, 16};
-constexpr SchemeColour kListBackground{.monochrome = Colour::LightGrey, .colour = Colour::Blue};
-constexpr SchemeColour kListForeground{.monochrome = Colour::Black, .colour = Colour::White};
+constexpr SchemeColour kListBackground = kit::roles::kBluePanel;
+constexpr SchemeColour kListForeground = kit::roles::kPanelText;
 constexpr int kFirstRowLine = 4;
 constexpr int kRows = 12;
 constexpr Rect kHelpLine{3, 16, 77, 16};
@@ -44,7 +42,7 @@ constexpr SchemeColour kHighlightForeground{.monochrome = Colour::LightGrey, .co
 // takes.
 constexpr Rect kDetailPanel{2, 19, 78, 24};
 constexpr Rect kDetailText{3, 20, 77, 23};
-constexpr SchemeColour kDetailBackground{.monochrome = Colour::LightGrey, .colour = Colour::Green};
+constexpr SchemeColour kDetailBackground = kit::roles::kGreenPanel;
 constexpr SchemeColour kDetailForeground{.monochrome = Colour::Black, .colour = Colour::Yellow};
 
 // One column short of the text areas: a text that filled a one-line window would scroll it away.
@@ -113,7 +111,7 @@ class TokenListScreen {
 
   private:
     void draw(const ListCursor& cursor) {
-        kit_.clearScreen(kScreen.in(scheme_));
+        kit_.clearScreen(kit::roles::kScreen.in(scheme_));
         kit_.drawPanel(kListPanel, kListBackground.in(scheme_), kListForeground.in(scheme_));
         kit_.openTextArea(kListText);
         kit_.writeLine(titleLine(category_, cursor, cellsUsed_));
