@@ -62,9 +62,7 @@ constexpr std::string_view kBlockInstructions[] = {
 }  // namespace
 
 void CreatureEditor::run() {
-    kit_.clearScreen(kit::roles::kScreen.in(scheme_));
-    drawPanel(kit_, scheme_, kPanel);
-    kit_.openTextArea(kTextArea);
+    drawScreen(kit_, scheme_, kPanel, kTextArea);
 
     const kit::Answer number = askNumber(kit_, kNumberPrompt);
     const kit::Answer name = askAnswer(kit_, kNamePrompt);

@@ -14,6 +14,12 @@ void drawPanel(kit::Kit& kit, kit::DisplayScheme scheme, const Panel& panel) {
     kit.drawPanel(panel.area, panel.background.in(scheme), panel.text.in(scheme));
 }
 
+void drawScreen(kit::Kit& kit, kit::DisplayScheme scheme, const Panel& panel, kit::Rect textArea) {
+    kit.clearScreen(kit::roles::kScreen.in(scheme));
+    drawPanel(kit, scheme, panel);
+    kit.openTextArea(textArea);
+}
+
 void writePrompt(kit::Kit& kit, const Prompt& prompt) {
     for (const std::string_view line : prompt) {
         if (!line.empty()) kit.writeLine(line);

@@ -58,6 +58,9 @@ struct ChoiceQuestion {
 /// `drawPanel` in the panel's colours for the scheme; the panel is the window.
 void drawPanel(kit::Kit& kit, kit::DisplayScheme scheme, const Panel& panel);
 
+/// Clears the screen, draws the panel and makes the text area inside it the window.
+void drawScreen(kit::Kit& kit, kit::DisplayScheme scheme, const Panel& panel, kit::Rect textArea);
+
 /// Writes the prompt's lines with `writeLine`.
 void writePrompt(kit::Kit& kit, const Prompt& prompt);
 

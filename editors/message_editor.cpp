@@ -24,9 +24,7 @@ constexpr std::string_view kInstructions[] = {
 }  // namespace
 
 void MessageEditor::run() {
-    kit_.clearScreen(kit::roles::kScreen.in(scheme_));
-    drawPanel(kit_, scheme_, kPanel);
-    kit_.openTextArea(kTextArea);
+    drawScreen(kit_, scheme_, kPanel, kTextArea);
     kit_.writeBlankLine();
 
     const kit::Answer number = askNumber(kit_, kNumberPrompt);

@@ -139,9 +139,7 @@ void enterDescription(kit::Kit& kit, kit::ObjectFile& file, const kit::Answer& n
 }  // namespace
 
 void NounEditor::run() {
-    kit_.clearScreen(kit::roles::kScreen.in(scheme_));
-    drawPanel(kit_, scheme_, kPanel);
-    kit_.openTextArea(kTextArea);
+    drawScreen(kit_, scheme_, kPanel, kTextArea);
 
     const kit::Answer number = askNumber(kit_, kNumberPrompt);
     const kit::Answer name = askAnswer(kit_, kNamePrompt);

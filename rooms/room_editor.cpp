@@ -141,17 +141,12 @@ void RoomEditor::runDescriptionMenu(const RoomEditorState& state, kit::ObjectFil
     kit_.openTextArea(kDescriptionMenuArea);
     for (const auto line : kDescriptionMenu) kit_.writeLine(line);
 
-    switch (kit_.askKey()) {
+    const auto key = kit_.askKey();
+    switch (key) {
         case '1':
-            if (state.directionsFinished) {
-                takeBlock(kRoomDescription, state.roomNumber, roomFile);
-            } else {
-                showNotice(kit_, scheme_, kNotFinished);
-            }
-            break;
         case '2':
             if (state.directionsFinished) {
-                takeBlock(kRoomHelp, state.roomNumber, roomFile);
+                takeBlock(key == '1' ? kRoomDescription : kRoomHelp, state.roomNumber, roomFile);
             } else {
                 showNotice(kit_, scheme_, kNotFinished);
             }
