@@ -24,13 +24,16 @@ public:
     }
 
     int write(std::string_view bytes) override {
-        while (!bytes.empty()) {
-            const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t written = ::write(fd_, bytes.data() + done, bytes.size() - done);
             if (written < 0) {
                 if (errno == EINTR) continue;
-                return errno;
+                const int error = errno;
+                takeBack(done);
+                return error;
             }
-            bytes.remove_prefix(static_cast<std::size_t>(written));
+            done += static_cast<std::size_t>(written);
         }
         return 0;
     }
@@ -42,6 +45,15 @@ public:
     }
 
 private:
+    // A full disk can take a line in part: the part is cut off again, so that a file stopped by a failed
+    // write ends with the last whole line before it.
+    void takeBack(std::size_t bytes) {
+        if (bytes == 0) return;
+        const off_t lineStart = ::lseek(fd_, -static_cast<off_t>(bytes), SEEK_CUR);
+        if (lineStart < 0) return;
+        [[maybe_unused]] const int cut = ::ftruncate(fd_, lineStart);
+    }
+
     int fd_;
 };
 

@@ -11,7 +11,8 @@ namespace kit {
 class FileSink {
 public:
     virtual ~FileSink() = default;
-    /// Writes all of `bytes` through to the file at once, so that no line waits in a buffer.
+    /// Writes all of `bytes` through to the file at once, so that no line waits in a buffer; when that
+    /// fails, none of them stays in the file.
     virtual int write(std::string_view bytes) = 0;
     virtual int close() = 0;
 };

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -118,6 +120,40 @@ TEST(RuntimeErrorStop, AFailedWriteKeepsTheLinesBeforeIt) {
         std::string screen = console.lineText(1);
         EXPECT_EQ(screen.substr(0, std::strlen(expected)), expected);
     }
+}
+
+// While it lives, the files this process writes may grow to `bytes` only: a write past that fails with
+// EFBIG after writing what fits, as a full disk does.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : previousAction_(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        const rlimit limit{bytes, previous_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousAction_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousAction_)(int);
+};
+
+TEST(RuntimeErrorStop, ALineThatFitsOnlyInPartIsTakenBack) {
+    Desk desk;
+    auto file = desk.kit.openObjectFile("201.non");
+    {
+        const FileSizeLimit limit(12);
+        desk.kit.writeFileLine(file, "NOUN 201");
+        // Two bytes of this line fit.
+        EXPECT_EQ(runUntilStop([&] { desk.kit.writeFileLine(file, "lamp"); }), 101);
+    }
+    EXPECT_EQ(desk.file("201.non"), "NOUN 201\r\n");
+    EXPECT_EQ(desk.screenLine(1), "Runtime error 101 at 0002:0002.");
 }
 
 TEST(RuntimeErrorStop, CodesOfTheSystemsErrors) {
