@@ -109,6 +109,13 @@ std::optional<TerminalKey> terminalKey(int result, wint_t key) {
 
 constexpr int kWakeUpMilliseconds = 100;
 
+// What a terminal in bracketed paste mode sends before and after a paste. The programs do not ask for the
+// mode, but a terminal may have it on still from a program before; read as keys, the markers would be an
+// Esc, which clears the line being typed, and a 2, which opens a directory tool. Each is taken as one key
+// of a code that maps to none, so that a paste reads as the keys typed.
+constexpr const char* kPasteMarkers[] = {"\x1b[200~", "\x1b[201~"};
+constexpr int kPasteMarkerKey = KEY_MAX + 1;
+
 // True when the terminal has hung up: a closed pseudo-terminal, a dropped line.
 bool terminalGone() {
     pollfd input{.fd = STDIN_FILENO, .events = POLLIN, .revents = 0};
@@ -362,6 +369,7 @@ CursesTerminal::CursesTerminal() : state_(std::make_unique<State>()) {
     noecho();
     nonl();
     keypad(stdscr, TRUE);
+    for (const char* marker : kPasteMarkers) define_key(marker, kPasteMarkerKey);
     intrflush(stdscr, FALSE);
     set_escdelay(25);
     // Finish every update at once: looking for typeahead in the middle of one flushes the output in many
