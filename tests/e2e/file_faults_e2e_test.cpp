@@ -1,0 +1,181 @@
+// The designer as built, in a pseudo-terminal, where its files cannot be written: a full disk, a
+// read-only one, a directory it may not write in, a folder that is not there, a name too long. Each ends
+// it with "Runtime error <code> at <operation>:<line>." and the code as its status, the lines before on disk.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/designer_session.hpp"
+#include "tests/e2e/terminal_checks.hpp"
+#include "tests/support/temp_directory.hpp"
+
+namespace testing_support {
+namespace {
+
+constexpr const char* kUnshare = "/usr/bin/unshare";
+constexpr const char* kTitleInstruction = " Press * to enter a new line of text.";
+
+std::string quoted(const std::filesystem::path& path) {
+    return "'" + path.string() + "'";
+}
+
+// How unshare makes a mount namespace here, or nothing where it cannot: in a user namespace of its own,
+// or, for root where user namespaces are not allowed, directly.
+std::optional<std::vector<std::string>> mountNamespace(const std::filesystem::path& directory) {
+    std::vector<std::vector<std::string>> ways = {{"--user", "--map-root-user", "--mount"}};
+    if (::geteuid() == 0) ways.push_back({"--mount"});
+    for (const auto& way : ways) {
+        std::string command = kUnshare;
+        for (const std::string& option : way) command += " " + option;
+        command +=
+            " sh -c 'mount -t tmpfs -o size=4k probe \"$1\"' sh " + quoted(directory) + " >/dev/null 2>&1";
+        if (std::system(command.c_str()) == 0) return way;
+    }
+    return std::nullopt;
+}
+
+// The designer in a mount namespace of its own whose working directory is a tmpfs of 4 KiB mounted with
+// `options`. The tmpfs goes with the namespace, so what the designer wrote on it is copied to `copies`
+// when it ends; the status is the designer's.
+PtyProgram designerOnTmpfs(const std::vector<std::string>& way, const std::filesystem::path& directory,
+                           const std::string& options) {
+    const std::filesystem::path disk = directory / "disk";
+    const std::filesystem::path copies = directory / "copies";
+    std::filesystem::create_directory(disk);
+    std::filesystem::create_directory(copies);
+    PtyProgram program = programIn(kUnshare, directory);
+    program.arguments = way;
+    const std::vector<std::string> shell = {
+        "/bin/sh",
+        "-c",
+        R"(mount -t tmpfs -o "$4" designer-disk "$1" && cd "$1" || exit 99; "$2"; status=$?; cp -R . "$3"; exit $status)",
+        "sh",
+        disk.string(),
+        DESIGNER_PATH,
+        copies.string(),
+        options};
+    program.arguments.insert(program.arguments.end(), shell.begin(), shell.end());
+    return program;
+}
+
+// Waits for the runtime error stop: its message on the screen, its code as the status.
+void expectRuntimeError(PtySession& designer, const std::string& message, int code) {
+    ASSERT_TRUE(shows(designer, message));
+    ExitStatus status;
+    ASSERT_TRUE(ends(designer, status));
+    EXPECT_TRUE(status.exitedWith(code)) << status;
+    EXPECT_EQ(designer.settingsNow(), designer.settingsAtStart());
+}
+
+// ---- full and read-only disks ----
+
+class DesignerOnASmallDisk : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        way_ = mountNamespace(directory.path());
+        if (!way_) GTEST_SKIP() << "no mount namespace can be made here (unshare --user --mount failed)";
+    }
+    PtyProgram onTmpfs(const std::string& options) const {
+        return designerOnTmpfs(*way_, directory.path(), options);
+    }
+
+    TempDirectory directory;
+
+  private:
+    std::optional<std::vector<std::string>> way_;
+};
+
+TEST_F(DesignerOnASmallDisk, AFullDiskStopsTheTitleWithRuntimeError101AndTheLinesBeforeOnDisk) {
+    PtySession designer(onTmpfs("size=4k"));
+    ASSERT_TRUE(reachMainMenu(designer));
+    designer.send("t");
+    ASSERT_TRUE(shows(designer, kTitleInstruction));
+    // Lines of 102 bytes: forty fill 4080 of the 4096 bytes, the 41st fits only in part.
+    std::string keys;
+    std::string lines;
+    for (int i = 1; i <= 41; ++i) {
+        std::string text = "line " + std::to_string(i) + " ";
+        text.resize(100, static_cast<char>('a' + i % 26));
+        keys += "*" + text + "\r";
+        if (i <= 40) lines += text + "\r\n";
+    }
+    designer.send(keys);
+    // 0002 a line write, 0029 its line: the 41st.
+    ASSERT_NO_FATAL_FAILURE(expectRuntimeError(designer, "Runtime error 101 at 0002:0029.", 101));
+    EXPECT_EQ(readFile(directory.path() / "copies" / "game.ttl"), lines);
+}
+
+TEST_F(DesignerOnASmallDisk, AReadOnlyDiskStopsTheTitleWithRuntimeError150) {
+    PtySession designer(onTmpfs("ro,size=4k"));
+    ASSERT_TRUE(reachMainMenu(designer));
+    designer.send("t");
+    ASSERT_NO_FATAL_FAILURE(expectRuntimeError(designer, "Runtime error 150 at 0001:0000.", 150));
+    EXPECT_FALSE(std::filesystem::exists(directory.path() / "copies" / "game.ttl"));
+}
+
+// ---- a directory it may not write in ----
+
+TEST(DesignerInAReadOnlyDirectory, TheTitleStopsWithRuntimeError5) {
+    TempDirectory directory;
+    std::filesystem::permissions(
+        directory.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                              std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+                              std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+    PtyProgram program = programIn(DESIGNER_PATH, directory.path());
+    // Root writes in any directory: then the designer runs as the user nobody.
+    if (::geteuid() == 0) {
+        program.path = "/usr/bin/setpriv";
+        program.arguments = {"--reuid=65534", "--regid=65534", "--clear-groups", DESIGNER_PATH};
+    }
+    PtySession designer(program);
+    ASSERT_TRUE(reachMainMenu(designer));
+    designer.send("t");
+    ASSERT_NO_FATAL_FAILURE(expectRuntimeError(designer, "Runtime error 5 at 0001:0000.", 5));
+    EXPECT_TRUE(std::filesystem::is_empty(directory.path()));
+}
+
+// ---- names the file system does not take ----
+
+struct NameCase {
+    const char* name;
+    std::string number;  // as typed: the file's name is it followed by ".non"
+};
+
+void PrintTo(const NameCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class DesignerNamingANoun : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(DesignerNamingANoun, StopsWithRuntimeError3WhenTheFileIsCreated) {
+    TempDirectory directory;
+    PtySession designer(programIn(DESIGNER_PATH, directory.path()));
+    ASSERT_TRUE(reachMainMenu(designer));
+    designer.send("n");
+    ASSERT_TRUE(shows(designer, " Please enter the noun number (200-299)."));
+    designer.send(GetParam().number + "\rlamp\r");
+    ASSERT_NO_FATAL_FAILURE(expectRuntimeError(designer, "Runtime error 3 at 0001:0000.", 3));
+    EXPECT_TRUE(std::filesystem::is_empty(directory.path()));
+}
+
+// A shade typed is a code page 437 character of three bytes in the file system's UTF-8: 126 of them, as
+// many as a line takes, make a name of 378 bytes, over the 255 that a name may have.
+std::string shades() {
+    std::string typed;
+    for (int i = 0; i < 126; ++i) typed += "░";
+    return typed;
+}
+
+INSTANTIATE_TEST_SUITE_P(MissingFolderAndNameTooLong, DesignerNamingANoun,
+                         ::testing::Values(NameCase{"InAFolderThatIsNotThere", "nowhere/201"},
+                                           NameCase{"TooLong", shades()}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace testing_support
