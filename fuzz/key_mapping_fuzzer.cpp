@@ -4,7 +4,10 @@
 // control character its own code (Delete the Backspace's 8), or nothing; Backspace and the keypad's Enter
 // are 8 and 13; every other key has no character and a scan code of a DOS keyboard, or is nothing; Alt
 // never gives a character.
+#include <algorithm>
+#include <iterator>
 #include <optional>
+#include <utility>
 
 #include "fuzz/fuzz_input.hpp"
 #include "kit/cp437.hpp"
@@ -18,6 +21,14 @@ using Kind = kit::TerminalKey::Kind;
 constexpr int kKinds = static_cast<int>(Kind::Function) + 1;
 // The highest scan code of a DOS keyboard: Alt-F12.
 constexpr int kHighestScanCode = 140;
+
+// Characters typed as a code that shows another: code page 437 draws one glyph for both.
+constexpr std::pair<char32_t, std::uint8_t> kSharedCodes[] = {{U'\u03B2', 0xE1}};  // beta, shown as sharp s
+
+bool showsAs(std::uint8_t code, char32_t typed) {
+    if (kit::unicodeOf(code) == typed) return true;
+    return std::ranges::find(kSharedCodes, std::pair{typed, code}) != std::end(kSharedCodes);
+}
 
 kit::TerminalKey terminalKey(fuzzing::FuzzInput& input) {
     kit::TerminalKey key;
@@ -54,7 +65,7 @@ void checkCharacter(const kit::TerminalKey& key, std::optional<kit::KeyEvent> ev
         return;
     }
     require(event->kind == kit::KeyEvent::Kind::Character, "a typed character gives a character");
-    require(kit::unicodeOf(event->code) == c, "the code shows as the character typed");
+    require(showsAs(event->code, c), "the code shows as the character typed");
 }
 
 }  // namespace
