@@ -92,8 +92,7 @@ TEST_F(FinisherEndToEnd, QuestionScreenColours) {
 
 TEST_F(FinisherEndToEnd, TooSmallATerminalShowsANoticeAndKeepsWhatIsTyped) {
     ASSERT_TRUE(shows(finisher, kFirstQuestion));
-    // Resized while it waits for a key; a size change just before it starts to wait goes unnoticed until
-    // the next key (a known gap of the terminal back end), which would make this test a lottery.
+    // Resized while it waits for a key.
     ASSERT_TRUE(settles(finisher));
     finisher.resize(60, 20);
     ASSERT_TRUE(shows(finisher, "This program needs a terminal of at least 80 x 25."));
