@@ -241,6 +241,27 @@ TEST_F(DesignerEndToEnd, CtrlCDuringTheSplashEndsWith255BeforeTheMenu) {
     EXPECT_FALSE(designer.screenContains("[E]xit to DOS.")) << designer.screenText();
 }
 
+TEST(DesignerWithoutUnicode, DrawsLookAlikesWithTheTerminalsLineDrawingSet) {
+    TempDirectory directory;
+    PtyProgram program = programIn(DESIGNER_PATH, directory.path());
+    program.environment = {"TERM=xterm", "LANG=C", "LC_ALL=C"};
+    PtySession designer(program);
+    // The logo has no braille to draw with: its dots are marks of plain text.
+    ASSERT_TRUE(designer.waitForText("#")) << designer.screenText();
+    designer.send(" ");
+    ASSERT_TRUE(shows(designer, " Do you want a monochrome display?"));
+    // The shades and the full block of the banner come from the line-drawing set, which shows them as a
+    // checkerboard and a block.
+    EXPECT_EQ(designer.lineText(9).substr(0, 4), "   |");
+    EXPECT_EQ(designer.cellAt(5, 9).text, "\u2592");
+    EXPECT_EQ(designer.cellAt(4, 10).text, "|");
+    designer.send("\x03");
+    ExitStatus status;
+    ASSERT_TRUE(ends(designer, status));
+    EXPECT_TRUE(status.exitedWith(255)) << status;
+    EXPECT_EQ(designer.settingsNow(), designer.settingsAtStart());
+}
+
 TEST(DesignerWithoutTerminal, EndsAtOnceWithOneAndWritesNothing) {
     TempDirectory directory;
     PtyProgram program = programIn(DESIGNER_PATH, directory.path());
