@@ -22,18 +22,9 @@ function(designer_manual_page page)
   install(FILES ${compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endfunction()
 
-install(TARGETS designer finisher RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS designer finisher gather RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 designer_manual_page(designer.1)
 designer_manual_page(finisher.1)
+designer_manual_page(gather.1)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/HERSHEY-FONTS-NOTICE
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${DESIGNER_PACKAGE_NAME})
-
-# gather comes with its own folder, which may be added after this file: look for its target once the
-# whole top-level CMakeLists.txt has been read.
-function(designer_install_gather)
-  if(TARGET gather)
-    install(TARGETS gather RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-    designer_manual_page(gather.1)
-  endif()
-endfunction()
-cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL designer_install_gather)

@@ -3,41 +3,32 @@
 set(DESIGNER_PACKAGE_MAINTAINER "The AGT designer authors <maintainers@agt-designer.invalid>"
     CACHE STRING "Maintainer of the Debian package, name and address")
 
-# Run once the whole top-level CMakeLists.txt has been read, like the install rules of gather, so that the
-# description can say whether gather is in the package.
-function(designer_package)
-  set(CPACK_GENERATOR DEB)
-  set(CPACK_PACKAGE_NAME ${DESIGNER_PACKAGE_NAME})
-  set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-  set(CPACK_PACKAGE_CONTACT ${DESIGNER_PACKAGE_MAINTAINER})
-  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-  set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME ${DESIGNER_PACKAGE_NAME})
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT ${DESIGNER_PACKAGE_MAINTAINER})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
 
-  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-  set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
-  set(CPACK_DEBIAN_PACKAGE_SECTION devel)
-  set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-  set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${DESIGNER_PACKAGE_MAINTAINER})
-  # The ncurses libraries come from dpkg-shlibdeps, which reads what the programs link; the fonts are
-  # read at run time, so they are named here.
-  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS hershey-fonts-data)
-  # qtchooser has /usr/bin/designer too (a link to Qt's designer): the two cannot be installed together.
-  set(CPACK_DEBIAN_PACKAGE_CONFLICTS qtchooser)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_SECTION devel)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${DESIGNER_PACKAGE_MAINTAINER})
+# The ncurses libraries come from dpkg-shlibdeps, which reads what the programs link; the fonts are read
+# at run time, so they are named here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS hershey-fonts-data)
+# qtchooser has /usr/bin/designer too (a link to Qt's designer): the two cannot be installed together.
+set(CPACK_DEBIAN_PACKAGE_CONFLICTS qtchooser)
 
-  set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "question-and-answer designer for AGT text adventures")
-  set(description
-      "The designer is a full-screen terminal program that asks a fixed series of
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "question-and-answer designer for AGT text adventures")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "The designer is a full-screen terminal program that asks a fixed series of
 questions about one game object at a time (a room, a noun, a creature, a
 message, a command or the title screen) and writes the answers as one AGT
 source file per object in the current directory. The finisher asks four
-game-wide numbers and writes game.inf.")
-  if(TARGET gather)
-    string(APPEND description "
+game-wide numbers and writes game.inf.
 gather checks the object files of a game directory and joins them into the
 four files that the AGT compiler reads.")
-  endif()
-  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION ${description})
-  include(CPack)
-endfunction()
-cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL designer_package)
+include(CPack)
