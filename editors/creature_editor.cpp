@@ -1,10 +1,17 @@
 #include "editors/creature_editor.hpp"
 
-#include "editors/dialogue.hpp"
+#include "kit/dialogue.hpp"
 
 namespace editors {
 
 namespace {
+
+using kit::ChoiceQuestion;
+using kit::Denial;
+using kit::KeyQuestion;
+using kit::LineQuestion;
+using kit::Panel;
+using kit::Prompt;
 
 constexpr Panel kPanel{
     .area = {10, 8, 70, 18},

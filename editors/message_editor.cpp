@@ -1,10 +1,13 @@
 #include "editors/message_editor.hpp"
 
-#include "editors/dialogue.hpp"
+#include "kit/dialogue.hpp"
 
 namespace editors {
 
 namespace {
+
+using kit::Panel;
+using kit::Prompt;
 
 constexpr Panel kPanel{
     .area = {10, 8, 70, 18},

@@ -1,12 +1,18 @@
 #include "editors/noun_editor.hpp"
 
-#include "editors/dialogue.hpp"
+#include "kit/dialogue.hpp"
 
 namespace editors {
 
 namespace {
 
 using kit::Colour;
+using kit::ChoiceQuestion;
+using kit::Denial;
+using kit::KeyQuestion;
+using kit::LineQuestion;
+using kit::Panel;
+using kit::Prompt;
 
 constexpr Panel kPanel{
     .area = {10, 5, 70, 20},

@@ -1,10 +1,12 @@
 #include "editors/title_editor.hpp"
 
-#include "editors/dialogue.hpp"
+#include "kit/dialogue.hpp"
 
 namespace editors {
 
 namespace {
+
+using kit::Panel;
 
 constexpr Panel kInstructionPanel{
     .area = {9, 4, 69, 5},
