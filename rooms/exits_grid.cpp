@@ -4,28 +4,22 @@
 #include <string_view>
 
 #include "kit/cp437.hpp"
+#include "kit/dialogue.hpp"
 #include "rooms/room_screens.hpp"
 
 namespace rooms {
 
-/// A question of the room question panel whose Answer is written after a keyword.
-struct LineQuestion {
-    std::string_view question;
-    std::string_view keyword;
-    bool blankBefore = false;
-};
-
 namespace {
 
 using kit::Colour;
+using kit::LineQuestion;
+using kit::Notice;
 using kit::SchemeColour;
 
 // The grid screen.
 
-constexpr kit::Rect kGridPanel{2, 4, 77, 23};
+constexpr kit::Panel kGridPanel{.area = {2, 4, 77, 23}, .background = kit::roles::kBluePanel};
 constexpr kit::Rect kGridArea{3, 5, 76, 22};
-constexpr SchemeColour kGridBackground = kit::roles::kBluePanel;
-constexpr SchemeColour kGridText = kit::roles::kPanelText;
 
 // Written as UTF-8 here, shown in code page 437.
 constexpr std::string_view kGridPicture[] = {
@@ -50,10 +44,12 @@ constexpr std::string_view kGridPicture[] = {
 
 // The questions.
 
-constexpr LineQuestion kPointsQuestion{
-    .question = "How many points are there for being here?", .keyword = "POINTS ", .blankBefore = true};
-constexpr LineQuestion kLightQuestion{
-    .question = "What is the number of the noun which provides the light?", .keyword = "LIGHT ", .blankBefore = true};
+constexpr LineQuestion kPointsQuestion{.prompt = {"How many points are there for being here?"},
+                                       .keyword = "POINTS ",
+                                       .framing = kDotPromptAfterBlank};
+constexpr LineQuestion kLightQuestion{.prompt = {"What is the number of the noun which provides the light?"},
+                                      .keyword = "LIGHT ",
+                                      .framing = kDotPromptAfterBlank};
 
 struct DirectionRow {
     char key;
@@ -65,50 +61,56 @@ struct DirectionRow {
 
 constexpr DirectionRow kDirections[] = {
     {.key = '1', .direction = Direction::Enter,
-     .question = {"To which room does this path lead?", "ENTER ", false}, .finishedTestFirst = true},
+     .question = {{"To which room does this path lead?"}, "ENTER ", kDotPrompt}, .finishedTestFirst = true},
     {.key = '2', .direction = Direction::Exit,
-     .question = {"Which room does this take the player to.", "EXIT ", false}},
+     .question = {{"Which room does this take the player to."}, "EXIT ", kDotPrompt}},
     {.key = '3', .direction = Direction::Northwest,
-     .question = {"After selecting Northwest which room is the player sent to.", "NORTHWEST ", false}},
+     .question = {{"After selecting Northwest which room is the player sent to."}, "NORTHWEST ", kDotPrompt}},
     {.key = '4', .direction = Direction::Northeast,
-     .question = {"Which room does the NorthEast path lead.", "NORTHEAST ", true}},
+     .question = {{"Which room does the NorthEast path lead."}, "NORTHEAST ", kDotPromptAfterBlank}},
     {.key = '5', .direction = Direction::Southwest,
-     .question = {"Which room does this path lead?", "SOUTHWEST ", true}},
+     .question = {{"Which room does this path lead?"}, "SOUTHWEST ", kDotPromptAfterBlank}},
     {.key = '6', .direction = Direction::Southeast,
-     .question = {"Which room does this path lead to?", "SOUTHEAST ", true}},
-    {.key = 'u', .direction = Direction::Up, .question = {"Which room is above this one?", "UP ", true}},
-    {.key = 'd', .direction = Direction::Down, .question = {"Which room is below this one?", "DOWN ", true}},
-    {.key = 'n', .direction = Direction::North, .question = {"Which room does this path go to.", "NORTH ", true}},
+     .question = {{"Which room does this path lead to?"}, "SOUTHEAST ", kDotPromptAfterBlank}},
+    {.key = 'u', .direction = Direction::Up,
+     .question = {{"Which room is above this one?"}, "UP ", kDotPromptAfterBlank}},
+    {.key = 'd', .direction = Direction::Down,
+     .question = {{"Which room is below this one?"}, "DOWN ", kDotPromptAfterBlank}},
+    {.key = 'n', .direction = Direction::North,
+     .question = {{"Which room does this path go to."}, "NORTH ", kDotPromptAfterBlank}},
     {.key = 's', .direction = Direction::South,
-     .question = {"Which room does this southern path go to?", "SOUTH ", false}},
+     .question = {{"Which room does this southern path go to?"}, "SOUTH ", kDotPrompt}},
     {.key = 'e', .direction = Direction::East,
-     .question = {"Which room is to the east of this one?", "EAST ", true}},
+     .question = {{"Which room is to the east of this one?"}, "EAST ", kDotPromptAfterBlank}},
     {.key = 'w', .direction = Direction::West,
-     .question = {"To which room does this western exit go to?", "WEST ", true}},
+     .question = {{"To which room does this western exit go to?"}, "WEST ", kDotPromptAfterBlank}},
 };
 
 // The special dialogue.
 
-constexpr kit::Rect kSpecialPanel{9, 4, 69, 19};
+constexpr kit::Panel kSpecialPanel{
+    .area = {9, 4, 69, 19}, .background = kit::roles::kBluePanel, .text = {Colour::Black, Colour::Cyan}};
 constexpr kit::Rect kSpecialArea{10, 5, 68, 18};
-constexpr SchemeColour kSpecialBackground = kit::roles::kBluePanel;
-constexpr SchemeColour kSpecialText{Colour::Black, Colour::Cyan};
 
-constexpr std::string_view kSpecialTargetQuestion[] = {
+// The answers after the special's target follow a single space on the line below their prompt.
+constexpr kit::Framing kSpaceMark{.mark = " "};
+
+constexpr kit::Prompt kSpecialTargetQuestion{
     "Enter the number of the room which this special sends the",
     "player to.",
 };
-constexpr std::string_view kMagicWordQuestion = " Do you wish to use a magic word? (y/n)";
-constexpr std::string_view kMagicWordPrompt = " Please enter the word to use.";
-constexpr std::string_view kKeyNounPrompt = " Enter the noun number to use as the key.";
-constexpr std::string_view kVerbPrompt = " Now enter the verb to use with the noun.";
+constexpr kit::Prompt kMagicWordQuestion{" Do you wish to use a magic word? (y/n)"};
+constexpr kit::Prompt kMagicWordPrompt{" Please enter the word to use."};
+constexpr kit::Prompt kKeyNounPrompt{" Enter the noun number to use as the key."};
+constexpr kit::Prompt kVerbPrompt{" Now enter the verb to use with the noun."};
 
 // The finish question.
 
-constexpr std::string_view kFinishQuestion[] = {
+constexpr kit::Prompt kFinishQuestion{
     "Have you finished with all directional commands.",
     "Press Y or N only.",
 };
+constexpr kit::Framing kFinishFraming{.blankLinesBefore = 0, .blankLineAfter = true};
 
 // The notices.
 
@@ -135,13 +137,19 @@ constexpr std::string_view kAlreadySetLines[] = {
     "", "You have already set this direction.", "", "You cannot have one direction going to two rooms.", "",
     "Press a key to continue."};
 
-constexpr Notice kNoMoreChanges{.shadow = false, .lines = kNoMoreChangesLines};
-constexpr Notice kNoMoreChangesWin{.shadow = true, .lines = kNoMoreChangesWinLines};
-constexpr Notice kTwoSetsOfPoints{.shadow = false, .lines = kTwoSetsOfPointsLines};
-constexpr Notice kTwoLightSources{.shadow = false, .lines = kTwoLightSourcesLines};
-constexpr Notice kNoMoreSpecials{.shadow = true, .lines = kNoMoreSpecialsLines};
-constexpr Notice kDirectionsFinished{.shadow = true, .inTextArea = false, .lines = kDirectionsFinishedLines};
-constexpr Notice kAlreadySet{.shadow = true, .lines = kAlreadySetLines};
+constexpr Notice kNoMoreChanges{
+    .panel = kFlatNoticePanel, .textArea = kNoticeArea, .lines = kNoMoreChangesLines};
+constexpr Notice kNoMoreChangesWin{
+    .panel = kNoticePanel, .textArea = kNoticeArea, .lines = kNoMoreChangesWinLines};
+constexpr Notice kTwoSetsOfPoints{
+    .panel = kFlatNoticePanel, .textArea = kNoticeArea, .lines = kTwoSetsOfPointsLines};
+constexpr Notice kTwoLightSources{
+    .panel = kFlatNoticePanel, .textArea = kNoticeArea, .lines = kTwoLightSourcesLines};
+constexpr Notice kNoMoreSpecials{
+    .panel = kNoticePanel, .textArea = kNoticeArea, .lines = kNoMoreSpecialsLines};
+// Its lines start in the panel's own top-left cell.
+constexpr Notice kDirectionsFinished{.panel = kNoticePanel, .lines = kDirectionsFinishedLines};
+constexpr Notice kAlreadySet{.panel = kNoticePanel, .textArea = kNoticeArea, .lines = kAlreadySetLines};
 
 // The tests that a key runs, in their order.
 
@@ -284,9 +292,7 @@ void ExitsGrid::run() {
 }
 
 void ExitsGrid::drawGrid() {
-    kit_.clearScreen(kit::roles::kScreen.in(scheme_));
-    kit_.drawPanel(kGridPanel, kGridBackground.in(scheme_), kGridText.in(scheme_));
-    kit_.openTextArea(kGridArea);
+    kit::drawScreen(kit_, scheme_, kGridPanel, kGridArea);
     for (const auto line : kGridPicture) kit_.writeLine(kit::cp437FromUtf8(line));
 }
 
@@ -311,13 +317,14 @@ bool ExitsGrid::holds(const GridTest& test) const {
 void ExitsGrid::carryOut(const GridTest& test) {
     switch (test.does) {
         case Action::ShowNotice:
-            showNotice(kit_, scheme_, *test.notice);
+            kit::showNotice(kit_, scheme_, *test.notice);
             return;
         case Action::WriteMarker:
             kit_.writeFileLine(roomFile_, test.marker);
             break;
         case Action::AskQuestion:
-            askLineQuestion(*test.question);
+            kit::drawScreen(kit_, scheme_, kQuestionPanel, kQuestionArea);
+            kit::ask(kit_, roomFile_, *test.question);
             break;
         case Action::MakeSpecial:
             makeSpecial();
@@ -326,63 +333,28 @@ void ExitsGrid::carryOut(const GridTest& test) {
     flagOf(state_, test.sets, test.direction) = true;
 }
 
-void ExitsGrid::askLineQuestion(const LineQuestion& question) {
-    drawRoomQuestionPanel(kit_, scheme_);
-    if (question.blankBefore) kit_.writeBlankLine();
-    const auto answer = askAfterDot(kit_, question.question);
-    kit_.writeKeywordLine(roomFile_, question.keyword, answer);
-}
-
 void ExitsGrid::makeSpecial() {
-    kit_.clearScreen(kit::roles::kScreen.in(scheme_));
-    kit_.drawPanel(kSpecialPanel, kSpecialBackground.in(scheme_), kSpecialText.in(scheme_));
-    kit_.openTextArea(kSpecialArea);
+    kit::drawScreen(kit_, scheme_, kSpecialPanel, kSpecialArea);
     state_.specialMade = true;
-    do {
-        for (const auto line : kSpecialTargetQuestion) kit_.writeLine(line);
-        kit_.writeBlankLine();
-        kit_.writeText(".");
-        state_.specialTarget = kit_.askLine();
-    } while (!kit::sortsAfterZero(state_.specialTarget));
+    state_.specialTarget = kit::askNumber(kit_, kSpecialTargetQuestion, kDotPrompt);
     kit_.writeKeywordLine(roomFile_, "SPECIAL ", state_.specialTarget);
 
-    kit_.writeBlankLine();
-    kit_.writeLine(kMagicWordQuestion);
-    if (kit_.askKey() == 'y') {
-        kit_.writeBlankLine();
-        kit_.writeLine(kMagicWordPrompt);
-        kit_.writeText(" ");
-        const auto word = kit_.askLine();
+    if (kit::askKeyAnswer(kit_, kMagicWordQuestion) == 'y') {
+        const auto word = kit::askAnswer(kit_, kMagicWordPrompt, kSpaceMark);
         kit_.writeFileLine(roomFile_, "KEY 0");
         kit_.writeKeywordLine(roomFile_, "ROOM_SYNONYMS MAGIC_WORD ", word);
     } else {
-        askKeyNounAndVerb();
+        kit_.writeKeywordLine(roomFile_, "KEY ", kit::askNumber(kit_, kKeyNounPrompt, kSpaceMark));
+        kit_.writeKeywordLine(roomFile_, "ROOM_SYNONYMS CHANGE_LOCATION ",
+                              kit::askAnswer(kit_, kVerbPrompt, kSpaceMark));
     }
-    kit_.setForeground(kGridText.in(scheme_));
-}
-
-void ExitsGrid::askKeyNounAndVerb() {
-    kit::Answer noun;
-    do {
-        kit_.writeBlankLine();
-        kit_.writeLine(kKeyNounPrompt);
-        kit_.writeText(" ");
-        noun = kit_.askLine();
-    } while (!kit::sortsAfterZero(noun));
-    kit_.writeKeywordLine(roomFile_, "KEY ", noun);
-
-    kit_.writeBlankLine();
-    kit_.writeLine(kVerbPrompt);
-    kit_.writeText(" ");
-    kit_.writeKeywordLine(roomFile_, "ROOM_SYNONYMS CHANGE_LOCATION ", kit_.askLine());
+    kit_.setForeground(kGridPanel.text.in(scheme_));
 }
 
 void ExitsGrid::askFinishQuestion() {
     for (;;) {
-        drawRoomQuestionPanel(kit_, scheme_);
-        for (const auto line : kFinishQuestion) kit_.writeLine(line);
-        kit_.writeBlankLine();
-        const auto key = kit_.askKey();
+        kit::drawScreen(kit_, scheme_, kQuestionPanel, kQuestionArea);
+        const auto key = kit::askKeyAnswer(kit_, kFinishQuestion, kFinishFraming);
         if (key == 'y') {
             state_.directionsFinished = true;
             kit_.writeFileLine(roomFile_, "END_ROOM");

@@ -9,7 +9,6 @@
 namespace rooms {
 
 struct GridTest;
-struct LineQuestion;
 
 /// The exits and room properties grid (room-menu key d): writes the room's body into the open room
 /// file, each property at most once, and on q asks whether the directions are finished.
@@ -26,9 +25,7 @@ private:
     void runTests(std::uint8_t key);
     bool holds(const GridTest& test) const;
     void carryOut(const GridTest& test);
-    void askLineQuestion(const LineQuestion& question);
     void makeSpecial();
-    void askKeyNounAndVerb();
     void askFinishQuestion();
 
     kit::Kit& kit_;

@@ -1,5 +1,6 @@
 #include "rooms/room_editor.hpp"
 
+#include "kit/dialogue.hpp"
 #include "rooms/exits_grid.hpp"
 #include "rooms/room_screens.hpp"
 
@@ -7,7 +8,7 @@ namespace rooms {
 
 /// One of the three text blocks of the description menu.
 struct DescriptionBlock {
-    kit::Rect panel;
+    kit::Panel panel;
     kit::Rect area;
     std::string_view instructions[2];
     std::string_view openingKeyword;
@@ -26,18 +27,12 @@ constexpr std::string_view kRoomNameQuestion = "Now enter the name of the room."
 
 // The room menu bar.
 
-constexpr kit::Rect kMenuBarPanel{4, 4, 74, 6};
+constexpr kit::Panel kMenuBarPanel{.area = {4, 4, 74, 6}, .background = kit::roles::kBluePanel};
 constexpr kit::Rect kMenuBarArea{5, 5, 73, 6};
-constexpr SchemeColour kMenuBarBackground = kit::roles::kBluePanel;
 constexpr SchemeColour kMenuBarText = kit::roles::kPanelText;
 constexpr SchemeColour kMenuBarHighlight{Colour::Black, Colour::Cyan};
 
-struct BarPiece {
-    std::string_view text;
-    bool highlighted = false;
-};
-
-constexpr BarPiece kMenuBar[] = {
+constexpr kit::BarPiece kMenuBar[] = {
     {.text = "    D", .highlighted = true},
     {.text = "irections.               "},
     {.text = "M", .highlighted = true},
@@ -48,9 +43,8 @@ constexpr BarPiece kMenuBar[] = {
 
 // The description menu, drawn over the room menu bar.
 
-constexpr kit::Rect kDescriptionMenuPanel{2, 10, 77, 15};
+constexpr kit::Panel kDescriptionMenuPanel{.area = {2, 10, 77, 15}, .background = kit::roles::kGreenPanel};
 constexpr kit::Rect kDescriptionMenuArea{3, 11, 76, 14};
-constexpr SchemeColour kDescriptionMenuBackground = kit::roles::kGreenPanel;
 
 constexpr std::string_view kDescriptionMenu[] = {
     "1 Give room description.",
@@ -67,7 +61,7 @@ constexpr char kAddLineKey = '+';
 constexpr char kCloseBlockKey = '-';
 
 constexpr DescriptionBlock kRoomDescription{
-    .panel = {2, 10, 78, 20},
+    .panel = {.area = {2, 10, 78, 20}, .background = kBlockBackground, .text = kBlockText},
     .area = {3, 11, 67, 19},
     .instructions = {"Enter the description line by line. Once you reach the end",
                      "of a line press enter. To do another line press +."},
@@ -75,7 +69,7 @@ constexpr DescriptionBlock kRoomDescription{
     .closingKeyword = "END_ROOM_DESCR",
 };
 constexpr DescriptionBlock kRoomHelp{
-    .panel = {10, 10, 70, 20},
+    .panel = {.area = {10, 10, 70, 20}, .background = kBlockBackground, .text = kBlockText},
     .area = {11, 11, 69, 19},
     .instructions = {"Enter the help description line by line. Once you reach the",
                      "end of a line press enter. To do another line press +."},
@@ -83,7 +77,7 @@ constexpr DescriptionBlock kRoomHelp{
     .closingKeyword = "END_HELP",
 };
 constexpr DescriptionBlock kSpecialDescription{
-    .panel = {10, 10, 70, 20},
+    .panel = {.area = {10, 10, 70, 20}, .background = kBlockBackground, .text = kBlockText},
     .area = {11, 11, 69, 19},
     .instructions = {"Enter the special description line by line. Once you reach",
                      "the end of a line press enter. To do another line press +."},
@@ -98,18 +92,19 @@ constexpr std::string_view kNotFinishedLines[] = {
 constexpr std::string_view kSpecialNotYetLines[] = {
     "", "You cannot Enter a special description yet.", "", "Press a key to continue."};
 
-constexpr Notice kNotFinished{.lines = kNotFinishedLines};
+constexpr kit::Notice kNotFinished{
+    .panel = kNoticePanel, .textArea = kNoticeArea, .lines = kNotFinishedLines};
 /// Shown in the colour scheme only.
-constexpr Notice kSpecialNotYet{.lines = kSpecialNotYetLines};
+constexpr kit::Notice kSpecialNotYet{
+    .panel = kNoticePanel, .textArea = kNoticeArea, .lines = kSpecialNotYetLines};
 
 }  // namespace
 
 void RoomEditor::run() {
     RoomEditorState state;
-    drawRoomQuestionPanel(kit_, scheme_);
-    state.roomNumber = askAfterDot(kit_, kRoomNumberQuestion);
-    kit_.writeBlankLine();
-    state.roomName = askAfterDot(kit_, kRoomNameQuestion);
+    kit::drawScreen(kit_, scheme_, kQuestionPanel, kQuestionArea);
+    state.roomNumber = kit::askAnswer(kit_, {kRoomNumberQuestion}, kDotPrompt);
+    state.roomName = kit::askAnswer(kit_, {kRoomNameQuestion}, kDotPromptAfterBlank);
 
     auto roomFile = kit_.openObjectFile(state.roomNumber + ".dta");
     kit_.writeKeywordLine(roomFile, "ROOM ", state.roomNumber);
@@ -126,18 +121,12 @@ void RoomEditor::run() {
 }
 
 void RoomEditor::drawMenuBar() {
-    kit_.clearScreen(kit::roles::kScreen.in(scheme_));
-    kit_.drawPanel(kMenuBarPanel, kMenuBarBackground.in(scheme_), kMenuBarText.in(scheme_));
-    kit_.openTextArea(kMenuBarArea);
-    for (const auto& piece : kMenuBar) {
-        kit_.setForeground((piece.highlighted ? kMenuBarHighlight : kMenuBarText).in(scheme_));
-        kit_.writeText(piece.text);
-    }
+    kit::drawScreen(kit_, scheme_, kMenuBarPanel, kMenuBarArea);
+    kit::writeBar(kit_, scheme_, kMenuBar, kMenuBarText, kMenuBarHighlight);
 }
 
 void RoomEditor::runDescriptionMenu(const RoomEditorState& state, kit::ObjectFile& roomFile) {
-    kit_.drawPanel(kDescriptionMenuPanel, kDescriptionMenuBackground.in(scheme_),
-                   kit::roles::kPanelText.in(scheme_));
+    kit::drawPanel(kit_, scheme_, kDescriptionMenuPanel);
     kit_.openTextArea(kDescriptionMenuArea);
     for (const auto line : kDescriptionMenu) kit_.writeLine(line);
 
@@ -148,14 +137,14 @@ void RoomEditor::runDescriptionMenu(const RoomEditorState& state, kit::ObjectFil
             if (state.directionsFinished) {
                 takeBlock(key == '1' ? kRoomDescription : kRoomHelp, state.roomNumber, roomFile);
             } else {
-                showNotice(kit_, scheme_, kNotFinished);
+                kit::showNotice(kit_, scheme_, kNotFinished);
             }
             break;
         case '3':
             if (state.specialMade && state.directionsFinished) {
                 takeBlock(kSpecialDescription, state.specialTarget, roomFile);
             } else if (!state.specialMade && !state.directionsFinished && scheme_ == kit::DisplayScheme::Colour) {
-                showNotice(kit_, scheme_, kSpecialNotYet);
+                kit::showNotice(kit_, scheme_, kSpecialNotYet);
             }
             break;
         default:
@@ -164,9 +153,7 @@ void RoomEditor::runDescriptionMenu(const RoomEditorState& state, kit::ObjectFil
 }
 
 void RoomEditor::takeBlock(const DescriptionBlock& block, std::string_view opening, kit::ObjectFile& roomFile) {
-    kit_.clearScreen(kit::roles::kScreen.in(scheme_));
-    kit_.drawPanel(block.panel, kBlockBackground.in(scheme_), kBlockText.in(scheme_));
-    kit_.openTextArea(block.area);
+    kit::drawScreen(kit_, scheme_, block.panel, block.area);
     for (const auto line : block.instructions) kit_.writeLine(line);
     kit_.writeLine(kFinishBlock);
     kit_.writeBlankLine();

@@ -1,30 +1,25 @@
 #pragma once
 
-#include <span>
-#include <string_view>
+#include "kit/dialogue.hpp"
 
-#include "kit/display_scheme.hpp"
-#include "kit/kit.hpp"
+// What the room editor's screens share: the panel of its answer questions, the panel of its notices,
+// and the "." prompt of its questions.
 
 namespace rooms {
 
-/// A refusal: a panel with its lines, one key read and discarded.
-struct Notice {
-    /// Whether the notice panel is drawn over its shadow.
-    bool shadow = true;
-    /// Whether the lines go to the panel's text area or start in the panel's own top-left cell.
-    bool inTextArea = true;
-    /// The lines, each written with a line end; an empty text is an empty screen line.
-    std::span<const std::string_view> lines;
-};
+/// The panel of the questions answered by a line or a key, and its text area.
+inline constexpr kit::Panel kQuestionPanel{.area = {9, 7, 69, 14}, .background = kit::roles::kBluePanel};
+inline constexpr kit::Rect kQuestionArea{10, 8, 68, 13};
 
-/// Clears the screen and draws the panel of the room editor's answer questions; its text area is the window.
-void drawRoomQuestionPanel(kit::Kit& kit, kit::DisplayScheme scheme);
+/// The panel of the notices, drawn over its shadow or, for some notices, without one; its text area.
+inline constexpr kit::Panel kNoticePanel{.area = {9, 7, 69, 14}, .background = kit::roles::kRedPanel};
+inline constexpr kit::Panel kFlatNoticePanel{
+    .area = {9, 7, 69, 14}, .background = kit::roles::kRedPanel, .shadow = false};
+inline constexpr kit::Rect kNoticeArea{10, 8, 68, 13};
 
-/// The question line, an empty line and the "." prompt; returns the Answer typed after the ".".
-kit::Answer askAfterDot(kit::Kit& kit, std::string_view question);
-
-/// Clears the screen, draws the notice panel, writes the notice's lines and discards one key.
-void showNotice(kit::Kit& kit, kit::DisplayScheme scheme, const Notice& notice);
+/// A question line, an empty line and the answer typed after a "."; and the same after an empty line.
+inline constexpr kit::Framing kDotPrompt{.blankLinesBefore = 0, .blankLineAfter = true, .mark = "."};
+inline constexpr kit::Framing kDotPromptAfterBlank{
+    .blankLinesBefore = 1, .blankLineAfter = true, .mark = "."};
 
 }  // namespace rooms
