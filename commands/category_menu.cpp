@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "kit/dialogue.hpp"
+
 namespace commands {
 namespace {
 
@@ -9,61 +11,55 @@ using kit::Colour;
 using kit::Rect;
 using kit::SchemeColour;
 
-// One piece of a category row: a key letter, or the rest of an entry's name (with the spaces that
-// separate it from the next entry).
-struct Piece {
-    std::string_view text;
-    bool keyLetter = false;
-};
-
+// A category panel: its row of entries on its second line, each entry's key letter highlighted.
 struct CategoryPanel {
-    Rect rect;
-    SchemeColour background;
+    kit::Panel panel;
     SchemeColour keyLetter;
-    SchemeColour entryText;
-    std::span<const Piece> row;
+    std::span<const kit::BarPiece> row;
 };
 
-constexpr Piece kLowerRow[] = {
-    {.text = "        M", .keyLetter = true},
+// The pieces of a row: a key letter, or the rest of an entry's name (with the spaces that separate it
+// from the next entry).
+constexpr kit::BarPiece kLowerRow[] = {
+    {.text = "        M", .highlighted = true},
     {.text = "iscellaneous Action Tokens.      "},
-    {.text = "F", .keyLetter = true},
+    {.text = "F", .highlighted = true},
     {.text = "lag & Counter Control."},
 };
 
-constexpr Piece kUpperRow[] = {
-    {.text = "         N", .keyLetter = true}, {.text = "oun Conditions   "},
-    {.text = "P", .keyLetter = true},          {.text = "layer Actions.   "},
-    {.text = "I", .keyLetter = true},          {.text = "tem/noun Actions.  "},
+constexpr kit::BarPiece kUpperRow[] = {
+    {.text = "         N", .highlighted = true}, {.text = "oun Conditions   "},
+    {.text = "P", .highlighted = true},          {.text = "layer Actions.   "},
+    {.text = "I", .highlighted = true},          {.text = "tem/noun Actions.  "},
 };
 
-constexpr CategoryPanel kLowerPanel{.rect = {5, 8, 75, 10},
-                                    .background = kit::roles::kGreenPanel,
-                                    .keyLetter = {.monochrome = Colour::Black, .colour = Colour::Red},
-                                    .entryText = {.monochrome = Colour::Black, .colour = Colour::Yellow},
-                                    .row = kLowerRow};
-constexpr CategoryPanel kUpperPanel{.rect = {5, 2, 75, 4},
-                                    .background = kit::roles::kBluePanel,
-                                    .keyLetter = {.monochrome = Colour::Black, .colour = Colour::Cyan},
-                                    .entryText = kit::roles::kPanelText,
-                                    .row = kUpperRow};
+constexpr CategoryPanel kLowerPanel{
+    .panel = {.area = {5, 8, 75, 10},
+              .background = kit::roles::kGreenPanel,
+              .text = {.monochrome = Colour::Black, .colour = Colour::Yellow}},
+    .keyLetter = {.monochrome = Colour::Black, .colour = Colour::Red},
+    .row = kLowerRow};
+constexpr CategoryPanel kUpperPanel{
+    .panel = {.area = {5, 2, 75, 4}, .background = kit::roles::kBluePanel, .text = kit::roles::kPanelText},
+    .keyLetter = {.monochrome = Colour::Black, .colour = Colour::Cyan},
+    .row = kUpperRow};
 
 constexpr Rect kBannerArea{1, 12, 80, 25};
 constexpr SchemeColour kBannerText = kit::roles::kPanelText;
 
-constexpr Rect kQuitBox{65, 15, 76, 18};
-constexpr SchemeColour kQuitBoxBackground = kit::roles::kRedPanel;
-constexpr SchemeColour kQuitBoxText{.monochrome = Colour::Black, .colour = Colour::Cyan};
+constexpr kit::Panel kQuitBox{.area = {65, 15, 76, 18},
+                              .background = kit::roles::kRedPanel,
+                              .text = {.monochrome = Colour::Black, .colour = Colour::Cyan}};
 constexpr std::string_view kQuitLines[] = {" Q: Quit to", " main Menu."};
 
 constexpr bool bannerClearsTheQuitBox() {
     constexpr std::size_t kLongest = 69;
     // The quit box's shadow reaches one line below the box.
-    constexpr int kCovered[] = {kQuitBox.top, kQuitBox.bottom + 1};
+    constexpr int kCovered[] = {kQuitBox.area.top, kQuitBox.area.bottom + 1};
     for (std::size_t i = 0; i < kCategoryBanner.size(); ++i) {
         const int line = kBannerArea.top + static_cast<int>(i);
         const bool covered = line >= kCovered[0] && line <= kCovered[1];
-        const auto room = covered ? static_cast<std::size_t>(kQuitBox.left - 1) : kLongest;
+        const auto room = covered ? static_cast<std::size_t>(kQuitBox.area.left - 1) : kLongest;
         if (kCategoryBanner[i].size() > room) return false;
     }
     return true;
@@ -71,12 +67,9 @@ constexpr bool bannerClearsTheQuitBox() {
 static_assert(bannerClearsTheQuitBox());
 
 void drawCategoryPanel(kit::Kit& kit, kit::DisplayScheme scheme, const CategoryPanel& panel) {
-    kit.drawPanel(panel.rect, panel.background.in(scheme), panel.entryText.in(scheme));
+    kit::drawPanel(kit, scheme, panel.panel);
     kit.writeBlankLine();  // the row is on the panel's second line
-    for (const auto& piece : panel.row) {
-        kit.setForeground((piece.keyLetter ? panel.keyLetter : panel.entryText).in(scheme));
-        kit.writeText(piece.text);
-    }
+    kit::writeBar(kit, scheme, panel.row, panel.panel.text, panel.keyLetter);
 }
 
 }  // namespace
@@ -90,7 +83,7 @@ void drawCategoryMenu(kit::Kit& kit, kit::DisplayScheme scheme) {
     kit.setForeground(kBannerText.in(scheme));
     for (const auto line : kCategoryBanner) kit.writeLine(line);
 
-    kit.drawPanel(kQuitBox, kQuitBoxBackground.in(scheme), kQuitBoxText.in(scheme));
+    kit::drawPanel(kit, scheme, kQuitBox);
     kit.writeBlankLine();
     for (const auto line : kQuitLines) kit.writeLine(line);
 }

@@ -10,6 +10,7 @@
 #include "commands/command_screens.hpp"
 #include "commands/token_entry.hpp"
 #include "commands/tokens.hpp"
+#include "kit/dialogue.hpp"
 
 namespace commands {
 namespace {
@@ -17,12 +18,18 @@ namespace {
 using kit::SchemeColour;
 
 // The question screen, in the middle panel. In the monochrome scheme the panel has no shadow.
-constexpr SchemeColour kQuestionBackground = kit::roles::kBluePanel;
+constexpr kit::Panel kQuestionPanel{.area = kMiddlePanel, .background = kit::roles::kBluePanel};
+constexpr kit::Panel kFlatQuestionPanel{
+    .area = kMiddlePanel, .background = kit::roles::kBluePanel, .shadow = false};
 constexpr SchemeColour kText = kit::roles::kPanelText;
 
-constexpr std::string_view kNumberQuestion = " What is this command number? (1-199).";
-constexpr std::string_view kCommandQuestion = " Please enter the command to be queried.";
-constexpr std::string_view kLocationQuestion[] = {
+// Each answer follows a single space on the line below its question.
+constexpr kit::Framing kAfterTwoBlankLines{.blankLinesBefore = 2, .mark = " "};
+constexpr kit::Framing kAfterABlankLine{.blankLinesBefore = 1, .mark = " "};
+
+constexpr kit::Prompt kNumberQuestion{" What is this command number? (1-199)."};
+constexpr kit::Prompt kCommandQuestion{" Please enter the command to be queried."};
+constexpr kit::Prompt kLocationQuestion{
     " Please enter the location at which this command ",
     " is effective.",
 };
@@ -37,23 +44,6 @@ constexpr std::uint8_t kQuit = 'q';
 // Keys that only draw the category menu again: 0 is the first code of a key without a character.
 constexpr std::uint8_t kRedrawKeys[] = {0, 1, 255};
 
-void drawQuestionScreen(kit::Kit& kit, kit::DisplayScheme scheme) {
-    kit.clearScreen(kit::roles::kScreen.in(scheme));
-    if (scheme == kit::DisplayScheme::Monochrome) {
-        kit.setForeground(kText.in(scheme));
-        kit.clearArea(kMiddlePanel, kQuestionBackground.in(scheme));
-    } else {
-        kit.drawPanel(kMiddlePanel, kQuestionBackground.in(scheme), kText.in(scheme));
-    }
-    kit.openTextArea(kMiddleText);
-}
-
-// The answer follows a single space on the line below its question.
-kit::Answer askAfterSpace(kit::Kit& kit) {
-    kit.writeText(" ");
-    return kit.askLine();
-}
-
 bool onlyRedraws(std::uint8_t key) {
     return std::ranges::find(kRedrawKeys, key) != std::end(kRedrawKeys);
 }
@@ -61,29 +51,18 @@ bool onlyRedraws(std::uint8_t key) {
 }  // namespace
 
 void CommandEditor::run() {
-    drawQuestionScreen(kit_, scheme_);
+    const bool flat = scheme_ == kit::DisplayScheme::Monochrome;
+    kit::drawScreen(kit_, scheme_, flat ? kFlatQuestionPanel : kQuestionPanel, kMiddleText);
 
-    kit::Answer number;
-    do {
-        kit_.writeBlankLine();
-        kit_.writeBlankLine();
-        kit_.writeLine(kNumberQuestion);
-        number = askAfterSpace(kit_);
-    } while (!kit::sortsAfterZero(number));
+    const kit::Answer number = kit::askNumber(kit_, kNumberQuestion, kAfterTwoBlankLines);
     const std::string fileName = number + std::string(kFileExtension);
-
-    kit_.writeBlankLine();
-    kit_.writeBlankLine();
-    kit_.writeLine(kCommandQuestion);
-    const kit::Answer commandText = askAfterSpace(kit_);
+    const kit::Answer commandText = kit::askAnswer(kit_, kCommandQuestion, kAfterTwoBlankLines);
 
     auto file = kit_.openObjectFile(fileName);
     kit_.writeFileLine(file, "");
     kit_.writeKeywordLine(file, kCommandKeyword, commandText);
 
-    kit_.writeBlankLine();
-    for (const auto line : kLocationQuestion) kit_.writeLine(line);
-    const kit::Answer location = askAfterSpace(kit_);
+    const kit::Answer location = kit::askAnswer(kit_, kLocationQuestion, kAfterABlankLine);
     kit_.writeKeywordLine(file, kLocationKeyword, location);
 
     int cellsUsed = kFixedCells;

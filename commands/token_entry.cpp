@@ -1,6 +1,5 @@
 #include "commands/token_entry.hpp"
 
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +7,7 @@
 #include "commands/command_screens.hpp"
 #include "commands/token_list.hpp"
 #include "commands/tokens.hpp"
+#include "kit/dialogue.hpp"
 
 namespace commands {
 namespace {
@@ -16,20 +16,20 @@ using kit::Rect;
 using kit::SchemeColour;
 
 // The token's questions: the token in full and its line so far, then one question at a time.
-constexpr Rect kQuestionPanel{4, 6, 76, 17};
+constexpr kit::Panel kQuestionPanel{.area = {4, 6, 76, 17}, .background = kit::roles::kBluePanel};
 constexpr Rect kQuestionText{5, 7, 75, 16};
-constexpr SchemeColour kQuestionBackground = kit::roles::kBluePanel;
-constexpr SchemeColour kQuestionForeground = kit::roles::kPanelText;
 constexpr std::size_t kQuestionWidth = 70;
+// Each question goes below the empty line of the screen; an argument is typed after a single space.
+constexpr kit::Framing kKeyFraming{.blankLinesBefore = 0};
+constexpr kit::Framing kArgumentFraming{.blankLinesBefore = 0, .mark = " "};
 
 constexpr std::string_view kLineSoFar = " The line so far: ";
-constexpr std::string_view kNotQuestion = " Reverse this condition with NOT? (y/n)";
+constexpr kit::Prompt kNotQuestion{" Reverse this condition with NOT? (y/n)"};
 constexpr std::uint8_t kYes = 'y';
 constexpr std::string_view kNot = "NOT ";
 
 // The designer's notice, in the middle panel.
-constexpr SchemeColour kNoticeBackground = kit::roles::kRedPanel;
-constexpr SchemeColour kNoticeForeground = kit::roles::kPanelText;
+constexpr kit::Panel kNoticePanel{.area = kMiddlePanel, .background = kit::roles::kRedPanel};
 constexpr std::string_view kPressAKey = "Press a key to continue.";
 
 constexpr std::string_view kCommandFull = "This command is full: it holds at most 30 cells.";
@@ -70,27 +70,23 @@ class TokenDialogue {
   private:
     bool askNot() {
         drawQuestionScreen();
-        kit_.writeLine(kNotQuestion);
-        return kit_.askKey() == kYes;
+        return kit::askKeyAnswer(kit_, kNotQuestion, kKeyFraming) == kYes;
     }
 
     kit::Answer askArgument(ArgumentKind kind) {
         const auto& info = argumentKind(kind);
         for (;;) {
             drawQuestionScreen();
-            kit_.writeLine(info.question);
-            if (!info.hint.empty()) kit_.writeLine(info.hint);
-            kit_.writeText(" ");
-            auto answer = kit_.askLine();
+            auto answer = kit::askAnswer(kit_, {info.question, info.hint}, kArgumentFraming);
             switch (checkArgument(kind, answer)) {
                 case ArgumentCheck::Taken:
                 case ArgumentCheck::Empty:
                     return answer;
                 case ArgumentCheck::NotWholeNumber:
-                    notice({kNotWholeNumber, info.takes});
+                    notice(kNotWholeNumber, info.takes);
                     break;
                 case ArgumentCheck::OutOfRange:
-                    notice({std::string(kOutOfRange) + std::string(info.name) + ".", info.takes});
+                    notice(std::string(kOutOfRange) + std::string(info.name) + ".", info.takes);
                     break;
             }
         }
@@ -99,9 +95,7 @@ class TokenDialogue {
     // The screen of every question, drawn again for each: the token and the line so far, then a blank
     // line, after which the question goes.
     void drawQuestionScreen() {
-        kit_.clearScreen(kit::roles::kScreen.in(scheme_));
-        kit_.drawPanel(kQuestionPanel, kQuestionBackground.in(scheme_), kQuestionForeground.in(scheme_));
-        kit_.openTextArea(kQuestionText);
+        kit::drawScreen(kit_, scheme_, kQuestionPanel, kQuestionText);
         kit_.writeBlankLine();
         for (const auto& headline : tokenHeadline(token_, kQuestionWidth)) kit_.writeLine(headline);
         kit_.writeBlankLine();
@@ -109,19 +103,13 @@ class TokenDialogue {
         kit_.writeBlankLine();
     }
 
-    void notice(std::initializer_list<std::string_view> lines) {
-        kit_.clearScreen(kit::roles::kScreen.in(scheme_));
-        kit_.drawPanel(kMiddlePanel, kNoticeBackground.in(scheme_), kNoticeForeground.in(scheme_));
-        kit_.openTextArea(kMiddleText);
-        kit_.writeBlankLine();
-        for (const auto line : lines) kit_.writeLine(line);
-        kit_.writeBlankLine();
-        kit_.writeLine(kPressAKey);
-        kit_.askKey();  // any key goes on
+    void notice(std::string_view first, std::string_view second) {
+        const std::string_view lines[] = {"", first, second, "", kPressAKey};
+        kit::showNotice(kit_, scheme_, {.panel = kNoticePanel, .textArea = kMiddleText, .lines = lines});
     }
 
     std::nullopt_t refuseAsFull() {
-        notice({kCommandFull, kQuitFinishes});
+        notice(kCommandFull, kQuitFinishes);
         return std::nullopt;
     }
 

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "kit/dialogue.hpp"
+
 namespace commands {
 namespace {
 
@@ -28,10 +30,10 @@ constexpr ScanCodeMove kMoves[] = {
 
 // The list panel: the title on its first text line, the column headings on the second, the rows, and
 // the key help on the last.
-constexpr Rect kListPanel{2, 1, 78, 17};
+constexpr kit::Panel kListPanel{.area = {2, 1, 78, 17}, .background = kit::roles::kBluePanel};
 constexpr Rect kListText{3, 2, 77, 16};
-constexpr SchemeColour kListBackground = kit::roles::kBluePanel;
-constexpr SchemeColour kListForeground = kit::roles::kPanelText;
+constexpr SchemeColour kListBackground = kListPanel.background;
+constexpr SchemeColour kListForeground = kListPanel.text;
 constexpr int kFirstRowLine = 4;
 constexpr int kRows = 12;
 constexpr Rect kHelpLine{3, 16, 77, 16};
@@ -40,10 +42,10 @@ constexpr SchemeColour kHighlightForeground{.monochrome = Colour::LightGrey, .co
 
 // The detail panel below the list: the highlighted token in full, then what each kind of its arguments
 // takes.
-constexpr Rect kDetailPanel{2, 19, 78, 24};
+constexpr kit::Panel kDetailPanel{.area = {2, 19, 78, 24},
+                                  .background = kit::roles::kGreenPanel,
+                                  .text = {.monochrome = Colour::Black, .colour = Colour::Yellow}};
 constexpr Rect kDetailText{3, 20, 77, 23};
-constexpr SchemeColour kDetailBackground = kit::roles::kGreenPanel;
-constexpr SchemeColour kDetailForeground{.monochrome = Colour::Black, .colour = Colour::Yellow};
 
 // One column short of the text areas: a text that filled a one-line window would scroll it away.
 constexpr std::size_t kLineWidth = 74;
@@ -111,9 +113,7 @@ class TokenListScreen {
 
   private:
     void draw(const ListCursor& cursor) {
-        kit_.clearScreen(kit::roles::kScreen.in(scheme_));
-        kit_.drawPanel(kListPanel, kListBackground.in(scheme_), kListForeground.in(scheme_));
-        kit_.openTextArea(kListText);
+        kit::drawScreen(kit_, scheme_, kListPanel, kListText);
         kit_.writeLine(titleLine(category_, cursor, cellsUsed_));
         kit_.writeLine(kHeadings);
         drawRows(cursor);
@@ -137,7 +137,7 @@ class TokenListScreen {
     }
 
     void drawDetail(const Token& token) {
-        kit_.drawPanel(kDetailPanel, kDetailBackground.in(scheme_), kDetailForeground.in(scheme_));
+        kit::drawPanel(kit_, scheme_, kDetailPanel);
         kit_.openTextArea(kDetailText);
         const auto lines = tokenDetail(token);
         // The last line is written without a line end, so that the text area does not scroll.
