@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "kit/dialogue.hpp"
+
 namespace finisher {
 namespace {
 
@@ -20,19 +22,14 @@ constexpr ClearedArea kPanel{.rect = {.left = 10, .top = 5, .right = 70, .bottom
                              .background = kit::Colour::Blue};
 constexpr kit::Rect kTextArea{.left = 11, .top = 6, .right = 69, .bottom = 19};
 
-struct Question {
-    std::string_view prompt;
-    std::string_view promptContinued = {};  ///< the prompt's second screen line; empty when it has one
-    std::string_view keyword;
-};
-
-constexpr Question kQuestions[] = {
-    {.prompt = "In which room does your game start?", .keyword = "STARTING_ROOM "},
-    {.prompt = "What is the maximum score available in the game?", .keyword = "MAXIMUM_SCORE "},
-    {.prompt = "When the player dies what is the number of the room in ",
-     .promptContinued = "which he/she is placed?",
+// Each question after an empty line; its answer is typed at the start of the line below the prompt,
+// with no space before it.
+constexpr kit::LineQuestion kQuestions[] = {
+    {.prompt = {"In which room does your game start?"}, .keyword = "STARTING_ROOM "},
+    {.prompt = {"What is the maximum score available in the game?"}, .keyword = "MAXIMUM_SCORE "},
+    {.prompt = {"When the player dies what is the number of the room in ", "which he/she is placed?"},
      .keyword = "RESURRECTION_ROOM "},
-    {.prompt = "How many lives does the player have?", .keyword = "MAX_LIVES "},
+    {.prompt = {"How many lives does the player have?"}, .keyword = "MAX_LIVES "},
 };
 
 constexpr std::string_view kFinishing = " Your game will now finish compiling.";
@@ -82,24 +79,14 @@ void GameInfoWriter::drawQuestionScreen() {
 
 void GameInfoWriter::askQuestions(kit::ObjectFile& file) {
     for (const auto& question : kQuestions) {
-        kit_.writeBlankLine();
-        kit_.writeLine(question.prompt);
-        if (!question.promptContinued.empty()) kit_.writeLine(question.promptContinued);
-        // The answer is typed at the start of the line below the prompt, with no space before it.
-        const kit::Answer answer = kit_.askLine();
+        const kit::Answer answer = kit::askAnswer(kit_, question.prompt);
         kit_.writeFileLine(file, "");
         kit_.writeKeywordLine(file, question.keyword, answer);
     }
 }
 
 void GameInfoWriter::writeInstructions() {
-    for (const auto line : kInstructions) {
-        if (line.empty()) {
-            kit_.writeBlankLine();
-        } else {
-            kit_.writeLine(line);
-        }
-    }
+    for (const auto line : kInstructions) kit_.writeLine(line);
 }
 
 }  // namespace finisher
