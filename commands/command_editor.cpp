@@ -50,34 +50,33 @@ bool onlyRedraws(std::uint8_t key) {
 
 }  // namespace
 
-void CommandEditor::run() {
-    const bool flat = scheme_ == kit::DisplayScheme::Monochrome;
-    kit::drawScreen(kit_, scheme_, flat ? kFlatQuestionPanel : kQuestionPanel, kMiddleText);
+void runCommandEditor(kit::Kit& kit, kit::DisplayScheme scheme) {
+    const bool flat = scheme == kit::DisplayScheme::Monochrome;
+    kit::drawScreen(kit, scheme, flat ? kFlatQuestionPanel : kQuestionPanel, kMiddleText);
 
-    const kit::Answer number = kit::askNumber(kit_, kNumberQuestion, kAfterTwoBlankLines);
+    const kit::Answer number = kit::askNumber(kit, kNumberQuestion, kAfterTwoBlankLines);
     const std::string fileName = number + std::string(kFileExtension);
-    const kit::Answer commandText = kit::askAnswer(kit_, kCommandQuestion, kAfterTwoBlankLines);
+    const kit::Answer commandText = kit::askAnswer(kit, kCommandQuestion, kAfterTwoBlankLines);
 
-    auto file = kit_.openObjectFile(fileName);
-    kit_.writeFileLine(file, "");
-    kit_.writeKeywordLine(file, kCommandKeyword, commandText);
+    auto file = kit.openObjectFile(fileName);
+    kit.writeFileLine(file, "");
+    kit.writeKeywordLine(file, kCommandKeyword, commandText);
 
-    const kit::Answer location = kit::askAnswer(kit_, kLocationQuestion, kAfterABlankLine);
-    kit_.writeKeywordLine(file, kLocationKeyword, location);
+    const kit::Answer location = kit::askAnswer(kit, kLocationQuestion, kAfterABlankLine);
+    kit.writeKeywordLine(file, kLocationKeyword, location);
 
     int cellsUsed = kFixedCells;
-    TokenEntry tokenEntry(kit_, scheme_, file, cellsUsed);
     for (;;) {
-        drawCategoryMenu(kit_, scheme_);
-        kit_.setForeground(kText.in(scheme_));
-        const auto key = kit_.askKey();
+        drawCategoryMenu(kit, scheme);
+        kit.setForeground(kText.in(scheme));
+        const auto key = kit.askKey();
         if (key == kQuit) break;
-        if (!onlyRedraws(key)) tokenEntry.run(key);
+        if (!onlyRedraws(key)) runTokenEntry(kit, scheme, file, cellsUsed, key);
     }
 
-    kit_.writeFileLine(file, kEndOfTurn);
-    kit_.writeFileLine(file, kEndKeyword);
-    kit_.closeObjectFile(file);
+    kit.writeFileLine(file, kEndOfTurn);
+    kit.writeFileLine(file, kEndKeyword);
+    kit.closeObjectFile(file);
 }
 
 }  // namespace commands

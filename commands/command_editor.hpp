@@ -5,16 +5,8 @@
 
 namespace commands {
 
-/// One command, into its number and ".cmd": the category menu and its tokens (main-menu key o).
-class CommandEditor {
-  public:
-    CommandEditor(kit::Kit& kit, kit::DisplayScheme scheme) : kit_(kit), scheme_(scheme) {}
-    /// Runs the dialogue to its end; its file is closed when it returns.
-    void run();
-
-  private:
-    kit::Kit& kit_;
-    kit::DisplayScheme scheme_;
-};
+/// One command, into its number and ".cmd": the category menu and its tokens (main-menu key o). Runs
+/// the dialogue to its end; its file is closed when it returns.
+void runCommandEditor(kit::Kit& kit, kit::DisplayScheme scheme);
 
 }  // namespace commands

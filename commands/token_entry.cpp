@@ -43,94 +43,86 @@ struct EnteredLine {
     int cells = 0;
 };
 
-class TokenDialogue {
-  public:
-    TokenDialogue(kit::Kit& kit, kit::DisplayScheme scheme, const Token& token, int cellsFree)
-        : kit_(kit), scheme_(scheme), token_(token), cellsFree_(cellsFree), line_(token.name) {}
+// The screen of every question, drawn again for each: the token and its line so far, then a blank line,
+// after which the question goes.
+void drawQuestionScreen(kit::Kit& kit, kit::DisplayScheme scheme, const Token& token, std::string_view line) {
+    kit::drawScreen(kit, scheme, kQuestionPanel, kQuestionText);
+    kit.writeBlankLine();
+    for (const auto& headline : tokenHeadline(token, kQuestionWidth)) kit.writeLine(headline);
+    kit.writeBlankLine();
+    kit.writeLine(std::string(kLineSoFar) + std::string(line));
+    kit.writeBlankLine();
+}
 
-    /// Asks the token's questions and returns its line, or nothing when the token is given up: it
-    /// does not fit in the command (with NOT, when NOT is asked for), or an answer is left empty.
-    std::optional<EnteredLine> run() {
-        int cells = token_.cells();
-        if (cells > cellsFree_) return refuseAsFull();
-        if (token_.condition && askNot()) {
-            ++cells;  // NOT is a token of its own
-            if (cells > cellsFree_) return refuseAsFull();
-            line_ = std::string(kNot) + line_;
-        }
-        for (int i = 0; i < token_.argumentCount(); ++i) {
-            const auto answer = askArgument(token_.arguments[static_cast<std::size_t>(i)]);
-            if (answer.empty()) return std::nullopt;
-            line_ += ' ';
-            line_ += answer;
-        }
-        return EnteredLine{.text = line_, .cells = cells};
-    }
+void showNotice(kit::Kit& kit, kit::DisplayScheme scheme, std::string_view first, std::string_view second) {
+    const std::string_view lines[] = {"", first, second, "", kPressAKey};
+    kit::showNotice(kit, scheme, {.panel = kNoticePanel, .textArea = kMiddleText, .lines = lines});
+}
 
-  private:
-    bool askNot() {
-        drawQuestionScreen();
-        return kit::askKeyAnswer(kit_, kNotQuestion, kKeyFraming) == kYes;
-    }
+std::nullopt_t refuseAsFull(kit::Kit& kit, kit::DisplayScheme scheme) {
+    showNotice(kit, scheme, kCommandFull, kQuitFinishes);
+    return std::nullopt;
+}
 
-    kit::Answer askArgument(ArgumentKind kind) {
-        const auto& info = argumentKind(kind);
-        for (;;) {
-            drawQuestionScreen();
-            auto answer = kit::askAnswer(kit_, {info.question, info.hint}, kArgumentFraming);
-            switch (checkArgument(kind, answer)) {
-                case ArgumentCheck::Taken:
-                case ArgumentCheck::Empty:
-                    return answer;
-                case ArgumentCheck::NotWholeNumber:
-                    notice(kNotWholeNumber, info.takes);
-                    break;
-                case ArgumentCheck::OutOfRange:
-                    notice(std::string(kOutOfRange) + std::string(info.name) + ".", info.takes);
-                    break;
-            }
+bool askNot(kit::Kit& kit, kit::DisplayScheme scheme, const Token& token, std::string_view line) {
+    drawQuestionScreen(kit, scheme, token, line);
+    return kit::askKeyAnswer(kit, kNotQuestion, kKeyFraming) == kYes;
+}
+
+kit::Answer askArgument(kit::Kit& kit, kit::DisplayScheme scheme, const Token& token, std::string_view line,
+                        ArgumentKind kind) {
+    const auto& info = argumentKind(kind);
+    for (;;) {
+        drawQuestionScreen(kit, scheme, token, line);
+        auto answer = kit::askAnswer(kit, {info.question, info.hint}, kArgumentFraming);
+        switch (checkArgument(kind, answer)) {
+            case ArgumentCheck::Taken:
+            case ArgumentCheck::Empty:
+                return answer;
+            case ArgumentCheck::NotWholeNumber:
+                showNotice(kit, scheme, kNotWholeNumber, info.takes);
+                break;
+            case ArgumentCheck::OutOfRange:
+                showNotice(kit, scheme, std::string(kOutOfRange) + std::string(info.name) + ".", info.takes);
+                break;
         }
     }
+}
 
-    // The screen of every question, drawn again for each: the token and the line so far, then a blank
-    // line, after which the question goes.
-    void drawQuestionScreen() {
-        kit::drawScreen(kit_, scheme_, kQuestionPanel, kQuestionText);
-        kit_.writeBlankLine();
-        for (const auto& headline : tokenHeadline(token_, kQuestionWidth)) kit_.writeLine(headline);
-        kit_.writeBlankLine();
-        kit_.writeLine(std::string(kLineSoFar) + line_);
-        kit_.writeBlankLine();
+/// Asks the token's questions and returns its line, or nothing when the token is given up: it does not
+/// fit in the command (with NOT, when NOT is asked for), or an answer is left empty.
+std::optional<EnteredLine> enterLine(kit::Kit& kit, kit::DisplayScheme scheme, const Token& token,
+                                     int cellsFree) {
+    int cells = token.cells();
+    if (cells > cellsFree) return refuseAsFull(kit, scheme);
+    std::string line(token.name);
+    if (token.condition && askNot(kit, scheme, token, line)) {
+        ++cells;  // NOT is a token of its own
+        if (cells > cellsFree) return refuseAsFull(kit, scheme);
+        line = std::string(kNot) + line;
     }
-
-    void notice(std::string_view first, std::string_view second) {
-        const std::string_view lines[] = {"", first, second, "", kPressAKey};
-        kit::showNotice(kit_, scheme_, {.panel = kNoticePanel, .textArea = kMiddleText, .lines = lines});
+    for (int i = 0; i < token.argumentCount(); ++i) {
+        const auto kind = token.arguments[static_cast<std::size_t>(i)];
+        const auto answer = askArgument(kit, scheme, token, line, kind);
+        if (answer.empty()) return std::nullopt;
+        line += ' ';
+        line += answer;
     }
-
-    std::nullopt_t refuseAsFull() {
-        notice(kCommandFull, kQuitFinishes);
-        return std::nullopt;
-    }
-
-    kit::Kit& kit_;
-    kit::DisplayScheme scheme_;
-    const Token& token_;
-    int cellsFree_;
-    std::string line_;
-};
+    return EnteredLine{.text = line, .cells = cells};
+}
 
 }  // namespace
 
-void TokenEntry::run(std::uint8_t key) {
+void runTokenEntry(kit::Kit& kit, kit::DisplayScheme scheme, kit::ObjectFile& file, int& cellsUsed,
+                   std::uint8_t key) {
     const Category* category = categoryForKey(key);
     if (category == nullptr) return;
-    const Token* token = chooseToken(kit_, scheme_, *category, cellsUsed_);
+    const Token* token = chooseToken(kit, scheme, *category, cellsUsed);
     if (token == nullptr) return;
-    const auto entered = TokenDialogue(kit_, scheme_, *token, kCommandCells - cellsUsed_).run();
+    const auto entered = enterLine(kit, scheme, *token, kCommandCells - cellsUsed);
     if (!entered) return;
-    kit_.writeFileLine(file_, entered->text);
-    cellsUsed_ += entered->cells;
+    kit.writeFileLine(file, entered->text);
+    cellsUsed += entered->cells;
 }
 
 }  // namespace commands

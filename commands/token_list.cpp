@@ -92,69 +92,44 @@ std::optional<ListCursor::Move> moveFor(std::uint8_t scanCode) {
     return std::nullopt;
 }
 
-class TokenListScreen {
-  public:
-    TokenListScreen(kit::Kit& kit, kit::DisplayScheme scheme, const Category& category, int cellsUsed)
-        : kit_(kit), scheme_(scheme), category_(category), cellsUsed_(cellsUsed) {}
+void drawRows(kit::Kit& kit, kit::DisplayScheme scheme, const Category& category, const ListCursor& cursor) {
+    const int shown = std::min(kRows, cursor.count - cursor.top);
+    for (int row = 0; row < shown; ++row) {
+        const int entry = cursor.top + row;
+        const bool highlighted = entry == cursor.highlight;
+        const int line = kFirstRowLine + row;
+        kit.clearArea({kListText.left, line, kListText.right, line},
+                      (highlighted ? kHighlightBackground : kListBackground).in(scheme));
+        kit.setForeground((highlighted ? kHighlightForeground : kListForeground).in(scheme));
+        kit.writeText(rowText(category.tokens[static_cast<std::size_t>(entry)]));
+    }
+}
 
-    const Token* run() {
-        ListCursor cursor{.count = static_cast<int>(category_.tokens.size()), .rows = kRows};
-        for (;;) {
-            draw(cursor);
-            const auto key = kit_.askKey();
-            if (key == kEnter) return &category_.tokens[static_cast<std::size_t>(cursor.highlight)];
-            if (key == kEscape) return nullptr;
-            // A key without a character sends its scan code next.
-            if (key == 0) {
-                if (const auto move = moveFor(kit_.askKey())) cursor.move(*move);
-            }
+void drawDetail(kit::Kit& kit, kit::DisplayScheme scheme, const Token& token) {
+    kit::drawPanel(kit, scheme, kDetailPanel);
+    kit.openTextArea(kDetailText);
+    const auto lines = tokenDetail(token);
+    // The last line is written without a line end, so that the text area does not scroll.
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i + 1 < lines.size()) {
+            kit.writeLine(lines[i]);
+        } else {
+            kit.writeText(lines[i]);
         }
     }
+}
 
-  private:
-    void draw(const ListCursor& cursor) {
-        kit::drawScreen(kit_, scheme_, kListPanel, kListText);
-        kit_.writeLine(titleLine(category_, cursor, cellsUsed_));
-        kit_.writeLine(kHeadings);
-        drawRows(cursor);
-        kit_.clearArea(kHelpLine, kListBackground.in(scheme_));
-        kit_.setForeground(kListForeground.in(scheme_));
-        kit_.writeText(kHelp);
-        drawDetail(category_.tokens[static_cast<std::size_t>(cursor.highlight)]);
-    }
-
-    void drawRows(const ListCursor& cursor) {
-        const int shown = std::min(kRows, cursor.count - cursor.top);
-        for (int row = 0; row < shown; ++row) {
-            const int entry = cursor.top + row;
-            const bool highlighted = entry == cursor.highlight;
-            const int line = kFirstRowLine + row;
-            kit_.clearArea({kListText.left, line, kListText.right, line},
-                           (highlighted ? kHighlightBackground : kListBackground).in(scheme_));
-            kit_.setForeground((highlighted ? kHighlightForeground : kListForeground).in(scheme_));
-            kit_.writeText(rowText(category_.tokens[static_cast<std::size_t>(entry)]));
-        }
-    }
-
-    void drawDetail(const Token& token) {
-        kit::drawPanel(kit_, scheme_, kDetailPanel);
-        kit_.openTextArea(kDetailText);
-        const auto lines = tokenDetail(token);
-        // The last line is written without a line end, so that the text area does not scroll.
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (i + 1 < lines.size()) {
-                kit_.writeLine(lines[i]);
-            } else {
-                kit_.writeText(lines[i]);
-            }
-        }
-    }
-
-    kit::Kit& kit_;
-    kit::DisplayScheme scheme_;
-    const Category& category_;
-    int cellsUsed_;
-};
+void drawList(kit::Kit& kit, kit::DisplayScheme scheme, const Category& category, const ListCursor& cursor,
+              int cellsUsed) {
+    kit::drawScreen(kit, scheme, kListPanel, kListText);
+    kit.writeLine(titleLine(category, cursor, cellsUsed));
+    kit.writeLine(kHeadings);
+    drawRows(kit, scheme, category, cursor);
+    kit.clearArea(kHelpLine, kListBackground.in(scheme));
+    kit.setForeground(kListForeground.in(scheme));
+    kit.writeText(kHelp);
+    drawDetail(kit, scheme, category.tokens[static_cast<std::size_t>(cursor.highlight)]);
+}
 
 }  // namespace
 
@@ -219,7 +194,17 @@ std::vector<std::string> tokenDetail(const Token& token) {
 }
 
 const Token* chooseToken(kit::Kit& kit, kit::DisplayScheme scheme, const Category& category, int cellsUsed) {
-    return TokenListScreen(kit, scheme, category, cellsUsed).run();
+    ListCursor cursor{.count = static_cast<int>(category.tokens.size()), .rows = kRows};
+    for (;;) {
+        drawList(kit, scheme, category, cursor, cellsUsed);
+        const auto key = kit.askKey();
+        if (key == kEnter) return &category.tokens[static_cast<std::size_t>(cursor.highlight)];
+        if (key == kEscape) return nullptr;
+        // A key without a character sends its scan code next.
+        if (key == 0) {
+            if (const auto move = moveFor(kit.askKey())) cursor.move(*move);
+        }
+    }
 }
 
 }  // namespace commands

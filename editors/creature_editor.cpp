@@ -68,31 +68,31 @@ constexpr std::string_view kBlockInstructions[] = {
 
 }  // namespace
 
-void CreatureEditor::run() {
-    drawScreen(kit_, scheme_, kPanel, kTextArea);
+void runCreatureEditor(kit::Kit& kit, kit::DisplayScheme scheme) {
+    kit::drawScreen(kit, scheme, kPanel, kTextArea);
 
-    const kit::Answer number = askNumber(kit_, kNumberPrompt);
-    const kit::Answer name = askAnswer(kit_, kNamePrompt);
-    kit::ObjectFile file = kit_.openObjectFile("c" + number + ".chr");
-    kit_.writeKeywordLine(file, "CREATURE ", number);
-    kit_.writeFileLine(file, name);
+    const kit::Answer number = kit::askNumber(kit, kNumberPrompt);
+    const kit::Answer name = kit::askAnswer(kit, kNamePrompt);
+    kit::ObjectFile file = kit.openObjectFile("c" + number + ".chr");
+    kit.writeKeywordLine(file, "CREATURE ", number);
+    kit.writeFileLine(file, name);
 
-    for (const LineQuestion& question : kLineQuestions) ask(kit_, file, question);
-    for (const KeyQuestion& question : kKeyQuestions) ask(kit_, file, question, Denial::BlankLine);
-    ask(kit_, file, kGenderQuestion);
-    ask(kit_, file, kOtherNamesQuestion, Denial::BlankLine);
-    kit_.writeFileLine(file, "END_CREATURE");
-    kit_.writeFileLine(file, "");
+    for (const LineQuestion& question : kLineQuestions) kit::ask(kit, file, question);
+    for (const KeyQuestion& question : kKeyQuestions) kit::ask(kit, file, question, Denial::BlankLine);
+    kit::ask(kit, file, kGenderQuestion);
+    kit::ask(kit, file, kOtherNamesQuestion, Denial::BlankLine);
+    kit.writeFileLine(file, "END_CREATURE");
+    kit.writeFileLine(file, "");
 
-    kit_.writeBlankLine();
-    kit_.writeLine(kDescriptionRequest);
-    kit_.writeBlankLine();
-    for (const std::string_view line : kBlockInstructions) kit_.writeLine(line);
-    kit_.writeBlankLine();
-    kit_.writeKeywordLine(file, "CREATURE_DESCR ", number);
-    kit_.enterTextBlock(file, '*', '+', true);
-    kit_.writeFileLine(file, "END_CREATURE_DESCR");
-    kit_.closeObjectFile(file);
+    kit.writeBlankLine();
+    kit.writeLine(kDescriptionRequest);
+    kit.writeBlankLine();
+    for (const std::string_view line : kBlockInstructions) kit.writeLine(line);
+    kit.writeBlankLine();
+    kit.writeKeywordLine(file, "CREATURE_DESCR ", number);
+    kit.enterTextBlock(file, '*', '+', true);
+    kit.writeFileLine(file, "END_CREATURE_DESCR");
+    kit.closeObjectFile(file);
 }
 
 }  // namespace editors

@@ -5,16 +5,7 @@
 
 namespace editors {
 
-/// One creature, into "c", its number and ".chr" (main-menu key c).
-class CreatureEditor {
-public:
-    CreatureEditor(kit::Kit& kit, kit::DisplayScheme scheme) : kit_(kit), scheme_(scheme) {}
-    /// Runs the dialogue to its end; its file is closed when it returns.
-    void run();
-
-private:
-    kit::Kit& kit_;
-    kit::DisplayScheme scheme_;
-};
+/// One creature, into "c", its number and ".chr" (main-menu key c): runs the dialogue to its end; its file is closed when it returns.
+void runCreatureEditor(kit::Kit& kit, kit::DisplayScheme scheme);
 
 }  // namespace editors

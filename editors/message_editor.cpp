@@ -26,22 +26,22 @@ constexpr std::string_view kInstructions[] = {
 
 }  // namespace
 
-void MessageEditor::run() {
-    drawScreen(kit_, scheme_, kPanel, kTextArea);
-    kit_.writeBlankLine();
+void runMessageEditor(kit::Kit& kit, kit::DisplayScheme scheme) {
+    kit::drawScreen(kit, scheme, kPanel, kTextArea);
+    kit.writeBlankLine();
 
-    const kit::Answer number = askNumber(kit_, kNumberPrompt);
-    kit::ObjectFile file = kit_.openObjectFile(number + ".mes");
-    kit_.writeKeywordLine(file, "MESSAGE ", number);
+    const kit::Answer number = kit::askNumber(kit, kNumberPrompt);
+    kit::ObjectFile file = kit.openObjectFile(number + ".mes");
+    kit.writeKeywordLine(file, "MESSAGE ", number);
 
-    kit_.writeBlankLine();
-    for (const std::string_view line : kInstructions) kit_.writeLine(line);
-    kit_.writeBlankLine();
-    kit_.enterTextBlock(file, '*', '+', false);
+    kit.writeBlankLine();
+    for (const std::string_view line : kInstructions) kit.writeLine(line);
+    kit.writeBlankLine();
+    kit.enterTextBlock(file, '*', '+', false);
 
-    kit_.writeSpacerLine();
-    kit_.writeFileLine(file, "END_MESSAGE");
-    kit_.closeObjectFile(file);
+    kit.writeSpacerLine();
+    kit.writeFileLine(file, "END_MESSAGE");
+    kit.closeObjectFile(file);
 }
 
 }  // namespace editors

@@ -5,16 +5,7 @@
 
 namespace editors {
 
-/// One numbered message, into its number and ".mes" (main-menu key m).
-class MessageEditor {
-public:
-    MessageEditor(kit::Kit& kit, kit::DisplayScheme scheme) : kit_(kit), scheme_(scheme) {}
-    /// Runs the dialogue to its end; its file is closed when it returns.
-    void run();
-
-private:
-    kit::Kit& kit_;
-    kit::DisplayScheme scheme_;
-};
+/// One numbered message, into its number and ".mes" (main-menu key m): runs the dialogue to its end; its file is closed when it returns.
+void runMessageEditor(kit::Kit& kit, kit::DisplayScheme scheme);
 
 }  // namespace editors

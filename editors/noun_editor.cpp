@@ -144,40 +144,42 @@ void enterDescription(kit::Kit& kit, kit::ObjectFile& file, const kit::Answer& n
 
 }  // namespace
 
-void NounEditor::run() {
-    drawScreen(kit_, scheme_, kPanel, kTextArea);
+void runNounEditor(kit::Kit& kit, kit::DisplayScheme scheme) {
+    kit::drawScreen(kit, scheme, kPanel, kTextArea);
 
-    const kit::Answer number = askNumber(kit_, kNumberPrompt);
-    const kit::Answer name = askAnswer(kit_, kNamePrompt);
-    kit::ObjectFile file = kit_.openObjectFile(number + ".non");
-    kit_.writeKeywordLine(file, "NOUN ", number);
-    kit_.writeFileLine(file, name);
+    const kit::Answer number = kit::askNumber(kit, kNumberPrompt);
+    const kit::Answer name = kit::askAnswer(kit, kNamePrompt);
+    kit::ObjectFile file = kit.openObjectFile(number + ".non");
+    kit.writeKeywordLine(file, "NOUN ", number);
+    kit.writeFileLine(file, name);
 
     // The adjective follows the name without an empty line between.
-    writePrompt(kit_, kAdjectivePrompt);
-    kit_.writeFileLine(file, kit_.askLine());
-    for (const LineQuestion& question : kLineQuestions) ask(kit_, file, question);
+    kit::writePrompt(kit, kAdjectivePrompt);
+    kit.writeFileLine(file, kit.askLine());
+    for (const LineQuestion& question : kLineQuestions) kit::ask(kit, file, question);
 
     // The move question stands after two empty lines.
-    kit_.writeBlankLine();
-    ask(kit_, file, kMoveQuestion, Denial::SpacerLine);
-    for (const KeyQuestion& question : kPropertyQuestions) ask(kit_, file, question, Denial::SpacerLine);
-    ask(kit_, file, kPointsQuestion);
-    for (const KeyQuestion& question : kWinShootWearQuestions) ask(kit_, file, question, Denial::SpacerLine);
-    ask(kit_, file, kPositionQuestion);
-    ask(kit_, file, kCountQuestion);
-    kit_.writeFileLine(file, "END_NOUN");
+    kit.writeBlankLine();
+    kit::ask(kit, file, kMoveQuestion, Denial::SpacerLine);
+    for (const KeyQuestion& question : kPropertyQuestions) kit::ask(kit, file, question, Denial::SpacerLine);
+    kit::ask(kit, file, kPointsQuestion);
+    for (const KeyQuestion& question : kWinShootWearQuestions) {
+        kit::ask(kit, file, question, Denial::SpacerLine);
+    }
+    kit::ask(kit, file, kPositionQuestion);
+    kit::ask(kit, file, kCountQuestion);
+    kit.writeFileLine(file, "END_NOUN");
 
     for (const OptionalDescription& description : kOptionalDescriptions) {
-        const std::uint8_t key = askKeyAnswer(kit_, description.question);
+        const std::uint8_t key = kit::askKeyAnswer(kit, description.question);
         if (key == 'y') {
-            enterDescription(kit_, file, number, description.block);
+            enterDescription(kit, file, number, description.block);
         } else if (key == 'n') {
-            kit_.writeSpacerLine();
+            kit.writeSpacerLine();
         }
     }
-    enterDescription(kit_, file, number, kNounDescription);
-    kit_.closeObjectFile(file);
+    enterDescription(kit, file, number, kNounDescription);
+    kit.closeObjectFile(file);
 }
 
 }  // namespace editors

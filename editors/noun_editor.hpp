@@ -5,16 +5,7 @@
 
 namespace editors {
 
-/// One noun, into its number and ".non" (main-menu key n).
-class NounEditor {
-public:
-    NounEditor(kit::Kit& kit, kit::DisplayScheme scheme) : kit_(kit), scheme_(scheme) {}
-    /// Runs the dialogue to its end; its file is closed when it returns.
-    void run();
-
-private:
-    kit::Kit& kit_;
-    kit::DisplayScheme scheme_;
-};
+/// One noun, into its number and ".non" (main-menu key n): runs the dialogue to its end; its file is closed when it returns.
+void runNounEditor(kit::Kit& kit, kit::DisplayScheme scheme);
 
 }  // namespace editors

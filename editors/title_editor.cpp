@@ -28,18 +28,18 @@ constexpr std::string_view kFileName = "game.ttl";
 
 }  // namespace
 
-void TitleEditor::run() {
-    kit_.clearScreen(kit::roles::kScreen.in(scheme_));
-    drawPanel(kit_, scheme_, kInstructionPanel);
-    kit_.writeLine(kAddInstruction);
-    kit_.writeText(kFinishInstruction);
-    drawPanel(kit_, scheme_, kTextPanel);
-    kit_.openTextArea(kTextArea);
+void runTitleEditor(kit::Kit& kit, kit::DisplayScheme scheme) {
+    kit.clearScreen(kit::roles::kScreen.in(scheme));
+    kit::drawPanel(kit, scheme, kInstructionPanel);
+    kit.writeLine(kAddInstruction);
+    kit.writeText(kFinishInstruction);
+    kit::drawPanel(kit, scheme, kTextPanel);
+    kit.openTextArea(kTextArea);
 
-    kit::ObjectFile file = kit_.openObjectFile(kFileName);
-    kit_.enterTextBlock(file, '*', '+', false);
-    kit_.writeBlankLine();
-    kit_.closeObjectFile(file);
+    kit::ObjectFile file = kit.openObjectFile(kFileName);
+    kit.enterTextBlock(file, '*', '+', false);
+    kit.writeBlankLine();
+    kit.closeObjectFile(file);
 }
 
 }  // namespace editors

@@ -5,16 +5,7 @@
 
 namespace editors {
 
-/// The title screen's lines, into "game.ttl" (main-menu key t).
-class TitleEditor {
-public:
-    TitleEditor(kit::Kit& kit, kit::DisplayScheme scheme) : kit_(kit), scheme_(scheme) {}
-    /// Runs the dialogue to its end; its file is closed when it returns.
-    void run();
-
-private:
-    kit::Kit& kit_;
-    kit::DisplayScheme scheme_;
-};
+/// The title screen's lines, into "game.ttl" (main-menu key t): runs the dialogue to its end; its file is closed when it returns.
+void runTitleEditor(kit::Kit& kit, kit::DisplayScheme scheme);
 
 }  // namespace editors

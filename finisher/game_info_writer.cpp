@@ -47,46 +47,46 @@ constexpr std::string_view kInstructions[] = {
     "",
 };
 
-}  // namespace
-
-void GameInfoWriter::run() {
-    auto file = kit_.openObjectFile(kFileName);
-    drawQuestionScreen();
-    askQuestions(file);
-
-    kit_.writeBlankLine();
-    kit_.writeBlankLine();
-    kit_.writeLine(kFinishing);
-    kit_.writeBlankLine();
-    kit_.writeLine(kPressAKey);
-    kit_.askKey();  // any key goes on
-
-    kit_.clearScreen(kit::Colour::Black);
-    kit_.writeBlankLine();
-    kit_.writeBlankLine();
-    kit_.writeFileLine(file, "");
-    kit_.writeFileLine(file, "");
-    kit_.closeObjectFile(file);
-    writeInstructions();
+void drawQuestionScreen(kit::Kit& kit) {
+    kit.clearScreen(kit::Colour::LightGrey);
+    kit.clearArea(kShadow.rect, kShadow.background);
+    kit.clearArea(kPanel.rect, kPanel.background);
+    kit.openTextArea(kTextArea);
 }
 
-void GameInfoWriter::drawQuestionScreen() {
-    kit_.clearScreen(kit::Colour::LightGrey);
-    kit_.clearArea(kShadow.rect, kShadow.background);
-    kit_.clearArea(kPanel.rect, kPanel.background);
-    kit_.openTextArea(kTextArea);
-}
-
-void GameInfoWriter::askQuestions(kit::ObjectFile& file) {
+void askQuestions(kit::Kit& kit, kit::ObjectFile& file) {
     for (const auto& question : kQuestions) {
-        const kit::Answer answer = kit::askAnswer(kit_, question.prompt);
-        kit_.writeFileLine(file, "");
-        kit_.writeKeywordLine(file, question.keyword, answer);
+        const kit::Answer answer = kit::askAnswer(kit, question.prompt, question.framing);
+        kit.writeFileLine(file, "");
+        kit.writeKeywordLine(file, question.keyword, answer);
     }
 }
 
-void GameInfoWriter::writeInstructions() {
-    for (const auto line : kInstructions) kit_.writeLine(line);
+void writeInstructions(kit::Kit& kit) {
+    for (const auto line : kInstructions) kit.writeLine(line);
+}
+
+}  // namespace
+
+void runGameInfoWriter(kit::Kit& kit) {
+    auto file = kit.openObjectFile(kFileName);
+    drawQuestionScreen(kit);
+    askQuestions(kit, file);
+
+    kit.writeBlankLine();
+    kit.writeBlankLine();
+    kit.writeLine(kFinishing);
+    kit.writeBlankLine();
+    kit.writeLine(kPressAKey);
+    kit.askKey();  // any key goes on
+
+    kit.clearScreen(kit::Colour::Black);
+    kit.writeBlankLine();
+    kit.writeBlankLine();
+    kit.writeFileLine(file, "");
+    kit.writeFileLine(file, "");
+    kit.closeObjectFile(file);
+    writeInstructions(kit);
 }
 
 }  // namespace finisher

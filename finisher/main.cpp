@@ -6,7 +6,7 @@
 int main() {
     return kit::runOnTerminal("finisher", [](kit::Console& console, kit::FileSystem& files) {
         kit::Kit kit{console, files};
-        finisher::GameInfoWriter(kit).run();
+        finisher::runGameInfoWriter(kit);
         return 0;
     });
 }

@@ -4,8 +4,6 @@
 #include "shell/main_menu.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzzing::runDialogue(fuzzing::dialogueInput({data, size}), [](kit::Kit& kit, kit::DisplayScheme scheme) {
-        shell::MainMenu(kit, scheme).run();
-    });
+    fuzzing::runDialogue(fuzzing::dialogueInput({data, size}), shell::runMainMenu);
     return 0;
 }

@@ -3,8 +3,6 @@
 #include "fuzz/dialogue_run.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzzing::runDialogue(fuzzing::dialogueInput({data, size}), [](kit::Kit& kit, kit::DisplayScheme scheme) {
-        editors::MessageEditor(kit, scheme).run();
-    });
+    fuzzing::runDialogue(fuzzing::dialogueInput({data, size}), editors::runMessageEditor);
     return 0;
 }

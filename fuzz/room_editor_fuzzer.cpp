@@ -4,8 +4,6 @@
 #include "rooms/room_editor.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzzing::runDialogue(fuzzing::dialogueInput({data, size}), [](kit::Kit& kit, kit::DisplayScheme scheme) {
-        rooms::RoomEditor(kit, scheme).run();
-    });
+    fuzzing::runDialogue(fuzzing::dialogueInput({data, size}), rooms::runRoomEditor);
     return 0;
 }

@@ -60,7 +60,7 @@ Answer askNumber(Kit& kit, const Prompt& prompt, const Framing& framing = {});
 /// go to (without one they start in the panel's own top-left cell), and its lines.
 struct Notice {
     Panel panel;
-    std::optional<Rect> textArea;
+    std::optional<Rect> textArea{};
     /// Each written with a line end; an empty text is an empty screen line.
     std::span<const std::string_view> lines;
 };

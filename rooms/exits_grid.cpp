@@ -185,8 +185,6 @@ enum class Action : std::uint8_t { ShowNotice, WriteMarker, AskQuestion, MakeSpe
 constexpr auto kFinished = GridFlag::DirectionsFinished;
 constexpr auto kSpecial = GridFlag::SpecialMade;
 
-}  // namespace
-
 /// One test of the grid: it fires when its key was read and not yet consumed, and its condition holds.
 struct GridTest {
     char key = 0;
@@ -199,8 +197,6 @@ struct GridTest {
     Direction direction = Direction::Enter;
     bool consumesKey = false;
 };
-
-namespace {
 
 constexpr GridTest kPropertyTests[] = {
     {.key = '8', .firesWhen = anyOf(kFinished, kSpecial, GridFlag::GameEndWritten),
@@ -279,93 +275,104 @@ bool& flagOf(RoomEditorState& state, GridFlag flag, Direction direction) {
     return state.written(direction);
 }
 
-}  // namespace
+/// What every step of one run of the grid works on.
+struct Grid {
+    kit::Kit& kit;
+    kit::DisplayScheme scheme;
+    RoomEditorState& state;
+    kit::ObjectFile& roomFile;
+};
 
-void ExitsGrid::run() {
-    for (;;) {
-        drawGrid();
-        const auto key = kit_.askKey();
-        if (key == 'q') break;
-        runTests(key);
-    }
-    askFinishQuestion();
+void drawGrid(kit::Kit& kit, kit::DisplayScheme scheme) {
+    kit::drawScreen(kit, scheme, kGridPanel, kGridArea);
+    for (const auto line : kGridPicture) kit.writeLine(kit::cp437FromUtf8(line));
 }
 
-void ExitsGrid::drawGrid() {
-    kit::drawScreen(kit_, scheme_, kGridPanel, kGridArea);
-    for (const auto line : kGridPicture) kit_.writeLine(kit::cp437FromUtf8(line));
-}
-
-void ExitsGrid::runTests(std::uint8_t key) {
-    bool consumed = false;
-    for (const auto& test : kGridTests) {
-        if (consumed || key != static_cast<std::uint8_t>(test.key) || !holds(test)) continue;
-        carryOut(test);
-        consumed = test.consumesKey;
-    }
-}
-
-bool ExitsGrid::holds(const GridTest& test) const {
+bool holds(RoomEditorState& state, const GridTest& test) {
     bool anySet = false;
     for (int flag = 0; flag <= static_cast<int>(GridFlag::DirectionWritten); ++flag) {
         if ((test.firesWhen.flags & (1 << flag)) == 0) continue;
-        anySet = anySet || flagOf(state_, static_cast<GridFlag>(flag), test.direction);
+        anySet = anySet || flagOf(state, static_cast<GridFlag>(flag), test.direction);
     }
     return anySet == test.firesWhen.any;
 }
 
-void ExitsGrid::carryOut(const GridTest& test) {
+void makeSpecial(const Grid& grid) {
+    kit::Kit& kit = grid.kit;
+    kit::drawScreen(kit, grid.scheme, kSpecialPanel, kSpecialArea);
+    grid.state.specialMade = true;
+    grid.state.specialTarget = kit::askNumber(kit, kSpecialTargetQuestion, kDotPrompt);
+    kit.writeKeywordLine(grid.roomFile, "SPECIAL ", grid.state.specialTarget);
+
+    if (kit::askKeyAnswer(kit, kMagicWordQuestion) == 'y') {
+        const auto word = kit::askAnswer(kit, kMagicWordPrompt, kSpaceMark);
+        kit.writeFileLine(grid.roomFile, "KEY 0");
+        kit.writeKeywordLine(grid.roomFile, "ROOM_SYNONYMS MAGIC_WORD ", word);
+    } else {
+        kit.writeKeywordLine(grid.roomFile, "KEY ", kit::askNumber(kit, kKeyNounPrompt, kSpaceMark));
+        kit.writeKeywordLine(grid.roomFile, "ROOM_SYNONYMS CHANGE_LOCATION ",
+                             kit::askAnswer(kit, kVerbPrompt, kSpaceMark));
+    }
+    kit.setForeground(kGridPanel.text.in(grid.scheme));
+}
+
+void carryOut(const Grid& grid, const GridTest& test) {
     switch (test.does) {
         case Action::ShowNotice:
-            kit::showNotice(kit_, scheme_, *test.notice);
+            kit::showNotice(grid.kit, grid.scheme, *test.notice);
             return;
         case Action::WriteMarker:
-            kit_.writeFileLine(roomFile_, test.marker);
+            grid.kit.writeFileLine(grid.roomFile, test.marker);
             break;
         case Action::AskQuestion:
-            kit::drawScreen(kit_, scheme_, kQuestionPanel, kQuestionArea);
-            kit::ask(kit_, roomFile_, *test.question);
+            kit::drawScreen(grid.kit, grid.scheme, kQuestionPanel, kQuestionArea);
+            kit::ask(grid.kit, grid.roomFile, *test.question);
             break;
         case Action::MakeSpecial:
-            makeSpecial();
+            makeSpecial(grid);
             return;
     }
-    flagOf(state_, test.sets, test.direction) = true;
+    flagOf(grid.state, test.sets, test.direction) = true;
 }
 
-void ExitsGrid::makeSpecial() {
-    kit::drawScreen(kit_, scheme_, kSpecialPanel, kSpecialArea);
-    state_.specialMade = true;
-    state_.specialTarget = kit::askNumber(kit_, kSpecialTargetQuestion, kDotPrompt);
-    kit_.writeKeywordLine(roomFile_, "SPECIAL ", state_.specialTarget);
-
-    if (kit::askKeyAnswer(kit_, kMagicWordQuestion) == 'y') {
-        const auto word = kit::askAnswer(kit_, kMagicWordPrompt, kSpaceMark);
-        kit_.writeFileLine(roomFile_, "KEY 0");
-        kit_.writeKeywordLine(roomFile_, "ROOM_SYNONYMS MAGIC_WORD ", word);
-    } else {
-        kit_.writeKeywordLine(roomFile_, "KEY ", kit::askNumber(kit_, kKeyNounPrompt, kSpaceMark));
-        kit_.writeKeywordLine(roomFile_, "ROOM_SYNONYMS CHANGE_LOCATION ",
-                              kit::askAnswer(kit_, kVerbPrompt, kSpaceMark));
+/// Runs the tests of one key in their order; returns when they are all done.
+void runTests(const Grid& grid, std::uint8_t key) {
+    bool consumed = false;
+    for (const auto& test : kGridTests) {
+        if (consumed || key != static_cast<std::uint8_t>(test.key) || !holds(grid.state, test)) continue;
+        carryOut(grid, test);
+        consumed = test.consumesKey;
     }
-    kit_.setForeground(kGridPanel.text.in(scheme_));
 }
 
-void ExitsGrid::askFinishQuestion() {
+void askFinishQuestion(const Grid& grid) {
     for (;;) {
-        kit::drawScreen(kit_, scheme_, kQuestionPanel, kQuestionArea);
-        const auto key = kit::askKeyAnswer(kit_, kFinishQuestion, kFinishFraming);
+        kit::drawScreen(grid.kit, grid.scheme, kQuestionPanel, kQuestionArea);
+        const auto key = kit::askKeyAnswer(grid.kit, kFinishQuestion, kFinishFraming);
         if (key == 'y') {
-            state_.directionsFinished = true;
-            kit_.writeFileLine(roomFile_, "END_ROOM");
-            kit_.writeFileLine(roomFile_, "");
+            grid.state.directionsFinished = true;
+            grid.kit.writeFileLine(grid.roomFile, "END_ROOM");
+            grid.kit.writeFileLine(grid.roomFile, "");
             return;
         }
         if (key == 'n') {
-            kit_.writeBlankLine();
+            grid.kit.writeBlankLine();
             return;
         }
     }
+}
+
+}  // namespace
+
+void runExitsGrid(kit::Kit& kit, kit::DisplayScheme scheme, RoomEditorState& state, kit::ObjectFile& roomFile) {
+    const Grid grid{.kit = kit, .scheme = scheme, .state = state, .roomFile = roomFile};
+    for (;;) {
+        drawGrid(kit, scheme);
+        const auto key = kit.askKey();
+        if (key == 'q') break;
+        runTests(grid, key);
+    }
+    askFinishQuestion(grid);
 }
 
 }  // namespace rooms

@@ -1,19 +1,12 @@
 #include "rooms/room_editor.hpp"
 
+#include <string_view>
+
 #include "kit/dialogue.hpp"
 #include "rooms/exits_grid.hpp"
 #include "rooms/room_screens.hpp"
 
 namespace rooms {
-
-/// One of the three text blocks of the description menu.
-struct DescriptionBlock {
-    kit::Panel panel;
-    kit::Rect area;
-    std::string_view instructions[2];
-    std::string_view openingKeyword;
-    std::string_view closingKeyword;
-};
 
 namespace {
 
@@ -53,6 +46,15 @@ constexpr std::string_view kDescriptionMenu[] = {
 };
 
 // The description blocks.
+
+/// One of the three text blocks of the description menu.
+struct DescriptionBlock {
+    kit::Panel panel;
+    kit::Rect area;
+    std::string_view instructions[2];
+    std::string_view openingKeyword;
+    std::string_view closingKeyword;
+};
 
 constexpr SchemeColour kBlockBackground = kit::roles::kGreenPanel;
 constexpr SchemeColour kBlockText{Colour::Black, Colour::Yellow};
@@ -98,53 +100,48 @@ constexpr kit::Notice kNotFinished{
 constexpr kit::Notice kSpecialNotYet{
     .panel = kNoticePanel, .textArea = kNoticeArea, .lines = kSpecialNotYetLines};
 
-}  // namespace
-
-void RoomEditor::run() {
-    RoomEditorState state;
-    kit::drawScreen(kit_, scheme_, kQuestionPanel, kQuestionArea);
-    state.roomNumber = kit::askAnswer(kit_, {kRoomNumberQuestion}, kDotPrompt);
-    state.roomName = kit::askAnswer(kit_, {kRoomNameQuestion}, kDotPromptAfterBlank);
-
-    auto roomFile = kit_.openObjectFile(state.roomNumber + ".dta");
-    kit_.writeKeywordLine(roomFile, "ROOM ", state.roomNumber);
-    kit_.writeFileLine(roomFile, state.roomName);
-
-    for (;;) {
-        drawMenuBar();
-        const auto key = kit_.askKey();
-        if (key == 'q') break;
-        if (key == 'd') ExitsGrid(kit_, scheme_, state, roomFile).run();
-        if (key == 'm') runDescriptionMenu(state, roomFile);
-    }
-    kit_.closeObjectFile(roomFile);
+void drawMenuBar(kit::Kit& kit, kit::DisplayScheme scheme) {
+    kit::drawScreen(kit, scheme, kMenuBarPanel, kMenuBarArea);
+    kit::writeBar(kit, scheme, kMenuBar, kMenuBarText, kMenuBarHighlight);
 }
 
-void RoomEditor::drawMenuBar() {
-    kit::drawScreen(kit_, scheme_, kMenuBarPanel, kMenuBarArea);
-    kit::writeBar(kit_, scheme_, kMenuBar, kMenuBarText, kMenuBarHighlight);
+/// One description block, opened by its keyword followed by `opening`.
+void takeBlock(kit::Kit& kit, kit::DisplayScheme scheme, const DescriptionBlock& block,
+               std::string_view opening, kit::ObjectFile& roomFile) {
+    kit::drawScreen(kit, scheme, block.panel, block.area);
+    for (const auto line : block.instructions) kit.writeLine(line);
+    kit.writeLine(kFinishBlock);
+    kit.writeBlankLine();
+
+    kit.writeFileLine(roomFile, "");
+    kit.writeKeywordLine(roomFile, block.openingKeyword, opening);
+    kit.enterTextBlock(roomFile, kAddLineKey, kCloseBlockKey, true);
+    kit.writeFileLine(roomFile, block.closingKeyword);
+    kit.writeFileLine(roomFile, "");
 }
 
-void RoomEditor::runDescriptionMenu(const RoomEditorState& state, kit::ObjectFile& roomFile) {
-    kit::drawPanel(kit_, scheme_, kDescriptionMenuPanel);
-    kit_.openTextArea(kDescriptionMenuArea);
-    for (const auto line : kDescriptionMenu) kit_.writeLine(line);
+void runDescriptionMenu(kit::Kit& kit, kit::DisplayScheme scheme, const RoomEditorState& state,
+                        kit::ObjectFile& roomFile) {
+    kit::drawPanel(kit, scheme, kDescriptionMenuPanel);
+    kit.openTextArea(kDescriptionMenuArea);
+    for (const auto line : kDescriptionMenu) kit.writeLine(line);
 
-    const auto key = kit_.askKey();
+    const auto key = kit.askKey();
     switch (key) {
         case '1':
         case '2':
             if (state.directionsFinished) {
-                takeBlock(key == '1' ? kRoomDescription : kRoomHelp, state.roomNumber, roomFile);
+                takeBlock(kit, scheme, key == '1' ? kRoomDescription : kRoomHelp, state.roomNumber, roomFile);
             } else {
-                kit::showNotice(kit_, scheme_, kNotFinished);
+                kit::showNotice(kit, scheme, kNotFinished);
             }
             break;
         case '3':
             if (state.specialMade && state.directionsFinished) {
-                takeBlock(kSpecialDescription, state.specialTarget, roomFile);
-            } else if (!state.specialMade && !state.directionsFinished && scheme_ == kit::DisplayScheme::Colour) {
-                kit::showNotice(kit_, scheme_, kSpecialNotYet);
+                takeBlock(kit, scheme, kSpecialDescription, state.specialTarget, roomFile);
+            } else if (!state.specialMade && !state.directionsFinished &&
+                       scheme == kit::DisplayScheme::Colour) {
+                kit::showNotice(kit, scheme, kSpecialNotYet);
             }
             break;
         default:
@@ -152,17 +149,26 @@ void RoomEditor::runDescriptionMenu(const RoomEditorState& state, kit::ObjectFil
     }
 }
 
-void RoomEditor::takeBlock(const DescriptionBlock& block, std::string_view opening, kit::ObjectFile& roomFile) {
-    kit::drawScreen(kit_, scheme_, block.panel, block.area);
-    for (const auto line : block.instructions) kit_.writeLine(line);
-    kit_.writeLine(kFinishBlock);
-    kit_.writeBlankLine();
+}  // namespace
 
-    kit_.writeFileLine(roomFile, "");
-    kit_.writeKeywordLine(roomFile, block.openingKeyword, opening);
-    kit_.enterTextBlock(roomFile, kAddLineKey, kCloseBlockKey, true);
-    kit_.writeFileLine(roomFile, block.closingKeyword);
-    kit_.writeFileLine(roomFile, "");
+void runRoomEditor(kit::Kit& kit, kit::DisplayScheme scheme) {
+    RoomEditorState state;
+    kit::drawScreen(kit, scheme, kQuestionPanel, kQuestionArea);
+    state.roomNumber = kit::askAnswer(kit, {kRoomNumberQuestion}, kDotPrompt);
+    state.roomName = kit::askAnswer(kit, {kRoomNameQuestion}, kDotPromptAfterBlank);
+
+    auto roomFile = kit.openObjectFile(state.roomNumber + ".dta");
+    kit.writeKeywordLine(roomFile, "ROOM ", state.roomNumber);
+    kit.writeFileLine(roomFile, state.roomName);
+
+    for (;;) {
+        drawMenuBar(kit, scheme);
+        const auto key = kit.askKey();
+        if (key == 'q') break;
+        if (key == 'd') runExitsGrid(kit, scheme, state, roomFile);
+        if (key == 'm') runDescriptionMenu(kit, scheme, state, roomFile);
+    }
+    kit.closeObjectFile(roomFile);
 }
 
 }  // namespace rooms

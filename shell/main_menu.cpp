@@ -38,9 +38,8 @@ constexpr SchemeColour kBackdropColour{.monochrome = Colour::Black, .colour = Co
 constexpr Rect kToolPanel{10, 5, 30, 12};
 constexpr Rect kToolText{11, 6, 29, 11};
 
-}  // namespace
-
-struct MainMenu::DirectoryTool {
+/// One of the three directory tools of keys 1, 2 and 3.
+struct DirectoryTool {
     SchemeColour background;
     const char* what;
     const char* failed;
@@ -48,108 +47,98 @@ struct MainMenu::DirectoryTool {
     bool reportsSuccess;
 };
 
-namespace {
-
-constexpr MainMenu::DirectoryTool kMakeDirectory{.background = {Colour::LightGrey, Colour::Red},
+constexpr DirectoryTool kMakeDirectory{.background = {Colour::LightGrey, Colour::Red},
                                                  .what = " be made.",
                                                  .failed = "Cannot create.",
                                                  .operation = &kit::FileSystem::makeDirectory,
                                                  .reportsSuccess = false};
-constexpr MainMenu::DirectoryTool kRemoveDirectory{.background = {Colour::LightGrey, Colour::Blue},
+constexpr DirectoryTool kRemoveDirectory{.background = {Colour::LightGrey, Colour::Blue},
                                                    .what = " be removed.",
                                                    .failed = "Cannot remove.",
                                                    .operation = &kit::FileSystem::removeDirectory,
                                                    .reportsSuccess = false};
-constexpr MainMenu::DirectoryTool kChangeDirectory{.background = {Colour::LightGrey, Colour::Green},
+constexpr DirectoryTool kChangeDirectory{.background = {Colour::LightGrey, Colour::Green},
                                                    .what = " change to.",
                                                    .failed = "Cannot Change.",
                                                    .operation = &kit::FileSystem::changeDirectory,
                                                    .reportsSuccess = true};
 
-}  // namespace
-
-void MainMenu::run() {
-    do {
-        drawMenuScreen();
-    } while (act(kit_.askKey()));
-    kit_.clearScreen(Colour::Black);
-    kit_.writeBlankLine();
-    kit_.writeBlankLine();
-}
-
-void MainMenu::drawMenuScreen() {
+void drawMenuScreen(kit::Kit& kit, kit::DisplayScheme scheme) {
     auto drawPanel = [&](const Panel& panel) {
-        kit_.drawPanel(panel.rect, panel.background.in(scheme_), kPanelText.in(scheme_));
+        kit.drawPanel(panel.rect, panel.background.in(scheme), kPanelText.in(scheme));
     };
-    kit_.clearScreen(kScreen.in(scheme_));
-    kit_.setForeground(kScreenText.in(scheme_));
+    kit.clearScreen(kScreen.in(scheme));
+    kit.setForeground(kScreenText.in(scheme));
 
     drawPanel(kToolsPanel);
-    kit_.writeBlankLine();
-    kit_.writeLine(" 1: Make a ");
-    kit_.writeLine(" directory.");
-    kit_.writeBlankLine();
-    kit_.writeLine(" 2: Remove a ");
-    kit_.writeLine(" directory.");
-    kit_.writeBlankLine();
-    kit_.writeLine(" 3: Change current");
-    kit_.writeLine(" directory.");
+    kit.writeBlankLine();
+    kit.writeLine(" 1: Make a ");
+    kit.writeLine(" directory.");
+    kit.writeBlankLine();
+    kit.writeLine(" 2: Remove a ");
+    kit.writeLine(" directory.");
+    kit.writeBlankLine();
+    kit.writeLine(" 3: Change current");
+    kit.writeLine(" directory.");
 
     drawPanel(kFreeSpacePanel);
-    kit_.writeBlankLine();
-    kit_.writeLine("   Available");
-    kit_.writeLine("  Disk Space.");
-    kit_.writeBlankLine();
-    kit_.writeLine("   " + std::to_string(kit_.files().freeSpace()));
-    kit_.writeLine("    Bytes.");
+    kit.writeBlankLine();
+    kit.writeLine("   Available");
+    kit.writeLine("  Disk Space.");
+    kit.writeBlankLine();
+    kit.writeLine("   " + std::to_string(kit.files().freeSpace()));
+    kit.writeLine("    Bytes.");
 
     drawPanel(kDirectoryPanel);
-    const std::string directory = kit_.files().currentDirectory();
-    kit_.writeLine(" Your current directory is:");
-    kit_.writeText(std::string(26, ' ') + directory);
+    const std::string directory = kit.files().currentDirectory();
+    kit.writeLine(" Your current directory is:");
+    kit.writeText(std::string(26, ' ') + directory);
 
     drawPanel(kMenuPanel);
-    kit_.openTextArea(kMenuText);
-    kit_.writeBlankLine();
-    kit_.writeLine("[R]oom Design.");
-    kit_.writeLine("[N]oun Design.");
-    kit_.writeLine("[C]reature Design.");
-    kit_.writeLine("[T]itle Screen.");
-    kit_.writeBlankLine();
-    kit_.writeLine("[M]essages.");
-    kit_.writeLine("c[O]mmands.");
-    kit_.writeBlankLine();
-    kit_.writeText("[E]xit to DOS.");
+    kit.openTextArea(kMenuText);
+    kit.writeBlankLine();
+    kit.writeLine("[R]oom Design.");
+    kit.writeLine("[N]oun Design.");
+    kit.writeLine("[C]reature Design.");
+    kit.writeLine("[T]itle Screen.");
+    kit.writeBlankLine();
+    kit.writeLine("[M]essages.");
+    kit.writeLine("c[O]mmands.");
+    kit.writeBlankLine();
+    kit.writeText("[E]xit to DOS.");
 }
 
-bool MainMenu::act(std::uint8_t key) {
+void runDirectoryTool(kit::Kit& kit, kit::DisplayScheme scheme, const DirectoryTool& tool);
+
+/// Carries out the menu key; false for e, which ends the menu.
+bool act(kit::Kit& kit, kit::DisplayScheme scheme, std::uint8_t key) {
     switch (key) {
         case 't':
-            editors::TitleEditor(kit_, scheme_).run();
+            editors::runTitleEditor(kit, scheme);
             break;
         case 'r':
-            rooms::RoomEditor(kit_, scheme_).run();
+            rooms::runRoomEditor(kit, scheme);
             break;
         case 'n':
-            editors::NounEditor(kit_, scheme_).run();
+            editors::runNounEditor(kit, scheme);
             break;
         case 'c':
-            editors::CreatureEditor(kit_, scheme_).run();
+            editors::runCreatureEditor(kit, scheme);
             break;
         case 'o':
-            commands::CommandEditor(kit_, scheme_).run();
+            commands::runCommandEditor(kit, scheme);
             break;
         case 'm':
-            editors::MessageEditor(kit_, scheme_).run();
+            editors::runMessageEditor(kit, scheme);
             break;
         case '1':
-            runDirectoryTool(kMakeDirectory);
+            runDirectoryTool(kit, scheme, kMakeDirectory);
             break;
         case '2':
-            runDirectoryTool(kRemoveDirectory);
+            runDirectoryTool(kit, scheme, kRemoveDirectory);
             break;
         case '3':
-            runDirectoryTool(kChangeDirectory);
+            runDirectoryTool(kit, scheme, kChangeDirectory);
             break;
         case 'e':
             return false;
@@ -159,26 +148,37 @@ bool MainMenu::act(std::uint8_t key) {
     return true;
 }
 
-void MainMenu::runDirectoryTool(const DirectoryTool& tool) {
-    kit_.clearScreen(kToolScreen.in(scheme_));
-    kit_.clearArea(kBackdrop, kBackdropColour.in(scheme_));
-    kit_.drawPanel(kToolPanel, tool.background.in(scheme_), kPanelText.in(scheme_));
-    kit_.openTextArea(kToolText);
-    kit_.writeLine(" Please enter the   directory to  ");
-    kit_.writeLine(tool.what);
-    kit_.writeBlankLine();
-    kit_.writeText(" : ");
-    const kit::Answer name = kit_.askLine();
+void runDirectoryTool(kit::Kit& kit, kit::DisplayScheme scheme, const DirectoryTool& tool) {
+    kit.clearScreen(kToolScreen.in(scheme));
+    kit.clearArea(kBackdrop, kBackdropColour.in(scheme));
+    kit.drawPanel(kToolPanel, tool.background.in(scheme), kPanelText.in(scheme));
+    kit.openTextArea(kToolText);
+    kit.writeLine(" Please enter the   directory to  ");
+    kit.writeLine(tool.what);
+    kit.writeBlankLine();
+    kit.writeText(" : ");
+    const kit::Answer name = kit.askLine();
 
-    const bool done = (kit_.files().*tool.operation)(name);
+    const bool done = (kit.files().*tool.operation)(name);
     if (!done) {
-        kit_.writeLine(tool.failed);
+        kit.writeLine(tool.failed);
     } else if (tool.reportsSuccess) {
-        kit_.writeLine(" The process was    a success.");
+        kit.writeLine(" The process was    a success.");
     }
-    kit_.writeBlankLine();
-    kit_.writeLine(done && tool.reportsSuccess ? " Press ENTER to     continue." : "Press enter to     continue.");
-    kit_.askLine();
+    kit.writeBlankLine();
+    kit.writeLine(done && tool.reportsSuccess ? " Press ENTER to     continue." : "Press enter to     continue.");
+    kit.askLine();
+}
+
+}  // namespace
+
+void runMainMenu(kit::Kit& kit, kit::DisplayScheme scheme) {
+    do {
+        drawMenuScreen(kit, scheme);
+    } while (act(kit, scheme, kit.askKey()));
+    kit.clearScreen(Colour::Black);
+    kit.writeBlankLine();
+    kit.writeBlankLine();
 }
 
 }  // namespace shell

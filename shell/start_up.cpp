@@ -80,7 +80,7 @@ int runDesigner(kit::Kit& kit, const std::filesystem::path& fontFolder) {
     if (!runLogoScreen(kit.console(), fontFolder)) return 1;
     const kit::DisplayScheme scheme = askDisplayScheme(kit);
     playSplash(kit.console(), scheme);
-    MainMenu(kit, scheme).run();
+    runMainMenu(kit, scheme);
     return 0;
 }
 

@@ -26,17 +26,8 @@ using kit::Colour;
 using kit::SchemeColour;
 using Rows = std::vector<std::string>;
 
-using RunEditor = void (*)(kit::Kit&, kit::DisplayScheme);
-
-template <class Editor>
-void runEditor(kit::Kit& kit, kit::DisplayScheme scheme) {
-    Editor(kit, scheme).run();
-}
-
-void runUntilScriptEnds(Desk& desk, RunEditor run,
-                        kit::DisplayScheme scheme = kit::DisplayScheme::Monochrome) {
-    EXPECT_THROW(run(desk.kit, scheme), testing_support::ScriptExhausted);
-}
+using editors_testing::RunEditor;
+using editors_testing::runUntilScriptEnds;
 
 const char* nameOf(kit::DisplayScheme scheme) {
     return scheme == kit::DisplayScheme::Colour ? "colour" : "monochrome";
@@ -68,7 +59,7 @@ struct EditorScreen {
 const std::vector<EditorScreen>& editorScreens() {
     static const std::vector<EditorScreen> screens = {
         {.editor = "creature",
-         .run = runEditor<editors::CreatureEditor>,
+         .run = editors::runCreatureEditor,
          .keys = "",
          .panels = {{"panel", {10, 8, 70, 18}, {Colour::LightGrey, Colour::Blue}}},
          .textArea = {11, 9, 69, 17},
@@ -77,7 +68,7 @@ const std::vector<EditorScreen>& editorScreens() {
          .firstLine = 10,
          .firstLineText = std::string(10, ' ') + " What is the number of the Creature?"},
         {.editor = "noun",
-         .run = runEditor<editors::NounEditor>,
+         .run = editors::runNounEditor,
          .keys = "",
          .panels = {{"panel", {10, 5, 70, 20}, {Colour::LightGrey, Colour::Green}}},
          .textArea = {11, 6, 69, 19},
@@ -86,7 +77,7 @@ const std::vector<EditorScreen>& editorScreens() {
          .firstLine = 7,
          .firstLineText = std::string(10, ' ') + " Please enter the noun number (200-299)."},
         {.editor = "message",
-         .run = runEditor<editors::MessageEditor>,
+         .run = editors::runMessageEditor,
          .keys = "",
          .panels = {{"panel", {10, 8, 70, 18}, {Colour::LightGrey, Colour::Green}}},
          .textArea = {11, 9, 69, 17},
@@ -95,7 +86,7 @@ const std::vector<EditorScreen>& editorScreens() {
          .firstLine = 11,
          .firstLineText = std::string(10, ' ') + " What is the message number? (1-199)"},
         {.editor = "title",
-         .run = runEditor<editors::TitleEditor>,
+         .run = editors::runTitleEditor,
          .keys = "*title\r",
          .panels = {{"instruction panel", {9, 4, 69, 5}, {Colour::LightGrey, Colour::Green}},
                     {"text panel", {9, 9, 69, 19}, {Colour::LightGrey, Colour::Blue}}},
@@ -188,7 +179,7 @@ struct NumberedEditor {
 const std::vector<NumberedEditor>& numberedEditors() {
     static const std::vector<NumberedEditor> editors = {
         {.editor = "creature",
-         .run = runEditor<editors::CreatureEditor>,
+         .run = editors::runCreatureEditor,
          .numberPrompt = " What is the number of the Creature?",
          .filePrefix = "c",
          .fileExtension = ".chr",
@@ -204,7 +195,7 @@ const std::vector<NumberedEditor>& numberedEditors() {
          .linesBeforeFailure =
              "CREATURE 301\r\ntroll\r\nugly\r\nAn ugly troll.\r\nLOCATION  7\r\nWEAPON 205\r\n"},
         {.editor = "noun",
-         .run = runEditor<editors::NounEditor>,
+         .run = editors::runNounEditor,
          .numberPrompt = " Please enter the noun number (200-299).",
          .filePrefix = "",
          .fileExtension = ".non",
@@ -219,7 +210,7 @@ const std::vector<NumberedEditor>& numberedEditors() {
          .failedWriteFile = "201.non",
          .linesBeforeFailure = "NOUN 201\r\nlamp\r\nbrass\r\nA brass lamp.\r\n"},
         {.editor = "message",
-         .run = runEditor<editors::MessageEditor>,
+         .run = editors::runMessageEditor,
          .numberPrompt = " What is the message number? (1-199)",
          .filePrefix = "",
          .fileExtension = ".mes",

@@ -6,7 +6,7 @@
 
 namespace {
 
-using editors::CreatureEditor;
+using editors::runCreatureEditor;
 using editors_testing::answeredUpTo;
 using editors_testing::Desk;
 using editors_testing::emptyRowsAfter;
@@ -51,7 +51,7 @@ TEST(CreatureEditor, WorkedExample) {
         Desk desk;
         type(desk, {"301\r", "troll\r", "ugly\r", "An ugly troll.\r", "7\r", "y205\r", "y3\r", "n", "n", "n",
                     "m", "n", "*The troll blocks the bridge.\r+"});
-        CreatureEditor(desk.kit, scheme).run();
+        runCreatureEditor(desk.kit, scheme);
         EXPECT_EQ(
             desk.file("c301.chr"),
             "CREATURE 301\r\ntroll\r\nugly\r\nAn ugly troll.\r\nLOCATION  7\r\nWEAPON 205\r\nHOSTILE\r\n"
@@ -107,12 +107,12 @@ TEST(CreatureEditor, QuestionsInTheirOrder) {
         {"*The troll blocks the bridge.\r",
          {" To finish description press +.", "", " The troll blocks the bridge."}},
     };
-    const std::vector<std::string> script = editors_testing::expectEachStepShown<CreatureEditor>(steps);
+    const std::vector<std::string> script = editors_testing::expectEachStepShown(runCreatureEditor, steps);
 
     Desk desk;
     type(desk, script);
     desk.terminal.type("+");
-    CreatureEditor(desk.kit, kit::DisplayScheme::Colour).run();
+    runCreatureEditor(desk.kit, kit::DisplayScheme::Colour);
     EXPECT_EQ(desk.file("c301.chr"),
               std::string(kHead) +
                   "WEAPON 205\r\nHOSTILE\r\nTHRESHOLD 3\r\nTIME_THRESH 10\r\nPOINTS 4\r\n"
@@ -122,8 +122,8 @@ TEST(CreatureEditor, QuestionsInTheirOrder) {
 
 TEST(CreatureEditor, KeyQuestionsWriteOnYAndShowAnEmptyLineOnN) {
     // The denying key n shows an empty line.
-    editors_testing::expectKeyQuestions<CreatureEditor>(
-        otherKeysScript(), "c301.chr", kHead,
+    editors_testing::expectKeyQuestions(
+        runCreatureEditor, otherKeysScript(), "c301.chr", kHead,
         {
             {kWeapon, " Can a weapon kill the creature? (y/n).", "WEAPON 9\r\n", true},
             {kHostile, " Is the creature hostile? (y/n).", "HOSTILE\r\nTHRESHOLD 9\r\n", true},
@@ -141,7 +141,7 @@ TEST(CreatureEditor, OtherNamesQuestionComesAfterTheGender) {
         script[kOtherNames] = key == 'y' ? "ytroll, monster\r" : std::string(1, key);
         script.pop_back();
         type(desk, script);
-        runUntilScriptEnds<CreatureEditor>(desk);
+        runUntilScriptEnds(desk, runCreatureEditor);
         EXPECT_EQ(desk.file("c301.chr"), std::string(kHead) +
                                              (key == 'y' ? "CREATURE_SYNONYMS troll, monster\r\n" : "") +
                                              "END_CREATURE\r\n\r\nCREATURE_DESCR 301\r\n");
@@ -157,7 +157,7 @@ TEST(CreatureEditor, GenderQuestionTakesMAndF) {
         SCOPED_TRACE(std::string("answered ") + key);
         Desk desk;
         type(desk, answeredUpTo(otherKeysScript(), kGender, std::string(1, key)));
-        runUntilScriptEnds<CreatureEditor>(desk);
+        runUntilScriptEnds(desk, runCreatureEditor);
         EXPECT_EQ(desk.file("c301.chr"), std::string(kHead) + written);
         EXPECT_EQ(emptyRowsAfter(desk, " What gender is the creature? (m/f)."), 1);
     }
@@ -172,7 +172,7 @@ TEST(CreatureEditor, KeysThatNoQuestionNamesWriteNothing) {
         {
             Desk desk;
             type(desk, Rows(script.begin(), script.begin() + kGender));
-            runUntilScriptEnds<CreatureEditor>(desk);
+            runUntilScriptEnds(desk, runCreatureEditor);
             const Rows rows = {" same room as this creature? (y/n).",
                                "",
                                " Are there points for being in the same room",
@@ -185,7 +185,7 @@ TEST(CreatureEditor, KeysThatNoQuestionNamesWriteNothing) {
         }
         Desk desk;
         type(desk, script);
-        CreatureEditor(desk.kit, kit::DisplayScheme::Monochrome).run();
+        runCreatureEditor(desk.kit, kit::DisplayScheme::Monochrome);
         const Rows rows = {" Are there any other names for the creature? (y/n).",
                            "",
                            " Please enter the creature description.",
@@ -206,7 +206,7 @@ TEST(CreatureEditor, EmptyAnswersLeaveTheKeywordAndItsSeparatorAlone) {
     Desk desk;
     type(desk, {"301\r", "\r", "\r", "\r", "\r", "y\r", "y\r", "y\r", "y\r", "y", "f", "y\r",
                 "*\r*END_CREATURE_DESCR\r*END_CREATURE\rx\r+"});
-    CreatureEditor(desk.kit, kit::DisplayScheme::Monochrome).run();
+    runCreatureEditor(desk.kit, kit::DisplayScheme::Monochrome);
     EXPECT_EQ(
         desk.file("c301.chr"),
         "CREATURE 301\r\n\r\n\r\n\r\nLOCATION  \r\nWEAPON \r\nHOSTILE\r\nTHRESHOLD \r\nTIME_THRESH \r\n"
@@ -221,7 +221,7 @@ TEST(CreatureEditor, AnswersKeepTheirCodePage437Bytes) {
                 "y\x8E"
                 "bel \xAEgn\x94me\xAF\r",
                 "*It says \x9B.\r+"});
-    CreatureEditor(desk.kit, kit::DisplayScheme::Colour).run();
+    runCreatureEditor(desk.kit, kit::DisplayScheme::Colour);
     EXPECT_EQ(desk.file("c301.chr"),
               "CREATURE 301\r\ngn\x94me\r\n\xE1ig\r\nAn ugly troll.\r\nLOCATION  7\r\n"
               "CREATURE_SYNONYMS \x8E"
@@ -236,7 +236,7 @@ TEST(CreatureEditor, CursorKeyAnswersWithZeroAndLeavesItsScanCodeForTheNextQuest
     type(desk, script);
     // Alt+F7 gives 0 at the weapon question, then its scan code 110, the code of n, at the hostile question.
     desk.terminal.extended(110);
-    runUntilScriptEnds<CreatureEditor>(desk);
+    runUntilScriptEnds(desk, runCreatureEditor);
     EXPECT_EQ(desk.file("c301.chr"), kHead);
     EXPECT_EQ(rowsAboveCursor(desk, 7),
               (Rows{" Can a weapon kill the creature? (y/n).", "", " Is the creature hostile? (y/n).", "", "",

@@ -12,6 +12,23 @@ void type(Desk& desk, const std::vector<std::string>& script) {
     for (const std::string& keys : script) desk.terminal.type(keys);
 }
 
+void runUntilScriptEnds(Desk& desk, RunEditor run, kit::DisplayScheme scheme) {
+    EXPECT_THROW(run(desk.kit, scheme), testing_support::ScriptExhausted);
+}
+
+std::vector<std::string> expectEachStepShown(RunEditor run, const std::vector<Step>& steps) {
+    std::vector<std::string> script;
+    for (const Step& step : steps) {
+        script.push_back(step.keys);
+        SCOPED_TRACE("waiting after \"" + step.keys + "\", step " + std::to_string(script.size()));
+        Desk desk;
+        type(desk, script);
+        runUntilScriptEnds(desk, run);
+        EXPECT_EQ(rowsAboveCursor(desk, step.shown.size()), step.shown);
+    }
+    return script;
+}
+
 namespace {
 
 std::string windowRow(const Desk& desk, int line) {
@@ -75,6 +92,22 @@ std::vector<std::string> keyQuestionsAnswered(std::vector<std::string> script, c
         if (entry == "x") entry = std::string(1, key);
     }
     return script;
+}
+
+void expectKeyQuestions(RunEditor run, const std::vector<std::string>& script, const std::string& fileName,
+                        const std::string& head, const std::vector<KeyRule>& rules) {
+    for (const KeyRule& rule : rules) {
+        for (const char key : {'y', 'n', 'Y', 'N', 'x'}) {
+            SCOPED_TRACE(std::string(rule.lastPromptLine) + " answered " + key);
+            const bool setting = key == rule.settingKey;
+            Desk desk;
+            type(desk, answeredUpTo(script, rule.entry,
+                                    std::string(1, key) + (setting && rule.followUp ? "9\r" : "")));
+            runUntilScriptEnds(desk, run);
+            EXPECT_EQ(desk.file(fileName), head + rule.before + (setting ? rule.written : ""));
+            EXPECT_EQ(emptyRowsAfter(desk, rule.lastPromptLine), key == rule.denyingKey ? 2 : 1);
+        }
+    }
 }
 
 std::vector<std::string> fileNames(const Desk& desk) {

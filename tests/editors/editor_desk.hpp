@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kit/display_scheme.hpp"
+#include "kit/kit.hpp"
 #include "kit/screen_cells.hpp"
 #include "tests/support/desk.hpp"
 
@@ -20,14 +21,15 @@ using testing_support::Desk;
 
 inline constexpr kit::DisplayScheme kSchemes[] = {kit::DisplayScheme::Monochrome, kit::DisplayScheme::Colour};
 
+/// One editor's dialogue, as the main menu runs it.
+using RunEditor = void (*)(kit::Kit&, kit::DisplayScheme);
+
 /// Types every entry of the script, in order.
 void type(Desk& desk, const std::vector<std::string>& script);
 
 /// Runs the editor and expects it to be waiting for a key or a line when the script runs out.
-template <class Editor>
-void runUntilScriptEnds(Desk& desk, kit::DisplayScheme scheme = kit::DisplayScheme::Monochrome) {
-    EXPECT_THROW(Editor(desk.kit, scheme).run(), testing_support::ScriptExhausted);
-}
+void runUntilScriptEnds(Desk& desk, RunEditor run,
+                        kit::DisplayScheme scheme = kit::DisplayScheme::Monochrome);
 
 /// The rows of the window (the text area the dialogue writes in), top first, each cut to the window's
 /// columns, trailing spaces cut, as UTF-8.
@@ -53,19 +55,7 @@ struct Step {
 
 /// For each step in turn, runs the editor afresh on the keys of the steps so far and expects the rows
 /// that step shows. Returns the keys of all the steps.
-template <class Editor>
-std::vector<std::string> expectEachStepShown(const std::vector<Step>& steps) {
-    std::vector<std::string> script;
-    for (const Step& step : steps) {
-        script.push_back(step.keys);
-        SCOPED_TRACE("waiting after \"" + step.keys + "\", step " + std::to_string(script.size()));
-        Desk desk;
-        type(desk, script);
-        runUntilScriptEnds<Editor>(desk);
-        EXPECT_EQ(rowsAboveCursor(desk, step.shown.size()), step.shown);
-    }
-    return script;
-}
+std::vector<std::string> expectEachStepShown(RunEditor run, const std::vector<Step>& steps);
 
 /// The script (one entry a question) up to its entry `entry`, which is replaced by `answer`.
 std::vector<std::string> answeredUpTo(std::vector<std::string> script, std::size_t entry, std::string answer);
@@ -91,22 +81,8 @@ struct KeyRule {
 /// question answered with that key. Only the setting key writes the rule's lines to the file after
 /// `head`; the denying key shows one more empty row (a spacer or an empty line) below the prompt than
 /// the other keys, which show only the empty line before the next question.
-template <class Editor>
-void expectKeyQuestions(const std::vector<std::string>& script, const std::string& fileName,
-                        const std::string& head, const std::vector<KeyRule>& rules) {
-    for (const KeyRule& rule : rules) {
-        for (const char key : {'y', 'n', 'Y', 'N', 'x'}) {
-            SCOPED_TRACE(std::string(rule.lastPromptLine) + " answered " + key);
-            const bool setting = key == rule.settingKey;
-            Desk desk;
-            type(desk, answeredUpTo(script, rule.entry,
-                                    std::string(1, key) + (setting && rule.followUp ? "9\r" : "")));
-            runUntilScriptEnds<Editor>(desk);
-            EXPECT_EQ(desk.file(fileName), head + rule.before + (setting ? rule.written : ""));
-            EXPECT_EQ(emptyRowsAfter(desk, rule.lastPromptLine), key == rule.denyingKey ? 2 : 1);
-        }
-    }
-}
+void expectKeyQuestions(RunEditor run, const std::vector<std::string>& script, const std::string& fileName,
+                        const std::string& head, const std::vector<KeyRule>& rules);
 
 /// The names of the files and folders in the desk's directory.
 std::vector<std::string> fileNames(const Desk& desk);

@@ -7,7 +7,7 @@
 
 namespace {
 
-using editors::NounEditor;
+using editors::runNounEditor;
 using editors_testing::answeredUpTo;
 using editors_testing::Desk;
 using editors_testing::emptyRowsAfter;
@@ -72,7 +72,7 @@ TEST(NounEditor, WorkedExample) {
         for (int entry = kPlayDescription; entry < kNounDescription; ++entry) script[entry] = "n";
         script[kNounDescription] = "*It is an old brass lamp.\r+";
         type(desk, script);
-        NounEditor(desk.kit, scheme).run();
+        runNounEditor(desk.kit, scheme);
         EXPECT_EQ(
             desk.file("201.non"),
             "NOUN 201\r\nlamp\r\nbrass\r\nA brass lamp.\r\nSIZE 2\r\nWEIGHT 1\r\nLOCATION 12\r\nCLOSABLE\r\n"
@@ -164,12 +164,12 @@ TEST(NounEditor, QuestionsInTheirOrder) {
           finish, ""}},
         {"*It is an old brass lamp.\r", {finish, "", " It is an old brass lamp."}},
     };
-    const std::vector<std::string> script = editors_testing::expectEachStepShown<NounEditor>(steps);
+    const std::vector<std::string> script = editors_testing::expectEachStepShown(runNounEditor, steps);
 
     Desk desk;
     type(desk, script);
     desk.terminal.type("+");
-    NounEditor(desk.kit, kit::DisplayScheme::Colour).run();
+    runNounEditor(desk.kit, kit::DisplayScheme::Colour);
     EXPECT_EQ(desk.file("201.non"),
               "NOUN 201\r\nlamp\r\nbrass\r\nA brass lamp.\r\nSIZE 2\r\nWEIGHT 1\r\nLOCATION 12\r\n"
               "CLOSABLE\r\nCLOSED\r\nLOCKABLE\r\nLOCKED\r\nKEY 202\r\nEDIBLE\r\nDRINKABLE\r\nPOISONOUS\r\n"
@@ -186,8 +186,8 @@ TEST(NounEditor, QuestionsInTheirOrder) {
 TEST(NounEditor, KeyQuestionsWriteOnTheSettingKeyAndShowASpacerOnTheDenyingKey) {
     // The denying key shows a spacer line. The move question is set by n and denied by y.
     constexpr const char* kPointsLine = "POINTS 5\r\n";
-    editors_testing::expectKeyQuestions<NounEditor>(
-        otherKeysScript(), "201.non", kHead,
+    editors_testing::expectKeyQuestions(
+        runNounEditor, otherKeysScript(), "201.non", kHead,
         {
             {kMove, " Can you move the noun? (y/n).", "UNMOVABLE\r\n", false, 'n', 'y'},
             {kClosable, " Is the noun closable? (y/n).", "CLOSABLE\r\n", false},
@@ -219,7 +219,7 @@ TEST(NounEditor, OneOrMoreQuestionTakesOneAndM) {
         SCOPED_TRACE(std::string("answered ") + key);
         Desk desk;
         type(desk, answeredUpTo(otherKeysScript(), kOneOrMore, std::string(1, key)));
-        runUntilScriptEnds<NounEditor>(desk);
+        runUntilScriptEnds(desk, runNounEditor);
         EXPECT_EQ(desk.file("201.non"),
                   std::string(kHead) + "POINTS 5\r\nPOSITION on the table\r\n" + written + "END_NOUN\r\n");
         EXPECT_EQ(emptyRowsAfter(desk, " Is there one of this noun or more? (1/m)"), 1);
@@ -232,7 +232,7 @@ TEST(NounEditor, KeysThatNoQuestionNamesWriteNothing) {
         Desk desk;
         const auto script = editors_testing::keyQuestionsAnswered(otherKeysScript(), key);
         type(desk, script);
-        NounEditor(desk.kit, kit::DisplayScheme::Monochrome).run();
+        runNounEditor(desk.kit, kit::DisplayScheme::Monochrome);
         // No spacer anywhere: the description questions follow each other after one empty line each.
         const Rows rows = {" Do you wish to use a READ description? (y/n).",
                            "",
@@ -264,7 +264,7 @@ TEST(NounEditor, FollowUpsComeRightAfterTheirFlags) {
     script[kLocked] = "y202\r";
     script[kShoot] = "y6\r";
     type(desk, script);
-    NounEditor(desk.kit, kit::DisplayScheme::Monochrome).run();
+    runNounEditor(desk.kit, kit::DisplayScheme::Monochrome);
     EXPECT_EQ(desk.file("201.non"),
               std::string(kHead) +
                   "CLOSED\r\nLOCKED\r\nKEY 202\r\nPOINTS 5\r\nCAN_SHOOT\r\nNUM_SHOTS 6\r\n"
@@ -283,7 +283,7 @@ TEST(NounEditor, EmptyAnswersLeaveTheKeywordAndItsSpaceAlone) {
     script[kShoot] = "y\r";
     script[kNounDescription] = "*\r+";
     type(desk, script);
-    NounEditor(desk.kit, kit::DisplayScheme::Monochrome).run();
+    runNounEditor(desk.kit, kit::DisplayScheme::Monochrome);
     EXPECT_EQ(desk.file("201.non"),
               "NOUN 201\r\n\r\n\r\n\r\nSIZE \r\nWEIGHT \r\nLOCATION \r\nLOCKED\r\nKEY \r\nPOINTS \r\n"
               "CAN_SHOOT\r\nNUM_SHOTS \r\nPOSITION \r\nEND_NOUN\r\n\r\nNOUN_DESCR "
@@ -300,7 +300,7 @@ TEST(NounEditor, DescriptionBlocksInTheirOrderEachFramedByEmptyLines) {
     script[kPlayDescription + 4] = "y*Click.\r+";
     script[kNounDescription] = "*An old lamp.\r*END_NOUN_DESCR\r*END_NOUN\r+";
     type(desk, script);
-    NounEditor(desk.kit, kit::DisplayScheme::Colour).run();
+    runNounEditor(desk.kit, kit::DisplayScheme::Colour);
     EXPECT_EQ(desk.file("201.non"),
               std::string(kHead) + "POINTS 5\r\nPOSITION on the table\r\nEND_NOUN\r\n" +
                   "\r\nPLAY_DESCR 201\r\nIt hums.\r\nEND_PLAY_DESCR\r\n\r\nEND_PLAY_DESCR\r\n\r\n"
@@ -321,7 +321,7 @@ TEST(NounEditor, AnswersKeepTheirCodePage437Bytes) {
     script[kPosition] = "\xAE under \xAF\r";
     script.resize(kOneOrMore);
     type(desk, script);
-    runUntilScriptEnds<NounEditor>(desk);
+    runUntilScriptEnds(desk, runNounEditor);
     EXPECT_EQ(
         desk.file("201.non"),
         "NOUN 201\r\ncaf\x82\r\n\xE1ig\r\nA brass lamp.\r\nSIZE 2\r\nWEIGHT 1\r\nLOCATION 12\r\nPOINTS 5\r\n"
@@ -335,7 +335,7 @@ TEST(NounEditor, CursorKeyAnswersWithZeroAndLeavesItsScanCodeForTheNextQuestion)
     type(desk, script);
     // Alt+2 gives 0 at the move question, then its scan code 121, the code of y, at the closable question.
     desk.terminal.extended(121);
-    runUntilScriptEnds<NounEditor>(desk);
+    runUntilScriptEnds(desk, runNounEditor);
     EXPECT_EQ(desk.file("201.non"), std::string(kHead) + "CLOSABLE\r\n");
     EXPECT_EQ(rowsAboveCursor(desk, 5),
               (Rows{" Can you move the noun? (y/n).", "", " Is the noun closable? (y/n).", "",
@@ -348,7 +348,7 @@ TEST(NounEditor, CtrlBreakLeavesTheFileAsFarAsItWasWritten) {
     script.resize(kMove);
     type(desk, script);
     desk.terminal.ctrlBreak();
-    EXPECT_THROW(NounEditor(desk.kit, kit::DisplayScheme::Monochrome).run(), kit::BreakStop);
+    EXPECT_THROW(runNounEditor(desk.kit, kit::DisplayScheme::Monochrome), kit::BreakStop);
     EXPECT_EQ(desk.file("201.non"), kHead);
 }
 

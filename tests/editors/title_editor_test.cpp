@@ -9,7 +9,7 @@
 
 namespace {
 
-using editors::TitleEditor;
+using editors::runTitleEditor;
 using editors_testing::Desk;
 using editors_testing::runUntilScriptEnds;
 using editors_testing::windowRows;
@@ -20,7 +20,7 @@ TEST(TitleEditor, WritesOnlyTheTypedLines) {
         // Keys other than * and + do nothing: x, Enter, a minus sign, an upper-case letter, a cursor key.
         desk.terminal.type("x\r-P").type("*").line("  THE CAVES OF \x82TERNITY");
         desk.terminal.extended(72).type("*").line("").type("*").line("END_TITLE").type("+");
-        TitleEditor(desk.kit, scheme).run();
+        runTitleEditor(desk.kit, scheme);
         EXPECT_EQ(desk.file("game.ttl"), "  THE CAVES OF \x82TERNITY\r\n\r\nEND_TITLE\r\n");
         EXPECT_EQ(desk.terminal.keysLeft(), 0u);
     }
@@ -34,14 +34,14 @@ TEST(TitleEditor, PlusAtOnceLeavesAnEmptyFile) {
         desk.kit.closeObjectFile(old);
     }
     desk.terminal.type("+");
-    TitleEditor(desk.kit, kit::DisplayScheme::Colour).run();
+    runTitleEditor(desk.kit, kit::DisplayScheme::Colour);
     EXPECT_EQ(desk.file("game.ttl"), "");
 }
 
 TEST(TitleEditor, InstructionsFillTheirPanelAndTextStartsInTheTextArea) {
     Desk desk;
     desk.terminal.type("*").line("Once upon a time");
-    runUntilScriptEnds<TitleEditor>(desk);
+    runUntilScriptEnds(desk, runTitleEditor);
     // The second instruction ends without a line end, so the two-line panel keeps both.
     EXPECT_EQ(desk.screenLine(4), "         Press * to enter a new line of text.");
     EXPECT_EQ(desk.screenLine(5), "         Press + when you are finished creating the title.");
@@ -57,7 +57,7 @@ TEST(TitleEditor, TextAreaScrollsWithinThePanel) {
         expected += "line " + std::to_string(n) + "\r\n";
     }
     desk.terminal.type("+");
-    TitleEditor(desk.kit, kit::DisplayScheme::Colour).run();
+    runTitleEditor(desk.kit, kit::DisplayScheme::Colour);
     EXPECT_EQ(desk.file("game.ttl"), expected);
     // Nine rows: the last seven lines, then the cursor's row and the empty line written after "+".
     const std::vector<std::string> rows = {"line 5",  "line 6",  "line 7", "line 8", "line 9",
@@ -74,7 +74,7 @@ TEST(TitleEditor, AnUnwritableTitleFileEndsInTheRuntimeErrorStop) {
     std::filesystem::create_directory(desk.directory.path() / "game.ttl");
     desk.terminal.type("*").line("never written");
     try {
-        TitleEditor(desk.kit, kit::DisplayScheme::Monochrome).run();
+        runTitleEditor(desk.kit, kit::DisplayScheme::Monochrome);
         FAIL() << "the editor went on";
     } catch (const kit::RuntimeErrorStop& stop) {
         EXPECT_EQ(stop.code, 5);

@@ -44,7 +44,7 @@ void typeAnswers(Desk& desk, const Answers& answers) {
 bool runUntilClosingKey(Desk& desk, const Answers& answers) {
     typeAnswers(desk, answers);
     try {
-        finisher::GameInfoWriter(desk.kit).run();
+        finisher::runGameInfoWriter(desk.kit);
     } catch (const ScriptExhausted&) {
         return desk.screenLine(18) == inTextArea(" Press a key to finish compiling game.");
     }
@@ -66,7 +66,7 @@ TEST(GameInfoWriter, WritesTheAnswersAsTypedAfterTheirKeywords) {
         Desk desk;
         typeAnswers(desk, c.answers);
         desk.terminal.key('x');
-        finisher::GameInfoWriter(desk.kit).run();
+        finisher::runGameInfoWriter(desk.kit);
         EXPECT_EQ(desk.file("game.inf"), keywordLines(c.answers) + "\r\n\r\n");
         EXPECT_EQ(desk.terminal.keysLeft(), 0U);
     }
@@ -75,7 +75,7 @@ TEST(GameInfoWriter, WritesTheAnswersAsTypedAfterTheirKeywords) {
 TEST(GameInfoWriter, TheExampleByteForByte) {
     Desk desk;
     desk.terminal.line("1").line("250").line("1").line("3").key(' ');
-    finisher::GameInfoWriter(desk.kit).run();
+    finisher::runGameInfoWriter(desk.kit);
     EXPECT_EQ(desk.file("game.inf"),
               "\r\nSTARTING_ROOM 1\r\n\r\nMAXIMUM_SCORE 250\r\n\r\nRESURRECTION_ROOM 1\r\n\r\nMAX_LIVES 3\r\n\r\n\r\n");
 }
@@ -96,7 +96,7 @@ TEST(GameInfoWriter, AnyKeyFinishes) {
         Desk desk;
         typeAnswers(desk, {"1", "2", "3", "4"});
         desk.terminal.event(c.key);
-        finisher::GameInfoWriter(desk.kit).run();
+        finisher::runGameInfoWriter(desk.kit);
         EXPECT_EQ(desk.terminal.keysLeft(), 0U);
         EXPECT_EQ(desk.screenLine(4), "directory, type COMPILE GAME and press enter.");
     }
@@ -111,14 +111,14 @@ TEST(GameInfoWriter, TheFileIsCompletedOnlyAfterTheClosingKey) {
     Desk finished;
     typeAnswers(finished, answers);
     finished.terminal.key('x');
-    finisher::GameInfoWriter(finished.kit).run();
+    finisher::runGameInfoWriter(finished.kit);
     EXPECT_EQ(finished.file("game.inf"), keywordLines(answers) + "\r\n\r\n");
 }
 
 TEST(GameInfoWriter, AnExistingFileIsEmptiedBeforeTheFirstQuestion) {
     Desk desk;
     std::ofstream("game.inf", std::ios::binary) << "STARTING_ROOM 99\r\nMAX_LIVES 9\r\n";
-    EXPECT_THROW(finisher::GameInfoWriter(desk.kit).run(), ScriptExhausted);
+    EXPECT_THROW(finisher::runGameInfoWriter(desk.kit), ScriptExhausted);
     EXPECT_EQ(desk.file("game.inf"), "");
     // The first question waits, its answer to be typed at the start of the line below it.
     EXPECT_EQ(desk.screenLine(6), "");
@@ -189,7 +189,7 @@ TEST(GameInfoWriter, ColoursKeepTheForegroundOfTheStart) {
         if (c.startForeground) finished.console.setForeground(*c.startForeground);
         typeAnswers(finished, {"1", "250", "1", "3"});
         finished.terminal.key('x');
-        finisher::GameInfoWriter(finished.kit).run();
+        finisher::runGameInfoWriter(finished.kit);
         for (auto cell : {kit::Position{1, 1}, kit::Position{2, 3}, kit::Position{40, 12}, kit::Position{80, 25}}) {
             EXPECT_EQ(finished.attributeAt(cell.column, cell.line), attribute(0))
                 << "closing screen, column " << cell.column << ", line " << cell.line;
@@ -201,7 +201,7 @@ TEST(GameInfoWriter, TheClosingScreenHoldsTheInstructions) {
     Desk desk;
     typeAnswers(desk, {"1", "250", "1", "3"});
     desk.terminal.key('x');
-    finisher::GameInfoWriter(desk.kit).run();
+    finisher::runGameInfoWriter(desk.kit);
     // Whole screen lines of 80 cells.
     const auto padded = [](std::string text) { return text + std::string(80 - text.size(), ' '); };
     const std::array<std::string, 8> instructions = {
@@ -226,7 +226,7 @@ TEST(GameInfoWriter, TheClosingScreenHoldsTheInstructions) {
 // Runs the dialogue to the runtime error stop and returns its code.
 int stopCode(kit::Kit& kit) {
     try {
-        finisher::GameInfoWriter(kit).run();
+        finisher::runGameInfoWriter(kit);
     } catch (const kit::RuntimeErrorStop& stop) {
         return stop.code;
     }
@@ -258,7 +258,7 @@ TEST(GameInfoWriter, AReadOnlyFileIsNotTouched) {
     // Root may write anywhere, so the dialogue runs in an unprivileged child.
     const int code = testing_support::runUnprivileged([&] {
         try {
-            finisher::GameInfoWriter(desk.kit).run();
+            finisher::runGameInfoWriter(desk.kit);
         } catch (const kit::RuntimeErrorStop& stop) {
             const bool alone = desk.screenLine(1) == "Runtime error 5 at 0001:0000." && desk.screenLine(2).empty() &&
                                desk.terminal.keysLeft() == 2;

@@ -37,7 +37,7 @@ struct GridDesk {
     std::string run(DisplayScheme scheme, const std::string& keys) {
         room.terminal.type(keys);
         try {
-            rooms::ExitsGrid(room.kit, scheme, state, roomFile).run();
+            rooms::runExitsGrid(room.kit, scheme, state, roomFile);
         } catch (const testing_support::ScriptExhausted& exhausted) {
             return exhausted.what();
         }
@@ -251,7 +251,7 @@ TEST(ExitsGrid, AnEmptyAnswerLeavesTheKeywordAlone) {
 TEST(ExitsGrid, UpperCaseAndUnknownKeysOnlyRedrawTheGrid) {
     GridDesk grid;
     grid.room.terminal.type("ABPUDQNSEWX90 ").key(0).extended(59).type("qn");
-    rooms::ExitsGrid(grid.room.kit, DisplayScheme::Colour, grid.state, grid.roomFile).run();
+    rooms::runExitsGrid(grid.room.kit, DisplayScheme::Colour, grid.state, grid.roomFile);
     EXPECT_EQ(grid.room.terminal.keysLeft(), 0u);
     EXPECT_EQ(grid.file(), "");
     EXPECT_EQ(grid.room.noticesShown(), Notices{});
@@ -333,7 +333,7 @@ TEST(ExitsGrid, MagicWordOnlyOnLowerCaseY) {
 TEST(ExitsGrid, ACursorKeyAtTheMagicWordQuestionLeadsToTheNoun) {
     GridDesk grid;
     grid.room.terminal.type("p40\r").extended(72).type("201\ropen\rqn");
-    rooms::ExitsGrid(grid.room.kit, DisplayScheme::Colour, grid.state, grid.roomFile).run();
+    rooms::runExitsGrid(grid.room.kit, DisplayScheme::Colour, grid.state, grid.roomFile);
     EXPECT_EQ(grid.file(), "SPECIAL 40\r\nKEY 201\r\nROOM_SYNONYMS CHANGE_LOCATION open\r\n");
 }
 
@@ -421,7 +421,7 @@ TEST(ExitsGrid, NounAndVerbScreenScrollsAtTheBottomOfItsArea) {
 TEST(ExitsGrid, SpecialIsMadeBeforeItsFirstQuestion) {
     GridDesk grid;
     grid.room.terminal.type("p4").ctrlBreak();
-    EXPECT_THROW(rooms::ExitsGrid(grid.room.kit, DisplayScheme::Colour, grid.state, grid.roomFile).run(),
+    EXPECT_THROW(rooms::runExitsGrid(grid.room.kit, DisplayScheme::Colour, grid.state, grid.roomFile),
                  kit::BreakStop);
     EXPECT_TRUE(grid.state.specialMade);
     EXPECT_EQ(grid.file(), "");
@@ -445,7 +445,7 @@ TEST(ExitsGrid, FinishQuestionTakesOnlyLowerCaseYOrN) {
         SCOPED_TRACE(nameOf(scheme));
         GridDesk grid;
         grid.room.terminal.type("n13\rqYNx").extended(72).type("n");
-        rooms::ExitsGrid(grid.room.kit, scheme, grid.state, grid.roomFile).run();
+        rooms::runExitsGrid(grid.room.kit, scheme, grid.state, grid.roomFile);
         EXPECT_EQ(grid.room.terminal.keysLeft(), 0u);
         EXPECT_EQ(grid.file(), "NORTH 13\r\n");
         EXPECT_FALSE(grid.state.directionsFinished);

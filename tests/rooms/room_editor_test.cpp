@@ -123,7 +123,7 @@ TEST(RoomEditor, MenuBarHighlightsItsLettersInTheColourSchemeOnly) {
 TEST(RoomEditor, UpperCaseAndUnknownKeysOnlyRedrawTheMenuBar) {
     RoomDesk room;
     room.terminal.type("12\rDark Cave\rDMQx+1").extended(72).type("q");
-    rooms::RoomEditor(room.kit, DisplayScheme::Colour).run();
+    rooms::runRoomEditor(room.kit, DisplayScheme::Colour);
     EXPECT_EQ(room.file("12.dta"), "ROOM 12\r\nDark Cave\r\n");
     const auto& screens = room.log.screens();
     // Thirteen keys for the answers, then eight for the menu: the cursor key's scan code is the console's.
@@ -316,7 +316,7 @@ TEST(RoomEditor, AFileThatCannotBeCreatedStopsTheProgram) {
     RoomDesk room;
     room.terminal.type("nowhere/12\rCave\r");
     try {
-        rooms::RoomEditor(room.kit, DisplayScheme::Monochrome).run();
+        rooms::runRoomEditor(room.kit, DisplayScheme::Monochrome);
         ADD_FAILURE() << "the editor went on";
     } catch (const kit::RuntimeErrorStop& stop) {
         EXPECT_EQ(stop.code, 3);
@@ -330,7 +330,7 @@ TEST(RoomEditor, AFailedWriteStopsTheProgramAndKeepsTheLinesBeforeIt) {
     kit::Kit kit{room.console, full};
     room.terminal.type("12\rCave\rdn13\re14\r");
     try {
-        rooms::RoomEditor(kit, DisplayScheme::Colour).run();
+        rooms::runRoomEditor(kit, DisplayScheme::Colour);
         ADD_FAILURE() << "the editor went on";
     } catch (const kit::RuntimeErrorStop& stop) {
         EXPECT_EQ(stop.code, 101);

@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
         ShownFileSystem files;
         kit::Kit kit{console, files};
         try {
-            shell::MainMenu(kit, kit::DisplayScheme::Colour).run();
+            shell::runMainMenu(kit, kit::DisplayScheme::Colour);
             std::fprintf(stderr, "screen_picture: the main menu returned without waiting for a key\n");
             return 1;
         } catch (const testing_support::ScriptExhausted&) {
