@@ -1,12 +1,17 @@
 #include "shell/main_menu.hpp"
 
+#include <array>
+#include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "commands/command_editor.hpp"
 #include "editors/creature_editor.hpp"
 #include "editors/message_editor.hpp"
 #include "editors/noun_editor.hpp"
 #include "editors/title_editor.hpp"
+#include "kit/dialogue.hpp"
 #include "rooms/room_editor.hpp"
 
 namespace shell {
@@ -16,72 +21,139 @@ using kit::Colour;
 using kit::Rect;
 using kit::SchemeColour;
 
-constexpr SchemeColour kScreen{.monochrome = Colour::Black, .colour = Colour::LightGrey};
-constexpr SchemeColour kScreenText{.monochrome = Colour::Black, .colour = Colour::White};
-constexpr SchemeColour kPanelText{.monochrome = Colour::Black, .colour = Colour::White};
+// The directory tools: a screen of their own that asks for a directory's name, then tells how the file
+// system took it.
 
-struct Panel {
-    Rect rect;
-    SchemeColour background;
-};
-
-constexpr Panel kToolsPanel{.rect = {51, 8, 71, 18}, .background = {Colour::LightGrey, Colour::Blue}};
-constexpr Panel kFreeSpacePanel{.rect = {33, 10, 46, 16}, .background = {Colour::LightGrey, Colour::Green}};
-constexpr Panel kDirectoryPanel{.rect = {9, 22, 69, 23}, .background = {Colour::LightGrey, Colour::Green}};
-constexpr Panel kMenuPanel{.rect = {7, 8, 27, 18}, .background = {Colour::LightGrey, Colour::Red}};
-constexpr Rect kMenuText{8, 9, 26, 17};
-
-// The screen of the directory tools.
-constexpr SchemeColour kToolScreen{.monochrome = Colour::Black, .colour = Colour::Black};
-constexpr Rect kBackdrop{5, 3, 50, 15};
-constexpr SchemeColour kBackdropColour{.monochrome = Colour::Black, .colour = Colour::LightGrey};
-constexpr Rect kToolPanel{10, 5, 30, 12};
-constexpr Rect kToolText{11, 6, 29, 11};
-
-/// One of the three directory tools of keys 1, 2 and 3.
 struct DirectoryTool {
     SchemeColour background;
-    const char* what;
-    const char* failed;
+    std::string_view what;
+    std::string_view failed;
     bool (kit::FileSystem::*operation)(std::string_view name);
     bool reportsSuccess;
 };
 
-constexpr DirectoryTool kMakeDirectory{.background = {Colour::LightGrey, Colour::Red},
-                                                 .what = " be made.",
-                                                 .failed = "Cannot create.",
-                                                 .operation = &kit::FileSystem::makeDirectory,
-                                                 .reportsSuccess = false};
-constexpr DirectoryTool kRemoveDirectory{.background = {Colour::LightGrey, Colour::Blue},
-                                                   .what = " be removed.",
-                                                   .failed = "Cannot remove.",
-                                                   .operation = &kit::FileSystem::removeDirectory,
-                                                   .reportsSuccess = false};
-constexpr DirectoryTool kChangeDirectory{.background = {Colour::LightGrey, Colour::Green},
-                                                   .what = " change to.",
-                                                   .failed = "Cannot Change.",
-                                                   .operation = &kit::FileSystem::changeDirectory,
-                                                   .reportsSuccess = true};
+constexpr DirectoryTool kMakeDirectory{.background = kit::roles::kRedPanel,
+                                       .what = " be made.",
+                                       .failed = "Cannot create.",
+                                       .operation = &kit::FileSystem::makeDirectory,
+                                       .reportsSuccess = false};
+constexpr DirectoryTool kRemoveDirectory{.background = kit::roles::kBluePanel,
+                                         .what = " be removed.",
+                                         .failed = "Cannot remove.",
+                                         .operation = &kit::FileSystem::removeDirectory,
+                                         .reportsSuccess = false};
+constexpr DirectoryTool kChangeDirectory{.background = kit::roles::kGreenPanel,
+                                         .what = " change to.",
+                                         .failed = "Cannot Change.",
+                                         .operation = &kit::FileSystem::changeDirectory,
+                                         .reportsSuccess = true};
+
+constexpr SchemeColour kToolScreen{.monochrome = Colour::Black, .colour = Colour::Black};
+constexpr Rect kBackdrop{5, 3, 50, 15};
+constexpr SchemeColour kBackdropColour = kit::roles::kScreen;
+constexpr Rect kToolPanel{10, 5, 30, 12};
+constexpr Rect kToolText{11, 6, 29, 11};
+
+constexpr std::string_view kToolQuestion = " Please enter the   directory to  ";
+constexpr kit::Framing kToolFraming{.blankLinesBefore = 0, .blankLineAfter = true, .mark = " : "};
+constexpr std::string_view kSuccess = " The process was    a success.";
+constexpr std::string_view kPressEnter = "Press enter to     continue.";
+constexpr std::string_view kPressEnterAfterSuccess = " Press ENTER to     continue.";
+
+template <const DirectoryTool& tool>
+void runDirectoryTool(kit::Kit& kit, kit::DisplayScheme scheme) {
+    kit.clearScreen(kToolScreen.in(scheme));
+    kit.clearArea(kBackdrop, kBackdropColour.in(scheme));
+    kit::drawPanel(kit, scheme, {.area = kToolPanel, .background = tool.background});
+    kit.openTextArea(kToolText);
+    const kit::Answer name = kit::askAnswer(kit, {kToolQuestion, tool.what}, kToolFraming);
+
+    const bool done = (kit.files().*tool.operation)(name);
+    if (!done) {
+        kit.writeLine(tool.failed);
+    } else if (tool.reportsSuccess) {
+        kit.writeLine(kSuccess);
+    }
+    kit.writeBlankLine();
+    kit.writeLine(done && tool.reportsSuccess ? kPressEnterAfterSuccess : kPressEnter);
+    kit.askLine();
+}
+
+// The menu screen: its panels in the order they are drawn, and the rows of the two panels that hold keys.
+
+constexpr kit::Panel kToolsPanel{.area = {51, 8, 71, 18}, .background = kit::roles::kBluePanel};
+constexpr kit::Panel kFreeSpacePanel{.area = {33, 10, 46, 16}, .background = kit::roles::kGreenPanel};
+constexpr kit::Panel kDirectoryPanel{.area = {9, 22, 69, 23}, .background = kit::roles::kGreenPanel};
+constexpr kit::Panel kMenuPanel{.area = {7, 8, 27, 18}, .background = kit::roles::kRedPanel};
+constexpr Rect kMenuText{8, 9, 26, 17};
+
+/// What a menu key runs; the key without one ends the menu.
+using Action = void (*)(kit::Kit&, kit::DisplayScheme);
+
+/// One row of a menu panel: after an empty line or not, its key, the lines of its label (an empty second
+/// line is not written), and what the key runs. Each line ends with a line end unless the row says not.
+struct MenuRow {
+    bool blankBefore = false;
+    char key = 0;
+    std::array<std::string_view, 2> label{};
+    Action action = nullptr;
+    bool lineEnd = true;
+};
+
+// Written in the tools panel itself, from its top-left cell.
+constexpr MenuRow kToolRows[] = {
+    {.blankBefore = true, .key = '1', .label = {" 1: Make a ", " directory."},
+     .action = runDirectoryTool<kMakeDirectory>},
+    {.blankBefore = true, .key = '2', .label = {" 2: Remove a ", " directory."},
+     .action = runDirectoryTool<kRemoveDirectory>},
+    {.blankBefore = true, .key = '3', .label = {" 3: Change current", " directory."},
+     .action = runDirectoryTool<kChangeDirectory>},
+};
+
+// Written in the menu's text area, which they overfill by one line: the area scrolls once, at the line end
+// before the last row, which has none.
+constexpr MenuRow kObjectRows[] = {
+    {.blankBefore = true, .key = 'r', .label = {"[R]oom Design."}, .action = rooms::runRoomEditor},
+    {.key = 'n', .label = {"[N]oun Design."}, .action = editors::runNounEditor},
+    {.key = 'c', .label = {"[C]reature Design."}, .action = editors::runCreatureEditor},
+    {.key = 't', .label = {"[T]itle Screen."}, .action = editors::runTitleEditor},
+    {.blankBefore = true, .key = 'm', .label = {"[M]essages."}, .action = editors::runMessageEditor},
+    {.key = 'o', .label = {"c[O]mmands."}, .action = commands::runCommandEditor},
+    {.blankBefore = true, .key = 'e', .label = {"[E]xit to DOS."}, .lineEnd = false},
+};
+
+constexpr std::span<const MenuRow> kKeyedPanels[] = {kToolRows, kObjectRows};
+
+void writeRow(kit::Kit& kit, const MenuRow& row) {
+    if (row.blankBefore) kit.writeBlankLine();
+    const bool twoLines = !row.label[1].empty();
+    if (twoLines) kit.writeLine(row.label[0]);
+    const std::string_view last = row.label[twoLines ? 1 : 0];
+    if (row.lineEnd) {
+        kit.writeLine(last);
+    } else {
+        kit.writeText(last);
+    }
+}
+
+/// The row of the key in either panel; nullptr when neither has it.
+const MenuRow* rowOf(std::uint8_t key) {
+    for (const std::span<const MenuRow> rows : kKeyedPanels) {
+        for (const MenuRow& row : rows) {
+            if (key == static_cast<std::uint8_t>(row.key)) return &row;
+        }
+    }
+    return nullptr;
+}
 
 void drawMenuScreen(kit::Kit& kit, kit::DisplayScheme scheme) {
-    auto drawPanel = [&](const Panel& panel) {
-        kit.drawPanel(panel.rect, panel.background.in(scheme), kPanelText.in(scheme));
-    };
-    kit.clearScreen(kScreen.in(scheme));
-    kit.setForeground(kScreenText.in(scheme));
+    kit.clearScreen(kit::roles::kScreen.in(scheme));
+    kit.setForeground(kit::roles::kPanelText.in(scheme));
 
-    drawPanel(kToolsPanel);
-    kit.writeBlankLine();
-    kit.writeLine(" 1: Make a ");
-    kit.writeLine(" directory.");
-    kit.writeBlankLine();
-    kit.writeLine(" 2: Remove a ");
-    kit.writeLine(" directory.");
-    kit.writeBlankLine();
-    kit.writeLine(" 3: Change current");
-    kit.writeLine(" directory.");
+    kit::drawPanel(kit, scheme, kToolsPanel);
+    for (const MenuRow& row : kToolRows) writeRow(kit, row);
 
-    drawPanel(kFreeSpacePanel);
+    kit::drawPanel(kit, scheme, kFreeSpacePanel);
     kit.writeBlankLine();
     kit.writeLine("   Available");
     kit.writeLine("  Disk Space.");
@@ -89,93 +161,26 @@ void drawMenuScreen(kit::Kit& kit, kit::DisplayScheme scheme) {
     kit.writeLine("   " + std::to_string(kit.files().freeSpace()));
     kit.writeLine("    Bytes.");
 
-    drawPanel(kDirectoryPanel);
+    kit::drawPanel(kit, scheme, kDirectoryPanel);
     const std::string directory = kit.files().currentDirectory();
     kit.writeLine(" Your current directory is:");
     kit.writeText(std::string(26, ' ') + directory);
 
-    drawPanel(kMenuPanel);
+    kit::drawPanel(kit, scheme, kMenuPanel);
     kit.openTextArea(kMenuText);
-    kit.writeBlankLine();
-    kit.writeLine("[R]oom Design.");
-    kit.writeLine("[N]oun Design.");
-    kit.writeLine("[C]reature Design.");
-    kit.writeLine("[T]itle Screen.");
-    kit.writeBlankLine();
-    kit.writeLine("[M]essages.");
-    kit.writeLine("c[O]mmands.");
-    kit.writeBlankLine();
-    kit.writeText("[E]xit to DOS.");
-}
-
-void runDirectoryTool(kit::Kit& kit, kit::DisplayScheme scheme, const DirectoryTool& tool);
-
-/// Carries out the menu key; false for e, which ends the menu.
-bool act(kit::Kit& kit, kit::DisplayScheme scheme, std::uint8_t key) {
-    switch (key) {
-        case 't':
-            editors::runTitleEditor(kit, scheme);
-            break;
-        case 'r':
-            rooms::runRoomEditor(kit, scheme);
-            break;
-        case 'n':
-            editors::runNounEditor(kit, scheme);
-            break;
-        case 'c':
-            editors::runCreatureEditor(kit, scheme);
-            break;
-        case 'o':
-            commands::runCommandEditor(kit, scheme);
-            break;
-        case 'm':
-            editors::runMessageEditor(kit, scheme);
-            break;
-        case '1':
-            runDirectoryTool(kit, scheme, kMakeDirectory);
-            break;
-        case '2':
-            runDirectoryTool(kit, scheme, kRemoveDirectory);
-            break;
-        case '3':
-            runDirectoryTool(kit, scheme, kChangeDirectory);
-            break;
-        case 'e':
-            return false;
-        default:
-            break;
-    }
-    return true;
-}
-
-void runDirectoryTool(kit::Kit& kit, kit::DisplayScheme scheme, const DirectoryTool& tool) {
-    kit.clearScreen(kToolScreen.in(scheme));
-    kit.clearArea(kBackdrop, kBackdropColour.in(scheme));
-    kit.drawPanel(kToolPanel, tool.background.in(scheme), kPanelText.in(scheme));
-    kit.openTextArea(kToolText);
-    kit.writeLine(" Please enter the   directory to  ");
-    kit.writeLine(tool.what);
-    kit.writeBlankLine();
-    kit.writeText(" : ");
-    const kit::Answer name = kit.askLine();
-
-    const bool done = (kit.files().*tool.operation)(name);
-    if (!done) {
-        kit.writeLine(tool.failed);
-    } else if (tool.reportsSuccess) {
-        kit.writeLine(" The process was    a success.");
-    }
-    kit.writeBlankLine();
-    kit.writeLine(done && tool.reportsSuccess ? " Press ENTER to     continue." : "Press enter to     continue.");
-    kit.askLine();
+    for (const MenuRow& row : kObjectRows) writeRow(kit, row);
 }
 
 }  // namespace
 
 void runMainMenu(kit::Kit& kit, kit::DisplayScheme scheme) {
-    do {
+    for (;;) {
         drawMenuScreen(kit, scheme);
-    } while (act(kit, scheme, kit.askKey()));
+        const MenuRow* row = rowOf(kit.askKey());
+        if (row == nullptr) continue;
+        if (row->action == nullptr) break;
+        row->action(kit, scheme);
+    }
     kit.clearScreen(Colour::Black);
     kit.writeBlankLine();
     kit.writeBlankLine();
