@@ -1,5 +1,7 @@
 #include "gather/cli.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -12,13 +14,16 @@
 #include <vector>
 
 #include "gather/game.hpp"
+#include "gather/game_map.hpp"
+#include "gather/map_dot.hpp"
+#include "gather/program_runner.hpp"
 
 namespace gather {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kHelp = R"(Usage: gather [--check] [-C DIRECTORY | --directory=DIRECTORY]
+constexpr std::string_view kHelp = R"(Usage: gather [--check] [--map] [-C DIRECTORY | --directory=DIRECTORY]
        gather --help | --version
 
 Checks the object files that the designer and the finisher wrote into a game's
@@ -62,18 +67,38 @@ ROOM_DESCR, a PUSHABLE, PULLABLE, PLAYABLE or TURNABLE noun without its block.
 It prints one line a finding, "file:line: error: message" (warning:, note:),
 then a summary.
 
+Map: with --map gather also writes map.dot there, a Graphviz graph of the
+rooms, whatever it finds. A room shows its number, its name and its nouns and
+creatures, a light source followed by (light); the starting room has a double
+border, a room that needs light is grey, and a room that an exit leads to but
+that has no file is dashed. An arrow is an exit, labelled with its direction;
+an arrow with two heads is a pair of opposite exits between two rooms; a
+dashed arrow is a special, labelled with its magic word or its verb and key
+noun. When Graphviz's dot is on the PATH, gather runs it to draw map.svg;
+otherwise it says how: dot -Tsvg map.dot -o map.svg. With --map it also notes
+each exit whose room has no exit back in the opposite direction (one-way), and
+each room that the starting room cannot reach through exits and specials.
+
 Options:
-  --check                    check only: write nothing
+  --check                    check only: write no game files (--map still
+                             writes the map)
+  --map                      also write the map: map.dot, and map.svg when
+                             Graphviz's dot is installed
   -C DIRECTORY, --directory=DIRECTORY
                              the game's directory
   --help                     show this text
   --version                  show the version
 
-Exit status: 0 no error found, 1 errors found (nothing written), 2 bad usage.
+Exit status: 0 no error found, 1 errors found (nothing written) or a file that
+could not be written, 2 bad usage. A missing or failing dot is no error.
 )";
+
+constexpr std::string_view kMapDot = "map.dot";
+constexpr std::string_view kMapSvg = "map.svg";
 
 struct Options {
     bool check = false;
+    bool map = false;
     bool help = false;
     bool version = false;
     std::optional<std::string> directory;
@@ -87,6 +112,8 @@ std::optional<Options> parseOptions(std::span<const std::string_view> arguments,
         const std::string_view argument = arguments[i];
         if (argument == "--check") {
             options.check = true;
+        } else if (argument == "--map") {
+            options.map = true;
         } else if (argument == "--help") {
             options.help = true;
         } else if (argument == "--version") {
@@ -162,8 +189,10 @@ std::optional<std::string> writeFile(const fs::path& path, std::string_view byte
     }
     std::error_code error;
     fs::rename(fresh, path, error);
-    if (error) return systemError(error);
-    return std::nullopt;
+    if (!error) return std::nullopt;
+    std::error_code ignored;
+    fs::remove(fresh, ignored);
+    return systemError(error);
 }
 
 std::string counted(int count, std::string_view one, std::string_view many) {
@@ -195,7 +224,59 @@ bool writeGameFiles(const fs::path& directory, const GameFiles& files, std::vect
     return failures.empty();
 }
 
-int gatherDirectory(const Options& options, std::ostream& out) {
+// The text as one word of a shell command line: in single quotes unless it is made of letters, digits
+// and / . _ - only.
+std::string shellWord(const std::string& text) {
+    const bool plain = !text.empty() && std::ranges::all_of(text, [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 ||
+               std::string_view("/._-").find(c) != std::string_view::npos;
+    });
+    if (plain) return text;
+    std::string word = "'";
+    for (const char c : text) word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return word + "'";
+}
+
+// Writes map.dot and, when dot is on the search path, has it draw map.svg through a new file renamed
+// over the old; says what it wrote. Returns what failed: map.dot not written (an error), dot failing (a
+// warning). `shown` is the directory as the report names it.
+std::vector<Finding> drawMap(const fs::path& directory, const fs::path& shown, const GameMap& map,
+                             std::string_view searchPath, std::ostream& out) {
+    const std::string dotName = (shown / kMapDot).string();
+    const std::string svgName = (shown / kMapSvg).string();
+    if (auto failure = writeFile(directory / kMapDot, mapDot(map))) {
+        return {{.file = std::string(kMapDot), .message = "cannot write it: " + *failure}};
+    }
+    const auto dot = findProgram("dot", searchPath);
+    if (!dot) {
+        out << "gather: wrote " << dotName
+            << "; Graphviz's dot is not on the PATH: to draw the map, install graphviz and run\n  dot -Tsvg "
+            << shellWord(dotName) << " -o " << shellWord(svgName) << "\n";
+        return {};
+    }
+    fs::path fresh = directory / kMapSvg;
+    fresh += ".new";
+    std::error_code error;
+    const std::vector<std::string> arguments = {"dot", "-Tsvg", fs::absolute(directory / kMapDot, error),
+                                                "-o", fs::absolute(fresh, error)};
+    out.flush();  // dot's own messages come after the lines before it
+    auto failure = runProgram(*dot, arguments);
+    if (!failure) {
+        fs::rename(fresh, directory / kMapSvg, error);
+        if (error) failure = "map.svg cannot be written: " + systemError(error);
+    }
+    if (failure) {
+        fs::remove(fresh, error);
+        out << "gather: wrote " << dotName << "\n";
+        return {{.file = std::string(kMapDot),
+                 .severity = Severity::Warning,
+                 .message = "dot could not draw map.svg from it: " + *failure}};
+    }
+    out << "gather: wrote " << dotName << " and " << svgName << "\n";
+    return {};
+}
+
+int gatherDirectory(const Options& options, std::string_view searchPath, std::ostream& out) {
     const fs::path directory = options.directory.value_or(".");
     const auto shownName = [&](const std::string& file) {
         return options.directory && !file.empty() ? (directory / file).string() : file;
@@ -215,7 +296,21 @@ int gatherDirectory(const Options& options, std::ostream& out) {
     Gathering gathering = gatherGame(*files);
     gathering.findings.insert(gathering.findings.begin(), unread.begin(), unread.end());
     if (!unread.empty()) gathering.files.reset();  // a game with a file left out is not the game
+    std::optional<GameMap> map;
+    if (options.map) {
+        map = buildGameMap(gathering.fragments);
+        const auto notes = mapNotes(*map);
+        gathering.findings.insert(gathering.findings.end(), notes.begin(), notes.end());
+    }
     for (const Finding& finding : gathering.findings) print(finding);
+    if (map) {
+        const auto failures =
+            drawMap(directory, options.directory ? directory : fs::path(), *map, searchPath, out);
+        for (const Finding& finding : failures) print(finding);
+        gathering.findings.insert(gathering.findings.end(), failures.begin(), failures.end());
+    }
+    // With the game files made, an error now is the map's alone: it does not keep them unwritten.
+    const int status = gathering.count(Severity::Error) == 0 ? kClean : kErrors;
 
     const std::string summary = "gather: " + tally(gathering) + ": ";
     if (!gathering.files) {
@@ -224,7 +319,7 @@ int gatherDirectory(const Options& options, std::ostream& out) {
     }
     if (options.check) {
         out << summary << "checked " << objectsGathered(gathering.counts) << "; nothing written (--check)\n";
-        return kClean;
+        return status;
     }
     std::vector<Finding> failures;
     if (!writeGameFiles(directory, *gathering.files, failures)) {
@@ -234,12 +329,13 @@ int gatherDirectory(const Options& options, std::ostream& out) {
     }
     out << summary << "wrote GAME.DAT, GAME.CMD, GAME.MSG and GAME.TTL (" << objectsGathered(gathering.counts)
         << ")\n";
-    return kClean;
+    return status;
 }
 
 }  // namespace
 
-int runGather(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err) {
+int runGather(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err,
+              const std::string& searchPath) {
     std::string problem;
     const auto options = parseOptions(arguments, problem);
     if (!options) {
@@ -254,7 +350,7 @@ int runGather(std::span<const std::string_view> arguments, std::ostream& out, st
         out << "gather " << GATHER_VERSION << '\n';
         return kClean;
     }
-    return gatherDirectory(*options, out);
+    return gatherDirectory(*options, searchPath, out);
 }
 
 }  // namespace gather

@@ -2,7 +2,10 @@
 
 #include <iosfwd>
 #include <span>
+#include <string>
 #include <string_view>
+
+#include "gather/program_runner.hpp"
 
 namespace gather {
 
@@ -13,7 +16,9 @@ inline constexpr int kBadUsage = 2;  ///< an option it does not know, or one wit
 
 /// The gather program: reads the object files of a directory (the current one unless an option names
 /// another), reports its findings to `out`, and unless there is an error or --check writes the four
-/// game files there. Problems with the command line go to `err`. Returns the exit status.
-int runGather(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err);
+/// game files there; with --map the map too, drawn by Graphviz's dot when one is in the folders of
+/// `searchPath` (read as PATH). Problems with the command line go to `err`. Returns the exit status.
+int runGather(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err,
+              const std::string& searchPath = environmentSearchPath());
 
 }  // namespace gather

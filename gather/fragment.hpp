@@ -25,6 +25,14 @@ struct Reference {
     long alsoTaken = -1;
 };
 
+/// A keyword line of an object's body that its reader knows: the keyword as the reader's table spells it
+/// ("NORTH", "IS_LIGHT") and the text after it, without the spaces around it.
+struct BodyLine {
+    int line = 0;
+    std::string keyword = {};
+    std::string value = {};
+};
+
 /// The header of a command: its line and the text after "COMMAND", a verb and the words that name its
 /// objects.
 struct CommandHeader {
@@ -41,6 +49,7 @@ struct Fragment {
     std::vector<std::string> lines = {};  ///< without their line ends
     std::vector<Finding> findings = {};
     std::vector<Reference> references = {};
+    std::vector<BodyLine> body = {};      ///< in the order of the file
     std::vector<std::string> words = {};  ///< a noun's or creature's name and adjective words, lower case
     std::optional<CommandHeader> header = {};
 };

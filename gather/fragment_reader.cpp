@@ -85,6 +85,9 @@ std::vector<FoundProperty> FragmentReader::readBody(std::span<const Property> pr
         }
         readValue(*property, line, read.value);
         found.push_back({.keyword = property->keyword, .line = line.number});
+        fragment_.body.push_back({.line = line.number,
+                                  .keyword = std::string(property->keyword),
+                                  .value = std::string(read.value)});
     }
     if (!closing.empty()) {
         error(lastLine(), "the " + std::string(object_) + " is not closed with " + std::string(closing) +

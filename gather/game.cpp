@@ -315,6 +315,7 @@ Gathering gatherGame(std::span<const SourceFile> files) {
     }
     gathering.counts = countsOf(fragments);
     if (gathering.count(Severity::Error) == 0) gathering.files = gameFiles(fragments, gathering.ownVerbs);
+    gathering.fragments = std::move(fragments);
     return gathering;
 }
 

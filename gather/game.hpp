@@ -58,6 +58,7 @@ struct Gathering {
     std::optional<GameFiles> files = {};
     GatheredCounts counts = {};
     std::vector<std::string> ownVerbs = {};  ///< the verbs given DUMMY_VERB1 on, in that order
+    std::vector<Fragment> fragments = {};    ///< every object file as read, in the order of the game files
 
     int count(Severity severity) const;
 };

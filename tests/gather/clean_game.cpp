@@ -1,5 +1,15 @@
 #include "tests/gather/clean_game.hpp"
 
+#include <ostream>
+
+namespace gather {
+
+void PrintTo(const Finding& finding, std::ostream* out) {
+    *out << formatFinding(finding);
+}
+
+}  // namespace gather
+
 namespace gather_testing {
 namespace {
 

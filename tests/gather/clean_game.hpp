@@ -1,9 +1,17 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <vector>
 
 #include "gather/game.hpp"
+
+namespace gather {
+
+/// A finding in a test's failure message, as gather reports it.
+void PrintTo(const Finding& finding, std::ostream* out);
+
+}  // namespace gather
 
 namespace gather_testing {
 

@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "gather/game_map.hpp"
+#include "gather/map_dot.hpp"
 #include "tests/gather/clean_game.hpp"
+#include "tests/gather/map_game.hpp"
 #include "tests/support/temp_directory.hpp"
 
 namespace {
@@ -29,10 +32,11 @@ struct Outcome {
     std::string err;
 };
 
-Outcome gather(std::vector<std::string_view> arguments = {}) {
+Outcome gather(std::vector<std::string_view> arguments = {},
+               const std::string& searchPath = gather::environmentSearchPath()) {
     std::ostringstream out;
     std::ostringstream err;
-    const int status = gather::runGather(arguments, out, err);
+    const int status = gather::runGather(arguments, out, err, searchPath);
     return {.status = status, .out = out.str(), .err = err.str()};
 }
 
@@ -154,9 +158,10 @@ TEST_F(GatherProgram, HelpAndVersionWriteNothingButTheirText) {
     writeGame(".", gather_testing::cleanGame());
     const Outcome help = gather({"--help"});
     EXPECT_EQ(help.status, gather::kClean);
-    EXPECT_TRUE(help.out.starts_with("Usage: gather [--check] [-C DIRECTORY | --directory=DIRECTORY]\n"));
-    for (const auto* topic :
-         {"GAME.DAT", "cNUMBER.chr", "012.dta", "DUMMY_VERB1", "--check", "Exit status"}) {
+    EXPECT_TRUE(
+        help.out.starts_with("Usage: gather [--check] [--map] [-C DIRECTORY | --directory=DIRECTORY]\n"));
+    for (const auto* topic : {"GAME.DAT", "cNUMBER.chr", "012.dta", "DUMMY_VERB1", "--check", "Exit status",
+                              "--map", "map.dot", "dot -Tsvg map.dot -o map.svg", "one-way"}) {
         EXPECT_NE(help.out.find(topic), std::string::npos) << topic;
     }
     const Outcome version = gather({"--version"});
@@ -164,6 +169,165 @@ TEST_F(GatherProgram, HelpAndVersionWriteNothingButTheirText) {
     EXPECT_TRUE(std::regex_match(version.out, std::regex("gather [0-9]+\\.[0-9]+\\.[0-9]+\n")))
         << version.out;
     EXPECT_FALSE(fs::exists("GAME.DAT"));
+}
+
+// The map: map.dot always, map.svg by the dot that the search path finds.
+class GatherMap : public GatherProgram {
+  protected:
+    /// The absolute path of a new folder for the search path, with a program dot of the script when one
+    /// is given.
+    static std::string tools(const std::string& script = "") {
+        const fs::path folder = fs::absolute("tools");
+        fs::create_directory(folder);
+        if (!script.empty()) {
+            std::ofstream(folder / "dot") << "#!/bin/sh\n" << script << "\n";
+            fs::permissions(folder / "dot", fs::perms::owner_all);
+        }
+        return folder.string();
+    }
+};
+
+TEST_F(GatherMap, WithoutDotOnThePathItSaysHowToDrawThePicture) {
+    writeGame(".", gather_testing::cleanGame());
+    writeGame("my game", gather_testing::cleanGame());
+    const std::string advice =
+        "; Graphviz's dot is not on the PATH: to draw the map, install graphviz and run\n";
+    const struct {
+        std::vector<std::string_view> arguments;
+        fs::path directory;
+        std::string out;
+    } cases[] = {
+        {{"--map", "--check"},
+         ".",
+         std::string(kRubNote) + "gather: wrote map.dot" + advice + "  dot -Tsvg map.dot -o map.svg\n" +
+             "gather: 0 errors, 0 warnings, 1 note: checked " + kCounts + "; nothing written (--check)\n"},
+        {{"-C", "my game", "--map"},
+         "my game",
+         "my game/" + std::string(kRubNote) + "gather: wrote my game/map.dot" + advice +
+             "  dot -Tsvg 'my game/map.dot' -o 'my game/map.svg'\n" +
+             "gather: 0 errors, 0 warnings, 1 note: wrote GAME.DAT, GAME.CMD, GAME.MSG and GAME.TTL (" +
+             kCounts + ")\n"},
+    };
+    const std::string noDot = tools();
+    const std::string expectedDot =
+        gather::mapDot(gather::buildGameMap(gather::gatherGame(gather_testing::cleanGame()).fragments));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.directory);
+        const Outcome result = gather(c.arguments, noDot);
+        EXPECT_EQ(result.status, gather::kClean);
+        EXPECT_EQ(result.out, c.out);
+        EXPECT_EQ(readFile(c.directory / "map.dot"), expectedDot);
+        EXPECT_FALSE(fs::exists(c.directory / "map.svg"));
+    }
+    EXPECT_FALSE(fs::exists("GAME.DAT"));
+    expectCleanGameFilesIn("my game");
+}
+
+TEST_F(GatherMap, DotIsRunWithoutAShellOnTheMapOfTheGamesDirectory) {
+    writeGame("my game", gather_testing::cleanGame());
+    // This dot writes the arguments it was given, one a line, into the file named after its -o.
+    const Outcome result =
+        gather({"--map", "--check", "-C", "my game"}, tools("printf '%s\\n' \"$@\" > \"$4\""));
+    EXPECT_EQ(result.status, gather::kClean);
+    EXPECT_NE(result.out.find("\ngather: wrote my game/map.dot and my game/map.svg\ngather: 0 errors,"),
+              std::string::npos)
+        << result.out;
+    EXPECT_EQ(readFile("my game/map.svg"), "-Tsvg\n" + fs::absolute("my game/map.dot").string() + "\n-o\n" +
+                                               fs::absolute("my game/map.svg.new").string() + "\n");
+    EXPECT_FALSE(fs::exists("my game/map.svg.new"));
+}
+
+TEST_F(GatherMap, ADotThatFailsIsAWarningAndLeavesTheMapDot) {
+    const struct {
+        const char* script;
+        const char* failure;
+    } cases[] = {
+        {"exit 3", "it ended with status 3"},
+        {"echo half a picture > \"$4\"; exit 1", "it ended with status 1"},
+        {"kill -KILL $$", "it was ended by signal 9 (Killed)"},
+    };
+    writeGame(".", gather_testing::cleanGame());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        fs::remove_all("tools");
+        const Outcome result = gather({"--map", "--check"}, tools(c.script));
+        EXPECT_EQ(result.status, gather::kClean);
+        EXPECT_EQ(result.out,
+                  std::string(kRubNote) +
+                      "gather: wrote map.dot\nmap.dot: warning: dot could not draw map.svg from it: " +
+                      c.failure + "\ngather: 0 errors, 1 warning, 1 note: checked " + kCounts +
+                      "; nothing written (--check)\n");
+        EXPECT_TRUE(readFile("map.dot").starts_with("// The rooms of the game"));
+        EXPECT_FALSE(fs::exists("map.svg"));
+        EXPECT_FALSE(fs::exists("map.svg.new"));
+    }
+}
+
+TEST_F(GatherMap, IsDrawnWhateverTheErrorsAndOnlyItNotesOneWayExitsAndRoomsOutOfReach) {
+    writeGame(".", gather_testing::mapGame());
+    const std::string mapNotes =
+        "4.dta:3: note: NORTH leads to room 3, but room 3 has no SOUTH back to room 4: a one-way exit\n"
+        "5.dta:1: note: room 5 cannot be reached from the starting room 2 through exits and specials\n";
+    const std::string findings = "3.dta:5: error: DOWN: there is no room 12\n" + std::string(kRubNote);
+
+    Outcome result = gather({}, tools());
+    EXPECT_EQ(result.status, gather::kErrors);
+    EXPECT_EQ(result.out, findings + "gather: 1 error, 0 warnings, 1 note: nothing written\n");
+    EXPECT_FALSE(fs::exists("map.dot"));
+
+    result = gather({"--map"}, tools());
+    EXPECT_EQ(result.status, gather::kErrors);
+    EXPECT_TRUE(result.out.starts_with(findings + mapNotes + "gather: wrote map.dot;")) << result.out;
+    EXPECT_TRUE(result.out.ends_with("gather: 1 error, 0 warnings, 3 notes: nothing written\n"))
+        << result.out;
+    EXPECT_NE(readFile("map.dot").find("    r12 [label=<12"), std::string::npos);
+    EXPECT_FALSE(fs::exists("GAME.DAT"));
+}
+
+TEST_F(GatherMap, AMapDotThatCannotBeWrittenIsAnErrorButTheGameFilesAreWritten) {
+    writeGame(".", gather_testing::cleanGame());
+    fs::create_directory("map.dot");
+    const Outcome result = gather({"--map"}, tools());
+    EXPECT_EQ(result.status, gather::kErrors);
+    EXPECT_EQ(result.out, std::string(kRubNote) + "map.dot: error: cannot write it: Is a directory\n" +
+                              "gather: 1 error, 0 warnings, 1 note: wrote GAME.DAT, GAME.CMD, GAME.MSG and "
+                              "GAME.TTL (" +
+                              kCounts + ")\n");
+    expectCleanGameFilesIn(".");
+    EXPECT_FALSE(fs::exists("map.dot.new"));
+}
+
+TEST_F(GatherMap, GraphvizReadsTheMapAndDrawsItsPicture) {
+    if (!gather::findProgram("dot", gather::environmentSearchPath())) {
+        GTEST_SKIP() << "Graphviz's dot is not installed here: the picture it draws is not checked";
+    }
+    writeGame(".", gather_testing::mapGame());
+    const Outcome result = gather({"--map", "--check"});
+    EXPECT_NE(result.out.find("\ngather: wrote map.dot and map.svg\n"), std::string::npos) << result.out;
+    const std::string svg = readFile("map.svg");
+    EXPECT_NE(svg.find("<svg"), std::string::npos);
+    for (const char* text :
+         {"2 Hall", "4 Caf\u00e9", "Cook", "12", "no file", "unlock key", "&quot;xyzzy&quot;",
+          "dark: needs lamp", "brass lamp (light)", "south", "north"}) {
+        EXPECT_NE(svg.find(text), std::string::npos) << text;
+    }
+
+    // Every byte but the line ends in the names and the magic word; exits that pull the rooms up, down and
+    // onto one row at once, in circles, and into their own rooms.
+    std::string bytes;
+    for (int code = 1; code < 256; ++code) {
+        if (code != '\r' && code != '\n') bytes += static_cast<char>(code);
+    }
+    writeGame(
+        "hostile",
+        {{.name = "2.dta",
+          .bytes = "ROOM 2\r\n" + bytes + "\r\nNORTH 3\r\nEAST 3\r\nUP 2\r\nSPECIAL 4\r\nKEY 0\r\n" +
+                   "ROOM_SYNONYMS MAGIC_WORD " + bytes + "\r\nEND_ROOM\r\n"},
+         {.name = "3.dta", .bytes = "ROOM 3\r\n\\\r\nWEST 2\r\nSOUTH 2\r\nEAST 4\r\nDOWN 4\r\nEND_ROOM\r\n"},
+         {.name = "4.dta", .bytes = "ROOM 4\r\n\"\r\nWEST 3\r\nEAST 2\r\nNORTH 4\r\nUP 3\r\nEND_ROOM\r\n"}});
+    const Outcome hostile = gather({"--map", "--check", "-C", "hostile"});
+    EXPECT_NE(hostile.out.find("\ngather: wrote hostile/map.dot and hostile/map.svg\n"), std::string::npos)
+        << hostile.out;
 }
 
 }  // namespace

@@ -10,14 +10,6 @@
 #include "gather/game.hpp"
 #include "tests/gather/clean_game.hpp"
 
-namespace gather {
-
-void PrintTo(const Finding& finding, std::ostream* out) {
-    *out << formatFinding(finding);
-}
-
-}  // namespace gather
-
 namespace {
 
 using gather::Finding;

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "gather/game.hpp"
+#include "gather/game_map.hpp"
+#include "gather/map_dot.hpp"
 #include "gather/source_text.hpp"
 #include "tests/gather/clean_game.hpp"
 
@@ -152,6 +154,13 @@ TEST(GatherRobustness, RandomBytesUnderEveryKindOfNameAreReportedWithinTheirLine
                                              "IsLocated ",
                                              "RedirectTo ",
                                              "NORTH ",
+                                             "SOUTH ",
+                                             "SPECIAL ",
+                                             "KEY ",
+                                             "ROOM_SYNONYMS MAGIC_WORD ",
+                                             "IS_LIGHT",
+                                             "STARTING_ROOM ",
+                                             "10",
                                              "LOCATION ",
                                              "200",
                                              "2",
@@ -171,7 +180,13 @@ TEST(GatherRobustness, RandomBytesUnderEveryKindOfNameAreReportedWithinTheirLine
             files.push_back({.name = name, .bytes = bytes});
         }
         SCOPED_TRACE("round " + std::to_string(round));
-        expectFindingsInsideTheFiles(gather::gatherGame(files), files);
+        gather::Gathering gathering = gather::gatherGame(files);
+        // The map's notes name the files and lines too, and its dot text is whole.
+        const gather::GameMap map = gather::buildGameMap(gathering.fragments);
+        const auto notes = gather::mapNotes(map);
+        gathering.findings.insert(gathering.findings.end(), notes.begin(), notes.end());
+        EXPECT_TRUE(gather::mapDot(map).ends_with("\n}\n"));
+        expectFindingsInsideTheFiles(gathering, files);
     }
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gather {
+
+/// The folders that the environment's PATH lists, or the system's default search path when PATH is not
+/// set.
+std::string environmentSearchPath();
+
+/// The program that a command of that name starts: the first executable file of that name in the folders
+/// of `searchPath`, read as PATH is (folders between colons, an empty one the current folder). Nothing
+/// when no folder holds one.
+std::optional<std::filesystem::path> findProgram(std::string_view name, std::string_view searchPath);
+
+/// Runs `program` with `arguments` (the first is the name it is given) without a shell, its standard
+/// input from /dev/null and its output and errors those of this process, and waits for it to end.
+/// Nothing when it ended with status 0; otherwise what went wrong: "it ended with status 1", "it was
+/// ended by signal 9", "it could not be started: ...".
+std::optional<std::string> runProgram(const std::filesystem::path& program,
+                                      const std::vector<std::string>& arguments);
+
+}  // namespace gather
