@@ -19,6 +19,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${DESIGNER_PACKAGE_MAINTAINER})
 # at run time, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS hershey-fonts-data)
+# gather --map writes map.dot without it; Graphviz's dot only draws map.svg from it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS graphviz)
 # qtchooser has /usr/bin/designer too (a link to Qt's designer): the two cannot be installed together.
 set(CPACK_DEBIAN_PACKAGE_CONFLICTS qtchooser)
 
