@@ -13,7 +13,6 @@ namespace commands {
 namespace {
 
 using kit::Rect;
-using kit::SchemeColour;
 
 // The token's questions: the token in full and its line so far, then one question at a time.
 constexpr kit::Panel kQuestionPanel{.area = {4, 6, 76, 17}, .background = kit::roles::kBluePanel};

@@ -1,6 +1,7 @@
 #include "rooms/exits_grid.hpp"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "kit/cp437.hpp"
@@ -14,7 +15,6 @@ namespace {
 using kit::Colour;
 using kit::LineQuestion;
 using kit::Notice;
-using kit::SchemeColour;
 
 // The grid screen.
 
@@ -56,12 +56,12 @@ struct DirectionRow {
     Direction direction;
     LineQuestion question;
     /// Key 1 looks at the finished directions before its question; the others after it.
-    bool finishedTestFirst = false;
+    bool finishedRuleFirst = false;
 };
 
 constexpr DirectionRow kDirections[] = {
     {.key = '1', .direction = Direction::Enter,
-     .question = {{"To which room does this path lead?"}, "ENTER ", kDotPrompt}, .finishedTestFirst = true},
+     .question = {{"To which room does this path lead?"}, "ENTER ", kDotPrompt}, .finishedRuleFirst = true},
     {.key = '2', .direction = Direction::Exit,
      .question = {{"Which room does this take the player to."}, "EXIT ", kDotPrompt}},
     {.key = '3', .direction = Direction::Northwest,
@@ -151,28 +151,17 @@ constexpr Notice kNoMoreSpecials{
 constexpr Notice kDirectionsFinished{.panel = kNoticePanel, .lines = kDirectionsFinishedLines};
 constexpr Notice kAlreadySet{.panel = kNoticePanel, .textArea = kNoticeArea, .lines = kAlreadySetLines};
 
-// The tests that a key runs, in their order.
-
-/// A flag of the room that the tests look at; `DirectionWritten` is the flag of the test's own direction.
-enum class GridFlag : std::uint8_t {
-    DirectionsFinished,
-    SpecialMade,
-    GameEndWritten,
-    GameWinWritten,
-    PointsWritten,
-    LightWritten,
-    DirectionWritten,
-};
+// The rules that a key is put to, in their order.
 
 /// Holds when any of the flags is set, or when none of them is.
 struct Condition {
     bool any = true;
-    std::uint8_t flags = 0;
+    RoomFlags flags;
 };
 
 template <class... Flags>
 constexpr Condition anyOf(Flags... flags) {
-    return {.any = true, .flags = static_cast<std::uint8_t>((0 | ... | (1 << static_cast<int>(flags))))};
+    return {.any = true, .flags = RoomFlags((0ULL | ... | (1ULL << bitOf(flags))))};
 }
 
 template <class... Flags>
@@ -182,98 +171,82 @@ constexpr Condition noneOf(Flags... flags) {
 
 enum class Action : std::uint8_t { ShowNotice, WriteMarker, AskQuestion, MakeSpecial };
 
-constexpr auto kFinished = GridFlag::DirectionsFinished;
-constexpr auto kSpecial = GridFlag::SpecialMade;
+constexpr auto kFinished = RoomFlag::DirectionsFinished;
+constexpr auto kSpecial = RoomFlag::SpecialMade;
 
-/// One test of the grid: it fires when its key was read and not yet consumed, and its condition holds.
-struct GridTest {
+/// One rule of the grid: it applies when its key was read and not yet consumed, and its condition holds.
+/// What it does can set a flag of the room.
+struct GridRule {
     char key = 0;
-    Condition firesWhen;
+    Condition when;
     Action does = Action::ShowNotice;
     const Notice* notice = nullptr;
     std::string_view marker{};
     const LineQuestion* question = nullptr;
-    GridFlag sets = GridFlag::DirectionWritten;
-    Direction direction = Direction::Enter;
+    std::optional<RoomFlag> sets{};
     bool consumesKey = false;
 };
 
-constexpr GridTest kPropertyTests[] = {
-    {.key = '8', .firesWhen = anyOf(kFinished, kSpecial, GridFlag::GameEndWritten),
+constexpr GridRule kPropertyRules[] = {
+    {.key = '8', .when = anyOf(kFinished, kSpecial, RoomFlag::GameEndWritten),
      .does = Action::ShowNotice, .notice = &kNoMoreChanges},
-    {.key = '8', .firesWhen = noneOf(kFinished, kSpecial, GridFlag::GameEndWritten),
-     .does = Action::WriteMarker, .marker = "GAME_END", .sets = GridFlag::GameEndWritten, .consumesKey = true},
-    {.key = '7', .firesWhen = noneOf(kFinished, kSpecial, GridFlag::GameWinWritten),
-     .does = Action::WriteMarker, .marker = "GAME_WIN", .sets = GridFlag::GameWinWritten, .consumesKey = true},
-    {.key = '7', .firesWhen = anyOf(kFinished, kSpecial, GridFlag::GameWinWritten),
+    {.key = '8', .when = noneOf(kFinished, kSpecial, RoomFlag::GameEndWritten),
+     .does = Action::WriteMarker, .marker = "GAME_END", .sets = RoomFlag::GameEndWritten, .consumesKey = true},
+    {.key = '7', .when = noneOf(kFinished, kSpecial, RoomFlag::GameWinWritten),
+     .does = Action::WriteMarker, .marker = "GAME_WIN", .sets = RoomFlag::GameWinWritten, .consumesKey = true},
+    {.key = '7', .when = anyOf(kFinished, kSpecial, RoomFlag::GameWinWritten),
      .does = Action::ShowNotice, .notice = &kNoMoreChangesWin},
-    {.key = 'a', .firesWhen = anyOf(kFinished, kSpecial), .does = Action::ShowNotice, .notice = &kNoMoreChanges},
-    {.key = 'a', .firesWhen = noneOf(kFinished, kSpecial, GridFlag::PointsWritten),
-     .does = Action::AskQuestion, .question = &kPointsQuestion, .sets = GridFlag::PointsWritten,
+    {.key = 'a', .when = anyOf(kFinished, kSpecial), .does = Action::ShowNotice, .notice = &kNoMoreChanges},
+    {.key = 'a', .when = noneOf(kFinished, kSpecial, RoomFlag::PointsWritten),
+     .does = Action::AskQuestion, .question = &kPointsQuestion, .sets = RoomFlag::PointsWritten,
      .consumesKey = true},
-    {.key = 'a', .firesWhen = anyOf(GridFlag::PointsWritten), .does = Action::ShowNotice,
+    {.key = 'a', .when = anyOf(RoomFlag::PointsWritten), .does = Action::ShowNotice,
      .notice = &kTwoSetsOfPoints},
-    {.key = 'b', .firesWhen = noneOf(kFinished, kSpecial, GridFlag::LightWritten),
-     .does = Action::AskQuestion, .question = &kLightQuestion, .sets = GridFlag::LightWritten,
+    {.key = 'b', .when = noneOf(kFinished, kSpecial, RoomFlag::LightWritten),
+     .does = Action::AskQuestion, .question = &kLightQuestion, .sets = RoomFlag::LightWritten,
      .consumesKey = true},
-    {.key = 'b', .firesWhen = anyOf(GridFlag::LightWritten), .does = Action::ShowNotice,
+    {.key = 'b', .when = anyOf(RoomFlag::LightWritten), .does = Action::ShowNotice,
      .notice = &kTwoLightSources},
-    {.key = 'b', .firesWhen = anyOf(kFinished, kSpecial), .does = Action::ShowNotice, .notice = &kNoMoreChanges},
-    {.key = 'p', .firesWhen = anyOf(kFinished, kSpecial), .does = Action::ShowNotice, .notice = &kNoMoreSpecials},
-    {.key = 'p', .firesWhen = noneOf(kFinished, kSpecial), .does = Action::MakeSpecial},
+    {.key = 'b', .when = anyOf(kFinished, kSpecial), .does = Action::ShowNotice, .notice = &kNoMoreChanges},
+    {.key = 'p', .when = anyOf(kFinished, kSpecial), .does = Action::ShowNotice, .notice = &kNoMoreSpecials},
+    {.key = 'p', .when = noneOf(kFinished, kSpecial), .does = Action::MakeSpecial},
 };
 
-// The three tests of a direction; the key, the direction and the question come from its row.
-constexpr GridTest kAskDirection{.firesWhen = noneOf(GridFlag::DirectionWritten, kFinished),
-                                 .does = Action::AskQuestion, .sets = GridFlag::DirectionWritten,
-                                 .consumesKey = true};
-constexpr GridTest kDirectionAlreadySet{.firesWhen = anyOf(GridFlag::DirectionWritten),
-                                        .does = Action::ShowNotice, .notice = &kAlreadySet};
-constexpr GridTest kDirectionsAreFinished{.firesWhen = anyOf(kFinished), .does = Action::ShowNotice,
-                                          .notice = &kDirectionsFinished};
+// The three rules of a direction, made from its row.
 
-constexpr std::size_t kTestCount = std::size(kPropertyTests) + 3 * std::size(kDirections);
+constexpr GridRule askDirection(const DirectionRow& row) {
+    const RoomFlag written = writtenFlag(row.direction);
+    return {.key = row.key, .when = noneOf(written, kFinished), .does = Action::AskQuestion,
+            .question = &row.question, .sets = written, .consumesKey = true};
+}
 
-constexpr std::array<GridTest, kTestCount> gridTests() {
-    std::array<GridTest, kTestCount> tests{};
+constexpr GridRule directionAlreadySet(const DirectionRow& row) {
+    return {.key = row.key, .when = anyOf(writtenFlag(row.direction)), .does = Action::ShowNotice,
+            .notice = &kAlreadySet};
+}
+
+constexpr GridRule directionsAreFinished(const DirectionRow& row) {
+    return {.key = row.key, .when = anyOf(kFinished), .does = Action::ShowNotice,
+            .notice = &kDirectionsFinished};
+}
+
+constexpr std::size_t kRuleCount = std::size(kPropertyRules) + 3 * std::size(kDirections);
+
+constexpr std::array<GridRule, kRuleCount> gridRules() {
+    std::array<GridRule, kRuleCount> rules{};
     std::size_t next = 0;
-    for (const auto& test : kPropertyTests) tests[next++] = test;
+    for (const auto& rule : kPropertyRules) rules[next++] = rule;
     for (const auto& row : kDirections) {
-        const auto order = row.finishedTestFirst
-                               ? std::array{kDirectionsAreFinished, kAskDirection, kDirectionAlreadySet}
-                               : std::array{kAskDirection, kDirectionAlreadySet, kDirectionsAreFinished};
-        for (auto test : order) {
-            test.key = row.key;
-            test.direction = row.direction;
-            if (test.does == Action::AskQuestion) test.question = &row.question;
-            tests[next++] = test;
-        }
+        if (row.finishedRuleFirst) rules[next++] = directionsAreFinished(row);
+        rules[next++] = askDirection(row);
+        rules[next++] = directionAlreadySet(row);
+        if (!row.finishedRuleFirst) rules[next++] = directionsAreFinished(row);
     }
-    return tests;
+    return rules;
 }
 
-constexpr auto kGridTests = gridTests();
-static_assert(kGridTests.size() == 48);
-
-bool& flagOf(RoomEditorState& state, GridFlag flag, Direction direction) {
-    switch (flag) {
-        case GridFlag::DirectionsFinished:
-            return state.directionsFinished;
-        case GridFlag::SpecialMade:
-            return state.specialMade;
-        case GridFlag::GameEndWritten:
-            return state.gameEndWritten;
-        case GridFlag::GameWinWritten:
-            return state.gameWinWritten;
-        case GridFlag::PointsWritten:
-            return state.pointsWritten;
-        case GridFlag::LightWritten:
-            return state.lightWritten;
-        case GridFlag::DirectionWritten:
-            break;
-    }
-    return state.written(direction);
-}
+constexpr auto kGridRules = gridRules();
+static_assert(kGridRules.size() == 48);
 
 /// What every step of one run of the grid works on.
 struct Grid {
@@ -288,19 +261,14 @@ void drawGrid(kit::Kit& kit, kit::DisplayScheme scheme) {
     for (const auto line : kGridPicture) kit.writeLine(kit::cp437FromUtf8(line));
 }
 
-bool holds(RoomEditorState& state, const GridTest& test) {
-    bool anySet = false;
-    for (int flag = 0; flag <= static_cast<int>(GridFlag::DirectionWritten); ++flag) {
-        if ((test.firesWhen.flags & (1 << flag)) == 0) continue;
-        anySet = anySet || flagOf(state, static_cast<GridFlag>(flag), test.direction);
-    }
-    return anySet == test.firesWhen.any;
+bool holds(const RoomEditorState& state, const Condition& condition) {
+    return (state.flags & condition.flags).any() == condition.any;
 }
 
 void makeSpecial(const Grid& grid) {
     kit::Kit& kit = grid.kit;
     kit::drawScreen(kit, grid.scheme, kSpecialPanel, kSpecialArea);
-    grid.state.specialMade = true;
+    grid.state.set(RoomFlag::SpecialMade);
     grid.state.specialTarget = kit::askNumber(kit, kSpecialTargetQuestion, kDotPrompt);
     kit.writeKeywordLine(grid.roomFile, "SPECIAL ", grid.state.specialTarget);
 
@@ -316,32 +284,32 @@ void makeSpecial(const Grid& grid) {
     kit.setForeground(kGridPanel.text.in(grid.scheme));
 }
 
-void carryOut(const Grid& grid, const GridTest& test) {
-    switch (test.does) {
+void carryOut(const Grid& grid, const GridRule& rule) {
+    switch (rule.does) {
         case Action::ShowNotice:
-            kit::showNotice(grid.kit, grid.scheme, *test.notice);
-            return;
+            kit::showNotice(grid.kit, grid.scheme, *rule.notice);
+            break;
         case Action::WriteMarker:
-            grid.kit.writeFileLine(grid.roomFile, test.marker);
+            grid.kit.writeFileLine(grid.roomFile, rule.marker);
             break;
         case Action::AskQuestion:
             kit::drawScreen(grid.kit, grid.scheme, kQuestionPanel, kQuestionArea);
-            kit::ask(grid.kit, grid.roomFile, *test.question);
+            kit::ask(grid.kit, grid.roomFile, *rule.question);
             break;
         case Action::MakeSpecial:
             makeSpecial(grid);
-            return;
+            break;
     }
-    flagOf(grid.state, test.sets, test.direction) = true;
+    if (rule.sets) grid.state.set(*rule.sets);
 }
 
-/// Runs the tests of one key in their order; returns when they are all done.
-void runTests(const Grid& grid, std::uint8_t key) {
-    bool consumed = false;
-    for (const auto& test : kGridTests) {
-        if (consumed || key != static_cast<std::uint8_t>(test.key) || !holds(grid.state, test)) continue;
-        carryOut(grid, test);
-        consumed = test.consumesKey;
+/// Applies the rules of the key in their order, each to the state that the rules before it left; the
+/// first rule applied that consumes the key ends its turn.
+void applyRules(const Grid& grid, std::uint8_t key) {
+    for (const GridRule& rule : kGridRules) {
+        if (key != static_cast<std::uint8_t>(rule.key) || !holds(grid.state, rule.when)) continue;
+        carryOut(grid, rule);
+        if (rule.consumesKey) return;
     }
 }
 
@@ -350,7 +318,7 @@ void askFinishQuestion(const Grid& grid) {
         kit::drawScreen(grid.kit, grid.scheme, kQuestionPanel, kQuestionArea);
         const auto key = kit::askKeyAnswer(grid.kit, kFinishQuestion, kFinishFraming);
         if (key == 'y') {
-            grid.state.directionsFinished = true;
+            grid.state.set(RoomFlag::DirectionsFinished);
             grid.kit.writeFileLine(grid.roomFile, "END_ROOM");
             grid.kit.writeFileLine(grid.roomFile, "");
             return;
@@ -370,7 +338,7 @@ void runExitsGrid(kit::Kit& kit, kit::DisplayScheme scheme, RoomEditorState& sta
         drawGrid(kit, scheme);
         const auto key = kit.askKey();
         if (key == 'q') break;
-        runTests(grid, key);
+        applyRules(grid, key);
     }
     askFinishQuestion(grid);
 }

@@ -130,16 +130,16 @@ void runDescriptionMenu(kit::Kit& kit, kit::DisplayScheme scheme, const RoomEdit
     switch (key) {
         case '1':
         case '2':
-            if (state.directionsFinished) {
+            if (state.has(RoomFlag::DirectionsFinished)) {
                 takeBlock(kit, scheme, key == '1' ? kRoomDescription : kRoomHelp, state.roomNumber, roomFile);
             } else {
                 kit::showNotice(kit, scheme, kNotFinished);
             }
             break;
         case '3':
-            if (state.specialMade && state.directionsFinished) {
+            if (state.has(RoomFlag::SpecialMade) && state.has(RoomFlag::DirectionsFinished)) {
                 takeBlock(kit, scheme, kSpecialDescription, state.specialTarget, roomFile);
-            } else if (!state.specialMade && !state.directionsFinished &&
+            } else if (!state.has(RoomFlag::SpecialMade) && !state.has(RoomFlag::DirectionsFinished) &&
                        scheme == kit::DisplayScheme::Colour) {
                 kit::showNotice(kit, scheme, kSpecialNotYet);
             }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 
@@ -24,28 +24,57 @@ enum class Direction : std::uint8_t {
     West,
 };
 
-inline constexpr std::size_t kDirectionCount = 12;
+/// The eighteen flags of one run of the room editor: each is set once and stays set.
+enum class RoomFlag : std::uint8_t {
+    /// The finish question has been answered y: "END_ROOM" has been written.
+    DirectionsFinished,
+    /// The special dialogue has been started.
+    SpecialMade,
+    GameEndWritten,
+    GameWinWritten,
+    PointsWritten,
+    LightWritten,
+    /// One flag for each direction whose exit has been written, in the order of `Direction`.
+    EnterWritten,
+    ExitWritten,
+    NorthwestWritten,
+    NortheastWritten,
+    SouthwestWritten,
+    SoutheastWritten,
+    UpWritten,
+    DownWritten,
+    NorthWritten,
+    SouthWritten,
+    EastWritten,
+    WestWritten,
+};
+
+inline constexpr std::size_t kRoomFlagCount = 18;
+
+/// The flag's bit in a `RoomFlags`.
+constexpr std::size_t bitOf(RoomFlag flag) { return static_cast<std::size_t>(flag); }
+
+/// The written flag of the direction.
+constexpr RoomFlag writtenFlag(Direction direction) {
+    return static_cast<RoomFlag>(bitOf(RoomFlag::EnterWritten) + static_cast<std::size_t>(direction));
+}
+static_assert(writtenFlag(Direction::West) == RoomFlag::WestWritten);
+static_assert(bitOf(RoomFlag::WestWritten) + 1 == kRoomFlagCount);
+
+/// A set of room flags, one bit each.
+using RoomFlags = std::bitset<kRoomFlagCount>;
 
 /// Everything of one run of the room editor, shared by the room menu and the grid. A fresh state has
-/// all eighteen flags false and empty answers.
+/// no flag set and empty answers.
 struct RoomEditorState {
     kit::Answer roomNumber;
     kit::Answer roomName;
     /// The room that the room's special sends the player to.
     kit::Answer specialTarget;
+    RoomFlags flags;
 
-    /// The finish question has been answered y: "END_ROOM" has been written.
-    bool directionsFinished = false;
-    /// The special dialogue has been started.
-    bool specialMade = false;
-    bool gameEndWritten = false;
-    bool gameWinWritten = false;
-    bool pointsWritten = false;
-    bool lightWritten = false;
-    std::array<bool, kDirectionCount> directionWritten{};
-
-    bool& written(Direction direction) { return directionWritten[static_cast<std::size_t>(direction)]; }
-    bool written(Direction direction) const { return directionWritten[static_cast<std::size_t>(direction)]; }
+    bool has(RoomFlag flag) const { return flags[bitOf(flag)]; }
+    void set(RoomFlag flag) { flags.set(bitOf(flag)); }
 };
 
 }  // namespace rooms

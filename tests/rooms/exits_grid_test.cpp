@@ -21,6 +21,7 @@ using rooms_testing::lineOf;
 using rooms_testing::nameOf;
 using rooms_testing::noticeOn;
 using rooms_testing::Notices;
+using rooms::RoomFlag;
 using rooms_testing::RoomDesk;
 
 // Grid keys that finish the directions and open the grid again from the room menu, and their lines.
@@ -267,8 +268,8 @@ TEST(ExitsGrid, WinAndLoseAreIndependent) {
     EXPECT_EQ(grid.run(DisplayScheme::Colour, "787 8 qn"), "");
     EXPECT_EQ(grid.file(), "GAME_WIN\r\nGAME_END\r\n");
     EXPECT_EQ(grid.room.noticesShown(), (Notices{"no-more-changes (win form)", "no-more-changes"}));
-    EXPECT_TRUE(grid.state.gameWinWritten);
-    EXPECT_TRUE(grid.state.gameEndWritten);
+    EXPECT_TRUE(grid.state.has(RoomFlag::GameWinWritten));
+    EXPECT_TRUE(grid.state.has(RoomFlag::GameEndWritten));
 }
 
 TEST(ExitsGrid, SpecialTargetIsAskedUntilItSortsAfterZero) {
@@ -289,7 +290,7 @@ TEST(ExitsGrid, SpecialTargetIsAskedUntilItSortsAfterZero) {
         EXPECT_EQ(grid.run(DisplayScheme::Monochrome, std::string("p") + c.answers + "yabra\rqn"), "");
         EXPECT_EQ(grid.file(), std::string(c.line) + "\r\nKEY 0\r\nROOM_SYNONYMS MAGIC_WORD abra\r\n");
         EXPECT_EQ(grid.state.specialTarget, std::string(c.line).substr(8));
-        EXPECT_TRUE(grid.state.specialMade);
+        EXPECT_TRUE(grid.state.has(RoomFlag::SpecialMade));
     }
 }
 
@@ -423,7 +424,7 @@ TEST(ExitsGrid, SpecialIsMadeBeforeItsFirstQuestion) {
     grid.room.terminal.type("p4").ctrlBreak();
     EXPECT_THROW(rooms::runExitsGrid(grid.room.kit, DisplayScheme::Colour, grid.state, grid.roomFile),
                  kit::BreakStop);
-    EXPECT_TRUE(grid.state.specialMade);
+    EXPECT_TRUE(grid.state.has(RoomFlag::SpecialMade));
     EXPECT_EQ(grid.file(), "");
 }
 
@@ -448,8 +449,8 @@ TEST(ExitsGrid, FinishQuestionTakesOnlyLowerCaseYOrN) {
         rooms::runExitsGrid(grid.room.kit, scheme, grid.state, grid.roomFile);
         EXPECT_EQ(grid.room.terminal.keysLeft(), 0u);
         EXPECT_EQ(grid.file(), "NORTH 13\r\n");
-        EXPECT_FALSE(grid.state.directionsFinished);
-        EXPECT_TRUE(grid.state.written(rooms::Direction::North));
+        EXPECT_FALSE(grid.state.has(RoomFlag::DirectionsFinished));
+        EXPECT_TRUE(grid.state.has(rooms::writtenFlag(rooms::Direction::North)));
 
         const auto& screens = grid.room.log.screens();
         ASSERT_EQ(screens.size(), 10u);
@@ -471,7 +472,7 @@ TEST(ExitsGrid, YFinishesTheDirections) {
     GridDesk grid;
     EXPECT_EQ(grid.run(DisplayScheme::Monochrome, "qy"), "");
     EXPECT_EQ(grid.file(), "END_ROOM\r\n\r\n");
-    EXPECT_TRUE(grid.state.directionsFinished);
+    EXPECT_TRUE(grid.state.has(RoomFlag::DirectionsFinished));
 }
 
 TEST(ExitsGrid, NKeepsTheRoomAsItWas) {
