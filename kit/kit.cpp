@@ -64,7 +64,7 @@ void Kit::enterTextBlock(ObjectFile& file, char addKey, char closeKey, bool spac
 ObjectFile Kit::openObjectFile(std::string_view name) {
     auto created = files_.create(name);
     if (!created.sink) fileFailure(FileOperation::Create, created.error, 0);
-    return ObjectFile(std::string(name), std::move(created.sink));
+    return ObjectFile(std::move(created.sink));
 }
 
 void Kit::writeFileLine(ObjectFile& file, std::string_view text) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <memory>
-#include <string>
+#include <utility>
 
 #include "kit/file_system.hpp"
 
@@ -15,16 +15,14 @@ public:
     ObjectFile(ObjectFile&&) noexcept = default;
     ObjectFile& operator=(ObjectFile&&) noexcept = default;
 
-    const std::string& name() const { return name_; }
     bool isOpen() const { return sink_ != nullptr; }
     /// How many lines have been written.
     int lines() const { return lines_; }
 
 private:
     friend class Kit;
-    ObjectFile(std::string name, std::unique_ptr<FileSink> sink) : name_(std::move(name)), sink_(std::move(sink)) {}
+    explicit ObjectFile(std::unique_ptr<FileSink> sink) : sink_(std::move(sink)) {}
 
-    std::string name_;
     std::unique_ptr<FileSink> sink_;
     int lines_ = 0;
 };
