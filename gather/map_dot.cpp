@@ -38,7 +38,7 @@ struct ExitHeading {
     Heading heading;
 };
 
-// Exits that lead into or out of a room, and those that have no side, go down the page.
+// The other exits (south, down, the southern diagonals, enter and exit) go down the page.
 constexpr ExitHeading kHeadings[] = {
     {.keyword = "NORTH", .heading = Heading::Up},     {.keyword = "NORTHEAST", .heading = Heading::Up},
     {.keyword = "NORTHWEST", .heading = Heading::Up}, {.keyword = "UP", .heading = Heading::Up},
