@@ -4,7 +4,9 @@ namespace kit {
 
 namespace {
 
-bool isKey(std::uint8_t key, char named) { return key == static_cast<unsigned char>(named); }
+bool isKey(std::uint8_t key, char named) {
+    return key == static_cast<unsigned char>(named);
+}
 
 void writeFramedPrompt(Kit& kit, const Prompt& prompt, const Framing& framing) {
     for (int line = 0; line < framing.blankLinesBefore; ++line) kit.writeBlankLine();
