@@ -9,13 +9,14 @@
 #include "commands/category_menu.hpp"
 #include "commands/command_screens.hpp"
 #include "commands/token_entry.hpp"
-#include "commands/tokens.hpp"
 #include "kit/dialogue.hpp"
+#include "language/tokens.hpp"
 
 namespace commands {
 namespace {
 
 using kit::SchemeColour;
+using language::kFixedCells;
 
 // The question screen, in the middle panel. In the monochrome scheme the panel has no shadow.
 constexpr kit::Panel kQuestionPanel{.area = kMiddlePanel, .background = kit::roles::kBluePanel};

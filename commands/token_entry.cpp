@@ -6,13 +6,21 @@
 
 #include "commands/command_screens.hpp"
 #include "commands/token_list.hpp"
-#include "commands/tokens.hpp"
 #include "kit/dialogue.hpp"
+#include "language/tokens.hpp"
 
 namespace commands {
 namespace {
 
 using kit::Rect;
+using language::ArgumentCheck;
+using language::ArgumentKind;
+using language::argumentKind;
+using language::Category;
+using language::categoryForKey;
+using language::checkArgument;
+using language::kCommandCells;
+using language::Token;
 
 // The token's questions: the token in full and its line so far, then one question at a time.
 constexpr kit::Panel kQuestionPanel{.area = {4, 6, 76, 17}, .background = kit::roles::kBluePanel};

@@ -13,6 +13,10 @@ namespace {
 using kit::Colour;
 using kit::Rect;
 using kit::SchemeColour;
+using language::argumentKind;
+using language::Category;
+using language::kCommandCells;
+using language::Token;
 
 constexpr std::uint8_t kEnter = 13;
 constexpr std::uint8_t kEscape = 27;

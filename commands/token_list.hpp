@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "commands/tokens.hpp"
 #include "kit/display_scheme.hpp"
 #include "kit/kit.hpp"
+#include "language/tokens.hpp"
 
 namespace commands {
 
@@ -26,15 +26,16 @@ struct ListCursor {
 
 /// The token, its argument kinds and its meaning as one text (" IsLocated OBJ LOC: OBJ's location is
 /// LOC"), broken between words into lines of at most `width` characters, each begun with a space.
-std::vector<std::string> tokenHeadline(const Token& token, std::size_t width);
+std::vector<std::string> tokenHeadline(const language::Token& token, std::size_t width);
 
 /// The lines of the list's detail panel for a token: its headline, then the question of each kind of
 /// its arguments, told once.
-std::vector<std::string> tokenDetail(const Token& token);
+std::vector<std::string> tokenDetail(const language::Token& token);
 
 /// Shows the category's tokens in a full-screen list and lets the author move its highlight with the
 /// cursor keys, Page Up, Page Down, Home and End. Returns the token chosen with Enter, or nullptr when
 /// the author goes back with Esc. `cellsUsed` is shown beside the title.
-const Token* chooseToken(kit::Kit& kit, kit::DisplayScheme scheme, const Category& category, int cellsUsed);
+const language::Token* chooseToken(kit::Kit& kit, kit::DisplayScheme scheme,
+                                   const language::Category& category, int cellsUsed);
 
 }  // namespace commands

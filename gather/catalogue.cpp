@@ -5,7 +5,7 @@
 namespace gather {
 namespace {
 
-using commands::ArgumentKind;
+using language::ArgumentKind;
 
 // The kinds whose numbers from 2 to 399 are rooms, nouns and creatures.
 bool namesThings(ArgumentKind kind) {
@@ -70,15 +70,15 @@ std::optional<std::string> checkReference(const Reference& reference, const Cata
     const std::string_view value = trimmed(reference.value);
     const auto number = digitsNumber(value);
     if (number && *number == reference.alsoTaken) return std::nullopt;
-    const auto& info = commands::argumentKind(reference.kind);
-    switch (commands::checkArgument(reference.kind, value)) {
-        case commands::ArgumentCheck::Taken:
+    const auto& info = language::argumentKind(reference.kind);
+    switch (language::checkArgument(reference.kind, value)) {
+        case language::ArgumentCheck::Taken:
             break;
-        case commands::ArgumentCheck::Empty:
+        case language::ArgumentCheck::Empty:
             return label + "no number given";
-        case commands::ArgumentCheck::NotWholeNumber:
+        case language::ArgumentCheck::NotWholeNumber:
             return label + "\"" + std::string(value) + "\" is not a number: " + withoutFullStop(info.takes);
-        case commands::ArgumentCheck::OutOfRange:
+        case language::ArgumentCheck::OutOfRange:
             return label + std::string(value) + " is out of range: " + withoutFullStop(info.takes);
     }
     if (!number) return std::nullopt;  // a negative whole number, taken by its kind

@@ -14,11 +14,11 @@ std::string quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
-std::string argumentNames(const commands::Token& token) {
+std::string argumentNames(const language::Token& token) {
     std::string names;
     for (int i = 0; i < token.argumentCount(); ++i) {
         if (i > 0) names += ' ';
-        names += commands::argumentKind(token.arguments[static_cast<std::size_t>(i)]).name;
+        names += language::argumentKind(token.arguments[static_cast<std::size_t>(i)]).name;
     }
     return names;
 }
@@ -49,14 +49,14 @@ class TokenLines {
             if (words.size() > 1) return error(line, "DoneWithTurn takes no argument");
             return true;
         }
-        const commands::Token* token = commands::findToken(words[0]);
+        const language::Token* token = language::findToken(words[0]);
         if (token == nullptr) return error(line, "unknown token " + quoted(words[0]));
         cells_ += token->cells();
         const std::string name(token->name);
         if (reversed && !token->condition) {
             return error(line, "NOT can reverse only a condition, and " + name + " is none");
         }
-        if (token->arguments[0] == commands::ArgumentKind::CommandText) {
+        if (token->arguments[0] == language::ArgumentKind::CommandText) {
             if (words.size() == 1) return error(line, name + " needs a command after it");
             return true;
         }
@@ -102,10 +102,10 @@ void readCommand(Fragment& fragment, std::string_view bytes) {
     TokenLines tokens(reader);
     for (; !reader.atEnd(); reader.advance()) {
         if (tokens.read(reader.current())) continue;
-        if (tokens.cells() > commands::kCommandCells) {
+        if (tokens.cells() > language::kCommandCells) {
             reader.error(reader.current().number, "the command holds " + std::to_string(tokens.cells()) +
                                                       " cells: AGT takes at most " +
-                                                      std::to_string(commands::kCommandCells));
+                                                      std::to_string(language::kCommandCells));
         }
         reader.advance();
         return reader.readTrailingLines(kEnd);

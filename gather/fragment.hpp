@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "commands/tokens.hpp"
 #include "gather/finding.hpp"
+#include "language/tokens.hpp"
 
 namespace gather {
 
@@ -18,7 +18,7 @@ enum class FragmentKind : std::uint8_t { GameInfo, Title, Room, Noun, Creature, 
 struct Reference {
     int line = 0;
     std::string label = {};  ///< what holds it, as the report names it: "NORTH", "PrintMessage"
-    commands::ArgumentKind kind = commands::ArgumentKind::None;
+    language::ArgumentKind kind = language::ArgumentKind::None;
     std::string value = {};  ///< as written
     /// A number taken besides those of the kind: 0 for a room's KEY (no key noun), 1 for LIGHT (any
     /// light); -1 for none.

@@ -22,7 +22,7 @@ void FragmentReader::report(int line, Severity severity, std::string message) {
         {.file = fragment_.file, .line = line, .severity = severity, .message = std::move(message)});
 }
 
-void FragmentReader::refer(int line, std::string_view label, commands::ArgumentKind kind,
+void FragmentReader::refer(int line, std::string_view label, language::ArgumentKind kind,
                            std::string_view value, long alsoTaken) {
     fragment_.references.push_back({.line = line,
                                     .label = std::string(label),
@@ -103,10 +103,10 @@ void FragmentReader::readValue(const Property& property, const SourceLine& line,
             if (!value.empty()) error(line.number, keyword + " takes no value, not " + quoted(value));
             break;
         case ValueKind::WholeNumber:
-            switch (commands::checkArgument(commands::ArgumentKind::Number, value)) {
-                case commands::ArgumentCheck::Taken:
+            switch (language::checkArgument(language::ArgumentKind::Number, value)) {
+                case language::ArgumentCheck::Taken:
                     break;
-                case commands::ArgumentCheck::Empty:
+                case language::ArgumentCheck::Empty:
                     error(line.number, keyword + ": no number given");
                     break;
                 default:
@@ -152,7 +152,7 @@ void FragmentReader::readBlock(const BlockKind& kind, std::string_view value,
     const SourceLine& opening = current();
     const std::string keyword(kind.opening);
     if (!kind.ownNumber) {
-        refer(opening.number, keyword, commands::ArgumentKind::Room, value);
+        refer(opening.number, keyword, language::ArgumentKind::Room, value);
     } else if (fragment_.number && digitsNumber(value) != fragment_.number) {
         error(opening.number,
               keyword + " should carry the number of this " + objectWithNumber() + ", not " + quoted(value));

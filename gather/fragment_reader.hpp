@@ -24,7 +24,7 @@ enum class ValueKind : std::uint8_t {
 struct Property {
     std::string_view keyword = {};
     ValueKind value = ValueKind::None;
-    commands::ArgumentKind refers = commands::ArgumentKind::None;
+    language::ArgumentKind refers = language::ArgumentKind::None;
     long alsoTaken = -1;  ///< see Reference::alsoTaken
 };
 
@@ -67,7 +67,7 @@ class FragmentReader {
     void report(int line, Severity severity, std::string message);
     void error(int line, std::string message) { report(line, Severity::Error, std::move(message)); }
     void warning(int line, std::string message) { report(line, Severity::Warning, std::move(message)); }
-    void refer(int line, std::string_view label, commands::ArgumentKind kind, std::string_view value,
+    void refer(int line, std::string_view label, language::ArgumentKind kind, std::string_view value,
                long alsoTaken = -1);
 
     /// Reads line 1, which must be the keyword (which carries its space) and the file's number.

@@ -6,7 +6,7 @@
 namespace gather {
 namespace {
 
-using commands::ArgumentKind;
+using language::ArgumentKind;
 using enum ValueKind;
 
 // The lines the exits and room properties grid writes.

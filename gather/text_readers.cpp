@@ -7,7 +7,7 @@
 namespace gather {
 namespace {
 
-using commands::ArgumentKind;
+using language::ArgumentKind;
 using enum ValueKind;
 
 constexpr Property kGameInfoLines[] = {

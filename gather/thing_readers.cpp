@@ -8,7 +8,7 @@
 namespace gather {
 namespace {
 
-using commands::ArgumentKind;
+using language::ArgumentKind;
 using enum ValueKind;
 
 // The lines the noun editor writes, and READABLE, which it does not ask for but a READ description needs.

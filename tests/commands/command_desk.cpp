@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "commands/command_editor.hpp"
-#include "commands/tokens.hpp"
 #include "kit/cp437.hpp"
+#include "language/tokens.hpp"
 
 namespace commands_testing {
 
@@ -17,7 +17,7 @@ void typeOpening(Desk& desk, std::string_view number, std::string_view text, std
 }
 
 int entryOf(char category, std::string_view token) {
-    const auto tokens = commands::categoryForKey(static_cast<std::uint8_t>(category))->tokens;
+    const auto tokens = language::categoryForKey(static_cast<std::uint8_t>(category))->tokens;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i].name == token) return static_cast<int>(i);
     }

@@ -89,7 +89,7 @@ std::string rowName(const Desk& desk, int line) {
 }
 
 TEST(TokenList, CursorKeysAtTheEndsOfTheList) {
-    const auto tokens = commands::categoryForKey('n')->tokens;
+    const auto tokens = language::categoryForKey('n')->tokens;
     const int last = static_cast<int>(tokens.size()) - 1;
     struct Case {
         const char* what;
@@ -185,7 +185,7 @@ TEST(TokenList, ScreenShowsTheTokensTheirArgumentsAndMeanings) {
 }
 
 TEST(TokenList, EveryTokenFitsItsDetailPanel) {
-    for (const auto& category : commands::categories()) {
+    for (const auto& category : language::categories()) {
         for (const auto& token : category.tokens) {
             SCOPED_TRACE(std::string(token.name));
             const auto detail = commands::tokenDetail(token);
@@ -196,8 +196,8 @@ TEST(TokenList, EveryTokenFitsItsDetailPanel) {
 }
 
 TEST(TokenHeadline, BreaksBetweenWords) {
-    const commands::Token token{.name = "Tone",
-                                .arguments = {commands::ArgumentKind::Number, commands::ArgumentKind::Number},
+    const language::Token token{.name = "Tone",
+                                .arguments = {language::ArgumentKind::Number, language::ArgumentKind::Number},
                                 .meaning = "beep: frequency, duration"};
     EXPECT_EQ(commands::tokenHeadline(token, 74),
               (std::vector<std::string>{" Tone NUM NUM: beep: frequency, duration"}));
@@ -206,7 +206,7 @@ TEST(TokenHeadline, BreaksBetweenWords) {
     EXPECT_EQ(commands::tokenDetail(token),
               (std::vector<std::string>{" Tone NUM NUM: beep: frequency, duration",
                                         " NUM: a whole number (a leading minus makes it negative)."}));
-    const commands::Token bare{.name = "ShowScore", .meaning = "show the score"};
+    const language::Token bare{.name = "ShowScore", .meaning = "show the score"};
     EXPECT_EQ(commands::tokenHeadline(bare, 74), (std::vector<std::string>{" ShowScore: show the score"}));
 }
 

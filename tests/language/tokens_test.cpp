@@ -1,4 +1,4 @@
-#include "commands/tokens.hpp"
+#include "language/tokens.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 
 namespace {
 
-using commands::ArgumentCheck;
-using commands::ArgumentKind;
-using commands::checkArgument;
+using language::ArgumentCheck;
+using language::ArgumentKind;
+using language::checkArgument;
 
 TEST(CheckArgument, TakesWholeNumbersInsideTheKindsRanges) {
     struct Case {
@@ -91,7 +91,7 @@ TEST(CheckArgument, TakesWholeNumbersInsideTheKindsRanges) {
         {ArgumentKind::CommandText, "", ArgumentCheck::Empty},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(commands::argumentKind(c.kind).name) + " \"" + c.answer + "\"");
+        SCOPED_TRACE(std::string(language::argumentKind(c.kind).name) + " \"" + c.answer + "\"");
         EXPECT_EQ(checkArgument(c.kind, c.answer), c.expected);
     }
 }
@@ -109,31 +109,31 @@ TEST(Categories, AreTheFiveOfTheMenuWithTheirTokens) {
         {'m', "Miscellaneous Action Tokens.", 22},
         {'f', "Flag & Counter Control.", 26},
     };
-    const auto categories = commands::categories();
+    const auto categories = language::categories();
     ASSERT_EQ(categories.size(), std::size(expected));
     for (std::size_t i = 0; i < categories.size(); ++i) {
         SCOPED_TRACE(expected[i].title);
         EXPECT_EQ(categories[i].key, expected[i].key);
         EXPECT_EQ(categories[i].title, expected[i].title);
         EXPECT_EQ(categories[i].tokens.size(), expected[i].tokens);
-        EXPECT_EQ(commands::categoryForKey(static_cast<std::uint8_t>(expected[i].key)), &categories[i]);
+        EXPECT_EQ(language::categoryForKey(static_cast<std::uint8_t>(expected[i].key)), &categories[i]);
     }
     const std::uint8_t otherKeys[] = {'N', 'P', 'I', 'M', 'F', 'q', 'x', 0, 1, 255};
     for (const auto key : otherKeys) {
-        EXPECT_EQ(commands::categoryForKey(key), nullptr) << int{key};
+        EXPECT_EQ(language::categoryForKey(key), nullptr) << int{key};
     }
 }
 
 std::vector<std::string> conditionsOf(char key) {
     std::vector<std::string> names;
-    for (const auto& token : commands::categoryForKey(static_cast<std::uint8_t>(key))->tokens) {
+    for (const auto& token : language::categoryForKey(static_cast<std::uint8_t>(key))->tokens) {
         if (token.condition) names.emplace_back(token.name);
     }
     return names;
 }
 
 TEST(Categories, ConditionsAreTheNounConditionsAndTheTestsOfFlagsCountersAndVariables) {
-    const auto nouns = commands::categoryForKey('n')->tokens;
+    const auto nouns = language::categoryForKey('n')->tokens;
     EXPECT_EQ(nouns[0].name, "OR");
     EXPECT_FALSE(nouns[0].condition);
     EXPECT_EQ(nouns[0].argumentCount(), 0);
@@ -149,7 +149,7 @@ TEST(Categories, ConditionsAreTheNounConditionsAndTheTestsOfFlagsCountersAndVari
 
 TEST(Categories, TokensAreNamedOnceAndTheirArgumentsHaveNoGaps) {
     std::set<std::string_view> names;
-    for (const auto& category : commands::categories()) {
+    for (const auto& category : language::categories()) {
         for (const auto& token : category.tokens) {
             SCOPED_TRACE(std::string(token.name));
             EXPECT_TRUE(names.insert(token.name).second) << "named twice";
@@ -167,7 +167,7 @@ TEST(ArgumentKinds, TextsFitTheirScreens) {
     // its area would leave an empty line after it.
     for (auto kind = ArgumentKind::Room; kind <= ArgumentKind::CommandText;
          kind = static_cast<ArgumentKind>(static_cast<int>(kind) + 1)) {
-        const auto& info = commands::argumentKind(kind);
+        const auto& info = language::argumentKind(kind);
         SCOPED_TRACE(std::string(info.name));
         EXPECT_EQ(info.kind, kind);
         EXPECT_TRUE(info.question.starts_with(" " + std::string(info.name) + ": ")) << "names its kind";
@@ -175,10 +175,10 @@ TEST(ArgumentKinds, TextsFitTheirScreens) {
         EXPECT_LE(info.hint.size(), 70u);
         EXPECT_LE(info.takes.size(), 58u);
         EXPECT_LE(("That number is outside the range of " + std::string(info.name) + ".").size(), 58u);
-        if (info.accepts == commands::Accepts::NumberInRanges) {
+        if (info.accepts == language::Accepts::NumberInRanges) {
             EXPECT_GT(info.rangeCount, 0);
         }
-        if (info.accepts != commands::Accepts::Text) {
+        if (info.accepts != language::Accepts::Text) {
             EXPECT_FALSE(info.takes.empty());
         }
     }
@@ -189,28 +189,35 @@ TEST(ArgumentKinds, TextsFitTheirScreens) {
 namespace {
 
 TEST(FindToken, FindsEveryTokenByItsNameInAnyCase) {
-    for (const auto& category : commands::categories()) {
+    for (const auto& category : language::categories()) {
         for (const auto& token : category.tokens) {
             SCOPED_TRACE(std::string(token.name));
             std::string upper(token.name);
             std::string lower(token.name);
             for (auto& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
             for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            EXPECT_EQ(commands::findToken(token.name), &token);
-            EXPECT_EQ(commands::findToken(upper), &token);
-            EXPECT_EQ(commands::findToken(lower), &token);
+            EXPECT_EQ(language::findToken(token.name), &token);
+            EXPECT_EQ(language::findToken(upper), &token);
+            EXPECT_EQ(language::findToken(lower), &token);
         }
     }
-    EXPECT_EQ(commands::findToken("Atlocation")->name, "AtLocation");
-    EXPECT_EQ(commands::findToken("isLOCATED")->arguments[1], ArgumentKind::Location);
+    EXPECT_EQ(language::findToken("Atlocation")->name, "AtLocation");
+    EXPECT_EQ(language::findToken("isLOCATED")->arguments[1], ArgumentKind::Location);
 }
 
 TEST(FindToken, FindsNothingForOtherWords) {
     // NOT and DoneWithTurn are in no category; near misses are not taken for a token.
-    const char* const others[] = {"", "NOT", "donewithturn", "AtLocationX", "AtLocatio", "At Location",
-                                  " AtLocation", "AtLocation ", "PrintMessage 12"};
+    const char* const others[] = {"",
+                                  "NOT",
+                                  "donewithturn",
+                                  "AtLocationX",
+                                  "AtLocatio",
+                                  "At Location",
+                                  " AtLocation",
+                                  "AtLocation ",
+                                  "PrintMessage 12"};
     for (const char* other : others) {
-        EXPECT_EQ(commands::findToken(other), nullptr) << '"' << other << '"';
+        EXPECT_EQ(language::findToken(other), nullptr) << '"' << other << '"';
     }
 }
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-namespace commands {
+namespace language {
 
 /// A command holds at most this many cells: one for each token (NOT and OR included) and one for each
 /// argument.
@@ -100,4 +100,4 @@ enum class ArgumentCheck : std::uint8_t { Taken, Empty, NotWholeNumber, OutOfRan
 /// Tests an answer against what its kind takes. The empty answer is `Empty` for every kind.
 ArgumentCheck checkArgument(ArgumentKind kind, std::string_view answer);
 
-}  // namespace commands
+}  // namespace language

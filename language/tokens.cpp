@@ -1,9 +1,9 @@
-#include "commands/tokens.hpp"
+#include "language/tokens.hpp"
 
 #include <algorithm>
 #include <optional>
 
-namespace commands {
+namespace language {
 namespace {
 
 using enum ArgumentKind;
@@ -411,4 +411,4 @@ ArgumentCheck checkArgument(ArgumentKind kind, std::string_view answer) {
     return ArgumentCheck::OutOfRange;
 }
 
-}  // namespace commands
+}  // namespace language
