@@ -45,6 +45,8 @@ public:
     std::string readLine();
 
     void delay(int milliseconds);
+    /// The terminal's clock in milliseconds, which never goes back.
+    std::int64_t milliseconds() { return terminal_.milliseconds(); }
     /// A pseudo-random whole number from 0 to n - 1 (0 when n is 0).
     std::uint32_t random(std::uint32_t n);
     /// Seeds the generator from the clock; unseeded it starts from the same state in every run.

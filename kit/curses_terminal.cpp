@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <cwchar>
@@ -422,6 +423,11 @@ void CursesTerminal::delay(int milliseconds) {
         if (signal != SIGINT) throw SignalStop{signal};
         state_->keys.push_back(KeyEvent::ctrlBreak());
     }
+}
+
+std::int64_t CursesTerminal::milliseconds() {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
 }
 
 void CursesTerminal::beep() { ::beep(); }

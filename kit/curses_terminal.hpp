@@ -27,6 +27,7 @@ public:
     KeyEvent readKey() override;
     bool breakPending() override;
     void delay(int milliseconds) override;
+    std::int64_t milliseconds() override;
     void beep() override;
     bool openGraphics() override;
     void showGraphics(const Bitmap& bitmap) override;

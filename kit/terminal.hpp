@@ -37,6 +37,9 @@ public:
     virtual bool breakPending() = 0;
     /// Waits `milliseconds`.
     virtual void delay(int milliseconds) = 0;
+    /// The time in milliseconds from a fixed start, never going back: what a pause between keys is
+    /// measured with.
+    virtual std::int64_t milliseconds() = 0;
     /// Sounds a short beep.
     virtual void beep() = 0;
 

@@ -31,6 +31,7 @@ public:
     kit::KeyEvent readKey() override;
     bool breakPending() override { return script_.breakPending(); }
     void delay(int milliseconds) override;
+    std::int64_t milliseconds() override { return script_.milliseconds(); }
     void beep() override { script_.beep(); }
     bool openGraphics() override;
     void showGraphics(const kit::Bitmap& bitmap) override;

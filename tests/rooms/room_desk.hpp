@@ -34,6 +34,7 @@ public:
     kit::KeyEvent readKey() override;
     bool breakPending() override { return scripted_.breakPending(); }
     void delay(int milliseconds) override { scripted_.delay(milliseconds); }
+    std::int64_t milliseconds() override { return scripted_.milliseconds(); }
     void beep() override { scripted_.beep(); }
     bool openGraphics() override { return scripted_.openGraphics(); }
     void showGraphics(const kit::Bitmap& bitmap) override { scripted_.showGraphics(bitmap); }

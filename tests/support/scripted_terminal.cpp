@@ -1,5 +1,7 @@
 #include "tests/support/scripted_terminal.hpp"
 
+#include <utility>
+
 #include "kit/cp437.hpp"
 
 namespace testing_support {
@@ -20,7 +22,12 @@ ScriptedTerminal& ScriptedTerminal::extended(std::uint8_t scanCode) {
 ScriptedTerminal& ScriptedTerminal::ctrlBreak() { return event(kit::KeyEvent::ctrlBreak()); }
 
 ScriptedTerminal& ScriptedTerminal::event(kit::KeyEvent event) {
-    keys_.push_back(event);
+    keys_.push_back({.event = event, .pauseBefore = std::exchange(pendingPause_, 0)});
+    return *this;
+}
+
+ScriptedTerminal& ScriptedTerminal::pause(int milliseconds) {
+    pendingPause_ += milliseconds;
     return *this;
 }
 
@@ -32,17 +39,19 @@ void ScriptedTerminal::show(const kit::ScreenCells& cells, kit::Position cursor)
 
 kit::KeyEvent ScriptedTerminal::readKey() {
     if (keys_.empty()) throw ScriptExhausted(dump());
-    const auto event = keys_.front();
+    const auto key = keys_.front();
     keys_.pop_front();
-    return event;
+    clock_ += key.pauseBefore;
+    return key.event;
 }
 
 bool ScriptedTerminal::breakPending() {
-    return !keys_.empty() && keys_.front().kind == kit::KeyEvent::Kind::Break;
+    return !keys_.empty() && keys_.front().event.kind == kit::KeyEvent::Kind::Break;
 }
 
 void ScriptedTerminal::delay(int milliseconds) {
     totalDelay_ += milliseconds;
+    clock_ += milliseconds;
     delays_.push_back(milliseconds);
 }
 

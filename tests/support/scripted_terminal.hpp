@@ -30,6 +30,8 @@ public:
     ScriptedTerminal& extended(std::uint8_t scanCode);
     ScriptedTerminal& ctrlBreak();
     ScriptedTerminal& event(kit::KeyEvent event);
+    /// The author waits before the next key: the clock moves on by `milliseconds` when it is read.
+    ScriptedTerminal& pause(int milliseconds);
 
     std::size_t keysLeft() const { return keys_.size(); }
     const kit::ScreenCells& shown() const { return shown_; }
@@ -47,6 +49,8 @@ public:
     kit::KeyEvent readKey() override;
     bool breakPending() override;
     void delay(int milliseconds) override;
+    /// Starts at 0 and moves on only by the delays and by the pauses of the script.
+    std::int64_t milliseconds() override { return clock_; }
     void beep() override { ++beeps_; }
     bool openGraphics() override;
     void showGraphics(const kit::Bitmap& bitmap) override { graphics_.push_back(bitmap); }
@@ -56,7 +60,14 @@ public:
     std::string dump() const;
 
 private:
-    std::deque<kit::KeyEvent> keys_;
+    struct ScriptedKey {
+        kit::KeyEvent event;
+        int pauseBefore = 0;
+    };
+
+    std::deque<ScriptedKey> keys_;
+    int pendingPause_ = 0;
+    std::int64_t clock_ = 0;
     kit::ScreenCells shown_{};
     kit::Position cursor_{};
     int shows_ = 0;
