@@ -18,6 +18,7 @@ using language::Category;
 using language::kCommandCells;
 using language::Token;
 
+constexpr std::uint8_t kBackspace = 8;
 constexpr std::uint8_t kEnter = 13;
 constexpr std::uint8_t kEscape = 27;
 
@@ -57,8 +58,14 @@ constexpr std::size_t kNameColumn = 21;
 constexpr std::size_t kArgumentsColumn = 16;
 
 constexpr std::string_view kHeadings = " Token                Arguments       Meaning";
-constexpr std::string_view kHelp = " Up, Down, PgUp, PgDn, Home, End: move   Enter: choose   Esc: back";
+constexpr std::string_view kHelp =
+    " Up/Down/PgUp/PgDn/Home/End: move  Letters: find  Enter: choose  Esc: back";
 static_assert(kHelp.size() <= kLineWidth);
+// The help line while letters are typed: the letters, which start a token's name and so fit its
+// column, then the keys.
+constexpr std::string_view kFinding = " Find: ";
+constexpr std::string_view kFindingKeys = "  Backspace: clear  Enter: choose  Esc: back";
+static_assert(kFinding.size() + kNameColumn + kFindingKeys.size() <= kLineWidth);
 
 std::string argumentNames(const Token& token) {
     std::string names;
@@ -87,6 +94,25 @@ std::string titleLine(const Category& category, const ListCursor& cursor, int ce
                               std::to_string(cursor.count) + "   Cells used " + std::to_string(cellsUsed) +
                               " of " + std::to_string(kCommandCells);
     return padded(left, kLineWidth - right.size()) + right;
+}
+
+std::string helpLine(const TokenFinder& finder) {
+    if (finder.typed().empty()) return std::string(kHelp);
+    return padded(std::string(kFinding) + finder.typed(), kFinding.size() + kNameColumn) +
+           std::string(kFindingKeys);
+}
+
+bool findsATokenWith(std::uint8_t key) {
+    return key > ' ' && key < 127;
+}
+
+char lowerCase(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool startsWithIgnoringCase(std::string_view name, std::string_view start) {
+    return name.size() >= start.size() &&
+           std::ranges::equal(name.substr(0, start.size()), start, {}, lowerCase, lowerCase);
 }
 
 std::optional<ListCursor::Move> moveFor(std::uint8_t scanCode) {
@@ -124,14 +150,14 @@ void drawDetail(kit::Kit& kit, kit::DisplayScheme scheme, const Token& token) {
 }
 
 void drawList(kit::Kit& kit, kit::DisplayScheme scheme, const Category& category, const ListCursor& cursor,
-              int cellsUsed) {
+              const TokenFinder& finder, int cellsUsed) {
     kit::drawScreen(kit, scheme, kListPanel, kListText);
     kit.writeLine(titleLine(category, cursor, cellsUsed));
     kit.writeLine(kHeadings);
     drawRows(kit, scheme, category, cursor);
     kit.clearArea(kHelpLine, kListBackground.in(scheme));
     kit.setForeground(kListForeground.in(scheme));
-    kit.writeText(kHelp);
+    kit.writeText(helpLine(finder));
     drawDetail(kit, scheme, category.tokens[static_cast<std::size_t>(cursor.highlight)]);
 }
 
@@ -160,10 +186,30 @@ void ListCursor::move(Move how) {
             highlight = count - 1;
             break;
     }
+    keepInSight();
+}
+
+void ListCursor::moveTo(int entry) {
+    highlight = entry;
+    keepInSight();
+}
+
+void ListCursor::keepInSight() {
     highlight = std::clamp(highlight, 0, count - 1);
     top = std::clamp(top, 0, std::max(0, count - rows));
     if (highlight < top) top = highlight;
     if (highlight >= top + rows) top = highlight - rows + 1;
+}
+
+std::optional<int> TokenFinder::type(char letter, std::int64_t now, std::span<const Token> tokens) {
+    if (now - lastLetter_ >= kPause) typed_.clear();
+    lastLetter_ = now;
+    const std::string wanted = typed_ + letter;
+    const auto found = std::ranges::find_if(
+        tokens, [&](const Token& token) { return startsWithIgnoringCase(token.name, wanted); });
+    if (found == tokens.end()) return std::nullopt;
+    typed_ = wanted;
+    return static_cast<int>(found - tokens.begin());
 }
 
 std::vector<std::string> tokenHeadline(const Token& token, std::size_t width) {
@@ -199,14 +245,24 @@ std::vector<std::string> tokenDetail(const Token& token) {
 
 const Token* chooseToken(kit::Kit& kit, kit::DisplayScheme scheme, const Category& category, int cellsUsed) {
     ListCursor cursor{.count = static_cast<int>(category.tokens.size()), .rows = kRows};
+    TokenFinder finder;
     for (;;) {
-        drawList(kit, scheme, category, cursor, cellsUsed);
+        drawList(kit, scheme, category, cursor, finder, cellsUsed);
         const auto key = kit.askKey();
         if (key == kEnter) return &category.tokens[static_cast<std::size_t>(cursor.highlight)];
         if (key == kEscape) return nullptr;
+        if (key == kBackspace) finder.clear();
+        if (findsATokenWith(key)) {
+            const auto entry =
+                finder.type(static_cast<char>(key), kit.console().milliseconds(), category.tokens);
+            if (entry) cursor.moveTo(*entry);
+        }
         // A key without a character sends its scan code next.
         if (key == 0) {
-            if (const auto move = moveFor(kit.askKey())) cursor.move(*move);
+            if (const auto move = moveFor(kit.askKey())) {
+                cursor.move(*move);
+                finder.clear();
+            }
         }
     }
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,32 @@ struct ListCursor {
     /// Moves the highlight, never past either end, and scrolls the rows so that it stays in sight.
     /// A page move scrolls by a whole page.
     void move(Move how);
+    /// Puts the highlight on the entry (held inside the list) and scrolls the rows as little as keeps it
+    /// in sight.
+    void moveTo(int entry);
+
+private:
+    void keepInSight();
+};
+
+/// The letters typed in a list to find a token by the start of its name, as list boxes do: each letter
+/// adds to the ones before, until a pause or Backspace starts over.
+class TokenFinder {
+public:
+    /// A letter typed this many milliseconds or more after the one before starts over.
+    static constexpr std::int64_t kPause = 1000;
+
+    /// Adds the letter typed at `now` (the console's clock) and returns the first of the tokens whose
+    /// name starts with the letters so far, case ignored. When none does, returns nothing and forgets
+    /// the letter, so that the letters kept always find a token.
+    std::optional<int> type(char letter, std::int64_t now, std::span<const language::Token> tokens);
+    /// Forgets the letters typed.
+    void clear() { typed_.clear(); }
+    const std::string& typed() const { return typed_; }
+
+private:
+    std::string typed_;
+    std::int64_t lastLetter_ = 0;
 };
 
 /// The token, its argument kinds and its meaning as one text (" IsLocated OBJ LOC: OBJ's location is
@@ -33,7 +62,8 @@ std::vector<std::string> tokenHeadline(const language::Token& token, std::size_t
 std::vector<std::string> tokenDetail(const language::Token& token);
 
 /// Shows the category's tokens in a full-screen list and lets the author move its highlight with the
-/// cursor keys, Page Up, Page Down, Home and End. Returns the token chosen with Enter, or nullptr when
+/// cursor keys, Page Up, Page Down, Home and End, or find a token by typing the start of its name (a
+/// `TokenFinder`, whose letters the help line shows). Returns the token chosen with Enter, or nullptr when
 /// the author goes back with Esc. `cellsUsed` is shown beside the title.
 const language::Token* chooseToken(kit::Kit& kit, kit::DisplayScheme scheme,
                                    const language::Category& category, int cellsUsed);

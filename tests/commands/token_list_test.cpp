@@ -165,7 +165,8 @@ TEST(TokenList, ScreenShowsTheTokensTheirArgumentsAndMeanings) {
     EXPECT_EQ(desk.screenLine(11), "   OpenNOUN                             open the NOUN");
     EXPECT_EQ(desk.screenLine(15),
               "   DescribeThing        ROOM/OBJ        print the description of ROOM/OBJ");
-    EXPECT_EQ(desk.screenLine(16), "   Up, Down, PgUp, PgDn, Home, End: move   Enter: choose   Esc: back");
+    EXPECT_EQ(desk.screenLine(16),
+              "   Up/Down/PgUp/PgDn/Home/End: move  Letters: find  Enter: choose  Esc: back");
     // The highlighted token in full below the list, with what its argument takes.
     EXPECT_EQ(desk.screenLine(20),
               "   ShowContents ROOM/OBJ/1/1000: list what is inside / carried by the thing");
@@ -182,6 +183,124 @@ TEST(TokenList, ScreenShowsTheTokensTheirArgumentsAndMeanings) {
     EXPECT_EQ(desk.attributeAt(4, 20).foreground, kit::number(Colour::Yellow));
     EXPECT_EQ(desk.attributeAt(79, 22).background, kit::number(Colour::Black));  // the detail's shadow
     EXPECT_EQ(desk.attributeAt(1, 1).background, kit::number(Colour::LightGrey));
+}
+
+// The name of the highlighted row, or "" when no row of the list is highlighted.
+std::string highlightedRow(const Desk& desk, DisplayScheme scheme) {
+    const Colour highlight = scheme == DisplayScheme::Colour ? Colour::Cyan : Colour::Black;
+    for (int line = 4; line < 16; ++line) {
+        if (desk.attributeAt(3, line).background == kit::number(highlight)) return rowName(desk, line);
+    }
+    return "";
+}
+
+// The letters that the help line shows after "Find: ", or "(help)" when it shows the keys' help.
+std::string findingShown(const Desk& desk) {
+    const std::string help = desk.screenLine(16);
+    if (!help.starts_with("   Find: ")) return help.starts_with("   Up/Down") ? "(help)" : help;
+    const std::string letters = help.substr(9);
+    return letters.substr(0, letters.find(' '));
+}
+
+TEST(TokenList, TypingMovesTheHighlightToTheFirstTokenThatStartsWithTheLetters) {
+    struct Case {
+        char category;
+        const char* typed;  ///< the keys typed in the list ("\b" is Backspace)
+        int pause = 0;      ///< milliseconds waited before the keys of `thenTyped`
+        const char* thenTyped = "";
+        const char* highlighted;
+        const char* shown;  ///< the letters the help line shows
+    };
+    // clang-format off
+    const Case cases[] = {
+        {.category = 'n', .typed = "i", .highlighted = "IsCarryingSomething", .shown = "i"},
+        {.category = 'n', .typed = "is", .highlighted = "IsCarryingSomething", .shown = "is"},
+        {.category = 'n', .typed = "isw", .highlighted = "IsWearingSomething", .shown = "isw"},
+        {.category = 'n', .typed = "ISw", .highlighted = "IsWearingSomething", .shown = "ISw"},
+        {.category = 'n', .typed = "iscarryingt", .highlighted = "IsCarryingTreasure", .shown = "iscarryingt"},
+        {.category = 'n', .typed = "noun", .highlighted = "NOUNPresent", .shown = "noun"},
+        {.category = 'n', .typed = "nounpo", .highlighted = "NOUNpointsEquals", .shown = "nounpo"},
+        {.category = 'n', .typed = "o", .highlighted = "OR", .shown = "o"},
+        {.category = 'n', .typed = "ob", .highlighted = "ObjectIsNumber", .shown = "ob"},
+        {.category = 'n', .typed = "objectp", .highlighted = "ObjectPresent", .shown = "objectp"},
+        // A letter that finds nothing is forgotten and the highlight stays.
+        {.category = 'n', .typed = "isx", .highlighted = "IsCarryingSomething", .shown = "is"},
+        {.category = 'n', .typed = "x", .highlighted = "OR", .shown = "(help)"},
+        {.category = 'n', .typed = "is5n", .highlighted = "IsNowhere", .shown = "isn"},
+        {.category = 'p', .typed = "ki", .highlighted = "KillPlayer", .shown = "ki"},
+        {.category = 'i', .typed = "unlockn", .highlighted = "UnlockNOUN", .shown = "unlockn"},
+        {.category = 'm', .typed = "q", .highlighted = "QuitThisCMD", .shown = "q"},
+        {.category = 'm', .typed = "quita", .highlighted = "QuitAllCMDs", .shown = "quita"},
+        {.category = 'f', .typed = "turnc", .highlighted = "TurnCounterOn", .shown = "turnc"},
+        // Letters typed within a second add to the ones before; after a second's pause they start over.
+        {.category = 'n', .typed = "is", .pause = 999, .thenTyped = "n", .highlighted = "IsNowhere", .shown = "isn"},
+        {.category = 'n', .typed = "is", .pause = 1000, .thenTyped = "n", .highlighted = "NewLife", .shown = "n"},
+        {.category = 'n', .typed = "is", .pause = 1000, .thenTyped = "x", .highlighted = "IsCarryingSomething", .shown = "(help)"},
+        {.category = 'n', .typed = "i", .pause = 600, .thenTyped = "s", .highlighted = "IsCarryingSomething", .shown = "is"},
+        // Backspace starts over at once and keeps the highlight where it is.
+        {.category = 'n', .typed = "is\b", .highlighted = "IsCarryingSomething", .shown = "(help)"},
+        {.category = 'n', .typed = "is\bn", .highlighted = "NewLife", .shown = "n"},
+        {.category = 'n', .typed = "nou\bis\bob", .highlighted = "ObjectIsNumber", .shown = "ob"},
+    };
+    // clang-format on
+    for (const auto scheme : kSchemes) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(1, c.category) + " " + c.typed + " " + std::to_string(c.pause) + " " +
+                         c.thenTyped + ", " + nameOf(scheme));
+            Desk desk;
+            typeOpening(desk);
+            desk.terminal.key(static_cast<std::uint8_t>(c.category)).type(c.typed);
+            desk.terminal.pause(c.pause).type(c.thenTyped);
+            runUntilKeysRunOut(desk, scheme);
+            EXPECT_EQ(highlightedRow(desk, scheme), c.highlighted);
+            EXPECT_EQ(findingShown(desk), c.shown);
+            EXPECT_EQ(desk.screenLine(20).substr(3).find(c.highlighted), 0u) << "the detail panel";
+        }
+    }
+}
+
+TEST(TokenList, HelpLineShowsTheLettersTypedAndTheKeysThatFollow) {
+    Desk desk;
+    typeOpening(desk);
+    desk.terminal.type("nisc");
+    runUntilKeysRunOut(desk, DisplayScheme::Colour);
+    EXPECT_EQ(desk.screenLine(16),
+              "   Find: isc                    Backspace: clear  Enter: choose  Esc: back");
+    EXPECT_EQ(desk.screenLine(2),
+              "   Noun Conditions                        Token 7 of 81   Cells used 3 of 30");
+}
+
+TEST(TokenList, CursorKeysForgetTheLettersTyped) {
+    Desk desk;
+    typeOpening(desk);
+    desk.terminal.type("nis").extended(kDown).type("n");
+    runUntilKeysRunOut(desk, DisplayScheme::Colour);
+    EXPECT_EQ(highlightedRow(desk, DisplayScheme::Colour), "NewLife");
+}
+
+TEST(TokenList, TypedLettersScrollTheFoundTokenIntoSight) {
+    Desk desk;
+    typeOpening(desk);
+    desk.terminal.type("nobjectp");
+    runUntilKeysRunOut(desk, DisplayScheme::Colour);
+    EXPECT_EQ(rowName(desk, 15), "ObjectPresent");
+    EXPECT_EQ(highlightedRow(desk, DisplayScheme::Colour), "ObjectPresent");
+    Desk back;
+    typeOpening(back);
+    back.terminal.type("n").extended(kEnd).type("pre");
+    runUntilKeysRunOut(back, DisplayScheme::Colour);
+    EXPECT_EQ(rowName(back, 4), "Present");
+    EXPECT_EQ(highlightedRow(back, DisplayScheme::Colour), "Present");
+}
+
+TEST(TokenList, EnterChoosesTheTokenFound) {
+    Desk desk;
+    typeOpening(desk);
+    desk.terminal.type("pdrope\r").type("mq").pause(2000).type("bl\r").type("q");
+    runToTheEnd(desk, DisplayScheme::Colour);
+    EXPECT_EQ(desk.file("12.cmd"),
+              "\r\nCOMMAND open door\r\nAtlocation 5\r\nDropEverything\r\nBlankLine\r\ndonewithturn\r\n"
+              "END_COMMAND\r\n");
 }
 
 TEST(TokenList, EveryTokenFitsItsDetailPanel) {
