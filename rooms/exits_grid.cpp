@@ -191,9 +191,11 @@ constexpr GridRule kPropertyRules[] = {
     {.key = '8', .when = anyOf(kFinished, kSpecial, RoomFlag::GameEndWritten),
      .does = Action::ShowNotice, .notice = &kNoMoreChanges},
     {.key = '8', .when = noneOf(kFinished, kSpecial, RoomFlag::GameEndWritten),
-     .does = Action::WriteMarker, .marker = "GAME_END", .sets = RoomFlag::GameEndWritten, .consumesKey = true},
+     .does = Action::WriteMarker, .marker = "GAME_END", .sets = RoomFlag::GameEndWritten,
+     .consumesKey = true},
     {.key = '7', .when = noneOf(kFinished, kSpecial, RoomFlag::GameWinWritten),
-     .does = Action::WriteMarker, .marker = "GAME_WIN", .sets = RoomFlag::GameWinWritten, .consumesKey = true},
+     .does = Action::WriteMarker, .marker = "GAME_WIN", .sets = RoomFlag::GameWinWritten,
+     .consumesKey = true},
     {.key = '7', .when = anyOf(kFinished, kSpecial, RoomFlag::GameWinWritten),
      .does = Action::ShowNotice, .notice = &kNoMoreChangesWin},
     {.key = 'a', .when = anyOf(kFinished, kSpecial), .does = Action::ShowNotice, .notice = &kNoMoreChanges},
@@ -332,7 +334,8 @@ void askFinishQuestion(const Grid& grid) {
 
 }  // namespace
 
-void runExitsGrid(kit::Kit& kit, kit::DisplayScheme scheme, RoomEditorState& state, kit::ObjectFile& roomFile) {
+void runExitsGrid(kit::Kit& kit, kit::DisplayScheme scheme, RoomEditorState& state,
+                  kit::ObjectFile& roomFile) {
     const Grid grid{.kit = kit, .scheme = scheme, .state = state, .roomFile = roomFile};
     for (;;) {
         drawGrid(kit, scheme);
