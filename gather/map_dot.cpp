@@ -109,7 +109,8 @@ struct ExitEdge {
 std::vector<ExitEdge> exitEdges(const GameMap& map) {
     std::set<const MapExit*> taken;
     std::vector<ExitEdge> edges;
-    for (const auto& [number, room] : map.rooms) {
+    for (const auto& [roomNumber, room] : map.rooms) {
+        const long number = roomNumber;  // clang 14 does not let a lambda capture a structured binding
         for (const MapExit& exit : room.exits) {
             if (taken.contains(&exit)) continue;
             ExitEdge edge{.from = number, .exit = &exit};
