@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 namespace language {
 namespace {
@@ -129,11 +130,13 @@ constexpr ArgumentKindInfo kArgumentKinds[] = {
      .takes = "EXIT takes 0 or a room number from 2 to 199.",
      .ranges = {{{0, 0}, {2, 199}}},
      .rangeCount = 2},
+    // AGT keeps its numbers in 16 bits: a larger one would not be the number written.
     {.kind = Number,
      .name = "NUM",
      .question = " NUM: a whole number (a leading minus makes it negative).",
-     .takes = "NUM takes a whole number, such as 12 or -3.",
-     .accepts = Accepts::AnyWholeNumber},
+     .takes = "NUM takes a whole number from -32768 to 32767.",
+     .ranges = {{{kSmallestNumber, kLargestNumber}}},
+     .rangeCount = 1},
     {.kind = CommandText,
      .name = "TEXT",
      .question = " TEXT: the new command, a verb and a noun as a player types them.",
@@ -238,7 +241,7 @@ constexpr Token kNounConditions[] = {
 
 constexpr Token kPlayerActions[] = {
     {.name = "GoToRoom", .arguments = {Room}, .meaning = "player goes to ROOM"},
-    {.name = "GoToRandomRoom", .arguments = {Room, Room}, .meaning = "player goes to a random room in the range"},
+    {.name = "GoToRandomRoom", .arguments = {Room, Room}, .meaning = "player goes to a random room in the range", .range = true},
     {.name = "GoToVariableRoom", .arguments = {VariableRoom}, .meaning = "player goes to the room held in VAR"},
     {.name = "GetVariableIt", .arguments = {VariableObject}, .meaning = "player takes the object whose number is in VAR"},
     {.name = "GetIt", .arguments = {Object}, .meaning = "player takes OBJ"},
@@ -252,6 +255,9 @@ constexpr Token kPlayerActions[] = {
     {.name = "DropEverything", .meaning = "player drops everything carried"},
     {.name = "RemoveEverything", .meaning = "player takes off everything worn (AGiliTy drops it in the room)"},
     {.name = "KillPlayer", .meaning = "player dies at the end of the turn"},
+    {.name = "AddToGroup", .arguments = {Creature}, .meaning = "the creature joins the player's group and follows the player"},
+    {.name = "RemoveFromGroup", .arguments = {Creature}, .meaning = "the creature leaves the player's group"},
+    {.name = "MoveTheGroup", .arguments = {Location}, .meaning = "every member of the player's group goes to LOC"},
 };
 
 constexpr Token kItemActions[] = {
@@ -282,8 +288,8 @@ constexpr Token kItemActions[] = {
 
 constexpr Token kMiscellaneousActions[] = {
     {.name = "PrintVariableMessage", .arguments = {VariableMessage}, .meaning = "print the message whose number is in VAR"},
-    {.name = "RedirectTo", .arguments = {CommandText}, .meaning = "rest of the line is a new command header; metacommands rerun as if the player typed it"},
-    {.name = "RandomMessage", .arguments = {Message, Message}, .meaning = "print a random message in the range"},
+    {.name = "RedirectTo", .arguments = {CommandText}, .meaning = "rest of the line is a new command header; metacommands rerun as if the player typed it", .stops = true},
+    {.name = "RandomMessage", .arguments = {Message, Message}, .meaning = "print a random message in the range", .range = true},
     {.name = "ShowScore", .meaning = "show the score"},
     {.name = "PlusScore", .arguments = {Number}, .meaning = "add NUM to the score"},
     {.name = "MinusScore", .arguments = {Number}, .meaning = "subtract NUM from the score"},
@@ -296,13 +302,13 @@ constexpr Token kMiscellaneousActions[] = {
     {.name = "PrintMessage", .arguments = {Message}, .meaning = "print message MSG"},
     {.name = "BlankLine", .meaning = "print an empty line"},
     {.name = "Tone", .arguments = {Number, Number}, .meaning = "beep: frequency, duration"},
-    {.name = "GetNumberInput", .arguments = {Number, Number}, .meaning = "ask for a number in the range (tested by NumberEquals...)"},
+    {.name = "GetNumberInput", .arguments = {Number, Number}, .meaning = "ask for a number in the range (tested by NumberEquals...)", .range = true},
     {.name = "AskQuestion", .arguments = {Question}, .meaning = "ask question QST (tested by AnswerIsCorrect)"},
     {.name = "ChangePassageway", .arguments = {Direction, Exit}, .meaning = "set the current room's exit DIR to EXIT (0 closes it); the reverse exit is set too"},
-    {.name = "WinGame", .meaning = "player wins (game ends at end of turn)"},
-    {.name = "EndGame", .meaning = "game ends (turn ends)"},
-    {.name = "QuitThisCMD", .meaning = "stop this COMMAND; go on to the next matching one"},
-    {.name = "QuitAllCMDs", .meaning = "stop running the remaining COMMANDs; the built-in verb still runs"},
+    {.name = "WinGame", .meaning = "player wins (game ends at end of turn)", .stops = true},
+    {.name = "EndGame", .meaning = "game ends (turn ends)", .stops = true},
+    {.name = "QuitThisCMD", .meaning = "stop this COMMAND; go on to the next matching one", .stops = true},
+    {.name = "QuitAllCMDs", .meaning = "stop running the remaining COMMANDs; the built-in verb still runs", .stops = true},
 };
 
 constexpr Token kFlagAndCounterControl[] = {
@@ -346,19 +352,6 @@ constexpr Category kCategories[] = {
 // A number too large for any range; longer runs of digits are held at it.
 constexpr long kHuge = 1'000'000'000;
 
-// The value of an optional minus followed by one or more digits, or nothing for any other text.
-std::optional<long> wholeNumber(std::string_view text) {
-    const bool negative = text.starts_with('-');
-    if (negative) text.remove_prefix(1);
-    if (text.empty()) return std::nullopt;
-    long value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = std::min(value * 10 + (c - '0'), kHuge);
-    }
-    return negative ? -value : value;
-}
-
 }  // namespace
 
 int Token::argumentCount() const {
@@ -397,18 +390,38 @@ const Token* findToken(std::string_view name) {
     return nullptr;
 }
 
+std::optional<long> wholeNumber(std::string_view text) {
+    const bool negative = text.starts_with('-');
+    if (negative) text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    long value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = std::min(value * 10 + (c - '0'), kHuge);
+    }
+    return negative ? -value : value;
+}
+
 ArgumentCheck checkArgument(ArgumentKind kind, std::string_view answer) {
     if (answer.empty()) return ArgumentCheck::Empty;
     const auto& info = argumentKind(kind);
     if (info.accepts == Accepts::Text) return ArgumentCheck::Taken;
     const auto value = wholeNumber(answer);
     if (!value) return ArgumentCheck::NotWholeNumber;
-    if (info.accepts == Accepts::AnyWholeNumber) return ArgumentCheck::Taken;
     for (int i = 0; i < info.rangeCount; ++i) {
         const auto range = info.ranges[static_cast<std::size_t>(i)];
         if (*value >= range.low && *value <= range.high) return ArgumentCheck::Taken;
     }
     return ArgumentCheck::OutOfRange;
+}
+
+Verdict checkRange(const Token& token, std::string_view first, std::string_view second) {
+    const auto low = wholeNumber(first);
+    const auto high = wholeNumber(second);
+    if (!token.range || !low || !high || *low <= *high) return {};
+    return {.severity = Severity::Error,
+            .message = "First argument of range should be smaller than second: " + std::string(token.name) +
+                       " " + std::string(first) + " " + std::string(second) + " runs from high to low"};
 }
 
 }  // namespace language

@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
+
+#include "language/verdict.hpp"
 
 namespace language {
 
@@ -13,6 +16,10 @@ inline constexpr int kCommandCells = 30;
 /// The cells that every command takes whatever its tokens: "Atlocation" with its location (two) and
 /// "donewithturn" (one).
 inline constexpr int kFixedCells = 3;
+
+/// AGT keeps every number in 16 bits: these are the smallest and the largest that it holds as written.
+inline constexpr long kSmallestNumber = -32768;
+inline constexpr long kLargestNumber = 32767;
 
 /// What the author enters for one argument of a token.
 enum class ArgumentKind : std::uint8_t {
@@ -48,8 +55,7 @@ struct NumberRange {
 
 /// What answers a kind of argument takes.
 enum class Accepts : std::uint8_t {
-    NumberInRanges,  ///< a whole number inside one of the kind's ranges
-    AnyWholeNumber,  ///< a whole number, a leading minus for a negative one
+    NumberInRanges,  ///< a whole number inside one of the kind's ranges, a leading minus for a negative one
     Text,            ///< any text that is not empty
 };
 
@@ -72,6 +78,8 @@ struct Token {
     std::array<ArgumentKind, 2> arguments = {};
     std::string_view meaning = {};
     bool condition = false;
+    bool range = false;  ///< its two arguments are the ends of a range, the low end first
+    bool stops = false;  ///< nothing after it in the command runs
 
     int argumentCount() const;
     /// The cells the token takes in a command: one for the token and one for each argument.
@@ -97,7 +105,16 @@ const Token* findToken(std::string_view name);
 /// The verdict on one typed argument.
 enum class ArgumentCheck : std::uint8_t { Taken, Empty, NotWholeNumber, OutOfRange };
 
-/// Tests an answer against what its kind takes. The empty answer is `Empty` for every kind.
+/// Tests an answer against what its kind takes. The empty answer is `Empty` for every kind; a NUM outside
+/// kSmallestNumber..kLargestNumber is `OutOfRange`.
 ArgumentCheck checkArgument(ArgumentKind kind, std::string_view answer);
+
+/// The value of an optional minus followed by one or more digits, held at a billion either way when it
+/// is larger; nothing for any other text, the empty one included.
+std::optional<long> wholeNumber(std::string_view text);
+
+/// The compiler's verdict on the two ends of a token's range: an error when the first is the larger,
+/// none when they are equal, rising, not both whole numbers, or the token takes no range.
+Verdict checkRange(const Token& token, std::string_view first, std::string_view second);
 
 }  // namespace language

@@ -179,7 +179,7 @@ TEST(TokenEntry, RefusedArgumentGetsANoticeAndItsQuestionAgain) {
          "DIR takes a direction from 1 to 12.", " DIR: a direction (1-12)."},
         {'f', "TurnFlagOn", "0", "That number is outside the range of FLAG.",
          "FLAG takes a flag number from 1 to 255.", " FLAG: a flag number (1-255)."},
-        {'m', "PlusScore", "+5", kNotWhole, "NUM takes a whole number, such as 12 or -3.",
+        {'m', "PlusScore", "+5", kNotWhole, "NUM takes a whole number from -32768 to 32767.",
          " NUM: a whole number (a leading minus makes it negative)."},
     };
     for (const auto& c : cases) {
@@ -287,7 +287,7 @@ TEST(TokenEntry, ListShowsTheCellsUsed) {
     typeChoice(desk, 'n', "OR");
     desk.terminal.type("p");
     runUntilKeysRunOut(desk, DisplayScheme::Colour);
-    EXPECT_EQ(screenText(desk, 2, 43, 76), "Token 1 of 15   Cells used 7 of 30");
+    EXPECT_EQ(screenText(desk, 2, 43, 76), "Token 1 of 18   Cells used 7 of 30");
     EXPECT_EQ(desk.file("12.cmd"), std::string(kOpening) + "SetVariableTo 4 -12\r\nOR\r\n");
 }
 

@@ -141,8 +141,10 @@ TEST(TokenList, CursorKeysAtTheEndsOfTheList) {
 TEST(TokenList, EnterChoosesTheHighlightedToken) {
     Desk desk;
     typeOpening(desk);
-    desk.terminal.type("p").extended(kEnd).extended(kUp).type("x").key('\r');
-    desk.terminal.type("p").extended(kEnd).key('\r').type("q");
+    // The group actions end the list, after RemoveEverything and KillPlayer.
+    desk.terminal.type("p").extended(kEnd).extended(kUp).extended(kUp).extended(kUp).extended(kUp).type("x");
+    desk.terminal.key('\r');
+    desk.terminal.type("p").extended(kEnd).extended(kUp).extended(kUp).extended(kUp).key('\r').type("q");
     runToTheEnd(desk, DisplayScheme::Colour);
     EXPECT_EQ(desk.file("12.cmd"),
               "\r\nCOMMAND open door\r\nAtlocation 5\r\nRemoveEverything\r\nKillPlayer\r\ndonewithturn\r\n"

@@ -79,7 +79,14 @@ TEST(CheckArgument, TakesWholeNumbersInsideTheKindsRanges) {
         {ArgumentKind::Exit, "200", kOut},
         {ArgumentKind::Number, "-3", kTaken},
         {ArgumentKind::Number, "0", kTaken},
-        {ArgumentKind::Number, "123456789012345678901234567890", kTaken},
+        // AGT keeps numbers in 16 bits.
+        {ArgumentKind::Number, "-32768", kTaken},
+        {ArgumentKind::Number, "32767", kTaken},
+        {ArgumentKind::Number, "32768", kOut},
+        {ArgumentKind::Number, "-32769", kOut},
+        {ArgumentKind::Number, "99999999999", kOut},
+        {ArgumentKind::Number, "123456789012345678901234567890", kOut},
+        {ArgumentKind::Number, "-123456789012345678901234567890", kOut},
         {ArgumentKind::Number, "-", kNotWhole},
         {ArgumentKind::Number, "--3", kNotWhole},
         {ArgumentKind::Number, "+3", kNotWhole},
@@ -104,7 +111,7 @@ TEST(Categories, AreTheFiveOfTheMenuWithTheirTokens) {
     };
     const Expected expected[] = {
         {'n', "Noun Conditions", 81},  // OR and the 80 conditions
-        {'p', "Player Actions.", 15},
+        {'p', "Player Actions.", 18},
         {'i', "Item/noun Actions.", 23},
         {'m', "Miscellaneous Action Tokens.", 22},
         {'f', "Flag & Counter Control.", 26},
@@ -145,6 +152,85 @@ TEST(Categories, ConditionsAreTheNounConditionsAndTheTestsOfFlagsCountersAndVari
     EXPECT_TRUE(conditionsOf('p').empty());
     EXPECT_TRUE(conditionsOf('i').empty());
     EXPECT_TRUE(conditionsOf('m').empty());
+}
+
+TEST(Categories, TheGroupActionsEndThePlayerActions) {
+    const auto actions = language::categoryForKey('p')->tokens;
+    ASSERT_GE(actions.size(), 3u);
+    const auto group = actions.last(3);
+    EXPECT_EQ(group[0].name, "AddToGroup");
+    EXPECT_EQ(group[0].arguments[0], ArgumentKind::Creature);
+    EXPECT_EQ(group[1].name, "RemoveFromGroup");
+    EXPECT_EQ(group[1].arguments[0], ArgumentKind::Creature);
+    EXPECT_EQ(group[2].name, "MoveTheGroup");
+    EXPECT_EQ(group[2].arguments[0], ArgumentKind::Location);
+    for (const auto& token : group) {
+        SCOPED_TRACE(std::string(token.name));
+        EXPECT_EQ(token.argumentCount(), 1);
+        EXPECT_FALSE(token.condition);
+    }
+}
+
+// The names of the tokens of every category that have the mark.
+std::vector<std::string> tokensWith(bool language::Token::*mark) {
+    std::vector<std::string> names;
+    for (const auto& category : language::categories()) {
+        for (const auto& token : category.tokens) {
+            if (token.*mark) names.emplace_back(token.name);
+        }
+    }
+    return names;
+}
+
+TEST(Categories, RangesAndTheTokensAfterWhichNothingRuns) {
+    EXPECT_EQ(tokensWith(&language::Token::range),
+              (std::vector<std::string>{"GoToRandomRoom", "RandomMessage", "GetNumberInput"}));
+    EXPECT_EQ(tokensWith(&language::Token::stops),
+              (std::vector<std::string>{"RedirectTo", "WinGame", "EndGame", "QuitThisCMD", "QuitAllCMDs"}));
+    for (const auto& category : language::categories()) {
+        for (const auto& token : category.tokens) {
+            if (token.range) {
+                EXPECT_EQ(token.arguments[0], token.arguments[1]) << token.name;
+            }
+        }
+    }
+}
+
+TEST(CheckRange, RefusesARangeFromHighToLow) {
+    struct Case {
+        const char* token;
+        const char* first;
+        const char* second;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"RandomMessage", "2", "1", true},
+        {"RandomMessage", "1", "1", false},
+        {"RandomMessage", "1", "2", false},
+        {"GoToRandomRoom", "14", "12", true},
+        {"GoToRandomRoom", "12", "14", false},
+        {"GetNumberInput", "10", "-5", true},
+        {"GetNumberInput", "-5", "10", false},
+        {"GetNumberInput", "-3", "-7", true},
+        // Not both numbers: the arguments' own check tells of them.
+        {"RandomMessage", "abc", "1", false},
+        {"RandomMessage", "2", "", false},
+        // Two arguments but no range.
+        {"Tone", "440", "10", false},
+        {"SendToItem", "250", "201", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.token) + " " + c.first + " " + c.second);
+        const auto verdict = language::checkRange(*language::findToken(c.token), c.first, c.second);
+        if (!c.refused) {
+            EXPECT_EQ(verdict, language::Verdict{});
+            continue;
+        }
+        EXPECT_EQ(verdict.severity, language::Severity::Error);
+        EXPECT_TRUE(verdict.message.starts_with("First argument of range should be smaller than second: " +
+                                                std::string(c.token) + " " + c.first + " " + c.second))
+            << verdict.message;
+    }
 }
 
 TEST(Categories, TokensAreNamedOnceAndTheirArgumentsHaveNoGaps) {
