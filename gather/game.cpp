@@ -6,7 +6,7 @@
 
 #include "gather/catalogue.hpp"
 #include "gather/source_text.hpp"
-#include "gather/verbs.hpp"
+#include "language/verbs.hpp"
 
 namespace gather {
 namespace {
@@ -126,7 +126,7 @@ class HeaderCheck {
         const CommandHeader& header = *command.header;
         const auto words = wordsOf(header.text);
         if (words.empty()) return report(command, Severity::Error, "the command has no verb");
-        std::size_t verbLength = builtInVerbLength(words);
+        std::size_t verbLength = language::builtInVerbLength(words);
         if (verbLength == 0) {
             verbLength = 1;
             if (!sameWord(words[0], "ANY")) declare(command, lowerCase(words[0]));
@@ -144,11 +144,11 @@ class HeaderCheck {
     void declare(Fragment& command, const std::string& verb) {
         if (std::ranges::find(ownVerbs_, verb) != ownVerbs_.end()) return;
         const int number = static_cast<int>(ownVerbs_.size()) + 1;
-        if (number > kDummyVerbs) {
+        if (number > language::kDummyVerbs) {
             return report(command, Severity::Error,
                           quoted(verb) + " would be verb " + std::to_string(number) +
                               " of the game's own: AGT has only DUMMY_VERB1 to DUMMY_VERB" +
-                              std::to_string(kDummyVerbs));
+                              std::to_string(language::kDummyVerbs));
         }
         ownVerbs_.push_back(verb);
         report(command, Severity::Note,

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "language/words.hpp"
+
 namespace gather {
 
 /// One line of an object file without its line end, numbered from 1.
@@ -17,14 +19,11 @@ struct SourceLine {
 /// line without a line end is a line too, so empty bytes have no lines.
 std::vector<SourceLine> splitLines(std::string_view bytes);
 
-/// The text without the spaces and tabs at either end.
-std::string_view trimmed(std::string_view text);
-/// The text with the letters A-Z made lower case; every other byte (code page 437 above 127) unchanged.
-std::string lowerCase(std::string_view text);
-/// True when the two texts differ at most in the case of the letters A-Z.
-bool sameWord(std::string_view a, std::string_view b);
-/// The words of the text, split at runs of spaces and tabs.
-std::vector<std::string_view> wordsOf(std::string_view text);
+// gather reads words as the command language does.
+using language::lowerCase;
+using language::sameWord;
+using language::trimmed;
+using language::wordsOf;
 
 /// A line read as a keyword and its value: the first word, and the rest without the spaces around it.
 struct KeywordLine {

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "language/words.hpp"
+
 namespace language {
 namespace {
 
@@ -378,13 +380,9 @@ const ArgumentKindInfo& argumentKind(ArgumentKind kind) {
 }
 
 const Token* findToken(std::string_view name) {
-    const auto sameLetters = [](char a, char b) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        return lower(a) == lower(b);
-    };
     for (const auto& category : kCategories) {
         for (const auto& token : category.tokens) {
-            if (std::ranges::equal(token.name, name, sameLetters)) return &token;
+            if (sameWord(token.name, name)) return &token;
         }
     }
     return nullptr;

@@ -5,7 +5,6 @@
 
 #include "gather/game.hpp"
 #include "gather/source_text.hpp"
-#include "gather/verbs.hpp"
 
 namespace {
 
@@ -53,44 +52,6 @@ TEST(ClassifyFileName, FindsTheObjectFilesByTheirNamesInAnyCase) {
         EXPECT_EQ(name->kind, c.kind);
         EXPECT_EQ(name->numberText, c.numberText);
         EXPECT_EQ(name->lacksLetter, c.lacksLetter);
-    }
-}
-
-TEST(BuiltInVerbLength, TakesTheLongestVerbOrSynonymAtTheStart) {
-    struct Case {
-        const char* header;
-        std::size_t length;
-    };
-    const Case cases[] = {
-        {"look", 1},
-        {"LOOK lamp", 1},
-        {"look at lamp", 2},
-        {"l lamp", 1},
-        {"pick up lamp", 2},
-        {"pick lamp", 1},
-        {"get out of boat", 3},
-        {"get out", 2},
-        {"get in to boat", 3},
-        {"go in", 2},
-        {"go north", 0},
-        {"put on hat", 2},
-        {"put out lamp", 2},
-        {"put lamp", 1},
-        {"list exits", 2},
-        {"list lamp", 1},
-        {"script off", 2},
-        {"change_location x", 1},
-        {"instructions", 1},
-        {"ins", 1},
-        {"rub lamp", 0},
-        {"lookat lamp", 0},
-        {"", 0},
-        {"n", 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.header);
-        const auto words = gather::wordsOf(c.header);
-        EXPECT_EQ(gather::builtInVerbLength(words), c.length);
     }
 }
 

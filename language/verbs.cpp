@@ -1,10 +1,11 @@
-#include "gather/verbs.hpp"
+#include "language/verbs.hpp"
 
+#include <algorithm>
 #include <array>
 
-#include "gather/source_text.hpp"
+#include "language/words.hpp"
 
-namespace gather {
+namespace language {
 namespace {
 
 /// A built-in verb and its synonyms; a synonym of two or three words is written with spaces.
@@ -60,7 +61,19 @@ std::size_t matchLength(std::string_view phrase, std::span<const std::string_vie
     return phraseWords.size();
 }
 
+bool inPhrase(std::string_view phrase, std::string_view word) {
+    return std::ranges::any_of(wordsOf(phrase), [&](std::string_view part) { return sameWord(part, word); });
+}
+
 }  // namespace
+
+bool isBuiltInVerbWord(std::string_view word) {
+    return std::ranges::any_of(kBuiltInVerbs, [&](const BuiltInVerb& verb) {
+        return inPhrase(verb.verb, word) || std::ranges::any_of(verb.synonyms, [&](std::string_view synonym) {
+                   return inPhrase(synonym, word);
+               });
+    });
+}
 
 std::size_t builtInVerbLength(std::span<const std::string_view> words) {
     std::size_t longest = 0;
@@ -73,4 +86,4 @@ std::size_t builtInVerbLength(std::span<const std::string_view> words) {
     return longest;
 }
 
-}  // namespace gather
+}  // namespace language
