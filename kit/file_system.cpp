@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <utility>
 
 #include "kit/cp437.hpp"
 
@@ -16,17 +17,35 @@ namespace {
 // Names are typed in code page 437; the file system holds UTF-8, so a name shows as it was typed.
 std::string systemName(std::string_view name) { return utf8FromTypedCp437(name); }
 
+// A descriptor closed when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return fd_; }
+    /// Closes it now: 0 or the error number.
+    int close() {
+        const int fd = std::exchange(fd_, -1);
+        return ::close(fd) == 0 ? 0 : errno;
+    }
+
+private:
+    int fd_;
+};
+
 class PosixFileSink final : public FileSink {
 public:
     explicit PosixFileSink(int fd) : fd_(fd) {}
-    ~PosixFileSink() override {
-        if (fd_ >= 0) ::close(fd_);
-    }
 
     int write(std::string_view bytes) override {
         std::size_t done = 0;
         while (done < bytes.size()) {
-            const ssize_t written = ::write(fd_, bytes.data() + done, bytes.size() - done);
+            const ssize_t written = ::write(fd_.get(), bytes.data() + done, bytes.size() - done);
             if (written < 0) {
                 if (errno == EINTR) continue;
                 const int error = errno;
@@ -38,32 +57,73 @@ public:
         return 0;
     }
 
-    int close() override {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0 ? 0 : errno;
-    }
+    int close() override { return fd_.close(); }
 
 private:
     // A full disk can take a line in part: the part is cut off again, so that a file stopped by a failed
     // write ends with the last whole line before it.
     void takeBack(std::size_t bytes) {
         if (bytes == 0) return;
-        const off_t lineStart = ::lseek(fd_, -static_cast<off_t>(bytes), SEEK_CUR);
+        const off_t lineStart = ::lseek(fd_.get(), -static_cast<off_t>(bytes), SEEK_CUR);
         if (lineStart < 0) return;
-        [[maybe_unused]] const int cut = ::ftruncate(fd_, lineStart);
+        [[maybe_unused]] const int cut = ::ftruncate(fd_.get(), lineStart);
     }
 
-    int fd_;
+    Descriptor fd_;
 };
+
+// Copies what is left to read of `from` to `to`: 0 or the error number of the read or write that failed.
+int copyBytes(int from, int to) {
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(from, buffer, sizeof buffer);
+        if (got == 0) return 0;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t written = ::write(to, buffer + done, static_cast<std::size_t>(got - done));
+            if (written < 0 && errno != EINTR) return errno;
+            if (written > 0) done += written;
+        }
+    }
+}
+
+// Copies the file at `path` to path~ with the file's permissions: written whole and to the disk under a
+// name of its own first, then renamed over an older copy, so that path~ is never a part of a file.
+// 0 or the error number; on failure an older path~ stays as it was.
+int keepCopy(const std::string& path, mode_t mode) {
+    const Descriptor source(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    if (source.get() < 0) return errno;
+    const std::string copyPath = path + "~";
+    std::string partPath = copyPath + "XXXXXX";
+    Descriptor part(::mkostemp(partPath.data(), O_CLOEXEC));
+    if (part.get() < 0) return errno;
+    int error = copyBytes(source.get(), part.get());
+    if (error == 0 && ::fchmod(part.get(), mode & 0777) != 0) error = errno;
+    if (error == 0 && ::fsync(part.get()) != 0) error = errno;
+    if (const int closed = part.close(); error == 0) error = closed;
+    if (error == 0 && ::rename(partPath.c_str(), copyPath.c_str()) != 0) error = errno;
+    if (error != 0) ::unlink(partPath.c_str());
+    return error;
+}
 
 }  // namespace
 
 FileSystem::Created PosixFileSystem::create(std::string_view name) {
     const std::string path = systemName(name);
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
+    // Opened without O_TRUNC: a file that holds something is emptied only once its copy is kept.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd < 0) return {nullptr, path.empty() ? ENOENT : errno};
-    return {std::make_unique<PosixFileSink>(fd), 0};
+    auto sink = std::make_unique<PosixFileSink>(fd);
+    struct stat old {};
+    if (::fstat(fd, &old) != 0) return {nullptr, errno};
+    if (S_ISREG(old.st_mode) && old.st_size > 0) {
+        if (const int error = keepCopy(path, old.st_mode)) return {nullptr, error};
+        if (::ftruncate(fd, 0) != 0) return {nullptr, errno};
+    }
+    return {std::move(sink), 0};
 }
 
 std::int64_t PosixFileSystem::freeSpace() {

@@ -43,6 +43,10 @@ public:
 /// The file system of the machine, through the process's current directory.
 class PosixFileSystem final : public FileSystem {
 public:
+    /// Before an existing file that holds something is emptied, its content is copied whole to NAME~,
+    /// replacing an older copy, so that a file answered anew by mistake can be had back. When the copy
+    /// cannot be made, the file is left as it was and the create fails with the copy's error; a file that
+    /// may not be written fails as it always did, and leaves no copy.
     Created create(std::string_view name) override;
     std::int64_t freeSpace() override;
     std::string currentDirectory() override;
