@@ -1,9 +1,42 @@
 // The finisher: "game.inf" and the instructions for compiling the game, on the real terminal.
+#include <iostream>
+
 #include "finisher/game_info_writer.hpp"
+#include "kit/command_line.hpp"
 #include "kit/kit.hpp"
 #include "kit/terminal_program.hpp"
 
-int main() {
+namespace {
+
+constexpr kit::ProgramDescription kFinisher = {
+    .name = "finisher",
+    .help = R"(The last step of making an AGT text adventure with the designer: started in the
+folder that holds the game's object files, it asks four game-wide numbers on an
+80 x 25 text screen (the starting room, the maximum score, the room a dead
+player comes back in and the number of lives), writes them to game.inf there,
+and tells how to compile the game. A game.inf that held something is kept as
+game.inf~ first. Then gather joins the files for an AGT compiler.
+
+The questions, the keys, the file and the exit statuses: man agt-finisher
+(in the source tree: man -l man/finisher.1).
+
+The terminal: at least 80 columns by 25 lines, of a type that TERM names and
+terminfo knows; a UTF-8 locale shows every character as meant. Ctrl-C is
+Ctrl-Break: it ends the program at once.
+
+Options:
+  --help     show this text
+  --version  show the version
+)",
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (const auto status = kit::answerCommandLine(kFinisher, {argv, static_cast<std::size_t>(argc)}, std::cout,
+                                                   std::cerr)) {
+        return *status;
+    }
     return kit::runOnTerminal("finisher", [](kit::Console& console, kit::FileSystem& files) {
         kit::Kit kit{console, files};
         finisher::runGameInfoWriter(kit);

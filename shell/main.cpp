@@ -1,12 +1,46 @@
 // The designer: start-up, main menu and the editors, on the real terminal.
 #include <unistd.h>
 
+#include <iostream>
+
+#include "kit/command_line.hpp"
 #include "kit/graphics/graphics_screen.hpp"
 #include "kit/kit.hpp"
 #include "kit/terminal_program.hpp"
 #include "shell/start_up.hpp"
 
-int main() {
+namespace {
+
+constexpr kit::ProgramDescription kDesigner = {
+    .name = "designer",
+    .help = R"(Asks the questions of one object of an AGT text adventure at a time (a room, a
+noun, a creature, a message, a command or the title screen) on an 80 x 25 text
+screen, and writes the answers as one AGT source file per object into the
+current directory: NUMBER.dta, NUMBER.non, cNUMBER.chr, NUMBER.mes, NUMBER.cmd
+and game.ttl. A file that held something is kept as NAME~ (12.dta~) before it
+is written anew. Start it in the folder that should hold the game; then the
+finisher writes game.inf, and gather joins the files for an AGT compiler.
+
+The keys of every screen, the files and the exit statuses: man agt-designer
+(in the source tree: man -l man/designer.1).
+
+The terminal: at least 80 columns by 25 lines, of a type that TERM names and
+terminfo knows; a UTF-8 locale shows every character as meant. Ctrl-C is
+Ctrl-Break: it ends the program at once.
+
+Options:
+  --help     show this text
+  --version  show the version
+)",
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (const auto status = kit::answerCommandLine(kDesigner, {argv, static_cast<std::size_t>(argc)}, std::cout,
+                                                   std::cerr)) {
+        return *status;
+    }
     // Without a terminal there is no graphics screen for the logo: the designer ends at once, silently.
     if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) return 1;
     return kit::runOnTerminal("designer", [](kit::Console& console, kit::FileSystem& files) {

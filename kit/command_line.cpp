@@ -1,0 +1,46 @@
+#include "kit/command_line.hpp"
+
+#include <algorithm>
+#include <string>
+
+namespace kit {
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kBadUsage = 2;
+
+// The name the program was started by, without its folder: agt-designer once installed, designer in the
+// build tree.
+std::string_view startedAs(const ProgramDescription& program, std::span<const char* const> arguments) {
+    if (arguments.empty() || arguments.front() == nullptr) return program.name;
+    const std::string_view path = arguments.front();
+    const std::string_view name = path.substr(path.find_last_of('/') + 1);
+    return name.empty() ? program.name : name;
+}
+
+}  // namespace
+
+std::optional<int> answerCommandLine(const ProgramDescription& program, std::span<const char* const> arguments,
+                                     std::ostream& out, std::ostream& err) {
+    if (arguments.size() <= 1) return std::nullopt;
+    const std::string_view name = startedAs(program, arguments);
+    const auto options = arguments.subspan(1);
+    const auto unknown = std::ranges::find_if(options, [](std::string_view argument) {
+        return argument != "--help" && argument != "--version";
+    });
+    if (unknown != options.end()) {
+        const std::string_view argument = *unknown;
+        err << name << ": " << (argument.starts_with('-') ? "unknown option '" : "unexpected argument '")
+            << argument << "'\nUsage: " << name << " [--help | --version]\nTry '" << name
+            << " --help' for more information.\n";
+        return kBadUsage;
+    }
+    if (std::ranges::find(options, std::string_view("--help")) != options.end()) {
+        out << "Usage: " << name << "\n       " << name << " --help | --version\n\n" << program.help;
+    } else {
+        out << name << " (agt-designer) " << DESIGNER_VERSION << '\n';
+    }
+    return kDone;
+}
+
+}  // namespace kit
