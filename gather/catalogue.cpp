@@ -44,6 +44,12 @@ std::string withoutFullStop(std::string_view text) {
 }  // namespace
 
 void Catalogue::add(const Fragment& fragment) {
+    // The words of a noun or creature are the game's whatever its file is named.
+    if (fragment.kind == FragmentKind::Noun || fragment.kind == FragmentKind::Creature) {
+        things.push_back({.names = fragment.names,
+                          .adjectives = fragment.adjectives,
+                          .creature = fragment.kind == FragmentKind::Creature});
+    }
     if (!fragment.number) return;
     const long number = *fragment.number;
     switch (fragment.kind) {
@@ -60,9 +66,8 @@ void Catalogue::add(const Fragment& fragment) {
             if (number >= 1 && number <= 250) messages.insert(number);
             break;
         default:
-            return;
+            break;
     }
-    thingWords.insert(fragment.words.begin(), fragment.words.end());
 }
 
 std::optional<std::string> checkReference(const Reference& reference, const Catalogue& catalogue) {
@@ -79,6 +84,8 @@ std::optional<std::string> checkReference(const Reference& reference, const Cata
         case language::ArgumentCheck::NotWholeNumber:
             return label + "\"" + std::string(value) + "\" is not a number: " + withoutFullStop(info.takes);
         case language::ArgumentCheck::OutOfRange:
+            if (reference.kind == ArgumentKind::Number)
+                return label + std::string(value) + " " + std::string(kBeyondSixteenBits);
             return label + std::string(value) + " is out of range: " + withoutFullStop(info.takes);
     }
     if (!number) return std::nullopt;  // a negative whole number, taken by its kind

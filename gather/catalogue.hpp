@@ -3,8 +3,10 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "gather/fragment.hpp"
+#include "language/dictionary.hpp"
 
 namespace gather {
 
@@ -14,15 +16,15 @@ struct Catalogue {
     std::set<long> nouns;
     std::set<long> creatures;
     std::set<long> messages;
-    std::set<std::string> thingWords;  ///< lower case
+    std::vector<language::NamedObject> things;  ///< the nouns and creatures, as a header names them
 
-    /// Adds the object of a fragment whose number is good.
+    /// Adds the object of a fragment: its number when good, a noun's or creature's words in any case.
     void add(const Fragment& fragment);
 };
 
-/// What is wrong with a reference: a number that is not one, outside its kind's range, or naming an
-/// object that the game lacks. Nothing when it names an object of the game or a place (0 nowhere,
-/// 1 the player, 1000 worn, as the kind allows).
+/// What is wrong with a reference: a number that is not one, outside its kind's range or AGT's 16 bits,
+/// or naming an object that the game lacks. Nothing when it names an object of the game or a place (0
+/// nowhere, 1 the player, 1000 worn, as the kind allows).
 std::optional<std::string> checkReference(const Reference& reference, const Catalogue& catalogue);
 
 }  // namespace gather

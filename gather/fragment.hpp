@@ -14,6 +14,10 @@ namespace gather {
 /// The kinds of object file, in the order in which the game files take them.
 enum class FragmentKind : std::uint8_t { GameInfo, Title, Room, Noun, Creature, Message, Command };
 
+/// What gather says of a number outside AGT's 16 bits, after the number.
+inline constexpr std::string_view kBeyondSixteenBits =
+    "is not what was written: AGT keeps numbers in 16 bits, from -32768 to 32767";
+
 /// A number in an object file that names another object (or a place), checked once every file is read.
 struct Reference {
     int line = 0;
@@ -33,8 +37,8 @@ struct BodyLine {
     std::string value = {};
 };
 
-/// The header of a command: its line and the text after "COMMAND", a verb and the words that name its
-/// objects.
+/// The header of a command: its line and the text after "COMMAND" (or after RedirectTo), a verb and the
+/// words that name its objects.
 struct CommandHeader {
     int line = 0;
     std::string text = {};
@@ -49,9 +53,15 @@ struct Fragment {
     std::vector<std::string> lines = {};  ///< without their line ends
     std::vector<Finding> findings = {};
     std::vector<Reference> references = {};
-    std::vector<BodyLine> body = {};      ///< in the order of the file
-    std::vector<std::string> words = {};  ///< a noun's or creature's name and adjective words, lower case
+    std::vector<BodyLine> body = {};  ///< in the order of the file
+    /// A noun's or creature's name words (a creature's synonyms too) and adjective words, lower case.
+    std::vector<std::string> names = {};
+    std::vector<std::string> adjectives = {};
     std::optional<CommandHeader> header = {};
+    std::vector<CommandHeader> redirects = {};  ///< the commands after a command's RedirectTo tokens
+    /// The line (a noun's END_NOUN) before which GAME.DAT gets a READABLE line that the file lacks; 0 for
+    /// none.
+    int readableBefore = 0;
 };
 
 /// Reads one object file of the given kind from its bytes. Never fails: whatever is wrong in the bytes is

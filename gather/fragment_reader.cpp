@@ -41,14 +41,15 @@ void FragmentReader::readHeader(std::string_view keyword) {
     advance();
     const KeywordLine header = keywordLine(line.text);
     const std::string_view bareKeyword = trimmed(keyword);
-    if (!sameWord(header.keyword, bareKeyword)) {
+    const auto number = digitsNumber(header.value);
+    if (!sameWord(header.keyword, bareKeyword) || !number) {
         error(line.number, "the first line should be " + std::string(bareKeyword) + " and the " +
                                std::string(object_) + "'s number, not " + quoted(line.text));
         return;
     }
-    if (fragment_.number && digitsNumber(header.value) != fragment_.number) {
-        error(line.number, "the file is named for " + objectWithNumber() + " but holds " +
-                               std::string(bareKeyword) + " " + std::string(header.value));
+    if (fragment_.number && number != fragment_.number) {
+        warning(line.number, "the file is named for " + objectWithNumber() + " but holds " +
+                                 std::string(bareKeyword) + " " + std::string(header.value));
     }
 }
 
@@ -57,8 +58,8 @@ std::string FragmentReader::readHeaderLine(std::string_view what) {
     const SourceLine& line = current();
     advance();
     if (trimmed(line.text).empty()) {
-        error(line.number, "the " + std::string(object_) + "'s " + std::string(what) +
-                               " is empty: the compiler would take the next line for it");
+        warning(line.number, "the " + std::string(object_) + "'s " + std::string(what) +
+                                 " is empty: the compiler would take the next line for it");
     }
     return std::string(trimmed(line.text));
 }
@@ -79,8 +80,9 @@ std::vector<FoundProperty> FragmentReader::readBody(std::span<const Property> pr
         const auto property = std::ranges::find_if(
             properties, [&](const Property& candidate) { return sameWord(candidate.keyword, read.keyword); });
         if (property == properties.end()) {
-            error(line.number, "unknown keyword " + quoted(read.keyword) + " in the " + std::string(object_) +
-                                   (closing.empty() ? "" : " (before " + std::string(closing) + ")"));
+            warning(line.number, "unknown keyword " + quoted(read.keyword) + " in the " +
+                                     std::string(object_) +
+                                     (closing.empty() ? "" : " (before " + std::string(closing) + ")"));
             continue;
         }
         readValue(*property, line, read.value);
@@ -100,17 +102,21 @@ void FragmentReader::readValue(const Property& property, const SourceLine& line,
     const std::string keyword(property.keyword);
     switch (property.value) {
         case ValueKind::None:
-            if (!value.empty()) error(line.number, keyword + " takes no value, not " + quoted(value));
+            if (!value.empty()) warning(line.number, keyword + " takes no value, not " + quoted(value));
             break;
         case ValueKind::WholeNumber:
             switch (language::checkArgument(language::ArgumentKind::Number, value)) {
                 case language::ArgumentCheck::Taken:
                     break;
                 case language::ArgumentCheck::Empty:
-                    error(line.number, keyword + ": no number given");
+                    warning(line.number, keyword + ": no number given");
                     break;
-                default:
-                    error(line.number, keyword + ": " + quoted(value) + " is not a whole number");
+                case language::ArgumentCheck::NotWholeNumber:
+                    warning(line.number, keyword + ": " + quoted(value) + " is not a whole number");
+                    break;
+                case language::ArgumentCheck::OutOfRange:
+                    warning(line.number,
+                            keyword + ": " + std::string(value) + " " + std::string(kBeyondSixteenBits));
                     break;
             }
             break;
@@ -137,10 +143,10 @@ std::vector<FoundBlock> FragmentReader::readBlocks(std::span<const BlockKind> ki
         if (read.keyword.empty()) {
             // An empty line between blocks.
         } else if (sameWord(read.keyword, bodyClosing) && read.value.empty()) {
-            error(line.number, "a second " + std::string(bodyClosing) + ": the " + std::string(object_) +
-                                   " was closed at line " + std::to_string(bodyClosedAt));
+            warning(line.number, "a second " + std::string(bodyClosing) + ": the " + std::string(object_) +
+                                     " was closed at line " + std::to_string(bodyClosedAt));
         } else {
-            error(line.number, quoted(line.text) + " stands outside any description block");
+            warning(line.number, quoted(line.text) + " stands outside any description block");
         }
         advance();
     }
@@ -154,8 +160,8 @@ void FragmentReader::readBlock(const BlockKind& kind, std::string_view value,
     if (!kind.ownNumber) {
         refer(opening.number, keyword, language::ArgumentKind::Room, value);
     } else if (fragment_.number && digitsNumber(value) != fragment_.number) {
-        error(opening.number,
-              keyword + " should carry the number of this " + objectWithNumber() + ", not " + quoted(value));
+        warning(opening.number, keyword + " should carry the number of this " + objectWithNumber() +
+                                    ", not " + quoted(value));
     }
     found.push_back({.opening = kind.opening, .line = opening.number});
     for (advance(); !atEnd(); advance()) {
@@ -172,7 +178,7 @@ void FragmentReader::readBlock(const BlockKind& kind, std::string_view value,
 void FragmentReader::readTrailingLines(std::string_view closing) {
     for (; !atEnd(); advance()) {
         if (!trimmed(current().text).empty()) {
-            error(current().number, quoted(current().text) + " stands after " + std::string(closing));
+            warning(current().number, quoted(current().text) + " stands after " + std::string(closing));
         }
     }
 }

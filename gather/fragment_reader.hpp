@@ -67,6 +67,7 @@ class FragmentReader {
     void report(int line, Severity severity, std::string message);
     void error(int line, std::string message) { report(line, Severity::Error, std::move(message)); }
     void warning(int line, std::string message) { report(line, Severity::Warning, std::move(message)); }
+    void note(int line, std::string message) { report(line, Severity::Note, std::move(message)); }
     void refer(int line, std::string_view label, language::ArgumentKind kind, std::string_view value,
                long alsoTaken = -1);
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
 #include <tuple>
 
 #include "gather/catalogue.hpp"
 #include "gather/source_text.hpp"
+#include "language/header_grammar.hpp"
 #include "language/verbs.hpp"
 
 namespace gather {
@@ -34,7 +36,6 @@ constexpr NumberedKind kNumberedKinds[] = {
 
 constexpr std::string_view kGameInfo = "game.inf";
 constexpr std::string_view kTitle = "game.ttl";
-constexpr std::string_view kArticles[] = {"the", "a", "an", "my", "any"};
 
 const NumberedKind& numberedKind(FragmentKind kind) {
     return *std::ranges::find(kNumberedKinds, kind, &NumberedKind::kind);
@@ -48,6 +49,10 @@ Finding errorIn(const std::string& file, int line, std::string message) {
     return {.file = file, .line = line, .severity = Severity::Error, .message = std::move(message)};
 }
 
+Finding warningIn(const std::string& file, int line, std::string message) {
+    return {.file = file, .line = line, .severity = Severity::Warning, .message = std::move(message)};
+}
+
 // The number of a numbered file's name, with what is wrong with the name.
 std::optional<long> numberOfName(const std::string& file, const FileName& name,
                                  std::vector<Finding>& findings) {
@@ -55,21 +60,21 @@ std::optional<long> numberOfName(const std::string& file, const FileName& name,
     const std::string object(kind.object);
     if (name.lacksLetter) {
         findings.push_back(
-            errorIn(file, 0, "a creature's file is named c and the creature's number, as c301.chr"));
+            warningIn(file, 0, "a creature's file is named c and the creature's number, as c301.chr"));
     }
     const auto number = digitsNumber(name.numberText);
     if (!number) {
-        findings.push_back(
-            errorIn(file, 0,
-                    name.numberText.empty()
-                        ? "the file's name holds no " + object + " number"
-                        : "the " + object + " number " + quoted(name.numberText) + " is not made of digits"));
+        findings.push_back(warningIn(
+            file, 0,
+            name.numberText.empty()
+                ? "the file's name holds no " + object + " number"
+                : "the " + object + " number " + quoted(name.numberText) + " is not made of digits"));
         return std::nullopt;
     }
     if (*number < kind.low || *number > kind.high) {
-        findings.push_back(errorIn(file, 0,
-                                   object + " number " + std::string(name.numberText) + " is outside " +
-                                       std::to_string(kind.low) + "-" + std::to_string(kind.high)));
+        findings.push_back(warningIn(file, 0,
+                                     object + " number " + std::string(name.numberText) + " is outside " +
+                                         std::to_string(kind.low) + "-" + std::to_string(kind.high)));
     }
     return number;
 }
@@ -101,70 +106,75 @@ void reportDuplicates(std::vector<Fragment>& fragments) {
         while (first > 0 && sameObject(fragments[first - 1], fragments[i])) --first;
         if (!sameObject(fragments[first], fragments[i])) continue;
         fragments[i].findings.push_back(
-            errorIn(fragments[i].file, 0,
-                    "a second file for " + objectOf(fragments[i]) + ", beside " + fragments[first].file));
+            warningIn(fragments[i].file, 0,
+                      "a second file for " + objectOf(fragments[i]) + ", beside " + fragments[first].file));
     }
 }
 
 void checkReferences(Fragment& fragment, const Catalogue& catalogue) {
     for (const Reference& reference : fragment.references) {
         if (auto problem = checkReference(reference, catalogue)) {
-            fragment.findings.push_back(errorIn(fragment.file, reference.line, std::move(*problem)));
+            fragment.findings.push_back(warningIn(fragment.file, reference.line, std::move(*problem)));
         }
     }
 }
 
-/// Checks each command's header in the order of the commands, giving the verbs that AGT lacks their
-/// dummy verbs on the way.
+/// Gives the verbs that AGT lacks their dummy verbs, in the order of the commands and of their lines: a
+/// COMMAND header's verb, then those of its RedirectTo commands. Then reads every header as the compiler
+/// does, with the game's dictionary.
 class HeaderCheck {
   public:
-    HeaderCheck(const Catalogue& catalogue, std::vector<std::string>& ownVerbs)
-        : catalogue_(catalogue), ownVerbs_(ownVerbs) {}
+    explicit HeaderCheck(std::vector<std::string>& ownVerbs) : ownVerbs_(ownVerbs) {}
 
-    void check(Fragment& command) {
-        if (!command.header) return;
-        const CommandHeader& header = *command.header;
-        const auto words = wordsOf(header.text);
-        if (words.empty()) return report(command, Severity::Error, "the command has no verb");
-        std::size_t verbLength = language::builtInVerbLength(words);
-        if (verbLength == 0) {
-            verbLength = 1;
-            if (!sameWord(words[0], "ANY")) declare(command, lowerCase(words[0]));
-        }
-        for (std::size_t i = verbLength; i < words.size(); ++i) {
-            const std::string word = lowerCase(words[i]);
-            if (std::ranges::find(kArticles, word) != std::end(kArticles)) continue;
-            if (catalogue_.thingWords.contains(word)) continue;
-            report(command, Severity::Error,
-                   quoted(words[i]) + " names no noun or creature of the game: the compiler refuses it");
-        }
+    void declare(Fragment& command) {
+        if (command.header) declare(command, *command.header);
+        for (const CommandHeader& redirect : command.redirects) declare(command, redirect);
+    }
+
+    void check(Fragment& command, const language::Dictionary& dictionary) const {
+        if (command.header) check(command, *command.header, "", dictionary);
+        for (const CommandHeader& redirect : command.redirects)
+            check(command, redirect, "RedirectTo: ", dictionary);
     }
 
   private:
-    void declare(Fragment& command, const std::string& verb) {
-        if (std::ranges::find(ownVerbs_, verb) != ownVerbs_.end()) return;
+    void declare(Fragment& command, const CommandHeader& header) {
+        const auto verb = language::verbToDeclare(header.text);
+        if (!verb || std::ranges::find(ownVerbs_, *verb) != ownVerbs_.end() || refused_.contains(*verb))
+            return;
         const int number = static_cast<int>(ownVerbs_.size()) + 1;
         if (number > language::kDummyVerbs) {
-            return report(command, Severity::Error,
-                          quoted(verb) + " would be verb " + std::to_string(number) +
+            refused_.insert(*verb);
+            return report(command, header.line, Severity::Error,
+                          quoted(*verb) + " would be verb " + std::to_string(number) +
                               " of the game's own: AGT has only DUMMY_VERB1 to DUMMY_VERB" +
                               std::to_string(language::kDummyVerbs));
         }
-        ownVerbs_.push_back(verb);
-        report(command, Severity::Note,
-               quoted(verb) + " is not one of AGT's verbs: GAME.DAT declares it as DUMMY_VERB" +
+        ownVerbs_.push_back(*verb);
+        report(command, header.line, Severity::Note,
+               quoted(*verb) + " is not one of AGT's verbs: GAME.DAT declares it as DUMMY_VERB" +
                    std::to_string(number));
     }
 
-    void report(Fragment& command, Severity severity, std::string message) {
-        command.findings.push_back({.file = command.file,
-                                    .line = command.header->line,
-                                    .severity = severity,
-                                    .message = std::move(message)});
+    // A header whose verb found no dummy verb has its error already.
+    void check(Fragment& command, const CommandHeader& header, std::string_view label,
+               const language::Dictionary& dictionary) const {
+        const auto verb = language::verbToDeclare(header.text);
+        if (verb && refused_.contains(*verb)) return;
+        for (const language::Verdict& verdict : language::checkHeader(header.text, dictionary)) {
+            report(command, header.line,
+                   verdict.severity == language::Severity::Error ? Severity::Error : Severity::Warning,
+                   std::string(label) + verdict.message);
+        }
     }
 
-    const Catalogue& catalogue_;
+    static void report(Fragment& command, int line, Severity severity, std::string message) {
+        command.findings.push_back(
+            {.file = command.file, .line = line, .severity = severity, .message = std::move(message)});
+    }
+
     std::vector<std::string>& ownVerbs_;
+    std::set<std::string, std::less<>> refused_;
 };
 
 void reportMissingFiles(const std::vector<Fragment>& fragments, std::vector<Finding>& findings) {
@@ -191,7 +201,10 @@ void reportMissingFiles(const std::vector<Fragment>& fragments, std::vector<Find
 
 std::string fragmentText(const Fragment& fragment) {
     std::string text;
-    for (const std::string& line : fragment.lines) text += line + "\r\n";
+    for (std::size_t i = 0; i < fragment.lines.size(); ++i) {
+        if (static_cast<int>(i) + 1 == fragment.readableBefore) text += "READABLE\r\n";
+        text += fragment.lines[i] + "\r\n";
+    }
     return text;
 }
 
@@ -301,10 +314,14 @@ Gathering gatherGame(std::span<const SourceFile> files) {
 
     Catalogue catalogue;
     for (const Fragment& fragment : fragments) catalogue.add(fragment);
-    HeaderCheck headers(catalogue, gathering.ownVerbs);
+    HeaderCheck headers(gathering.ownVerbs);
     for (Fragment& fragment : fragments) {
         checkReferences(fragment, catalogue);
-        if (fragment.kind == FragmentKind::Command) headers.check(fragment);
+        if (fragment.kind == FragmentKind::Command) headers.declare(fragment);
+    }
+    const auto dictionary = language::Dictionary::closed(catalogue.things, gathering.ownVerbs);
+    for (Fragment& fragment : fragments) {
+        if (fragment.kind == FragmentKind::Command) headers.check(fragment, dictionary);
     }
 
     reportMissingFiles(fragments, gathering.findings);

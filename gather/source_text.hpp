@@ -20,6 +20,7 @@ struct SourceLine {
 std::vector<SourceLine> splitLines(std::string_view bytes);
 
 // gather reads words as the command language does.
+using language::joinedWords;
 using language::lowerCase;
 using language::sameWord;
 using language::trimmed;

@@ -47,14 +47,14 @@ void readGameInfo(Fragment& fragment, std::string_view bytes) {
         };
         const auto first = std::ranges::find_if(found, isThisLine);
         if (first == found.end()) {
-            reader.error(0,
-                         "there is no " + std::string(line.keyword) + " line: run the finisher to its end");
+            reader.warning(0,
+                           "there is no " + std::string(line.keyword) + " line: run the finisher to its end");
             continue;
         }
         const auto second = std::find_if(first + 1, found.end(), isThisLine);
         if (second != found.end()) {
-            reader.error(second->line, "a second " + std::string(line.keyword) +
-                                           " line: the first is at line " + std::to_string(first->line));
+            reader.warning(second->line, "a second " + std::string(line.keyword) +
+                                             " line: the first is at line " + std::to_string(first->line));
         }
     }
 }

@@ -11,7 +11,8 @@ namespace {
 using language::ArgumentKind;
 using enum ValueKind;
 
-// The lines the noun editor writes, and READABLE, which it does not ask for but a READ description needs.
+// The lines the noun editor writes, and READABLE, which it does not ask for but a READ description needs
+// (gather adds it to GAME.DAT where it is missing).
 constexpr Property kNounProperties[] = {
     {.keyword = "SIZE", .value = WholeNumber},
     {.keyword = "WEIGHT", .value = WholeNumber},
@@ -81,12 +82,14 @@ constexpr BlockKind kCreatureBlocks[] = {
     {.opening = "CREATURE_DESCR", .closing = "END_CREATURE_DESCR"},
 };
 
+void addWords(std::string_view text, std::vector<std::string>& words) {
+    for (const std::string_view word : wordsOf(text)) words.push_back(lowerCase(word));
+}
+
 // Reads the name, adjective and one-line description, keeping the first two's words for command headers.
 void readNameLines(FragmentReader& reader, Fragment& fragment) {
-    for (const std::string_view what : {"name", "adjective"}) {
-        const std::string line = reader.readHeaderLine(what);
-        for (const std::string_view word : wordsOf(line)) fragment.words.push_back(lowerCase(word));
-    }
+    addWords(reader.readHeaderLine("name"), fragment.names);
+    addWords(reader.readHeaderLine("adjective"), fragment.adjectives);
     reader.readHeaderLine("one-line description");
 }
 
@@ -100,12 +103,21 @@ const FoundProperty* propertyOf(const std::vector<FoundProperty>& properties, st
     return found == properties.end() ? nullptr : &*found;
 }
 
+// A READ description shows in play only on a READABLE noun, which the noun editor never asks for: GAME.DAT
+// gets the line before the noun's END_NOUN at `closedAt`.
+void makeReadable(FragmentReader& reader, Fragment& fragment, const std::vector<FoundProperty>& properties,
+                  const std::vector<FoundBlock>& blocks, int closedAt) {
+    const FoundBlock* text = blockOf(blocks, "TEXT");
+    if (text == nullptr || propertyOf(properties, "READABLE") != nullptr) return;
+    fragment.readableBefore = closedAt;
+    reader.note(
+        text->line,
+        "a READ description (TEXT) without READABLE: GAME.DAT gets READABLE before this noun's END_NOUN, so "
+        "that the game shows it");
+}
+
 void checkShownProperties(FragmentReader& reader, const std::vector<FoundProperty>& properties,
                           const std::vector<FoundBlock>& blocks) {
-    const FoundBlock* text = blockOf(blocks, "TEXT");
-    if (text != nullptr && propertyOf(properties, "READABLE") == nullptr) {
-        reader.warning(text->line, "a READ description (TEXT) but no READABLE line: the game cannot show it");
-    }
     for (const NeedsBlock& needs : kPropertiesWithBlocks) {
         const FoundProperty* property = propertyOf(properties, needs.property);
         if (property != nullptr && blockOf(blocks, needs.block) == nullptr) {
@@ -129,8 +141,9 @@ void readNoun(Fragment& fragment, std::string_view bytes) {
     const auto blocks = reader.readBlocks(kNounBlocks, "END_NOUN", closedAt);
     const FoundBlock* description = blockOf(blocks, "NOUN_DESCR");
     if (description == nullptr) {
-        reader.error(reader.lastLine(), "the noun has no NOUN_DESCR block: the file ends first");
+        reader.warning(reader.lastLine(), "the noun has no NOUN_DESCR block: the file ends first");
     }
+    makeReadable(reader, fragment, properties, blocks, closedAt);
     checkShownProperties(reader, properties, blocks);
 }
 
@@ -141,10 +154,13 @@ void readCreature(Fragment& fragment, std::string_view bytes) {
     readNameLines(reader, fragment);
     int closedAt = 0;
     reader.readBody(kCreatureProperties, "END_CREATURE", closedAt);
+    for (const BodyLine& line : fragment.body) {
+        if (line.keyword == "CREATURE_SYNONYMS") addWords(line.value, fragment.names);
+    }
     if (closedAt == 0) return;
     const auto blocks = reader.readBlocks(kCreatureBlocks, "END_CREATURE", closedAt);
     if (blocks.empty()) {
-        reader.error(reader.lastLine(), "the creature has no CREATURE_DESCR block: the file ends first");
+        reader.warning(reader.lastLine(), "the creature has no CREATURE_DESCR block: the file ends first");
     }
 }
 

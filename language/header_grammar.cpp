@@ -18,12 +18,6 @@ std::string quoted(std::string_view text) {
     return "'" + std::string(text) + "'";
 }
 
-std::string joined(Words words) {
-    std::string text;
-    for (const std::string_view word : words) text += (text.empty() ? "" : " ") + std::string(word);
-    return text;
-}
-
 Verdict error(std::string message) {
     return {.severity = Severity::Error, .message = std::move(message)};
 }
@@ -80,7 +74,8 @@ class Objects {
         if (atEnd()) return;
         if (!nounPhrase(false)) return;
         if (atEnd()) return;
-        verdicts_.push_back(warning("words after the second noun (" + quoted(joined(words_.subspan(next_))) +
+        verdicts_.push_back(warning("words after the second noun (" +
+                                    quoted(joinedWords(words_.subspan(next_))) +
                                     "): a command has no place for them"));
     }
 
@@ -98,7 +93,7 @@ class Objects {
         if (dictionary_.isName(word)) return take(1);
         if (dictionary_.isAdjective(word)) {
             const bool named = next_ + 1 < words_.size() && dictionary_.isName(words_[next_ + 1]);
-            const std::string phrase = named ? joined(words_.subspan(next_, 2)) : std::string(word);
+            const std::string phrase = named ? joinedWords(words_.subspan(next_, 2)) : std::string(word);
             verdicts_.push_back(error("Do not recognize object " + quoted(phrase) + ": " + quoted(word) +
                                       (named ? " is an adjective of another object"
                                              : " is an adjective, and no name of its object follows it")));
@@ -178,7 +173,7 @@ std::vector<Verdict> checkHeader(std::string_view text, const Dictionary& dictio
             return verdicts;
         }
         if (!namesCreature(actor, dictionary)) {
-            const std::string what = actor.empty() ? "nothing" : quoted(joined(address.actor));
+            const std::string what = actor.empty() ? "nothing" : quoted(joinedWords(address.actor));
             verdicts.push_back(error(what +
                                      " before the comma is no creature: the words before a comma name the "
                                      "creature spoken to"));

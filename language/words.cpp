@@ -42,4 +42,10 @@ std::vector<std::string_view> wordsOf(std::string_view text) {
     }
 }
 
+std::string joinedWords(std::span<const std::string_view> words) {
+    std::string text;
+    for (const std::string_view word : words) text += (text.empty() ? "" : " ") + std::string(word);
+    return text;
+}
+
 }  // namespace language

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,5 +16,7 @@ std::string lowerCase(std::string_view text);
 bool sameWord(std::string_view a, std::string_view b);
 /// The words of the text, split at runs of spaces and tabs.
 std::vector<std::string_view> wordsOf(std::string_view text);
+/// The words with a space between each two.
+std::string joinedWords(std::span<const std::string_view> words);
 
 }  // namespace language

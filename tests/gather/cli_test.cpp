@@ -96,9 +96,9 @@ TEST_F(GatherProgram, ErrorsWriteNothingAndLeaveTheGameFilesOfAnEarlierRun) {
     const Outcome result = gather();
     EXPECT_EQ(result.status, gather::kErrors);
     EXPECT_EQ(result.out,
-              "3.dta:3: error: the room is not closed with END_ROOM: the file ends first\n3.dta:3: error: "
+              "3.dta:3: error: the room is not closed with END_ROOM: the file ends first\n3.dta:3: warning: "
               "NORTH: there is no room 4\n" +
-                  std::string(kRubNote) + "gather: 2 errors, 0 warnings, 1 note: nothing written\n");
+                  std::string(kRubNote) + "gather: 1 error, 1 warning, 1 note: nothing written\n");
     EXPECT_EQ(readFile("GAME.DAT"), "from an earlier run");
     EXPECT_FALSE(fs::exists("GAME.CMD"));
 }
@@ -264,22 +264,25 @@ TEST_F(GatherMap, ADotThatFailsIsAWarningAndLeavesTheMapDot) {
 }
 
 TEST_F(GatherMap, IsDrawnWhateverTheErrorsAndOnlyItNotesOneWayExitsAndRoomsOutOfReach) {
-    writeGame(".", gather_testing::mapGame());
+    auto files = gather_testing::mapGame();
+    files.push_back({.name = "3.cmd", .bytes = "\r\nCOMMAND rub lamp\r\nAtlocation 2\r\n"});
+    writeGame(".", files);
     const std::string mapNotes =
         "4.dta:3: note: NORTH leads to room 3, but room 3 has no SOUTH back to room 4: a one-way exit\n"
         "5.dta:1: note: room 5 cannot be reached from the starting room 2 through exits and specials\n";
-    const std::string findings = "3.dta:5: error: DOWN: there is no room 12\n" + std::string(kRubNote);
+    const std::string findings =
+        "3.dta:5: warning: DOWN: there is no room 12\n" + std::string(kRubNote) +
+        "3.cmd:3: error: the command is not closed with END_COMMAND: the file ends first\n";
 
     Outcome result = gather({}, tools());
     EXPECT_EQ(result.status, gather::kErrors);
-    EXPECT_EQ(result.out, findings + "gather: 1 error, 0 warnings, 1 note: nothing written\n");
+    EXPECT_EQ(result.out, findings + "gather: 1 error, 1 warning, 1 note: nothing written\n");
     EXPECT_FALSE(fs::exists("map.dot"));
 
     result = gather({"--map"}, tools());
     EXPECT_EQ(result.status, gather::kErrors);
     EXPECT_TRUE(result.out.starts_with(findings + mapNotes + "gather: wrote map.dot;")) << result.out;
-    EXPECT_TRUE(result.out.ends_with("gather: 1 error, 0 warnings, 3 notes: nothing written\n"))
-        << result.out;
+    EXPECT_TRUE(result.out.ends_with("gather: 1 error, 1 warning, 3 notes: nothing written\n")) << result.out;
     EXPECT_NE(readFile("map.dot").find("    r12 [label=<12"), std::string::npos);
     EXPECT_FALSE(fs::exists("GAME.DAT"));
 }

@@ -7,6 +7,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "gather/game.hpp"
@@ -37,23 +38,28 @@ void expectFindingsInsideTheFiles(const gather::Gathering& gathering, const std:
     EXPECT_EQ(gathering.files.has_value(), gathering.count(Severity::Error) == 0);
 }
 
-bool hasErrorIn(const gather::Gathering& gathering, const std::string& file) {
+bool hasFindingIn(const gather::Gathering& gathering, const std::string& file, Severity atLeast) {
     return std::ranges::any_of(gathering.findings, [&](const Finding& finding) {
-        return finding.file == file && finding.severity == Severity::Error;
+        return finding.file == file && finding.severity <= atLeast;
     });
 }
 
-// Where the closing keyword of each kind of file ends: a file cut before it is incomplete.
-std::size_t endOfClosingKeyword(const SourceFile& file) {
-    const std::pair<const char*, const char*> closings[] = {
-        {".dta", "END_ROOM"},    {".non", "END_NOUN_DESCR"}, {".chr", "END_CREATURE_DESCR"},
-        {".mes", "END_MESSAGE"}, {".cmd", "END_COMMAND"},
+// Where the keyword of each kind of file ends that closes its body (the first) or the file (the last): a
+// file cut before the body's end is broken, one cut before the file's end incomplete.
+std::size_t endOfKeyword(const SourceFile& file, bool last) {
+    const std::tuple<const char*, const char*, const char*> closings[] = {
+        {".dta", "END_ROOM", "END_ROOM"},
+        {".non", "END_NOUN", "END_NOUN_DESCR"},
+        {".chr", "END_CREATURE", "END_CREATURE_DESCR"},
+        {".mes", "END_MESSAGE", "END_MESSAGE"},
+        {".cmd", "END_COMMAND", "END_COMMAND"},
     };
-    for (const auto& [extension, keyword] : closings) {
+    for (const auto& [extension, body, whole] : closings) {
         if (!file.name.ends_with(extension)) continue;
         const std::string_view bytes(file.bytes);
-        const auto at = std::string_view(extension) == ".dta" ? bytes.find(keyword) : bytes.rfind(keyword);
-        return at + std::string_view(keyword).size();
+        const std::string_view keyword = last ? whole : body;
+        const auto at = last ? bytes.rfind(keyword) : bytes.find(keyword);
+        return at + keyword.size();
     }
     return 0;  // game.inf and game.ttl
 }
@@ -68,8 +74,12 @@ TEST(GatherRobustness, AFileCutShortAtAnyByteIsReportedAndNothingIsWritten) {
             SCOPED_TRACE(whole.name + " cut to " + std::to_string(length) + " bytes");
             const auto gathering = gather::gatherGame(files);
             expectFindingsInsideTheFiles(gathering, files);
-            if (length < endOfClosingKeyword(whole)) {
-                EXPECT_TRUE(hasErrorIn(gathering, whole.name));
+            // A body that is not closed would take in the next block: an error. A description block
+            // missing at the end only leaves the game without it: a warning at least.
+            if (length < endOfKeyword(whole, false)) {
+                EXPECT_TRUE(hasFindingIn(gathering, whole.name, Severity::Error));
+            } else if (length < endOfKeyword(whole, true)) {
+                EXPECT_TRUE(hasFindingIn(gathering, whole.name, Severity::Warning));
             }
         }
     }
@@ -118,7 +128,8 @@ TEST(GatherRobustness, EveryBadLineOfABodyIsAFindingOfItsOwn) {
         const auto gathering = gather::gatherGame(files);
         std::set<int> reported;
         for (const Finding& finding : gathering.findings) {
-            if (finding.file == body.file && finding.severity == Severity::Error)
+            // An unknown keyword is a warning, an unknown token an error.
+            if (finding.file == body.file && finding.severity != Severity::Note)
                 reported.insert(finding.line);
         }
         std::set<int> garbage;
