@@ -40,7 +40,15 @@ TEST(ClassifyFileName, FindsTheObjectFilesByTheirNamesInAnyCase) {
         {"GAME.MSG", false, {}, "", false},
         {"GAME.TTL", false, {}, "", false},
         {"12.dat", false, {}, "", false},
+        // The old content that the designer and the finisher keep of a file they write anew.
         {"12.dta~", false, {}, "", false},
+        {"201.non~", false, {}, "", false},
+        {"c301.chr~", false, {}, "", false},
+        {"12.mes~", false, {}, "", false},
+        {"7.cmd~", false, {}, "", false},
+        {"game.inf~", false, {}, "", false},
+        {"Game.Ttl~", false, {}, "", false},
+        {"12.dta~Ab3xYz", false, {}, "", false},  // a copy being written
         {"README", false, {}, "", false},
         {"verbs.txt", false, {}, "", false},
     };
