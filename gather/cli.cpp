@@ -23,7 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kHelp = R"(Usage: gather [--check] [--map] [-C DIRECTORY | --directory=DIRECTORY]
+constexpr std::string_view kHelp = R"(Usage: gather [--check] [--strict] [--map]
+              [-C DIRECTORY | --directory=DIRECTORY]
        gather --help | --version
 
 Checks the object files that the designer and the finisher wrote into a game's
@@ -44,25 +45,47 @@ Files read, their names compared without regard to case as DOS compares them:
   NUMBER.cmd   commands (any number: it only puts them in order)
   game.inf     the finisher's game information
   game.ttl     the title
-NUMBER must be made of digits (abc.non is an error); 12.dta and 012.dta are
-two files for room 12, an error too. Other files, and the four game files that
-gather writes, are left alone.
+NUMBER should be made of digits (abc.non is a warning); 12.dta and 012.dta are
+two files for room 12, a warning too. Other files, and the four game files
+that gather writes, are left alone.
 
-Verbs: a command whose verb is none of AGT's built-in verbs and synonyms gives
-the game a verb of its own. GAME.DAT then begins with a VERB section that
-declares each such verb as a dummy verb (DUMMY_VERB1 rub, DUMMY_VERB2 ...), in
-the order of the commands; AGT has fifty. The words after the verb must be the
-name or the adjective of a noun or creature of the game, the, a, an, my or ANY.
+Errors and warnings are those of an AGT compiler. An error is what the
+compiler refuses, so that it makes no game, or a block left open, which the
+compiler would read on into the next object: a file without its END_ROOM,
+END_NOUN, END_CREATURE, END_MESSAGE, END_COMMAND or the END_ line of a
+description block; a first line that is not the object's keyword and number;
+a command without its COMMAND line; a token that is none of AGT's; NOT before
+an action, OR straight after OR or NOT or before an action, a NOT or OR with no
+condition after it; a range from high to low (RandomMessage 2 1); a command
+header that the compiler cannot read. A warning is what the compiler takes
+but the game will not do as written: a reference to a room, noun, creature,
+message or question that the game lacks (exits, SPECIAL, LIGHT, KEY, LOCATION,
+WEAPON, the arguments of tokens, STARTING_ROOM, RESURRECTION_ROOM); a number
+outside the classic ranges (those above, questions 1-25, flags 1-255, counters
+and variables 0-50) or outside -32768..32767, since AGT keeps numbers in 16
+bits; an argument missing or too many, or a word where a number belongs; more
+than 30 cells in a command, the classic compiler's limit; a token after
+WinGame, EndGame, QuitThisCMD, QuitAllCMDs or RedirectTo; OR first or after an
+action; NOT NOT; unknown keywords and stray lines; empty names, adjectives and
+one-line descriptions; no game.inf or game.ttl, a room without ROOM_DESCR, a
+noun or creature without its description, a PUSHABLE, PULLABLE, PLAYABLE or
+TURNABLE noun without its block. With --strict, warnings count as errors.
+Notes say what gather did for the compiler.
 
-Checks: incomplete files (a room without END_ROOM, a noun without END_NOUN or
-its END_NOUN_DESCR, a creature not ending with END_CREATURE_DESCR, a message
-without END_MESSAGE, a command without END_COMMAND); numbers outside the ranges
-above; references to rooms, nouns, creatures and messages that the game lacks
-(exits, SPECIAL, LIGHT, KEY, LOCATION, WEAPON, the arguments of tokens,
-STARTING_ROOM and RESURRECTION_ROOM); empty names, adjectives and one-line
-descriptions of nouns and creatures; unknown tokens and keywords. Warnings: no
-game.inf, no game.ttl, a READ description without READABLE, a room without
-ROOM_DESCR, a PUSHABLE, PULLABLE, PLAYABLE or TURNABLE noun without its block.
+Headers: gather reads each COMMAND line, and the command after RedirectTo, as
+the compiler does: [CREATURE ,] VERB [NOUN] [PREPOSITION] [NOUN]. The verb is
+one of AGT's built-in verbs and synonyms, ANY, or a verb of the game's own: a
+first word that is none of AGT's gives the game a dummy verb, and GAME.DAT
+then begins with a VERB section that declares each such verb (DUMMY_VERB1 rub,
+DUMMY_VERB2 ...), in the order of the commands; AGT has fifty. A noun is ANY,
+a number, the name of a noun or creature with its own adjective or none, or
+another word of the game's dictionary: the names, adjectives and synonyms of
+its nouns and creatures, its verbs, and AGT's own words (door, it, all ...).
+The, a, an and my are skipped; "in to" reads as into and "out of" as from.
+
+READ descriptions: a noun whose file has a TEXT block but no READABLE line
+gets READABLE in GAME.DAT, before its END_NOUN, so that the game shows the
+description; the noun's file stays as it is.
 
 It prints one line a finding, "file:line: error: message" (warning:, note:),
 then a summary.
@@ -82,6 +105,8 @@ each room that the starting room cannot reach through exits and specials.
 Options:
   --check                    check only: write no game files (--map still
                              writes the map)
+  --strict                   warnings count as errors: with one, nothing is
+                             written and the exit status is 1
   --map                      also write the map: map.dot, and map.svg when
                              Graphviz's dot is installed
   -C DIRECTORY, --directory=DIRECTORY
@@ -89,8 +114,9 @@ Options:
   --help                     show this text
   --version                  show the version
 
-Exit status: 0 no error found, 1 errors found (nothing written) or a file that
-could not be written, 2 bad usage. A missing or failing dot is no error.
+Exit status: 0 no error found (with --strict, no warning either), 1 errors
+found (nothing written) or a file that could not be written, 2 bad usage. A
+missing or failing dot is no error.
 )";
 
 constexpr std::string_view kMapDot = "map.dot";
@@ -98,6 +124,7 @@ constexpr std::string_view kMapSvg = "map.svg";
 
 struct Options {
     bool check = false;
+    bool strict = false;
     bool map = false;
     bool help = false;
     bool version = false;
@@ -112,6 +139,8 @@ std::optional<Options> parseOptions(std::span<const std::string_view> arguments,
         const std::string_view argument = arguments[i];
         if (argument == "--check") {
             options.check = true;
+        } else if (argument == "--strict") {
+            options.strict = true;
         } else if (argument == "--map") {
             options.map = true;
         } else if (argument == "--help") {
@@ -303,6 +332,8 @@ int gatherDirectory(const Options& options, std::string_view searchPath, std::os
         gathering.findings.insert(gathering.findings.end(), notes.begin(), notes.end());
     }
     for (const Finding& finding : gathering.findings) print(finding);
+    // The game's own warnings, not a failing dot's.
+    const bool strictRefusal = options.strict && gathering.count(Severity::Warning) > 0;
     if (map) {
         const auto failures =
             drawMap(directory, options.directory ? directory : fs::path(), *map, searchPath, out);
@@ -315,6 +346,10 @@ int gatherDirectory(const Options& options, std::string_view searchPath, std::os
     const std::string summary = "gather: " + tally(gathering) + ": ";
     if (!gathering.files) {
         out << summary << "nothing written\n";
+        return kErrors;
+    }
+    if (strictRefusal) {
+        out << summary << "nothing written: warnings count as errors (--strict)\n";
         return kErrors;
     }
     if (options.check) {

@@ -103,6 +103,66 @@ TEST_F(GatherProgram, ErrorsWriteNothingAndLeaveTheGameFilesOfAnEarlierRun) {
     EXPECT_FALSE(fs::exists("GAME.CMD"));
 }
 
+TEST_F(GatherProgram, StrictCountsWarningsAsErrors) {
+    constexpr const char* kShedWarning =
+        "3.dta:1: warning: the room has no ROOM_DESCR: the game shows nothing when the player comes in\n";
+    const std::string kWithShed = "3 rooms, 1 noun, 1 creature, 1 message, 2 commands";
+    const struct {
+        const char* what;
+        std::vector<std::string_view> arguments;
+        bool warned;
+        int status;
+        std::string summary;
+        bool written;
+    } cases[] = {
+        {"notes only",
+         {"--strict"},
+         false,
+         gather::kClean,
+         "0 errors, 0 warnings, 1 note: wrote GAME.DAT, GAME.CMD, GAME.MSG and GAME.TTL (" +
+             std::string(kCounts) + ")",
+         true},
+        {"a warning",
+         {},
+         true,
+         gather::kClean,
+         "0 errors, 1 warning, 1 note: wrote GAME.DAT, GAME.CMD, GAME.MSG and GAME.TTL (" + kWithShed + ")",
+         true},
+        {"a warning, strict",
+         {"--strict"},
+         true,
+         gather::kErrors,
+         "0 errors, 1 warning, 1 note: nothing written: warnings count as errors (--strict)",
+         false},
+        {"a warning, strict, check",
+         {"--check", "--strict"},
+         true,
+         gather::kErrors,
+         "0 errors, 1 warning, 1 note: nothing written: warnings count as errors (--strict)",
+         false},
+        {"a warning, check",
+         {"--check"},
+         true,
+         gather::kClean,
+         "0 errors, 1 warning, 1 note: checked " + kWithShed + "; nothing written (--check)",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all("game");
+        auto files = gather_testing::cleanGame();
+        if (c.warned) files.push_back({.name = "3.dta", .bytes = "ROOM 3\r\nShed\r\nEND_ROOM\r\n"});
+        writeGame("game", files);
+        std::vector<std::string_view> arguments = c.arguments;
+        arguments.insert(arguments.end(), {"-C", "game"});
+        const Outcome result = gather(arguments);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.out, (c.warned ? "game/" + std::string(kShedWarning) : std::string()) + "game/" +
+                                  kRubNote + "gather: " + c.summary + "\n");
+        EXPECT_EQ(fs::exists("game/GAME.DAT"), c.written);
+    }
+}
+
 TEST_F(GatherProgram, AnOptionNamesTheGamesDirectoryAndTheReportNamesItsFiles) {
     writeGame("my game", gather_testing::cleanGame());
     for (const auto& arguments : {std::vector<std::string_view>{"-C", "my game"},
@@ -159,9 +219,12 @@ TEST_F(GatherProgram, HelpAndVersionWriteNothingButTheirText) {
     const Outcome help = gather({"--help"});
     EXPECT_EQ(help.status, gather::kClean);
     EXPECT_TRUE(
-        help.out.starts_with("Usage: gather [--check] [--map] [-C DIRECTORY | --directory=DIRECTORY]\n"));
-    for (const auto* topic : {"GAME.DAT", "cNUMBER.chr", "012.dta", "DUMMY_VERB1", "--check", "Exit status",
-                              "--map", "map.dot", "dot -Tsvg map.dot -o map.svg", "one-way"}) {
+        help.out.starts_with("Usage: gather [--check] [--strict] [--map]\n              [-C DIRECTORY | "
+                             "--directory=DIRECTORY]\n"));
+    for (const auto* topic :
+         {"GAME.DAT", "cNUMBER.chr", "012.dta", "DUMMY_VERB1", "--check", "Exit status", "--map", "map.dot",
+          "dot -Tsvg map.dot -o map.svg", "one-way", "--strict", "warnings count as errors",
+          "compiler refuses", "READABLE", "\"in to\" reads as into"}) {
         EXPECT_NE(help.out.find(topic), std::string::npos) << topic;
     }
     const Outcome version = gather({"--version"});
@@ -261,6 +324,10 @@ TEST_F(GatherMap, ADotThatFailsIsAWarningAndLeavesTheMapDot) {
         EXPECT_FALSE(fs::exists("map.svg"));
         EXPECT_FALSE(fs::exists("map.svg.new"));
     }
+    // Nor is it a warning of the game's that --strict counts.
+    fs::remove_all("tools");
+    EXPECT_EQ(gather({"--map", "--strict"}, tools("exit 3")).status, gather::kClean);
+    EXPECT_TRUE(fs::exists("GAME.DAT"));
 }
 
 TEST_F(GatherMap, IsDrawnWhateverTheErrorsAndOnlyItNotesOneWayExitsAndRoomsOutOfReach) {
