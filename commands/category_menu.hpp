@@ -12,16 +12,16 @@ namespace commands {
 /// cover columns 65-77 of lines 15-19, so lines 4 to 8 of the banner end before column 65.
 inline constexpr std::array<std::string_view, 12> kCategoryBanner = {
     " To build a command, press n, p, i, m or f and choose a token from",
-    " the list: it goes into the command file once its numbers are in.",
-    "",
-    " Conditions come first, then actions: the actions run only",
-    " when the conditions hold. Conditions are the Noun Conditions",
-    " and the flag, counter and variable tests; the rest are actions.",
+    " its list; typing its first letters finds it. Conditions (the Noun",
+    " Conditions and the flag, counter and variable tests) come first,",
+    " then actions, which run only when the conditions hold.",
     " NOT reverses a condition: you are asked on each one.",
-    " OR, first of the Noun Conditions, lets either side hold.",
-    "",
-    " A command holds 30 cells: one for each token, NOT, OR and number.",
-    " Its location and the closing donewithturn take three of them.",
+    " OR joins two conditions: choose it after a condition, and it is",
+    " written with the condition you choose next.",
+    " Nothing runs after WinGame, EndGame, QuitThisCMD, QuitAllCMDs",
+    " or RedirectTo: then only q is left. A command holds 30 cells,",
+    " one for each token, NOT, OR and number; its location and the",
+    " closing donewithturn take three of them.",
     " Press q to finish the command and go back to the main menu.",
 };
 

@@ -10,13 +10,11 @@
 #include "commands/command_screens.hpp"
 #include "commands/token_entry.hpp"
 #include "kit/dialogue.hpp"
-#include "language/tokens.hpp"
 
 namespace commands {
 namespace {
 
 using kit::SchemeColour;
-using language::kFixedCells;
 
 // The question screen, in the middle panel. In the monochrome scheme the panel has no shadow.
 constexpr kit::Panel kQuestionPanel{.area = kMiddlePanel, .background = kit::roles::kBluePanel};
@@ -66,13 +64,16 @@ void runCommandEditor(kit::Kit& kit, kit::DisplayScheme scheme) {
     const kit::Answer location = kit::askAnswer(kit, kLocationQuestion, kAfterABlankLine);
     kit.writeKeywordLine(file, kLocationKeyword, location);
 
-    int cellsUsed = kFixedCells;
+    CommandSoFar command = startCommand();
     for (;;) {
         drawCategoryMenu(kit, scheme);
         kit.setForeground(kText.in(scheme));
         const auto key = kit.askKey();
-        if (key == kQuit) break;
-        if (!onlyRedraws(key)) runTokenEntry(kit, scheme, file, cellsUsed, key);
+        if (key == kQuit) {
+            if (mayFinish(kit, scheme, command)) break;
+        } else if (!onlyRedraws(key)) {
+            runTokenEntry(kit, scheme, file, command, key);
+        }
     }
 
     kit.writeFileLine(file, kEndOfTurn);

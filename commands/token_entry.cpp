@@ -1,13 +1,16 @@
 #include "commands/token_entry.hpp"
 
+#include <cctype>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "commands/command_screens.hpp"
 #include "commands/token_list.hpp"
 #include "kit/dialogue.hpp"
-#include "language/tokens.hpp"
+#include "language/dictionary.hpp"
+#include "language/header_grammar.hpp"
 
 namespace commands {
 namespace {
@@ -16,11 +19,15 @@ using kit::Rect;
 using language::ArgumentCheck;
 using language::ArgumentKind;
 using language::argumentKind;
+using language::BodyEntry;
 using language::Category;
 using language::categoryForKey;
 using language::checkArgument;
+using language::CommandBody;
 using language::kCommandCells;
+using language::Severity;
 using language::Token;
+using language::Verdict;
 
 // The token's questions: the token in full and its line so far, then one question at a time.
 constexpr kit::Panel kQuestionPanel{.area = {4, 6, 76, 17}, .background = kit::roles::kBluePanel};
@@ -34,20 +41,40 @@ constexpr std::string_view kLineSoFar = " The line so far: ";
 constexpr kit::Prompt kNotQuestion{" Reverse this condition with NOT? (y/n)"};
 constexpr std::uint8_t kYes = 'y';
 constexpr std::string_view kNot = "NOT ";
+constexpr std::string_view kOr = "OR";
+constexpr std::string_view kLocationToken = "AtLocation";
 
-// The designer's notice, in the middle panel.
+// The designer's notice, in the middle panel. Its lines stop one column short of the text area, which
+// a full line would scroll.
 constexpr kit::Panel kNoticePanel{.area = kMiddlePanel, .background = kit::roles::kRedPanel};
 constexpr std::string_view kPressAKey = "Press a key to continue.";
+constexpr std::size_t kNoticeWidth = 58;
 
 constexpr std::string_view kCommandFull = "This command is full: it holds at most 30 cells.";
 constexpr std::string_view kQuitFinishes = "Press q in the menu to finish it.";
 constexpr std::string_view kNotWholeNumber = "That is not a whole number.";
 constexpr std::string_view kOutOfRange = "That number is outside the range of ";
+constexpr std::string_view kOrAfterACondition = "OR stands only between two conditions: choose it";
+constexpr std::string_view kOrStraightAfter = "straight after a condition.";
+constexpr std::string_view kOrWaitsAlready = "An OR is waiting for its condition already.";
+constexpr std::string_view kOrWaitsForACondition = "No action can follow an OR: it waits for a condition.";
+constexpr std::string_view kChooseACondition = "Choose a condition, or press q in the menu to drop the OR.";
+constexpr std::string_view kLowRangeEnd = "A range runs from low to high: this end is below ";
+constexpr std::string_view kGiveAtLeast = "Give a number from ";
 
-// A token's line as entered, and the cells it takes.
+// At q with an OR waiting: d drops it, any other key goes back to the menu.
+constexpr kit::Prompt kOrWaitsAtTheEnd{
+    "An OR is still waiting for the condition after it.",
+    "Press d to drop the OR and finish the command, or any",
+    "other key to go back to the menu and add the condition.",
+};
+constexpr std::uint8_t kDropTheOr = 'd';
+
+// A token's line as entered, the cells it takes, and the body with it.
 struct EnteredLine {
     std::string text;
     int cells = 0;
+    CommandBody body;
 };
 
 // The screen of every question, drawn again for each: the token and its line so far, then a blank line,
@@ -66,8 +93,50 @@ void showNotice(kit::Kit& kit, kit::DisplayScheme scheme, std::string_view first
     kit::showNotice(kit, scheme, {.panel = kNoticePanel, .textArea = kMiddleText, .lines = lines});
 }
 
+// A verdict of the compiler in a notice, in two lines at most, begun with a capital.
+void showVerdict(kit::Kit& kit, kit::DisplayScheme scheme, const Verdict& verdict) {
+    std::string message = verdict.message;
+    if (!message.empty()) {
+        message[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(message[0])));
+    }
+    auto lines = wordLines(message, kNoticeWidth);
+    lines.resize(2);
+    showNotice(kit, scheme, lines[0], lines[1]);
+}
+
 std::nullopt_t refuseAsFull(kit::Kit& kit, kit::DisplayScheme scheme) {
     showNotice(kit, scheme, kCommandFull, kQuitFinishes);
+    return std::nullopt;
+}
+
+// The body with the waiting OR, NOT when `reversed`, and the token added; or the verdict on the first
+// of them that the compiler would not take as written, an error or a warning alike.
+struct BodyWithToken {
+    CommandBody body;
+    Verdict verdict;
+};
+
+BodyWithToken withToken(const CommandSoFar& command, const Token& token, bool reversed) {
+    BodyWithToken result{.body = command.body, .verdict = {}};
+    std::vector<BodyEntry> entries;
+    if (command.orWaiting) entries.push_back({.kind = BodyEntry::Kind::Or});
+    if (reversed) entries.push_back({.kind = BodyEntry::Kind::Not});
+    entries.push_back(language::bodyEntry(token));
+    for (const auto& entry : entries) {
+        result.verdict = result.body.check(entry);
+        if (result.verdict.severity != Severity::None) return result;
+        result.body.add(entry);
+    }
+    return result;
+}
+
+std::nullopt_t refuseOutOfOrder(kit::Kit& kit, kit::DisplayScheme scheme, const CommandSoFar& command,
+                                const Verdict& verdict) {
+    if (command.orWaiting) {
+        showNotice(kit, scheme, kOrWaitsForACondition, kChooseACondition);
+    } else {
+        showVerdict(kit, scheme, verdict);
+    }
     return std::nullopt;
 }
 
@@ -76,14 +145,37 @@ bool askNot(kit::Kit& kit, kit::DisplayScheme scheme, const Token& token, std::s
     return kit::askKeyAnswer(kit, kNotQuestion, kKeyFraming) == kYes;
 }
 
+// A taken answer that the compiler would still refuse: the second end of a range below the first, or
+// a command it cannot read, whatever the game holds. Shows why and returns true.
+bool refusedByTheCompiler(kit::Kit& kit, kit::DisplayScheme scheme, const Token& token, ArgumentKind kind,
+                          std::string_view firstEnd, std::string_view answer) {
+    if (!firstEnd.empty() && language::checkRange(token, firstEnd, answer).severity == Severity::Error) {
+        showNotice(kit, scheme, std::string(kLowRangeEnd) + std::string(firstEnd) + ".",
+                   std::string(kGiveAtLeast) + std::string(firstEnd) + " up.");
+        return true;
+    }
+    if (kind != ArgumentKind::CommandText) return false;
+    for (const auto& verdict : language::checkHeader(answer, language::Dictionary::open())) {
+        if (verdict.severity == Severity::Error) {
+            showVerdict(kit, scheme, verdict);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Asks one argument until an answer is taken or left empty; `firstEnd` is the argument before it when
+// the two are the ends of a range.
 kit::Answer askArgument(kit::Kit& kit, kit::DisplayScheme scheme, const Token& token, std::string_view line,
-                        ArgumentKind kind) {
+                        ArgumentKind kind, std::string_view firstEnd) {
     const auto& info = argumentKind(kind);
     for (;;) {
         drawQuestionScreen(kit, scheme, token, line);
         auto answer = kit::askAnswer(kit, {info.question, info.hint}, kArgumentFraming);
         switch (checkArgument(kind, answer)) {
             case ArgumentCheck::Taken:
+                if (!refusedByTheCompiler(kit, scheme, token, kind, firstEnd, answer)) return answer;
+                break;
             case ArgumentCheck::Empty:
                 return answer;
             case ArgumentCheck::NotWholeNumber:
@@ -97,39 +189,92 @@ kit::Answer askArgument(kit::Kit& kit, kit::DisplayScheme scheme, const Token& t
 }
 
 /// Asks the token's questions and returns its line, or nothing when the token is given up: it does not
-/// fit in the command (with NOT, when NOT is asked for), or an answer is left empty.
+/// fit in the command (with NOT, when NOT is asked for), it cannot stand where it would go, or an answer
+/// is left empty.
 std::optional<EnteredLine> enterLine(kit::Kit& kit, kit::DisplayScheme scheme, const Token& token,
-                                     int cellsFree) {
+                                     const CommandSoFar& command) {
+    const int cellsFree = kCommandCells - command.cellsUsed;
     int cells = token.cells();
     if (cells > cellsFree) return refuseAsFull(kit, scheme);
     std::string line(token.name);
-    if (token.condition && askNot(kit, scheme, token, line)) {
+    const bool reversed = token.condition && askNot(kit, scheme, token, line);
+    if (reversed) {
         ++cells;  // NOT is a token of its own
         if (cells > cellsFree) return refuseAsFull(kit, scheme);
         line = std::string(kNot) + line;
     }
+    const auto placed = withToken(command, token, reversed);
+    if (placed.verdict.severity != Severity::None) {
+        return refuseOutOfOrder(kit, scheme, command, placed.verdict);
+    }
+    std::vector<kit::Answer> answers;
     for (int i = 0; i < token.argumentCount(); ++i) {
         const auto kind = token.arguments[static_cast<std::size_t>(i)];
-        const auto answer = askArgument(kit, scheme, token, line, kind);
-        if (answer.empty()) return std::nullopt;
+        const std::string_view firstEnd = token.range && i == 1 ? std::string_view(answers[0]) : "";
+        answers.push_back(askArgument(kit, scheme, token, line, kind, firstEnd));
+        if (answers.back().empty()) return std::nullopt;
         line += ' ';
-        line += answer;
+        line += answers.back();
     }
-    return EnteredLine{.text = line, .cells = cells};
+    return EnteredLine{.text = line, .cells = cells, .body = placed.body};
+}
+
+// OR is held back until the condition after it: it is refused where no condition stands before it or
+// where it would leave no cell for a condition, and otherwise waits, its cell counted.
+void holdOr(kit::Kit& kit, kit::DisplayScheme scheme, CommandSoFar& command) {
+    constexpr BodyEntry kOrEntry{.kind = BodyEntry::Kind::Or};
+    CommandBody body = command.body;
+    if (command.orWaiting) body.add(kOrEntry);
+    if (body.check(kOrEntry).severity != Severity::None) {
+        if (command.orWaiting) return showNotice(kit, scheme, kOrWaitsAlready, kChooseACondition);
+        return showNotice(kit, scheme, kOrAfterACondition, kOrStraightAfter);
+    }
+    constexpr int kOrAndACondition = 2;
+    if (command.cellsUsed + kOrAndACondition > kCommandCells) {
+        refuseAsFull(kit, scheme);
+        return;
+    }
+    command.orWaiting = true;
+    ++command.cellsUsed;
 }
 
 }  // namespace
 
-void runTokenEntry(kit::Kit& kit, kit::DisplayScheme scheme, kit::ObjectFile& file, int& cellsUsed,
+CommandSoFar startCommand() {
+    CommandSoFar command;
+    command.body.add(language::bodyEntry(*language::findToken(kLocationToken)));
+    return command;
+}
+
+void runTokenEntry(kit::Kit& kit, kit::DisplayScheme scheme, kit::ObjectFile& file, CommandSoFar& command,
                    std::uint8_t key) {
     const Category* category = categoryForKey(key);
     if (category == nullptr) return;
-    const Token* token = chooseToken(kit, scheme, *category, cellsUsed);
+    if (command.body.ended()) {
+        return showNotice(kit, scheme, "Nothing after " + std::string(command.lastToken->name) + " can run.",
+                          kQuitFinishes);
+    }
+    const Token* token = chooseToken(kit, scheme, *category, command.cellsUsed);
     if (token == nullptr) return;
-    const auto entered = enterLine(kit, scheme, *token, kCommandCells - cellsUsed);
+    if (language::bodyEntry(*token).kind == BodyEntry::Kind::Or) return holdOr(kit, scheme, command);
+    const auto entered = enterLine(kit, scheme, *token, command);
     if (!entered) return;
+    // The waiting OR goes in with its condition, which the compiler reads after it.
+    if (command.orWaiting) kit.writeFileLine(file, kOr);
     kit.writeFileLine(file, entered->text);
-    cellsUsed += entered->cells;
+    command.body = entered->body;
+    command.orWaiting = false;
+    command.cellsUsed += entered->cells;
+    command.lastToken = token;
+}
+
+bool mayFinish(kit::Kit& kit, kit::DisplayScheme scheme, CommandSoFar& command) {
+    if (!command.orWaiting) return true;
+    kit::drawScreen(kit, scheme, kNoticePanel, kMiddleText);
+    if (kit::askKeyAnswer(kit, kOrWaitsAtTheEnd) != kDropTheOr) return false;
+    command.orWaiting = false;
+    --command.cellsUsed;
+    return true;
 }
 
 }  // namespace commands

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
-#include <utility>
 
+#include "commands/command_screens.hpp"
 #include "kit/dialogue.hpp"
 
 namespace commands {
@@ -217,20 +217,7 @@ std::vector<std::string> tokenHeadline(const Token& token, std::size_t width) {
     if (token.argumentCount() > 0) text += " " + argumentNames(token);
     text += ": ";
     text += token.meaning;
-
-    std::vector<std::string> lines;
-    std::string line;
-    std::string_view rest = text;
-    while (!rest.empty()) {
-        const auto end = rest.find(' ');
-        const auto word = rest.substr(0, end);
-        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
-        if (!line.empty() && line.size() + 1 + word.size() > width) lines.push_back(std::exchange(line, {}));
-        line += ' ';
-        line += word;
-    }
-    lines.push_back(line);
-    return lines;
+    return wordLines(text, width, " ");
 }
 
 std::vector<std::string> tokenDetail(const Token& token) {

@@ -231,7 +231,7 @@ TEST(TokenEntry, TokenThatWouldPassThirtyCellsIsRefused) {
     desk.terminal.type(" ");             // 31: refused, the notice's key
     typeChoice(desk, 'm', "ShowScore");  // 30
     typeChoice(desk, 'n', "OR");
-    desk.terminal.type(" ");  // 31: refused
+    desk.terminal.type(" ");  // after an action, and no cell left: refused
     desk.terminal.type("q");
     runToTheEnd(desk, DisplayScheme::Colour);
     EXPECT_EQ(desk.file("12.cmd"),
@@ -282,13 +282,333 @@ TEST(TokenEntry, NotTakesACellOfItsOwn) {
 TEST(TokenEntry, ListShowsTheCellsUsed) {
     Desk desk;
     typeOpening(desk);
-    typeChoice(desk, 'f', "SetVariableTo");
-    desk.terminal.line("4").line("-12");
-    typeChoice(desk, 'n', "OR");
+    typeChoice(desk, 'f', "CounterGT");
+    desk.terminal.type("n").line("4").line("-12");
+    typeChoice(desk, 'n', "OR");  // waits for its condition, its cell counted
     desk.terminal.type("p");
     runUntilKeysRunOut(desk, DisplayScheme::Colour);
     EXPECT_EQ(screenText(desk, 2, 43, 76), "Token 1 of 18   Cells used 7 of 30");
-    EXPECT_EQ(desk.file("12.cmd"), std::string(kOpening) + "SetVariableTo 4 -12\r\nOR\r\n");
+    EXPECT_EQ(desk.file("12.cmd"), std::string(kOpening) + "CounterGT 4 -12\r\n");
+}
+
+TEST(TokenEntry, OrWaitsForItsConditionAndTakesACellWithIt) {
+    Desk desk;
+    typeOpening(desk);
+    typeEightSendToRooms(desk);  // 27 cells
+    typeChoice(desk, 'n', "NewLife");
+    desk.terminal.type("n");  // 28
+    typeChoice(desk, 'n', "OR");
+    typeChoice(desk, 'n', "NewLife");
+    desk.terminal.type("y");  // OR NOT NewLife would take 31: refused, and the OR still waits
+    desk.terminal.type(" ");
+    typeChoice(desk, 'n', "NewLife");
+    desk.terminal.type("n");  // 30
+    typeChoice(desk, 'n', "OR");
+    desk.terminal.type(" ");  // refused as full
+    desk.terminal.type("q");
+    runToTheEnd(desk, DisplayScheme::Colour);
+    EXPECT_EQ(desk.file("12.cmd"),
+              commandFile(std::string(kEightSendToRooms) + "NewLife\r\nOR\r\nNewLife\r\n"));
+
+    // An OR with no room left for a condition after it is refused at once.
+    Desk short_;
+    typeOpening(short_);
+    typeEightSendToRooms(short_);
+    typeChoice(short_, 'n', "IsCarrying");
+    short_.terminal.type("n").line("201");  // 29
+    typeChoice(short_, 'n', "OR");
+    runUntilKeysRunOut(short_, DisplayScheme::Colour);
+    EXPECT_EQ(windowRows(short_),
+              (Rows{"", "This command is full: it holds at most 30 cells.",
+                    "Press q in the menu to finish it.", "", "Press a key to continue.", ""}));
+}
+
+// ---- what the compiler refuses ----
+
+using Script = void (*)(Desk&);
+
+// Runs the editor with the opening and `keys`, to the notice they end at, and checks its two lines; then
+// once more with a key for the notice, `more` and q, and checks the file.
+void expectNoticeThenFile(Script keys, const Rows& notice, Script more, std::string_view lines) {
+    for (const auto scheme : kSchemes) {
+        SCOPED_TRACE(nameOf(scheme));
+        Desk desk;
+        typeOpening(desk);
+        keys(desk);
+        runUntilKeysRunOut(desk, scheme);
+        EXPECT_EQ(windowRows(desk), (Rows{"", notice[0], notice[1], "", "Press a key to continue.", ""}));
+
+        Desk whole;
+        typeOpening(whole);
+        keys(whole);
+        whole.terminal.type(" ");
+        more(whole);
+        whole.terminal.type("q");
+        runToTheEnd(whole, scheme);
+        EXPECT_EQ(whole.file("12.cmd"), commandFile(lines));
+    }
+}
+
+TEST(TokenEntry, OrStandsOnlyBetweenTwoConditions) {
+    const Rows orWaits{"An OR is waiting for its condition already.",
+                       "Choose a condition, or press q in the menu to drop the OR."};
+    const Rows noAction{"No action can follow an OR: it waits for a condition.",
+                        "Choose a condition, or press q in the menu to drop the OR."};
+    const Rows afterAction{"OR stands only between two conditions: choose it", "straight after a condition."};
+    struct Case {
+        const char* what;
+        Script keys;
+        Rows notice;
+        Script more;
+        const char* lines;
+    };
+    const Case cases[] = {
+        {"OR twice",
+         [](Desk& d) {
+             typeChoice(d, 'n', "OR");
+             typeChoice(d, 'n', "OR");
+         },
+         orWaits,
+         [](Desk& d) {
+             typeChoice(d, 'n', "IsCarrying");
+             d.terminal.type("n").line("201");
+         },
+         "OR\r\nIsCarrying 201\r\n"},
+        {"OR straight after an action",
+         [](Desk& d) {
+             typeChoice(d, 'm', "ShowScore");
+             typeChoice(d, 'n', "OR");
+         },
+         afterAction, [](Desk&) {}, "ShowScore\r\n"},
+        {"OR before an action",
+         [](Desk& d) {
+             typeChoice(d, 'n', "OR");
+             typeChoice(d, 'm', "PrintMessage");
+         },
+         noAction,
+         [](Desk& d) {
+             typeChoice(d, 'f', "FlagON");
+             d.terminal.type("y").line("3");
+             typeChoice(d, 'm', "PrintMessage");
+             d.terminal.line("1");
+         },
+         "OR\r\nNOT FlagON 3\r\nPrintMessage 1\r\n"},
+        {"OR waiting before a group action",
+         [](Desk& d) {
+             typeChoice(d, 'n', "IsCarrying");
+             d.terminal.type("n").line("201");
+             typeChoice(d, 'n', "OR");
+             typeChoice(d, 'p', "AddToGroup");
+         },
+         noAction,
+         [](Desk& d) {
+             typeChoice(d, 'n', "NewLife");
+             d.terminal.type("n");
+         },
+         "IsCarrying 201\r\nOR\r\nNewLife\r\n"},
+        {"OR after a condition that follows an action",
+         [](Desk& d) {
+             typeChoice(d, 'm', "ShowScore");
+             typeChoice(d, 'n', "NewLife");
+             d.terminal.type("n");
+             typeChoice(d, 'n', "OR");
+             typeChoice(d, 'n', "OR");
+         },
+         orWaits,
+         [](Desk& d) {
+             typeChoice(d, 'n', "IsLocked");
+             d.terminal.type("n").line("210");
+         },
+         "ShowScore\r\nNewLife\r\nOR\r\nIsLocked 210\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        expectNoticeThenFile(c.keys, c.notice, c.more, c.lines);
+    }
+}
+
+TEST(TokenEntry, QWithAnOrWaitingAsksWhetherToDropIt) {
+    Desk desk;
+    typeOpening(desk);
+    typeChoice(desk, 'n', "OR");
+    desk.terminal.type("q");
+    runUntilKeysRunOut(desk, DisplayScheme::Colour);
+    EXPECT_EQ(windowRows(desk), (Rows{"", "An OR is still waiting for the condition after it.",
+                                      "Press d to drop the OR and finish the command, or any",
+                                      "other key to go back to the menu and add the condition.", "", ""}));
+    EXPECT_EQ(desk.attributeAt(9, 7).background, kit::number(Colour::Red));
+    EXPECT_EQ(desk.file("12.cmd"), kOpening);
+
+    // d drops the OR and finishes the command as q does.
+    Desk dropped;
+    typeOpening(dropped);
+    typeChoice(dropped, 'n', "IsCarrying");
+    dropped.terminal.type("n").line("201");
+    typeChoice(dropped, 'n', "OR");
+    dropped.terminal.type("qd");
+    runToTheEnd(dropped, DisplayScheme::Colour);
+    EXPECT_EQ(dropped.file("12.cmd"), commandFile("IsCarrying 201\r\n"));
+
+    // Any other key goes back to the menu, where the condition goes in with the OR.
+    Desk added;
+    typeOpening(added);
+    typeChoice(added, 'n', "OR");
+    added.terminal.type("qD");
+    typeChoice(added, 'n', "IsCarrying");
+    added.terminal.type("n").line("201");
+    added.terminal.type("q");
+    runToTheEnd(added, DisplayScheme::Monochrome);
+    EXPECT_EQ(added.file("12.cmd"), commandFile("OR\r\nIsCarrying 201\r\n"));
+}
+
+TEST(TokenEntry, NothingButQAfterATokenThatEndsTheCommand) {
+    struct Case {
+        const char* token;
+        const char* answer;  ///< RedirectTo's command, or nothing
+        const char* line;
+    };
+    const Case cases[] = {
+        {"WinGame", nullptr, "WinGame"},
+        {"EndGame", nullptr, "EndGame"},
+        {"QuitThisCMD", nullptr, "QuitThisCMD"},
+        {"QuitAllCMDs", nullptr, "QuitAllCMDs"},
+        {"RedirectTo", "get lamp", "RedirectTo get lamp"},
+    };
+    for (const auto& c : cases) {
+        for (const char key : std::string_view("npimf")) {
+            SCOPED_TRACE(std::string(c.token) + ", then " + key);
+            const auto ended = [&c](Desk& desk) {
+                typeOpening(desk);
+                typeChoice(desk, 'm', c.token);
+                if (c.answer != nullptr) desk.terminal.line(c.answer);
+            };
+            Desk desk;
+            ended(desk);
+            desk.terminal.key(static_cast<std::uint8_t>(key));
+            runUntilKeysRunOut(desk, DisplayScheme::Colour);
+            EXPECT_EQ(windowRows(desk),
+                      (Rows{"", "Nothing after " + std::string(c.token) + " can run.",
+                            "Press q in the menu to finish it.", "", "Press a key to continue.", ""}));
+
+            // The notice's key goes back to the menu; no list opens, so Enter there does nothing.
+            Desk whole;
+            ended(whole);
+            whole.terminal.key(static_cast<std::uint8_t>(key)).type(" \rq");
+            runToTheEnd(whole, DisplayScheme::Colour);
+            EXPECT_EQ(whole.file("12.cmd"), commandFile(std::string(c.line) + "\r\n"));
+        }
+    }
+}
+
+TEST(TokenEntry, RangeGivenHighToLowAsksTheSecondEndAgain) {
+    struct Case {
+        char category;
+        const char* token;
+        const char* first;
+        const char* refused;
+        const char* taken;
+        const char* question;
+    };
+    const Case cases[] = {
+        {'m', "RandomMessage", "10", "9", "12", " MSG: a message number (1-250)."},
+        {'m', "RandomMessage", "3", "1", "3", " MSG: a message number (1-250)."},
+        {'p', "GoToRandomRoom", "40", "12", "40", " ROOM: a room number (2-199)."},
+        {'m', "GetNumberInput", "-5", "-10", "0",
+         " NUM: a whole number (a leading minus makes it negative)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.token) + " " + c.first + " " + c.refused);
+        const auto upTo = [&c](std::string_view keys) {
+            auto desk = std::make_unique<Desk>();
+            typeOpening(*desk);
+            typeChoice(*desk, c.category, c.token);
+            desk->terminal.line(c.first).line(c.refused).type(keys);
+            runUntilKeysRunOut(*desk, DisplayScheme::Colour);
+            return desk;
+        };
+        const auto atNotice = upTo("");
+        EXPECT_EQ(windowRows(*atNotice),
+                  (Rows{"", "A range runs from low to high: this end is below " + std::string(c.first) + ".",
+                        "Give a number from " + std::string(c.first) + " up.", "", "Press a key to continue.",
+                        ""}));
+        // The second end is asked again, after the first.
+        const auto again = windowRows(*upTo(" "));
+        EXPECT_NE(std::find(again.begin(), again.end(),
+                            " The line so far: " + std::string(c.token) + " " + c.first),
+                  again.end());
+        EXPECT_NE(std::find(again.begin(), again.end(), c.question), again.end());
+
+        Desk whole;
+        typeOpening(whole);
+        typeChoice(whole, c.category, c.token);
+        whole.terminal.line(c.first).line(c.refused).type(" ").line(c.taken).type("q");
+        runToTheEnd(whole, DisplayScheme::Colour);
+        EXPECT_EQ(whole.file("12.cmd"),
+                  commandFile(std::string(c.token) + " " + c.first + " " + c.taken + "\r\n"));
+    }
+}
+
+TEST(TokenEntry, NumbersAreTheSixteenBitsThatAgtKeeps) {
+    Desk desk;
+    typeOpening(desk);
+    typeChoice(desk, 'm', "PlusScore");
+    desk.terminal.line("32768").type(" ").line("99999999999").type(" ").line("32767");
+    typeChoice(desk, 'm', "MinusScore");
+    desk.terminal.line("-32769").type(" ").line("-32768");
+    typeChoice(desk, 'f', "SetVariableTo");
+    desk.terminal.line("7").line("-1");
+    desk.terminal.type("q");
+    runToTheEnd(desk, DisplayScheme::Colour);
+    EXPECT_EQ(desk.file("12.cmd"),
+              commandFile("PlusScore 32767\r\nMinusScore -32768\r\nSetVariableTo 7 -1\r\n"));
+}
+
+TEST(TokenEntry, RedirectionIsReadAsACommandHeader) {
+    struct Case {
+        const char* header;
+        Rows notice;
+    };
+    const Case cases[] = {
+        {"put x y z",
+         {"Unrecognized preposition 'z': after the first noun comes a", "preposition or nothing"}},
+        {"rub lamp,",
+         {"Nothing after the comma: the words before it are a",
+          "creature spoken to, with no command for it"}},
+        {",",
+         {"Nothing before the comma is no creature: the words before",
+          "a comma name the creature spoken to"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.header);
+        Desk desk;
+        typeOpening(desk);
+        typeChoice(desk, 'm', "RedirectTo");
+        desk.terminal.line(c.header);
+        runUntilKeysRunOut(desk, DisplayScheme::Colour);
+        EXPECT_EQ(windowRows(desk), (Rows{"", c.notice[0], c.notice[1], "", "Press a key to continue.", ""}));
+
+        // Asked again; a header that any game could take goes in as typed.
+        Desk whole;
+        typeOpening(whole);
+        typeChoice(whole, 'm', "RedirectTo");
+        whole.terminal.line(c.header).type(" ").line("troll, rub sharp lamp").type("q");
+        runToTheEnd(whole, DisplayScheme::Colour);
+        EXPECT_EQ(whole.file("12.cmd"), commandFile("RedirectTo troll, rub sharp lamp\r\n"));
+    }
+}
+
+TEST(TokenEntry, GroupActionsAreOfferedAmongThePlayerActions) {
+    Desk desk;
+    typeOpening(desk);
+    typeChoice(desk, 'p', "AddToGroup");
+    desk.terminal.line("201").type(" ").line("301");  // a noun is no creature
+    typeChoice(desk, 'p', "RemoveFromGroup");
+    desk.terminal.line("302");
+    desk.terminal.type("pmovet\r").line("12");  // found by its first letters
+    desk.terminal.type("q");
+    runToTheEnd(desk, DisplayScheme::Colour);
+    EXPECT_EQ(desk.file("12.cmd"),
+              commandFile("AddToGroup 301\r\nRemoveFromGroup 302\r\nMoveTheGroup 12\r\n"));
 }
 
 }  // namespace
