@@ -312,6 +312,36 @@ TEST(GatherFixtures, TheCleanGameGivesItsFourFilesByteForByte) {
     EXPECT_EQ(gathering.counts.commands, 2);
 }
 
+TEST(GatherFixtures, ANounWithAReadDescriptionGetsReadableInGameDatBeforeItsEndNoun) {
+    const std::string lamp =
+        "NOUN 200\r\nlamp\r\nbrass\r\nA brass lamp.\r\nSIZE 2\r\nEND_NOUN\r\n\r\nTEXT 200\r\n"
+        "Made in Taiwan.\r\nEND_TEXT\r\n\r\n\r\nNOUN_DESCR 200\r\nLamp.\r\nEND_NOUN_DESCR\r\n\r\n";
+    const std::string book =
+        "NOUN 201\r\nbook\r\nred\r\nA red book.\r\nREADABLE\r\nEND_NOUN\r\n\r\nTEXT 201\r\nHello.\r\n"
+        "END_TEXT\r\n\r\n\r\nNOUN_DESCR 201\r\nA book.\r\nEND_NOUN_DESCR\r\n\r\n";
+    const std::string stone =
+        "NOUN 202\r\nstone\r\ngrey\r\nA stone.\r\nEND_NOUN\r\n\r\nNOUN_DESCR 202\r\nA stone.\r\n"
+        "END_NOUN_DESCR\r\n\r\n";
+    const auto gathering =
+        gather::gatherGame(changedGame({{"200.non", lamp}, {"201.non", book}, {"202.non", stone}}, {}));
+    EXPECT_EQ(
+        gathering.findings,
+        (std::vector<Finding>{{.file = "200.non",
+                               .line = 8,
+                               .severity = Severity::Note,
+                               .message = "a READ description (TEXT) without READABLE: GAME.DAT gets "
+                                          "READABLE before this noun's END_NOUN, so that the game shows it"},
+                              rubNote()}));
+    ASSERT_TRUE(gathering.files.has_value());
+    const std::string readableLamp =
+        "NOUN 200\r\nlamp\r\nbrass\r\nA brass lamp.\r\nSIZE 2\r\nREADABLE\r\nEND_NOUN\r\n\r\nTEXT 200\r\n"
+        "Made in Taiwan.\r\nEND_TEXT\r\n\r\n\r\nNOUN_DESCR 200\r\nLamp.\r\nEND_NOUN_DESCR\r\n\r\n\r\n";
+    const std::string& data = gathering.files->data;
+    EXPECT_NE(data.find("\r\n\r\n" + readableLamp + book + "\r\n" + stone + "\r\nCREATURE 300"),
+              std::string::npos)
+        << data;
+}
+
 TEST(GatherFixtures, LineEndsOfHandEditedFilesBecomeCrLf) {
     // LF alone, and a last line without its line end.
     auto files = changedGame({{"1.mes", "MESSAGE 1\nThe lamp glows.\nEND_MESSAGE"}}, {});

@@ -1,5 +1,6 @@
 // A game made end to end: the designer and the finisher as built, in a pseudo-terminal, write the object
-// files of a small game; gather then finds nothing wrong and writes the four game files.
+// files of a small game; gather then finds nothing wrong and writes the four game files, the noun with a
+// READ description made READABLE there.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -85,7 +86,8 @@ std::vector<Step> nounSteps() {
         {" In what position is it?", "on the floor\r"},
         {" Is there one of this noun or more? (1/m)", "1"},
         {" Do you wish to use a PLAY description? (y/n).", "n"},
-        {" Do you wish to use a READ description? (y/n).", "n"},
+        {" Do you wish to use a READ description? (y/n).", "y"},
+        {" Now enter the read description.", "*Made in Taiwan.\r+"},
         {" Do you wish to use a PUSH description? (y/n).", "n"},
         {" Do you wish to use a PULL description? (y/n).", "n"},
         {" Do you wish to use a TURN-ON description? (y/n).", "n"},
@@ -191,7 +193,7 @@ Output runGatherIn(const fs::path& directory) {
     return output;
 }
 
-TEST(GatherEndToEnd, AGameMadeWithTheDesignerAndTheFinisherGathersWithNoFinding) {
+TEST(GatherEndToEnd, AGameMadeWithTheDesignerAndTheFinisherGathersWithoutErrorOrWarning) {
     testing_support::TempDirectory directory;
     {
         PtySession designer(programIn(DESIGNER_PATH, directory.path()));
@@ -209,8 +211,10 @@ TEST(GatherEndToEnd, AGameMadeWithTheDesignerAndTheFinisherGathersWithNoFinding)
     const Output gathered = runGatherIn(directory.path());
     EXPECT_EQ(gathered.status, 0);
     EXPECT_EQ(gathered.text,
+              "200.non:14: note: a READ description (TEXT) without READABLE: GAME.DAT gets READABLE before this "
+              "noun's END_NOUN, so that the game shows it\n"
               "1.cmd:2: note: \"rub\" is not one of AGT's verbs: GAME.DAT declares it as "
-              "DUMMY_VERB1\ngather: 0 errors, 0 warnings, 1 note: wrote GAME.DAT, GAME.CMD, GAME.MSG and "
+              "DUMMY_VERB1\ngather: 0 errors, 0 warnings, 2 notes: wrote GAME.DAT, GAME.CMD, GAME.MSG and "
               "GAME.TTL (2 rooms, 1 noun, 1 creature, 1 message, 1 command)\n");
 
     const auto file = [&](const char* name) { return readFile(directory.path() / name); };
@@ -222,6 +226,7 @@ TEST(GatherEndToEnd, AGameMadeWithTheDesignerAndTheFinisherGathersWithNoFinding)
                   "END_ROOM_DESCR\r\n\r\n"},
         {"200.non", "NOUN 200\r\nlamp\r\nbrass\r\nA brass lamp.\r\nSIZE 2\r\nWEIGHT 1\r\nLOCATION 2\r\n"
                     "IS_LIGHT\r\nPOINTS 5\r\nPOSITION on the floor\r\nSINGULAR\r\nEND_NOUN\r\n\r\n"
+                    "TEXT 200\r\nMade in Taiwan.\r\nEND_TEXT\r\n\r\n\r\n"
                     "NOUN_DESCR 200\r\nAn old brass lamp.\r\nEND_NOUN_DESCR\r\n\r\n"},
         {"c300.chr", "CREATURE 300\r\ntroll\r\nugly\r\nAn ugly troll.\r\nLOCATION  3\r\nWEAPON 200\r\nMALE\r\n"
                      "END_CREATURE\r\n\r\nCREATURE_DESCR 300\r\nIt blocks the way.\r\nEND_CREATURE_DESCR\r\n"},
@@ -234,9 +239,13 @@ TEST(GatherEndToEnd, AGameMadeWithTheDesignerAndTheFinisherGathersWithNoFinding)
     };
     for (const auto& [name, bytes] : objectFiles) EXPECT_EQ(file(name), bytes) << name;
 
+    // The noun's file stays as the designer wrote it; in GAME.DAT the noun is READABLE.
+    std::string readableNoun = file("200.non");
+    const std::string endNoun = "SINGULAR\r\nEND_NOUN\r\n";
+    readableNoun.replace(readableNoun.find(endNoun), endNoun.size(), "SINGULAR\r\nREADABLE\r\nEND_NOUN\r\n");
     EXPECT_EQ(file("GAME.DAT"), "VERB\r\nDUMMY_VERB1 rub\r\nEND_VERB\r\n\r\n" + file("game.inf") + "\r\n" +
-                                    file("2.dta") + "\r\n" + file("3.dta") + "\r\n" + file("200.non") +
-                                    "\r\n" + file("c300.chr") + "\r\n");
+                                    file("2.dta") + "\r\n" + file("3.dta") + "\r\n" + readableNoun + "\r\n" +
+                                    file("c300.chr") + "\r\n");
     EXPECT_TRUE(file("GAME.DAT").find("\r\nSTARTING_ROOM 2\r\n") != std::string::npos);
     EXPECT_EQ(file("GAME.CMD"),
               "\r\nCOMMAND rub lamp\r\nAtlocation 2\r\nPrintMessage 1\r\nGoToRoom 3\r\ndonewithturn\r\n"
