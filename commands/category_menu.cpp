@@ -59,7 +59,7 @@ constexpr bool bannerClearsTheQuitBox() {
     for (std::size_t i = 0; i < kCategoryBanner.size(); ++i) {
         const int line = kBannerArea.top + static_cast<int>(i);
         const bool covered = line >= kCovered[0] && line <= kCovered[1];
-        const auto room = covered ? static_cast<std::size_t>(kQuitBox.area.left - 1) : kLongest;
+        const auto room = covered ? static_cast<std::size_t>(kQuitBox.area.left - 2) : kLongest;
         if (kCategoryBanner[i].size() > room) return false;
     }
     return true;
