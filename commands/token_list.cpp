@@ -6,6 +6,7 @@
 
 #include "commands/command_screens.hpp"
 #include "kit/dialogue.hpp"
+#include "language/words.hpp"
 
 namespace commands {
 namespace {
@@ -106,13 +107,8 @@ bool findsATokenWith(std::uint8_t key) {
     return key > ' ' && key < 127;
 }
 
-char lowerCase(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool startsWithIgnoringCase(std::string_view name, std::string_view start) {
-    return name.size() >= start.size() &&
-           std::ranges::equal(name.substr(0, start.size()), start, {}, lowerCase, lowerCase);
+    return name.size() >= start.size() && language::sameWord(name.substr(0, start.size()), start);
 }
 
 std::optional<ListCursor::Move> moveFor(std::uint8_t scanCode) {
