@@ -181,6 +181,12 @@ TEST(TokenEntry, RefusedArgumentGetsANoticeAndItsQuestionAgain) {
          "FLAG takes a flag number from 1 to 255.", " FLAG: a flag number (1-255)."},
         {'m', "PlusScore", "+5", kNotWhole, "NUM takes a whole number from -32768 to 32767.",
          " NUM: a whole number (a leading minus makes it negative)."},
+        {'m', "PlusScore", "32768", "That number is outside the range of NUM.",
+         "NUM takes a whole number from -32768 to 32767.",
+         " NUM: a whole number (a leading minus makes it negative)."},
+        {'n', "AtLocationGT", "-32769", "That number is outside the range of NUM.",
+         "NUM takes a whole number from -32768 to 32767.",
+         " NUM: a whole number (a leading minus makes it negative)."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.token) + " \"" + c.answer + "\"");
