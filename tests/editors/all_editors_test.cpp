@@ -19,7 +19,6 @@
 #include "kit/stops.hpp"
 #include "tests/editors/editor_desk.hpp"
 #include "tests/editors/editor_scripts.hpp"
-#include "tests/support/faulty_file_system.hpp"
 
 namespace {
 
@@ -283,11 +282,10 @@ TEST(AllEditors, AFailedWriteStopsWithTheLinesBeforeOnDisk) {
     for (const NumberedEditor& editor : numberedEditors()) {
         SCOPED_TRACE(std::string(editor.editor) + " editor");
         Desk desk;
-        testing_support::FaultyFileSystem files(editor.failingWrite, ENOSPC);
-        kit::Kit kit(desk.console, files);
+        desk.files.failWrite(editor.failingWrite, ENOSPC);
         desk.terminal.type(editor.failedWriteKeys);
         try {
-            editor.run(kit, kit::DisplayScheme::Monochrome);
+            editor.run(desk.kit, kit::DisplayScheme::Monochrome);
             ADD_FAILURE() << "the editor went on";
         } catch (const kit::RuntimeErrorStop& stop) {
             EXPECT_EQ(stop.code, 101);

@@ -1,7 +1,5 @@
 #include "tests/editors/editor_desk.hpp"
 
-#include <algorithm>
-#include <filesystem>
 #include <utility>
 
 #include "kit/cp437.hpp"
@@ -111,12 +109,7 @@ void expectKeyQuestions(RunEditor run, const std::vector<std::string>& script, c
 }
 
 std::vector<std::string> fileNames(const Desk& desk) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(desk.directory.path())) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
+    return desk.files.names(testing_support::MemoryFileSystem::kStartDirectory);
 }
 
 void expectColours(const Desk& desk, kit::DisplayScheme scheme, const std::vector<CellColours>& cells) {

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "kit/stops.hpp"
 #include "tests/editors/editor_desk.hpp"
 
@@ -71,7 +69,7 @@ TEST(TitleEditor, TextAreaScrollsWithinThePanel) {
 
 TEST(TitleEditor, AnUnwritableTitleFileEndsInTheRuntimeErrorStop) {
     Desk desk;
-    std::filesystem::create_directory(desk.directory.path() / "game.ttl");
+    desk.files.makeDirectory("game.ttl");
     desk.terminal.type("*").line("never written");
     try {
         runTitleEditor(desk.kit, kit::DisplayScheme::Monochrome);

@@ -1,21 +1,15 @@
 #include "finisher/game_info_writer.hpp"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <array>
 #include <cerrno>
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "kit/stops.hpp"
 #include "tests/support/desk.hpp"
-#include "tests/support/faulty_file_system.hpp"
-#include "tests/support/unprivileged.hpp"
 
 namespace {
 
@@ -117,7 +111,7 @@ TEST(GameInfoWriter, TheFileIsCompletedOnlyAfterTheClosingKey) {
 
 TEST(GameInfoWriter, AnExistingFileIsEmptiedBeforeTheFirstQuestion) {
     Desk desk;
-    std::ofstream("game.inf", std::ios::binary) << "STARTING_ROOM 99\r\nMAX_LIVES 9\r\n";
+    desk.files.putFile("game.inf", "STARTING_ROOM 99\r\nMAX_LIVES 9\r\n");
     EXPECT_THROW(finisher::runGameInfoWriter(desk.kit), ScriptExhausted);
     EXPECT_EQ(desk.file("game.inf"), "");
     // The first question waits, its answer to be typed at the start of the line below it.
@@ -236,7 +230,7 @@ int stopCode(kit::Kit& kit) {
 
 TEST(GameInfoWriter, AFileThatCannotBeCreatedStopsBeforeAnyQuestion) {
     Desk desk;
-    std::filesystem::create_directory("game.inf");
+    desk.files.makeDirectory("game.inf");
     typeAnswers(desk, {"1", "250", "1", "3"});
     desk.terminal.key('x');
     const auto keys = desk.terminal.keysLeft();
@@ -251,24 +245,13 @@ TEST(GameInfoWriter, AFileThatCannotBeCreatedStopsBeforeAnyQuestion) {
 
 TEST(GameInfoWriter, AReadOnlyFileIsNotTouched) {
     Desk desk;
-    std::ofstream("game.inf", std::ios::binary) << "old\r\n";
-    ::chmod("game.inf", 0444);
-    ::chmod(".", 0755);
+    desk.files.putFile("game.inf", "old\r\n");
+    desk.files.failCreate(1, EACCES);
     desk.terminal.line("1");
-    // Root may write anywhere, so the dialogue runs in an unprivileged child.
-    const int code = testing_support::runUnprivileged([&] {
-        try {
-            finisher::runGameInfoWriter(desk.kit);
-        } catch (const kit::RuntimeErrorStop& stop) {
-            const bool alone = desk.screenLine(1) == "Runtime error 5 at 0001:0000." && desk.screenLine(2).empty() &&
-                               desk.terminal.keysLeft() == 2;
-            return alone ? stop.code : 99;
-        } catch (...) {
-            return 98;
-        }
-        return 97;
-    });
-    EXPECT_EQ(code, 5);
+    EXPECT_EQ(stopCode(desk.kit), 5);
+    EXPECT_EQ(desk.screenLine(1), "Runtime error 5 at 0001:0000.");
+    EXPECT_EQ(desk.screenLine(2), "");
+    EXPECT_EQ(desk.terminal.keysLeft(), 2u);
     EXPECT_EQ(desk.file("game.inf"), "old\r\n");
 }
 
@@ -288,66 +271,31 @@ TEST(GameInfoWriter, AFailedWriteStopsAtOnce) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        testing_support::TempDirectory directory;
-        testing_support::ScriptedTerminal terminal;
-        kit::Console console{terminal};
-        testing_support::FaultyFileSystem files{c.failingWrite, ENOSPC};
-        kit::Kit kit{console, files};
-        terminal.line("1").line("250").line("1").line("3").key('x');
+        Desk desk;
+        desk.files.failWrite(c.failingWrite, ENOSPC);
+        desk.terminal.line("1").line("250").line("1").line("3").key('x');
 
-        EXPECT_EQ(stopCode(kit), 101);
-        EXPECT_EQ(testing_support::readFile("game.inf"), c.kept);
-        const std::string line = console.lineText(c.errorAt.line);
-        EXPECT_EQ(line.substr(c.errorAt.column - 1, c.error.size()), c.error) << console.dump();
+        EXPECT_EQ(stopCode(desk.kit), 101);
+        EXPECT_EQ(desk.file("game.inf"), c.kept);
+        const std::string line = desk.console.lineText(c.errorAt.line);
+        EXPECT_EQ(line.substr(c.errorAt.column - 1, c.error.size()), c.error) << desk.console.dump();
         // Nothing follows the error line: no further question, no instructions.
-        EXPECT_EQ(console.cursor(), (kit::Position{c.errorAt.column, c.errorAt.line + 1}));
-        EXPECT_EQ(console.lineText(c.errorAt.line + 1).find_first_not_of(' '), std::string::npos) << console.dump();
+        EXPECT_EQ(desk.console.cursor(), (kit::Position{c.errorAt.column, c.errorAt.line + 1}));
+        EXPECT_EQ(desk.console.lineText(c.errorAt.line + 1).find_first_not_of(' '), std::string::npos)
+            << desk.console.dump();
     }
 }
 
-// The machine's file system, but closing a file fails as a full disk does when it cannot take the
-// rest of a file.
-class FullAtCloseFileSystem final : public kit::FileSystem {
-public:
-    Created create(std::string_view name) override {
-        auto created = real_.create(name);
-        if (created.sink) created.sink = std::make_unique<Sink>(std::move(created.sink));
-        return created;
-    }
-    std::int64_t freeSpace() override { return real_.freeSpace(); }
-    std::string currentDirectory() override { return real_.currentDirectory(); }
-    bool makeDirectory(std::string_view name) override { return real_.makeDirectory(name); }
-    bool removeDirectory(std::string_view name) override { return real_.removeDirectory(name); }
-    bool changeDirectory(std::string_view name) override { return real_.changeDirectory(name); }
-
-private:
-    class Sink final : public kit::FileSink {
-    public:
-        explicit Sink(std::unique_ptr<kit::FileSink> real) : real_(std::move(real)) {}
-        int write(std::string_view bytes) override { return real_->write(bytes); }
-        int close() override {
-            real_->close();
-            return ENOSPC;
-        }
-
-    private:
-        std::unique_ptr<kit::FileSink> real_;
-    };
-    kit::PosixFileSystem real_;
-};
-
 TEST(GameInfoWriter, TheFileIsClosedBeforeTheInstructionsAppear) {
-    testing_support::TempDirectory directory;
-    testing_support::ScriptedTerminal terminal;
-    kit::Console console{terminal};
-    FullAtCloseFileSystem files;
-    kit::Kit kit{console, files};
-    terminal.line("1").line("250").line("1").line("3").key('x');
+    Desk desk;
+    // Closing the file fails as a full disk does when it cannot take the rest of a file.
+    desk.files.failClose(1, ENOSPC);
+    desk.terminal.line("1").line("250").line("1").line("3").key('x');
 
-    EXPECT_EQ(stopCode(kit), 101);
-    EXPECT_EQ(testing_support::readFile("game.inf"), keywordLines({"1", "250", "1", "3"}) + "\r\n\r\n");
-    EXPECT_EQ(console.lineText(3).substr(0, 31), "Runtime error 101 at 0003:000A.") << console.dump();
-    EXPECT_EQ(console.cursor(), (kit::Position{1, 4}));
+    EXPECT_EQ(stopCode(desk.kit), 101);
+    EXPECT_EQ(desk.file("game.inf"), keywordLines({"1", "250", "1", "3"}) + "\r\n\r\n");
+    EXPECT_EQ(desk.console.lineText(3).substr(0, 31), "Runtime error 101 at 0003:000A.") << desk.console.dump();
+    EXPECT_EQ(desk.console.cursor(), (kit::Position{1, 4}));
 }
 
 }  // namespace

@@ -12,46 +12,57 @@
 #include "kit/kit.hpp"
 #include "kit/stops.hpp"
 #include "tests/support/desk.hpp"
-#include "tests/support/faulty_file_system.hpp"
+#include "tests/support/temp_directory.hpp"
 #include "tests/support/unprivileged.hpp"
 
 namespace {
 
 using testing_support::Desk;
 
-TEST(ObjectFile, LinesEndInCrLfAndHoldTheBytesAsTyped) {
+/// A desk whose kit writes through the machine's file system, into a fresh temporary directory that is
+/// the current directory while it lives: for the bytes on the disk and the system's own errors.
+struct DiskDesk {
+    testing_support::TempDirectory directory;
     Desk desk;
-    auto file = desk.kit.openObjectFile("12.dta");
-    desk.kit.writeKeywordLine(file, "ROOM ", "12");
-    desk.kit.writeFileLine(file, "Caf\x82 \xDB");
-    desk.kit.writeFileLine(file, "");
-    desk.kit.writeKeywordLine(file, "HELP  ", "");
+    kit::PosixFileSystem files;
+    kit::Kit kit{desk.console, files};
+
+    std::string file(const std::string& name) const { return testing_support::readFile(directory.path() / name); }
+};
+
+TEST(ObjectFile, LinesEndInCrLfAndHoldTheBytesAsTyped) {
+    DiskDesk disk;
+    auto file = disk.kit.openObjectFile("12.dta");
+    disk.kit.writeKeywordLine(file, "ROOM ", "12");
+    disk.kit.writeFileLine(file, "Caf\x82 \xDB");
+    disk.kit.writeFileLine(file, "");
+    disk.kit.writeKeywordLine(file, "HELP  ", "");
     EXPECT_EQ(file.lines(), 4);
     // Every line is on disk as soon as it is written.
-    EXPECT_EQ(desk.file("12.dta"), "ROOM 12\r\nCaf\x82 \xDB\r\n\r\nHELP  \r\n");
-    desk.kit.closeObjectFile(file);
+    EXPECT_EQ(disk.file("12.dta"), "ROOM 12\r\nCaf\x82 \xDB\r\n\r\nHELP  \r\n");
+    disk.kit.closeObjectFile(file);
     EXPECT_FALSE(file.isOpen());
-    EXPECT_EQ(desk.file("12.dta"), "ROOM 12\r\nCaf\x82 \xDB\r\n\r\nHELP  \r\n");
+    EXPECT_EQ(disk.file("12.dta"), "ROOM 12\r\nCaf\x82 \xDB\r\n\r\nHELP  \r\n");
 }
 
 TEST(ObjectFile, AnExistingFileIsEmptied) {
-    Desk desk;
+    DiskDesk disk;
     {
-        auto file = desk.kit.openObjectFile("a.non");
-        desk.kit.writeFileLine(file, "a long first version of the file");
-        desk.kit.closeObjectFile(file);
+        auto file = disk.kit.openObjectFile("a.non");
+        disk.kit.writeFileLine(file, "a long first version of the file");
+        disk.kit.closeObjectFile(file);
     }
-    auto file = desk.kit.openObjectFile("a.non");
-    desk.kit.writeFileLine(file, "new");
-    desk.kit.closeObjectFile(file);
-    EXPECT_EQ(desk.file("a.non"), "new\r\n");
+    auto file = disk.kit.openObjectFile("a.non");
+    disk.kit.writeFileLine(file, "new");
+    disk.kit.closeObjectFile(file);
+    EXPECT_EQ(disk.file("a.non"), "new\r\n");
 }
 
 TEST(ObjectFile, NamesTypedInCodePage437BecomeTheirCharacters) {
-    Desk desk;
-    auto file = desk.kit.openObjectFile("caf\x82.mes");
-    desk.kit.closeObjectFile(file);
-    EXPECT_TRUE(std::filesystem::exists(desk.directory.path() / "café.mes"));
+    DiskDesk disk;
+    auto file = disk.kit.openObjectFile("caf\x82.mes");
+    disk.kit.closeObjectFile(file);
+    EXPECT_TRUE(std::filesystem::exists(disk.directory.path() / "café.mes"));
 }
 
 int runUntilStop(const std::function<void()>& action) {
@@ -65,26 +76,26 @@ int runUntilStop(const std::function<void()>& action) {
 }
 
 TEST(RuntimeErrorStop, ANameInAMissingDirectory) {
-    Desk desk;
-    desk.console.write("Please enter the number.\r\n");
-    const int code = runUntilStop([&] { desk.kit.openObjectFile("x/12.non"); });
+    DiskDesk disk;
+    disk.desk.console.write("Please enter the number.\r\n");
+    const int code = runUntilStop([&] { disk.kit.openObjectFile("x/12.non"); });
     EXPECT_EQ(code, 3);
-    EXPECT_EQ(desk.screenLine(2), "Runtime error 3 at 0001:0000.");
-    EXPECT_EQ(desk.console.cursor(), (kit::Position{1, 3}));
-    EXPECT_FALSE(std::filesystem::exists(desk.directory.path() / "x"));
+    EXPECT_EQ(disk.desk.screenLine(2), "Runtime error 3 at 0001:0000.");
+    EXPECT_EQ(disk.desk.console.cursor(), (kit::Position{1, 3}));
+    EXPECT_FALSE(std::filesystem::exists(disk.directory.path() / "x"));
 }
 
 TEST(RuntimeErrorStop, AReadOnlyDirectory) {
-    Desk desk;
+    DiskDesk disk;
     std::filesystem::create_directory("locked");
     ::chmod("locked", 0555);
     ::chmod(".", 0755);
     // Root may write anywhere, so the file is made by an unprivileged child.
     const int code = testing_support::runUnprivileged([&] {
         try {
-            desk.kit.openObjectFile("locked/1.mes");
+            disk.kit.openObjectFile("locked/1.mes");
         } catch (const kit::RuntimeErrorStop& stop) {
-            return desk.screenLine(1) == "Runtime error 5 at 0001:0000." ? stop.code : 99;
+            return disk.desk.screenLine(1) == "Runtime error 5 at 0001:0000." ? stop.code : 99;
         }
         return 98;
     });
@@ -92,32 +103,29 @@ TEST(RuntimeErrorStop, AReadOnlyDirectory) {
 }
 
 TEST(RuntimeErrorStop, ANameThatIsTooLong) {
-    Desk desk;
-    EXPECT_EQ(runUntilStop([&] { desk.kit.openObjectFile(std::string(300, '7') + ".non"); }), 3);
+    DiskDesk disk;
+    EXPECT_EQ(runUntilStop([&] { disk.kit.openObjectFile(std::string(300, '7') + ".non"); }), 3);
 }
 
 TEST(RuntimeErrorStop, AFailedWriteKeepsTheLinesBeforeIt) {
     const std::pair<int, int> cases[] = {{ENOSPC, 101}, {EROFS, 150}, {EIO, 101}, {EACCES, 5}};
     for (auto [error, code] : cases) {
         SCOPED_TRACE(code);
-        testing_support::TempDirectory directory;
-        testing_support::ScriptedTerminal terminal;
-        kit::Console console{terminal};
-        testing_support::FaultyFileSystem files{3, error};
-        kit::Kit kit{console, files};
-        auto file = kit.openObjectFile("201.non");
-        kit.writeFileLine(file, "NOUN 201");
-        kit.writeFileLine(file, "lamp");
+        Desk desk;
+        desk.files.failWrite(3, error);
+        auto file = desk.kit.openObjectFile("201.non");
+        desk.kit.writeFileLine(file, "NOUN 201");
+        desk.kit.writeFileLine(file, "lamp");
         try {
-            kit.writeFileLine(file, "brass");
+            desk.kit.writeFileLine(file, "brass");
             FAIL() << "no stop";
         } catch (const kit::RuntimeErrorStop& stop) {
             EXPECT_EQ(stop.code, code);
         }
-        EXPECT_EQ(testing_support::readFile("201.non"), "NOUN 201\r\nlamp\r\n");
+        EXPECT_EQ(desk.file("201.non"), "NOUN 201\r\nlamp\r\n");
         char expected[64];
         std::snprintf(expected, sizeof expected, "Runtime error %d at 0002:0003.", code);
-        std::string screen = console.lineText(1);
+        std::string screen = desk.console.lineText(1);
         EXPECT_EQ(screen.substr(0, std::strlen(expected)), expected);
     }
 }
@@ -144,16 +152,16 @@ private:
 };
 
 TEST(RuntimeErrorStop, ALineThatFitsOnlyInPartIsTakenBack) {
-    Desk desk;
-    auto file = desk.kit.openObjectFile("201.non");
+    DiskDesk disk;
+    auto file = disk.kit.openObjectFile("201.non");
     {
         const FileSizeLimit limit(12);
-        desk.kit.writeFileLine(file, "NOUN 201");
+        disk.kit.writeFileLine(file, "NOUN 201");
         // Two bytes of this line fit.
-        EXPECT_EQ(runUntilStop([&] { desk.kit.writeFileLine(file, "lamp"); }), 101);
+        EXPECT_EQ(runUntilStop([&] { disk.kit.writeFileLine(file, "lamp"); }), 101);
     }
-    EXPECT_EQ(desk.file("201.non"), "NOUN 201\r\n");
-    EXPECT_EQ(desk.screenLine(1), "Runtime error 101 at 0002:0002.");
+    EXPECT_EQ(disk.file("201.non"), "NOUN 201\r\n");
+    EXPECT_EQ(disk.desk.screenLine(1), "Runtime error 101 at 0002:0002.");
 }
 
 TEST(RuntimeErrorStop, CodesOfTheSystemsErrors) {

@@ -8,7 +8,6 @@
 
 #include "kit/stops.hpp"
 #include "tests/rooms/room_desk.hpp"
-#include "tests/support/faulty_file_system.hpp"
 
 namespace {
 
@@ -326,11 +325,10 @@ TEST(RoomEditor, AFileThatCannotBeCreatedStopsTheProgram) {
 
 TEST(RoomEditor, AFailedWriteStopsTheProgramAndKeepsTheLinesBeforeIt) {
     RoomDesk room;
-    testing_support::FaultyFileSystem full(4, ENOSPC);
-    kit::Kit kit{room.console, full};
+    room.desk.files.failWrite(4, ENOSPC);
     room.terminal.type("12\rCave\rdn13\re14\r");
     try {
-        rooms::runRoomEditor(kit, DisplayScheme::Colour);
+        rooms::runRoomEditor(room.kit, DisplayScheme::Colour);
         ADD_FAILURE() << "the editor went on";
     } catch (const kit::RuntimeErrorStop& stop) {
         EXPECT_EQ(stop.code, 101);

@@ -2,38 +2,27 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <string>
 
-#include "tests/support/desk.hpp"
+#include "kit/console.hpp"
+#include "kit/kit.hpp"
+#include "tests/support/memory_file_system.hpp"
+#include "tests/support/scripted_terminal.hpp"
 
 namespace {
 
 using kit::Attribute;
 using kit::DisplayScheme;
-using testing_support::Desk;
-
-/// The machine's file system with a chosen free space and, when set, a chosen current directory.
-class StagedFileSystem final : public kit::FileSystem {
-public:
-    std::int64_t free = 1234567;
-    std::string directory;
-
-    Created create(std::string_view name) override { return real.create(name); }
-    std::int64_t freeSpace() override { return free; }
-    std::string currentDirectory() override { return directory.empty() ? real.currentDirectory() : directory; }
-    bool makeDirectory(std::string_view name) override { return real.makeDirectory(name); }
-    bool removeDirectory(std::string_view name) override { return real.removeDirectory(name); }
-    bool changeDirectory(std::string_view name) override { return real.changeDirectory(name); }
-
-    kit::PosixFileSystem real;
-};
+using testing_support::MemoryFileSystem;
 
 struct MainMenuTest : ::testing::Test {
-    testing_support::TempDirectory directory;
+    MainMenuTest() { files.setFreeSpace(1234567); }
+
     testing_support::ScriptedTerminal terminal;
     kit::Console console{terminal};
-    StagedFileSystem files;
+    MemoryFileSystem files;
     kit::Kit kit{console, files};
+    const std::string start{MemoryFileSystem::kStartDirectory};
 
     std::string line(int n) const {
         std::string text = console.lineText(n);
@@ -53,7 +42,7 @@ struct MainMenuTest : ::testing::Test {
 };
 
 TEST_F(MainMenuTest, ScreenTextsAndPlaces) {
-    files.directory = "/home/author/game";
+    files.showDirectoryAs("/home/author/game");
     runToEndOfScript(DisplayScheme::Colour);
     const std::pair<int, std::string> lines[] = {
         {8, ""},
@@ -114,7 +103,7 @@ TEST_F(MainMenuTest, KeysOutsideTheTableOnlyRedraw) {
     terminal.type("TRNCOME\r?z").extended(72).type("e");
     shell::runMainMenu(kit, DisplayScheme::Colour);
     EXPECT_EQ(terminal.keysLeft(), 0u);
-    EXPECT_TRUE(std::filesystem::is_empty(directory.path()));
+    EXPECT_TRUE(files.names(start).empty());
 }
 
 TEST_F(MainMenuTest, ExitClearsToBlackWithTheCursorOnLineThree) {
@@ -128,8 +117,8 @@ TEST_F(MainMenuTest, ExitClearsToBlackWithTheCursorOnLineThree) {
 }
 
 TEST_F(MainMenuTest, LongFiguresAndPathsScrollTheirPanels) {
-    files.free = 123456789012;  // 12 digits fill and overflow the free space panel's line
-    files.directory = "/" + std::string(40, 'd');
+    files.setFreeSpace(123456789012);  // 12 digits fill and overflow the free space panel's line
+    files.showDirectoryAs("/" + std::string(40, 'd'));
     runToEndOfScript(DisplayScheme::Monochrome);
     // The path of 40 characters runs past the end of its second line: the panel scrolls up one line.
     EXPECT_EQ(line(22).substr(8), " " + std::string(25, ' ') + "/" + std::string(34, 'd'));
@@ -150,8 +139,9 @@ struct ToolCase {
 };
 
 TEST_F(MainMenuTest, DirectoryToolsScreens) {
-    std::filesystem::create_directories("full/inner");
-    std::filesystem::create_directory("empty");
+    files.makeDirectory("full");
+    files.makeDirectory("full/inner");
+    files.makeDirectory("empty");
     const ToolCase cases[] = {
         {"the question", "1",
          {{6, " Please enter the"}, {7, " directory to"}, {8, " be made."}, {9, ""}, {10, " :"}, {11, ""}}},
@@ -177,10 +167,10 @@ TEST_F(MainMenuTest, DirectoryToolsScreens) {
             EXPECT_EQ(area.erase(area.find_last_not_of(' ') + 1), text) << "line " << n;
         }
     }
-    EXPECT_TRUE(std::filesystem::is_directory("new"));
-    EXPECT_TRUE(std::filesystem::is_directory("full/inner"));
-    EXPECT_FALSE(std::filesystem::exists("empty"));
-    EXPECT_EQ(std::filesystem::current_path(), directory.path());
+    EXPECT_TRUE(files.isDirectory("new"));
+    EXPECT_TRUE(files.isDirectory("full/inner"));
+    EXPECT_FALSE(files.exists("empty"));
+    EXPECT_EQ(files.currentPath(), start);
 }
 
 TEST_F(MainMenuTest, DirectoryToolColours) {
@@ -201,11 +191,11 @@ TEST_F(MainMenuTest, DirectoryToolColours) {
 }
 
 TEST_F(MainMenuTest, ChangingTheDirectoryShowsTheNewPathNextPass) {
-    std::filesystem::create_directory("games");
+    files.makeDirectory("games");
     terminal.type("3games\r\r");  // the name, then the Enter that closes the tool
     runToEndOfScript(DisplayScheme::Colour);
-    EXPECT_EQ(std::filesystem::current_path(), directory.path() / "games");
-    EXPECT_EQ(line(23), std::string(34, ' ') + (directory.path() / "games").string());
+    EXPECT_EQ(files.currentPath(), start + "/games");
+    EXPECT_EQ(line(23), std::string(34, ' ') + start + "/games");
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 
 namespace testing_support {
 
+std::string Desk::file(const std::string& name) const {
+    return files.file(std::string(MemoryFileSystem::kStartDirectory) + '/' + name);
+}
+
 std::string Desk::screenLine(int line) const {
     std::string text = console.lineText(line);
     text.erase(text.find_last_not_of(' ') + 1);

@@ -7,33 +7,18 @@
 #include <string_view>
 
 #include "kit/console.hpp"
-#include "kit/cp437.hpp"
-#include "kit/file_system.hpp"
 #include "kit/kit.hpp"
 #include "shell/main_menu.hpp"
+#include "tests/support/memory_file_system.hpp"
 #include "tests/support/scripted_terminal.hpp"
-#include "tests/support/temp_directory.hpp"
 #include "tools/screen_picture/screen_svg.hpp"
 
 namespace {
 
 // The picture shows an author's game folder and a figure of free space that fits its panel, the same on
-// every machine; the files, if any were made, go to a temporary directory.
+// every machine; the files, if any were made, stay in memory.
 constexpr std::string_view kShownDirectory = "/home/author/games/castle";
 constexpr std::int64_t kShownFreeSpace = 8'589'934'592;
-
-class ShownFileSystem final : public kit::FileSystem {
-  public:
-    Created create(std::string_view name) override { return files_.create(name); }
-    std::int64_t freeSpace() override { return kShownFreeSpace; }
-    std::string currentDirectory() override { return kit::cp437FromUtf8(kShownDirectory); }
-    bool makeDirectory(std::string_view name) override { return files_.makeDirectory(name); }
-    bool removeDirectory(std::string_view name) override { return files_.removeDirectory(name); }
-    bool changeDirectory(std::string_view name) override { return files_.changeDirectory(name); }
-
-  private:
-    kit::PosixFileSystem files_;
-};
 
 }  // namespace
 
@@ -45,10 +30,10 @@ int main(int argc, char** argv) {
     const std::string output = argv[1];
     std::string svg;
     {
-        testing_support::TempDirectory directory;
         testing_support::ScriptedTerminal terminal;
         kit::Console console{terminal};
-        ShownFileSystem files;
+        testing_support::MemoryFileSystem files{kShownDirectory};
+        files.setFreeSpace(kShownFreeSpace);
         kit::Kit kit{console, files};
         try {
             shell::runMainMenu(kit, kit::DisplayScheme::Colour);
