@@ -1,8 +1,6 @@
 # The Debian package, made by CPack from the install rules of cmake/install.cmake (scripts/package runs
-# it). It installs under /usr; the programs find the fonts in DESIGNER_FONT_DIR, which is absolute.
-set(DESIGNER_PACKAGE_MAINTAINER "The AGT designer authors <maintainers@agt-designer.invalid>"
-    CACHE STRING "Maintainer of the Debian package, name and address")
-
+# it). It installs under /usr; the programs find the fonts in DESIGNER_FONT_DIR, which is absolute. A
+# native package: its version is the project's, with no Debian revision, as its changelog says.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${DESIGNER_PACKAGE_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -11,7 +9,6 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${DESIGNER_PACKAGE_MAINTAINER})
@@ -21,16 +18,16 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS hershey-fonts-data)
 # gather --map writes map.dot without it; Graphviz's dot only draws map.svg from it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS graphviz)
-# qtchooser has /usr/bin/designer too (a link to Qt's designer): the two cannot be installed together.
-set(CPACK_DEBIAN_PACKAGE_CONFLICTS qtchooser)
+# No Conflicts: the installed names begin with agt-, so that Qt's /usr/bin/designer (qtchooser) and ours
+# are installed side by side.
 
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "question-and-answer designer for AGT text adventures")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "The designer is a full-screen terminal program that asks a fixed series of
+    "agt-designer is a full-screen terminal program that asks a fixed series of
 questions about one game object at a time (a room, a noun, a creature, a
 message, a command or the title screen) and writes the answers as one AGT
-source file per object in the current directory. The finisher asks four
+source file per object in the current directory. agt-finisher asks four
 game-wide numbers and writes game.inf.
-gather checks the object files of a game directory and joins them into the
-four files that the AGT compiler reads.")
+agt-gather checks the object files of a game directory and joins them into
+the four files that an AGT compiler reads.")
 include(CPack)
