@@ -140,8 +140,7 @@ class HeaderCheck {
   private:
     void declare(Fragment& command, const CommandHeader& header) {
         const auto verb = language::verbToDeclare(header.text);
-        if (!verb || std::ranges::find(ownVerbs_, *verb) != ownVerbs_.end() || refused_.contains(*verb))
-            return;
+        if (!verb || std::ranges::find(ownVerbs_, *verb) != ownVerbs_.end()) return;
         const int number = static_cast<int>(ownVerbs_.size()) + 1;
         if (number > language::kDummyVerbs) {
             refused_.insert(*verb);
@@ -156,7 +155,7 @@ class HeaderCheck {
                    std::to_string(number));
     }
 
-    // A header whose verb found no dummy verb has its error already.
+    // A header whose verb found no dummy verb has its error already, from declare.
     void check(Fragment& command, const CommandHeader& header, std::string_view label,
                const language::Dictionary& dictionary) const {
         const auto verb = language::verbToDeclare(header.text);

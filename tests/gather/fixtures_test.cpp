@@ -380,13 +380,17 @@ TEST(GatherFixtures, FiftyVerbsOfTheGamesOwnAreTheMost) {
         changed.push_back({"1" + std::to_string(100 + i) + ".cmd",
                            "\r\nCOMMAND " + verb + "\r\nAtlocation 2\r\ndonewithturn\r\nEND_COMMAND\r\n"});
     }
+    // A second command with the 51st verb is refused too.
+    changed.push_back(
+        {"1200.cmd", "\r\nCOMMAND verb50 lamp\r\nAtlocation 2\r\ndonewithturn\r\nEND_COMMAND\r\n"});
     const auto gathering = gather::gatherGame(changedGame(changed, {}));
     ASSERT_EQ(gathering.count(Severity::Note), 50);
-    ASSERT_EQ(gathering.count(Severity::Error), 1);
+    ASSERT_EQ(gathering.count(Severity::Error), 2);
     EXPECT_EQ(
-        gathering.findings.back(),
+        gathering.findings[gathering.findings.size() - 2],
         error("1150.cmd", 2,
               "\"verb50\" would be verb 51 of the game's own: AGT has only DUMMY_VERB1 to DUMMY_VERB50"));
+    EXPECT_EQ(gathering.findings.back().file, "1200.cmd");
     EXPECT_EQ(gathering.ownVerbs.size(), 50u);
 }
 
