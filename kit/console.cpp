@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "kit/cp437.hpp"
 #include "kit/stops.hpp"
 
 namespace kit {
@@ -210,16 +209,6 @@ std::string Console::lineText(int line) const {
     return text;
 }
 
-std::string Console::dump() const {
-    std::string text;
-    for (int line = 1; line <= kLines; ++line) {
-        if (line < 10) text += ' ';
-        text += std::to_string(line);
-        text += '|';
-        text += utf8FromCp437(lineText(line));
-        text += "|\n";
-    }
-    return text;
-}
+std::string Console::dump() const { return screenDump(cells_); }
 
 }  // namespace kit

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace kit {
 
@@ -44,5 +45,8 @@ struct Rect {
 };
 
 inline constexpr Rect kWholeScreen{1, 1, kColumns, kLines};
+
+/// The cells as text for failure messages: one line each, numbered, between bars, as UTF-8.
+std::string screenDump(const ScreenCells& cells);
 
 }  // namespace kit

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "kit/cp437.hpp"
-
 namespace testing_support {
 
 ScriptedTerminal& ScriptedTerminal::type(std::string_view text) {
@@ -60,18 +58,6 @@ bool ScriptedTerminal::openGraphics() {
     return graphicsAvailable_;
 }
 
-std::string ScriptedTerminal::dump() const {
-    std::string text;
-    for (int line = 0; line < kit::kLines; ++line) {
-        std::string row;
-        for (const auto& cell : shown_[line]) row += static_cast<char>(cell.code);
-        if (line < 9) text += ' ';
-        text += std::to_string(line + 1);
-        text += '|';
-        text += kit::utf8FromCp437(row);
-        text += "|\n";
-    }
-    return text;
-}
+std::string ScriptedTerminal::dump() const { return kit::screenDump(shown_); }
 
 }  // namespace testing_support
