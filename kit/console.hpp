@@ -58,13 +58,19 @@ public:
     /// Ends the program with the Ctrl-Break stop when Ctrl-Break is pending.
     void checkBreak();
 
+    /// Switches the terminal to its graphics screen; false when it has none.
+    bool openGraphics() { return terminal_.openGraphics(); }
+    /// Presents the bitmap on the graphics screen.
+    void showGraphics(const Bitmap& bitmap) { terminal_.showGraphics(bitmap); }
+    /// Back to the text screen, which shows the cells again.
+    void closeGraphics() { terminal_.closeGraphics(); }
+
     const ScreenCells& cells() const { return cells_; }
     const Cell& cell(Position p) const { return cells_[p.line - 1][p.column - 1]; }
     Rect window() const { return window_; }
     /// The cursor in screen positions.
     Position cursor() const { return cursor_; }
     Attribute attribute() const { return attribute_; }
-    Terminal& terminal() { return terminal_; }
 
     /// The text of one screen line (1-25), every cell's code as a byte.
     std::string lineText(int line) const;

@@ -71,7 +71,7 @@ void drawWelcome(kit::GraphicsScreen& screen) {
 }  // namespace
 
 bool runLogoScreen(kit::Console& console, const std::filesystem::path& fontFolder) {
-    kit::GraphicsScreen screen(console.terminal(), fontFolder);
+    kit::GraphicsScreen screen(console, fontFolder);
     return runLogoScreen(console, screen);
 }
 

@@ -25,19 +25,19 @@ int rounded(double pixels) { return static_cast<int>(std::lround(pixels)); }
 
 }  // namespace
 
-GraphicsScreen::GraphicsScreen(Terminal& terminal, const std::filesystem::path& fontFolder)
-    : terminal_(terminal),
+GraphicsScreen::GraphicsScreen(Console& console, const std::filesystem::path& fontFolder)
+    : console_(console),
       fonts_{loadedOrPlain(fontFolder / kFontFiles[0]), loadedOrPlain(fontFolder / kFontFiles[1]),
              loadedOrPlain(fontFolder / kFontFiles[2])} {}
 
 bool GraphicsScreen::open() {
-    if (!terminal_.openGraphics()) return false;
+    if (!console_.openGraphics()) return false;
     clipped_ = false;
     clear();
     return true;
 }
 
-void GraphicsScreen::close() { terminal_.closeGraphics(); }
+void GraphicsScreen::close() { console_.closeGraphics(); }
 
 void GraphicsScreen::clear() {
     bitmap_.clear();
@@ -130,7 +130,7 @@ void GraphicsScreen::plot(int x, int y) {
     bitmap_.set(x, y);
 }
 
-void GraphicsScreen::show() { terminal_.showGraphics(bitmap_); }
+void GraphicsScreen::show() { console_.showGraphics(bitmap_); }
 
 std::filesystem::path installedFontFolder() { return DESIGNER_FONT_DIR; }
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "kit/bitmap.hpp"
+#include "kit/console.hpp"
 #include "kit/graphics/hershey_font.hpp"
-#include "kit/terminal.hpp"
 
 namespace kit {
 
@@ -40,13 +40,13 @@ struct TextStyle {
     static constexpr TextStyle sized(FontFace face, int size);
 };
 
-/// The 640 x 200 graphics screen of the logo, drawn into a bitmap with the Hershey fonts and shown on the
-/// terminal after every drawing operation.
+/// The 640 x 200 graphics screen of the logo, drawn into a bitmap with the Hershey fonts and shown through
+/// the console after every drawing operation.
 class GraphicsScreen {
 public:
-    /// Draws on `terminal` with the .jhf fonts of `fontFolder` (rowmant, rowmans and gothiceng), read
-    /// here; a font that cannot be loaded is replaced by the plain built-in font.
-    GraphicsScreen(Terminal& terminal, const std::filesystem::path& fontFolder);
+    /// Draws on the graphics screen of `console`'s terminal with the .jhf fonts of `fontFolder` (rowmant,
+    /// rowmans and gothiceng), read here; a font that cannot be loaded is replaced by the plain built-in font.
+    GraphicsScreen(Console& console, const std::filesystem::path& fontFolder);
 
     /// Switches the terminal to the graphics screen and shows it cleared; false when it has none.
     bool open();
@@ -83,7 +83,7 @@ private:
     void plot(int x, int y);
     void show();
 
-    Terminal& terminal_;
+    Console& console_;
     std::array<StrokeFont, 3> fonts_;
     Bitmap bitmap_;
     Point current_;

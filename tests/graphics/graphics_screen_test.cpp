@@ -48,7 +48,8 @@ std::string printable() {
 
 struct GraphicsScreenTest : ::testing::Test {
     testing_support::ScriptedTerminal terminal;
-    kit::GraphicsScreen screen{terminal, kit::installedFontFolder()};
+    kit::Console console{terminal};
+    kit::GraphicsScreen screen{console, kit::installedFontFolder()};
 
     void SetUp() override { ASSERT_TRUE(screen.open()); }
 };
@@ -177,14 +178,16 @@ TEST_F(GraphicsScreenTest, DrawingOffTheScreenIsCutOffAndNoted) {
 TEST(GraphicsScreen, DoesNotOpenWithoutAGraphicsScreen) {
     testing_support::ScriptedTerminal terminal;
     terminal.setGraphicsAvailable(false);
-    kit::GraphicsScreen screen(terminal, kit::installedFontFolder());
+    kit::Console console{terminal};
+    kit::GraphicsScreen screen(console, kit::installedFontFolder());
     EXPECT_FALSE(screen.open());
     EXPECT_TRUE(terminal.graphics().empty());
 }
 
 TEST(GraphicsScreen, FallsBackToThePlainFontWhenTheFontsAreMissing) {
     testing_support::ScriptedTerminal terminal;
-    kit::GraphicsScreen screen(terminal, "/nonexistent/fonts");
+    kit::Console console{terminal};
+    kit::GraphicsScreen screen(console, "/nonexistent/fonts");
     ASSERT_TRUE(screen.open());
     for (const FontFace face : {FontFace::Triplex, FontFace::SansSerif, FontFace::Gothic}) {
         SCOPED_TRACE(static_cast<int>(face));

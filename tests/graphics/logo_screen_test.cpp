@@ -91,7 +91,7 @@ TEST_F(LogoScreenTest, EveryTextStaysOnTheScreen) {
     for (const std::filesystem::path& folder : {kit::installedFontFolder(), std::filesystem::path("/nonexistent")}) {
         SCOPED_TRACE(folder.string());
         script.key(' ');
-        kit::GraphicsScreen screen(terminal, folder);
+        kit::GraphicsScreen screen(console, folder);
         ASSERT_TRUE(shell::runLogoScreen(console, screen));
         EXPECT_FALSE(screen.clipped());
     }
