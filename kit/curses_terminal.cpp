@@ -305,8 +305,6 @@ void CursesTerminal::State::redraw() {
     doupdate();
 }
 
-// Reads what the terminal has sent into the queue of keys: waits for one key when `wait`, else takes only
-// what is there already.
 // Takes everything the terminal has sent into the queue of keys; when `wait`, first waits until there is at
 // least one key. The library's own buffer is left empty, so that a look at the input says all.
 void CursesTerminal::State::readInput(bool wait) {

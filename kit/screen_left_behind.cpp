@@ -1,7 +1,6 @@
-#include <string>
+#include "kit/screen_left_behind.hpp"
 
 #include "kit/cp437.hpp"
-#include "kit/terminal_program.hpp"
 
 namespace kit {
 

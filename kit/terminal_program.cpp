@@ -10,6 +10,7 @@
 
 #include "kit/cp437.hpp"
 #include "kit/curses_terminal.hpp"
+#include "kit/screen_left_behind.hpp"
 #include "kit/stops.hpp"
 #include "kit/terminal_signals.hpp"
 

@@ -15,8 +15,4 @@ namespace kit {
 /// standard error and returns 1.
 int runOnTerminal(std::string_view program, const std::function<int(Console&, FileSystem&)>& body);
 
-/// The lines of the screen that a program leaves in the terminal when it ends: every line down to the
-/// last one that holds text or the one above the cursor, trailing spaces cut, in UTF-8 (or look-alikes).
-std::string screenLeftBehind(const Console& console, bool unicode);
-
 }  // namespace kit

@@ -1,7 +1,7 @@
+#include "kit/screen_left_behind.hpp"
+
 #include <gtest/gtest.h>
 
-#include "kit/console.hpp"
-#include "kit/terminal_program.hpp"
 #include "tests/support/scripted_terminal.hpp"
 
 namespace {
