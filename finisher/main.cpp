@@ -19,14 +19,6 @@ game.inf~ first. Then gather joins the files for an AGT compiler.
 
 The questions, the keys, the file and the exit statuses: man agt-finisher
 (in the source tree: man -l man/finisher.1).
-
-The terminal: at least 80 columns by 25 lines, of a type that TERM names and
-terminfo knows; a UTF-8 locale shows every character as meant. Ctrl-C is
-Ctrl-Break: it ends the program at once.
-
-Options:
-  --help     show this text
-  --version  show the version
 )",
 };
 

@@ -9,6 +9,17 @@ namespace {
 constexpr int kDone = 0;
 constexpr int kBadUsage = 2;
 
+// What every full-screen program's help ends with.
+constexpr std::string_view kTerminalAndOptions = R"(
+The terminal: at least 80 columns by 25 lines, of a type that TERM names and
+terminfo knows; a UTF-8 locale shows every character as meant. Ctrl-C is
+Ctrl-Break: it ends the program at once.
+
+Options:
+  --help     show this text
+  --version  show the version
+)";
+
 // The name the program was started by, without its folder: agt-designer once installed, designer in the
 // build tree.
 std::string_view startedAs(const ProgramDescription& program, std::span<const char* const> arguments) {
@@ -36,7 +47,7 @@ std::optional<int> answerCommandLine(const ProgramDescription& program, std::spa
         return kBadUsage;
     }
     if (std::ranges::find(options, std::string_view("--help")) != options.end()) {
-        out << "Usage: " << name << "\n       " << name << " --help | --version\n\n" << program.help;
+        out << "Usage: " << name << "\n       " << name << " --help | --version\n\n" << program.help << kTerminalAndOptions;
     } else {
         out << name << " (agt-designer) " << DESIGNER_VERSION << '\n';
     }

@@ -10,7 +10,9 @@ namespace kit {
 /// What a full-screen program that takes no arguments tells of itself on its command line.
 struct ProgramDescription {
     std::string_view name;  ///< its name in the build tree, used when it is started without one: "designer"
-    std::string_view help;  ///< the text of --help below its usage lines, each line ended by a newline
+    /// What it does, for --help: below the usage lines and above what the terminal must be and the options;
+    /// each line ended by a newline.
+    std::string_view help;
 };
 
 /// Answers the command line `arguments` (argv, its first the name the program was started by) before the

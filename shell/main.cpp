@@ -23,14 +23,6 @@ finisher writes game.inf, and gather joins the files for an AGT compiler.
 
 The keys of every screen, the files and the exit statuses: man agt-designer
 (in the source tree: man -l man/designer.1).
-
-The terminal: at least 80 columns by 25 lines, of a type that TERM names and
-terminfo knows; a UTF-8 locale shows every character as meant. Ctrl-C is
-Ctrl-Break: it ends the program at once.
-
-Options:
-  --help     show this text
-  --version  show the version
 )",
 };
 
