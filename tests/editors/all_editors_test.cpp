@@ -631,6 +631,7 @@ TEST(AllEditors, QuestionsInTheirOrder) {
 struct KeyQuestions {
     const char* editor;
     RunEditor run;
+    kit::Denial denial;
     Rows script;
     std::string fileName;
     std::string head;
@@ -644,6 +645,7 @@ const std::vector<KeyQuestions>& keyQuestions() {
         // The denying key shows a spacer line. The move question is set by n and denied by y.
         {.editor = "noun",
          .run = editors::runNounEditor,
+         .denial = kit::Denial::SpacerLine,
          .script = noun::otherKeysScript(),
          .fileName = "201.non",
          .head = noun::kHead,
@@ -673,6 +675,7 @@ const std::vector<KeyQuestions>& keyQuestions() {
         // The denying key n shows an empty line.
         {.editor = "creature",
          .run = editors::runCreatureEditor,
+         .denial = kit::Denial::BlankLine,
          .script = creature::otherKeysScript(),
          .fileName = "c301.chr",
          .head = creature::kHead,
@@ -691,8 +694,8 @@ const std::vector<KeyQuestions>& keyQuestions() {
 TEST(AllEditors, KeyQuestionsWriteOnTheSettingKeyAndShowTheDenialOnTheDenyingKey) {
     for (const KeyQuestions& questions : keyQuestions()) {
         SCOPED_TRACE(std::string(questions.editor) + " editor");
-        editors_testing::expectKeyQuestions(questions.run, questions.script, questions.fileName,
-                                            questions.head, questions.rules);
+        editors_testing::expectKeyQuestions(questions.run, questions.denial, questions.script,
+                                            questions.fileName, questions.head, questions.rules);
     }
 }
 

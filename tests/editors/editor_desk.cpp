@@ -56,26 +56,38 @@ std::vector<std::string> rowsAboveCursor(const Desk& desk, std::size_t count) {
     return rows;
 }
 
-int emptyRowsAfter(const Desk& desk, std::string_view text) {
+namespace {
+
+// No screen of the editors blinks: a space written in this attribute after a key is a spacer line.
+constexpr kit::Attribute kMarked{.foreground = 14, .background = 4, .blink = true};
+
+// The index of the lowest window row that reads `text`, or -1 when none does.
+int lowestRowReading(const Desk& desk, std::string_view text) {
     const std::vector<std::string> rows = windowRows(desk);
     for (std::size_t row = rows.size(); row-- > 0;) {
-        if (rows[row] != text) continue;
-        std::size_t count = 0;
-        while (row + 1 + count < rows.size() && rows[row + 1 + count].empty()) ++count;
-        return static_cast<int>(count);
+        if (rows[row] == text) return static_cast<int>(row);
     }
     return -1;
 }
 
-int emptyRowsBefore(const Desk& desk, std::string_view text) {
+}  // namespace
+
+int emptyRowsAfter(const Desk& desk, std::string_view text) {
+    const int row = lowestRowReading(desk, text);
+    if (row < 0) return -1;
     const std::vector<std::string> rows = windowRows(desk);
-    for (std::size_t row = rows.size(); row-- > 0;) {
-        if (rows[row] != text) continue;
-        std::size_t count = 0;
-        while (count < row && rows[row - 1 - count].empty()) ++count;
-        return static_cast<int>(count);
-    }
-    return -1;
+    int count = 0;
+    while (row + 1 + count < static_cast<int>(rows.size()) && rows[row + 1 + count].empty()) ++count;
+    return count;
+}
+
+int emptyRowsBefore(const Desk& desk, std::string_view text) {
+    const int row = lowestRowReading(desk, text);
+    if (row < 0) return -1;
+    const std::vector<std::string> rows = windowRows(desk);
+    int count = 0;
+    while (count < row && rows[row - 1 - count].empty()) ++count;
+    return count;
 }
 
 std::vector<std::string> answeredUpTo(std::vector<std::string> script, std::size_t entry,
@@ -92,18 +104,27 @@ std::vector<std::string> keyQuestionsAnswered(std::vector<std::string> script, c
     return script;
 }
 
-void expectKeyQuestions(RunEditor run, const std::vector<std::string>& script, const std::string& fileName,
-                        const std::string& head, const std::vector<KeyRule>& rules) {
+void expectKeyQuestions(RunEditor run, kit::Denial denial, const std::vector<std::string>& script,
+                        const std::string& fileName, const std::string& head, const std::vector<KeyRule>& rules) {
     for (const KeyRule& rule : rules) {
         for (const char key : {'y', 'n', 'Y', 'N', 'x'}) {
             SCOPED_TRACE(std::string(rule.lastPromptLine) + " answered " + key);
             const bool setting = key == rule.settingKey;
+            const bool denying = key == rule.denyingKey;
             Desk desk;
             type(desk, answeredUpTo(script, rule.entry,
                                     std::string(1, key) + (setting && rule.followUp ? "9\r" : "")));
+            if (denying) desk.terminal.whenRead([&desk] { desk.console.setAttribute(kMarked.byte()); });
             runUntilScriptEnds(desk, run);
             EXPECT_EQ(desk.file(fileName), head + rule.before + (setting ? rule.written : ""));
-            EXPECT_EQ(emptyRowsAfter(desk, rule.lastPromptLine), key == rule.denyingKey ? 2 : 1);
+            EXPECT_EQ(emptyRowsAfter(desk, rule.lastPromptLine), denying ? 2 : 1);
+            if (denying) {
+                const bool spacer = denial == kit::Denial::SpacerLine;
+                const kit::Rect window = desk.console.window();
+                const int line = window.top + lowestRowReading(desk, rule.lastPromptLine) + 1;
+                EXPECT_EQ(desk.attributeAt(window.left, line) == kMarked, spacer)
+                    << "the row below the prompt is not " << (spacer ? "a spacer line" : "an empty line");
+            }
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kit/dialogue.hpp"
 #include "kit/display_scheme.hpp"
 #include "kit/kit.hpp"
 #include "kit/screen_cells.hpp"
@@ -79,10 +80,12 @@ struct KeyRule {
 
 /// For each rule and each of the keys y, n, Y, N and x, runs the dialogue of `script` up to the rule's
 /// question answered with that key. Only the setting key writes the rule's lines to the file after
-/// `head`; the denying key shows one more empty row (a spacer or an empty line) below the prompt than
-/// the other keys, which show only the empty line before the next question.
-void expectKeyQuestions(RunEditor run, const std::vector<std::string>& script, const std::string& fileName,
-                        const std::string& head, const std::vector<KeyRule>& rules);
+/// `head`; the denying key shows one more empty row below the prompt than the other keys, which show
+/// only the empty line before the next question. That row is the dialogue's `denial`: a spacer line
+/// (a space written at its start) or an empty line (nothing written), told apart by the attribute the
+/// space is written in.
+void expectKeyQuestions(RunEditor run, kit::Denial denial, const std::vector<std::string>& script,
+                        const std::string& fileName, const std::string& head, const std::vector<KeyRule>& rules);
 
 /// The names of the files and folders in the desk's directory.
 std::vector<std::string> fileNames(const Desk& desk);

@@ -29,6 +29,12 @@ ScriptedTerminal& ScriptedTerminal::pause(int milliseconds) {
     return *this;
 }
 
+ScriptedTerminal& ScriptedTerminal::whenRead(std::function<void()> action) {
+    if (keys_.empty()) throw std::logic_error("whenRead needs a key scripted before it");
+    keys_.back().whenRead = std::move(action);
+    return *this;
+}
+
 void ScriptedTerminal::show(const kit::ScreenCells& cells, kit::Position cursor) {
     shown_ = cells;
     cursor_ = cursor;
@@ -37,9 +43,10 @@ void ScriptedTerminal::show(const kit::ScreenCells& cells, kit::Position cursor)
 
 kit::KeyEvent ScriptedTerminal::readKey() {
     if (keys_.empty()) throw ScriptExhausted(dump());
-    const auto key = keys_.front();
+    const ScriptedKey key = std::move(keys_.front());
     keys_.pop_front();
     clock_ += key.pauseBefore;
+    if (key.whenRead) key.whenRead();
     return key.event;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@ public:
     ScriptedTerminal& event(kit::KeyEvent event);
     /// The author waits before the next key: the clock moves on by `milliseconds` when it is read.
     ScriptedTerminal& pause(int milliseconds);
+    /// Runs `action` when the key scripted last is read, before the dialogue has it: a test can change
+    /// the console there to see what the dialogue writes after the key.
+    ScriptedTerminal& whenRead(std::function<void()> action);
 
     std::size_t keysLeft() const { return keys_.size(); }
     const kit::ScreenCells& shown() const { return shown_; }
@@ -63,6 +67,7 @@ private:
     struct ScriptedKey {
         kit::KeyEvent event;
         int pauseBefore = 0;
+        std::function<void()> whenRead{};
     };
 
     std::deque<ScriptedKey> keys_;
