@@ -50,7 +50,8 @@ void Catalogue::add(const Fragment& fragment) {
                           .adjectives = fragment.adjectives,
                           .creature = fragment.kind == FragmentKind::Creature});
     }
-    if (!fragment.number) return;
+    // An empty file makes no object: the game lacks what it is named for.
+    if (!fragment.number || fragment.lines.empty()) return;
     const long number = *fragment.number;
     switch (fragment.kind) {
         case FragmentKind::Room:

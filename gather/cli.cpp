@@ -66,8 +66,9 @@ and variables 0-50) or outside -32768..32767, since AGT keeps numbers in 16
 bits; an argument missing or too many, or a word where a number belongs; more
 than 30 cells in a command, the classic compiler's limit; a token after
 WinGame, EndGame, QuitThisCMD, QuitAllCMDs or RedirectTo; OR first or after an
-action; NOT NOT; unknown keywords and stray lines; empty names, adjectives and
-one-line descriptions; no game.inf or game.ttl, a room without ROOM_DESCR, a
+action; NOT NOT; unknown keywords and stray lines; an object file with nothing
+in it; empty names, adjectives and one-line descriptions; no game.inf or
+game.ttl, a room without ROOM_DESCR, a
 noun or creature without its description, a PUSHABLE, PULLABLE, PLAYABLE or
 TURNABLE noun without its block. With --strict, warnings count as errors.
 Notes say what gather did for the compiler.

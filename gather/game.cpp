@@ -221,6 +221,7 @@ GameFiles gameFiles(const std::vector<Fragment>& fragments, const std::vector<st
     files.data = verbSection(ownVerbs);
     for (const Fragment& fragment : fragments) {
         const std::string text = fragmentText(fragment);
+        if (text.empty() && fragment.kind != FragmentKind::Title) continue;  // an empty file gives nothing
         switch (fragment.kind) {
             case FragmentKind::Title:
                 files.title = text;  // the title screen's lines, with no empty line after them

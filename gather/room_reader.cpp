@@ -44,7 +44,7 @@ constexpr BlockKind kRoomBlocks[] = {
 
 void readRoom(Fragment& fragment, std::string_view bytes) {
     FragmentReader reader(fragment, bytes, "room");
-    if (reader.empty()) return reader.error(0, "the file is empty");
+    if (reader.empty()) return reader.warning(0, "the file is empty: it gives the game nothing");
     reader.readHeader("ROOM ");
     if (!reader.atEnd()) reader.advance();  // the room's name, any text
     int closedAt = 0;

@@ -21,7 +21,7 @@ constexpr Property kGameInfoLines[] = {
 
 void readMessage(Fragment& fragment, std::string_view bytes) {
     FragmentReader reader(fragment, bytes, "message");
-    if (reader.empty()) return reader.error(0, "the file is empty");
+    if (reader.empty()) return reader.warning(0, "the file is empty: it gives the game nothing");
     reader.readHeader("MESSAGE ");
     for (; !reader.atEnd(); reader.advance()) {
         if (sameWord(trimmed(reader.current().text), "END_MESSAGE")) {

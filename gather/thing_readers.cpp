@@ -132,7 +132,7 @@ void checkShownProperties(FragmentReader& reader, const std::vector<FoundPropert
 
 void readNoun(Fragment& fragment, std::string_view bytes) {
     FragmentReader reader(fragment, bytes, "noun");
-    if (reader.empty()) return reader.error(0, "the file is empty");
+    if (reader.empty()) return reader.warning(0, "the file is empty: it gives the game nothing");
     reader.readHeader("NOUN ");
     readNameLines(reader, fragment);
     int closedAt = 0;
@@ -149,7 +149,7 @@ void readNoun(Fragment& fragment, std::string_view bytes) {
 
 void readCreature(Fragment& fragment, std::string_view bytes) {
     FragmentReader reader(fragment, bytes, "creature");
-    if (reader.empty()) return reader.error(0, "the file is empty");
+    if (reader.empty()) return reader.warning(0, "the file is empty: it gives the game nothing");
     reader.readHeader("CREATURE ");
     readNameLines(reader, fragment);
     int closedAt = 0;

@@ -254,7 +254,7 @@ const std::vector<Case>& cases() {
                  warning("2.dta", 13, "a second END_ROOM: the room was closed at line 6"),
                  warning("200.non", 6, "WEIGHT: \"1.5\" is not a whole number"),
                  warning("200.non", 9, "NOUN_DESCR should carry the number of this noun 200, not \"201\""),
-                 error("c301.chr", 0, "the file is empty"),
+                 warning("c301.chr", 0, "the file is empty: it gives the game nothing"),
                  warning("1.mes", 4, "\"more text\" stands after END_MESSAGE"),
                  rubNote(),
              }},
