@@ -201,8 +201,14 @@ std::optional<int> TokenFinder::type(char letter, std::int64_t now, std::span<co
     if (now - lastLetter_ >= kPause) typed_.clear();
     lastLetter_ = now;
     const std::string wanted = typed_ + letter;
-    const auto found = std::ranges::find_if(
-        tokens, [&](const Token& token) { return startsWithIgnoringCase(token.name, wanted); });
+    // A token whose whole name was typed wins over one listed before it whose name only starts so:
+    // "iscarrying" is IsCarrying, not IsCarryingSomething.
+    auto found =
+        std::ranges::find_if(tokens, [&](const Token& token) { return language::sameWord(token.name, wanted); });
+    if (found == tokens.end()) {
+        found = std::ranges::find_if(
+            tokens, [&](const Token& token) { return startsWithIgnoringCase(token.name, wanted); });
+    }
     if (found == tokens.end()) return std::nullopt;
     typed_ = wanted;
     return static_cast<int>(found - tokens.begin());

@@ -40,9 +40,9 @@ public:
     /// A letter typed this many milliseconds or more after the one before starts over.
     static constexpr std::int64_t kPause = 1000;
 
-    /// Adds the letter typed at `now` (the console's clock) and returns the first of the tokens whose
-    /// name starts with the letters so far, case ignored. When none does, returns nothing and forgets
-    /// the letter, so that the letters kept always find a token.
+    /// Adds the letter typed at `now` (the console's clock) and returns the token whose whole name the
+    /// letters so far are, or else the first whose name starts with them, case ignored. When none does,
+    /// returns nothing and forgets the letter, so that the letters kept always find a token.
     std::optional<int> type(char letter, std::int64_t now, std::span<const language::Token> tokens);
     /// Forgets the letters typed.
     void clear() { typed_.clear(); }
