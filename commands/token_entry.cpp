@@ -251,7 +251,7 @@ void runTokenEntry(kit::Kit& kit, kit::DisplayScheme scheme, kit::ObjectFile& fi
     const Category* category = categoryForKey(key);
     if (category == nullptr) return;
     if (command.body.ended()) {
-        return showNotice(kit, scheme, "Nothing after " + std::string(command.lastToken->name) + " can run.",
+        return showNotice(kit, scheme, "Nothing after " + std::string(command.body.stoppedBy()->name) + " can run.",
                           kQuitFinishes);
     }
     const Token* token = chooseToken(kit, scheme, *category, command.cellsUsed);
@@ -265,7 +265,6 @@ void runTokenEntry(kit::Kit& kit, kit::DisplayScheme scheme, kit::ObjectFile& fi
     command.body = entered->body;
     command.orWaiting = false;
     command.cellsUsed += entered->cells;
-    command.lastToken = token;
 }
 
 bool mayFinish(kit::Kit& kit, kit::DisplayScheme scheme, CommandSoFar& command) {

@@ -12,12 +12,11 @@ namespace commands {
 
 /// A command's body as token entry builds it: what the compiler makes of the lines written so far, an
 /// OR chosen and held back until the condition after it is entered (a line, once written, cannot be
-/// taken back), the cells used, the waiting OR's included, and the token of the last line written.
+/// taken back), and the cells used, the waiting OR's included.
 struct CommandSoFar {
     language::CommandBody body;
     bool orWaiting = false;
     int cellsUsed = language::kFixedCells;
-    const language::Token* lastToken = nullptr;
 };
 
 /// A command whose body holds its "Atlocation" line, a condition, and nothing else yet.

@@ -30,6 +30,8 @@ class CommandBody {
     /// True once a token after which nothing can run has been added: WinGame, EndGame, QuitThisCMD,
     /// QuitAllCMDs, RedirectTo.
     bool ended() const { return stoppedBy_ != nullptr; }
+    /// The token after which nothing can run, or nullptr while the command has none.
+    const Token* stoppedBy() const { return stoppedBy_; }
 
   private:
     std::optional<BodyEntry::Kind> last_;
