@@ -23,10 +23,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kHelp = R"(Usage: gather [--check] [--strict] [--map]
-              [-C DIRECTORY | --directory=DIRECTORY]
-       gather --help | --version
+// The usage lines, with the name the program was started by, come before the rest of the help.
+std::string usage(std::string_view program) {
+    const std::string name(program);
+    const std::string indent(name.size() + 1, ' ');
+    return "Usage: " + name + " [--check] [--strict] [--map]\n       " + indent +
+           "[-C DIRECTORY | --directory=DIRECTORY]\n       " + name + " --help | --version\n";
+}
 
+constexpr std::string_view kHelp = R"(
 Checks the object files that the designer and the finisher wrote into a game's
 directory (the current one unless -C names another) and, when it finds no error,
 writes there the four files that an AGT compiler reads:
@@ -371,19 +376,19 @@ int gatherDirectory(const Options& options, std::string_view searchPath, std::os
 }  // namespace
 
 int runGather(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err,
-              const std::string& searchPath) {
+              const std::string& searchPath, std::string_view program) {
     std::string problem;
     const auto options = parseOptions(arguments, problem);
     if (!options) {
-        err << "gather: " << problem << "\nTry 'gather --help' for more information.\n";
+        err << program << ": " << problem << "\nTry '" << program << " --help' for more information.\n";
         return kBadUsage;
     }
     if (options->help) {
-        out << kHelp;
+        out << usage(program) << kHelp;
         return kClean;
     }
     if (options->version) {
-        out << "gather " << GATHER_VERSION << '\n';
+        out << program << " " << GATHER_VERSION << '\n';
         return kClean;
     }
     return gatherDirectory(*options, searchPath, out);

@@ -18,8 +18,9 @@ inline constexpr int kBadUsage = 2;  ///< an option it does not know, or one wit
 /// another), reports its findings to `out`, and unless there is an error (with --strict, a warning) or
 /// --check writes the four game files there; with --map the map too, drawn by Graphviz's dot when one is
 /// in the folders of `searchPath` (read as PATH). Problems with the command line go to `err`. Returns the
-/// exit status.
+/// exit status. `program` is the name it was started by, for the usage and version lines (agt-gather once
+/// installed).
 int runGather(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err,
-              const std::string& searchPath = environmentSearchPath());
+              const std::string& searchPath = environmentSearchPath(), std::string_view program = "gather");
 
 }  // namespace gather
