@@ -17,11 +17,14 @@
 #include <deque>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
+#include "kit/alt_folding.hpp"
 #include "kit/colour.hpp"
 #include "kit/cp437.hpp"
 #include "kit/graphics/braille.hpp"
 #include "kit/key_mapping.hpp"
+#include "kit/screen_damage.hpp"
 #include "kit/stops.hpp"
 #include "kit/terminal_signals.hpp"
 
@@ -129,7 +132,7 @@ bool inputWaiting() {
     return ::poll(&input, 1, 0) > 0;
 }
 
-bool isAltable(wint_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+bool isResize(int result, wint_t key) { return result == KEY_CODE_YES && key == KEY_RESIZE; }
 
 }  // namespace
 
@@ -155,13 +158,13 @@ struct CursesTerminal::State {
     std::array<wchar_t, 256> glyphs{};  // what a UTF-8 terminal shows for each code
 
     void setUpGlyphs();
-    void drawRow(int line);
+    void drawRun(const CellRun& run);
     bool tooSmall() const { return LINES < kLines || COLS < kColumns; }
     void drawNotice();
     void redraw();
     void readInput(bool wait);
     void take(int result, wint_t key);
-    void push(const TerminalKey& key);
+    void push(const std::vector<TerminalKey>& folded);
 };
 
 void CursesTerminal::State::setUpColours() {
@@ -225,36 +228,27 @@ void CursesTerminal::State::setUpGlyphs() {
     }
 }
 
-// Draws the cells of one line that changed since they were last drawn, a run of cells at a time.
-void CursesTerminal::State::drawRow(int line) {
-    const auto& row = cells[line - 1];
-    const auto& before = drawn[line - 1];
-    std::array<cchar_t, kColumns + 1> run{};
-    int runStart = 0;
-    int runLength = 0;
-    auto flush = [&] {
-        if (runLength > 0) mvwadd_wchnstr(stdscr, line - 1, runStart, run.data(), runLength);
-        runLength = 0;
-    };
-    for (int column = 0; column < kColumns; ++column) {
-        const Cell cell = row[column];
-        if (drawnValid && before[column] == cell) {
-            flush();
-            continue;
+// Draws a run of cells: in one call where the terminal shows UTF-8, else a look-alike at a time.
+void CursesTerminal::State::drawRun(const CellRun& run) {
+    const auto& row = cells[run.line - 1];
+    if (!unicode) {
+        for (int column = run.column; column < run.column + run.length; ++column) {
+            const Cell cell = row[column - 1];
+            const Attribute a = Attribute::fromByte(cell.attribute);
+            mvwaddch(stdscr, run.line - 1, column - 1,
+                     lookAlike(cell.code) | attributesOf(a) | COLOR_PAIR(pairOf(a.foreground, a.background)));
         }
+        return;
+    }
+    std::array<cchar_t, kColumns> text{};
+    for (int i = 0; i < run.length; ++i) {
+        const Cell cell = row[run.column - 1 + i];
         const Attribute a = Attribute::fromByte(cell.attribute);
-        if (!unicode) {
-            flush();
-            mvwaddch(stdscr, line - 1, column, lookAlike(cell.code) | attributesOf(a) |
-                                                   COLOR_PAIR(pairOf(a.foreground, a.background)));
-            continue;
-        }
-        if (runLength == 0) runStart = column;
-        const wchar_t text[2] = {glyphs[cell.code], L'\0'};
-        setcchar(&run[static_cast<std::size_t>(runLength++)], text, attributesOf(a), pairOf(a.foreground, a.background),
+        const wchar_t glyph[2] = {glyphs[cell.code], L'\0'};
+        setcchar(&text[static_cast<std::size_t>(i)], glyph, attributesOf(a), pairOf(a.foreground, a.background),
                  nullptr);
     }
-    flush();
+    mvwadd_wchnstr(stdscr, run.line - 1, run.column - 1, text.data(), run.length);
 }
 
 void CursesTerminal::State::drawNotice() {
@@ -295,7 +289,7 @@ void CursesTerminal::State::redraw() {
         curs_set(0);
     } else if (!graphics) {
         if (!drawnValid) werase(stdscr);
-        for (int line = 1; line <= kLines; ++line) drawRow(line);
+        for (const CellRun& run : changedRuns(drawn, cells, drawnValid)) drawRun(run);
         drawn = cells;
         drawnValid = true;
         curs_set(1);
@@ -331,30 +325,30 @@ void CursesTerminal::State::readInput(bool wait) {
     }
 }
 
+// Takes one read, and behind an Esc what has come at once after it, which decides whether it is Alt with a
+// letter. A resize draws the screen again.
 void CursesTerminal::State::take(int result, wint_t key) {
-    if (result == KEY_CODE_YES && key == KEY_RESIZE) {
-        drawnValid = false;
-        redraw();
-        return;
-    }
-    if (result == OK && key == 27) {
-        // Alt with a letter arrives as Esc and the letter at once; Esc alone has nothing behind it.
-        wtimeout(stdscr, 0);
-        wint_t next = 0;
-        const int nextResult = wget_wch(stdscr, &next);
-        if (nextResult == OK && isAltable(next)) {
-            push({.kind = TerminalKey::Kind::Character, .character = static_cast<char32_t>(next), .alt = true});
+    std::vector<TerminalRead> reads;
+    for (;;) {
+        if (isResize(result, key)) {
+            push(foldAlt(reads));
+            drawnValid = false;
+            redraw();
             return;
         }
-        push({.kind = TerminalKey::Kind::Character, .character = 27});
-        if (nextResult != ERR) take(nextResult, next);
-        return;
+        reads.push_back(terminalKey(result, key));
+        if (!mayStartAlt(reads.back())) break;
+        wtimeout(stdscr, 0);
+        result = wget_wch(stdscr, &key);
+        if (result == ERR) break;
     }
-    if (auto terminalKey_ = terminalKey(result, key)) push(*terminalKey_);
+    push(foldAlt(reads));
 }
 
-void CursesTerminal::State::push(const TerminalKey& key) {
-    if (auto event = consoleKey(key)) keys.push_back(*event);
+void CursesTerminal::State::push(const std::vector<TerminalKey>& folded) {
+    for (const TerminalKey& key : folded) {
+        if (auto event = consoleKey(key)) keys.push_back(*event);
+    }
 }
 
 CursesTerminal::CursesTerminal() : state_(std::make_unique<State>()) {

@@ -1,0 +1,36 @@
+#include "kit/alt_folding.hpp"
+
+namespace kit {
+namespace {
+
+constexpr char32_t kEscape = 27;
+
+bool isCharacter(const TerminalRead& read) {
+    return read && read->kind == TerminalKey::Kind::Character && !read->alt;
+}
+
+bool isAltable(const TerminalRead& read) {
+    if (!isCharacter(read)) return false;
+    const char32_t c = read->character;
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+}  // namespace
+
+bool mayStartAlt(const TerminalRead& read) { return isCharacter(read) && read->character == kEscape; }
+
+std::vector<TerminalKey> foldAlt(std::span<const TerminalRead> reads) {
+    std::vector<TerminalKey> keys;
+    for (std::size_t i = 0; i < reads.size(); ++i) {
+        if (mayStartAlt(reads[i]) && i + 1 < reads.size() && isAltable(reads[i + 1])) {
+            TerminalKey alt = *reads[++i];
+            alt.alt = true;
+            keys.push_back(alt);
+        } else if (reads[i]) {
+            keys.push_back(*reads[i]);
+        }
+    }
+    return keys;
+}
+
+}  // namespace kit
