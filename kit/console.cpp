@@ -130,8 +130,6 @@ std::uint8_t Console::readKey() {
 
 std::string Console::readLine() {
     checkBreak();
-    // The scan code left by a key question belongs to that key; a line is typed with whole keys.
-    pendingScanCode_.reset();
     std::string line;
     auto add = [&](std::uint8_t code) {
         if (line.size() >= kMaxLineLength) return;
@@ -144,7 +142,7 @@ std::string Console::readLine() {
     };
     for (;;) {
         present();
-        const KeyEvent key = terminal_.readKey();
+        const KeyEvent key = nextLineKey();
         if (key.kind == KeyEvent::Kind::Break) breakStop();
         // Cursor and function keys do nothing while a line is typed.
         if (key.kind == KeyEvent::Kind::Extended) continue;
@@ -173,6 +171,16 @@ std::string Console::readLine() {
                 if (key.code >= 32) add(key.code);
         }
     }
+}
+
+KeyEvent Console::nextLineKey() {
+    // The scan code that a key question left is the next key read, here a typed code like any other.
+    if (pendingScanCode_) {
+        const auto scan = *pendingScanCode_;
+        pendingScanCode_.reset();
+        return KeyEvent::character(scan);
+    }
+    return terminal_.readKey();
 }
 
 void Console::delay(int milliseconds) {

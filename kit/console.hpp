@@ -41,7 +41,8 @@ public:
     /// code on the next read. Ctrl-Break ends the program.
     std::uint8_t readKey();
     /// The line editor: at most 126 characters, echoed at the cursor; returns the line on Enter, which
-    /// writes a line end. Ctrl-Break ends the program.
+    /// writes a line end. A scan code left by a key read is its first typed code (72, an H, after the up
+    /// cursor key); keys without a character typed meanwhile are ignored. Ctrl-Break ends the program.
     std::string readLine();
 
     void delay(int milliseconds);
@@ -79,6 +80,7 @@ public:
 
 private:
     void put(std::string_view text);
+    KeyEvent nextLineKey();
     void lineFeed();
     void scrollWindow();
     [[noreturn]] void breakStop();

@@ -239,10 +239,35 @@ TEST_F(ConsoleTest, LineEditorEchoWrapsAndScrollsInTheWindow) {
     EXPECT_EQ(console.lineText(2).substr(0, 10), "          ");
 }
 
-TEST_F(ConsoleTest, ALineReadDropsTheScanCodeOfAKeyQuestion) {
-    terminal.extended(72).line("ok");
-    EXPECT_EQ(console.readKey(), 0);
-    EXPECT_EQ(console.readLine(), "ok");
+// The scan code a key question leaves is the next key read, a line read's first typed code: it is echoed
+// and can be erased, or acts as the control code it equals.
+TEST_F(ConsoleTest, ALineReadTakesTheScanCodeOfAKeyQuestionAsItsFirstCode) {
+    struct Case {
+        const char* what;
+        std::uint8_t scanCode;
+        std::vector<kit::KeyEvent> keys;  // Enter is added at the end
+        std::string line;
+    };
+    const Case cases[] = {
+        {"Up leaves 72, an H", 72, typed("ok"), "Hok"},
+        {"erased with Backspace", 72, typed("\bok"), "ok"},
+        {"F11 leaves 133, an a with a grave", 133, {}, "\x85"},
+        {"Shift-Tab leaves 15, a control code", 15, typed("ok"), "ok"},
+        {"Alt-R leaves 19, Ctrl-S: nothing to erase yet", 19, typed("ok"), "ok"},
+        {"keys without a character after it are ignored", 72, std::vector{kit::KeyEvent::extended(80)} + typed("i"),
+         "Hi"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedTerminal keys;
+        Console fresh{keys};
+        keys.extended(c.scanCode);
+        for (auto key : c.keys) keys.event(key);
+        keys.key('\r');
+        EXPECT_EQ(fresh.readKey(), 0);
+        EXPECT_EQ(fresh.readLine(), c.line);
+        EXPECT_EQ(fresh.lineText(1).substr(0, c.line.size() + 1), c.line + " ");
+    }
 }
 
 TEST_F(ConsoleTest, CtrlBreakStopsAtTheNextReadOrWrite) {

@@ -331,11 +331,12 @@ TEST(ExitsGrid, MagicWordOnlyOnLowerCaseY) {
     }
 }
 
+// Its 0 is neither y nor n; its scan code, 72, is then typed into the noun's answer as an H.
 TEST(ExitsGrid, ACursorKeyAtTheMagicWordQuestionLeadsToTheNoun) {
     GridDesk grid;
     grid.room.terminal.type("p40\r").extended(72).type("201\ropen\rqn");
     rooms::runExitsGrid(grid.room.kit, DisplayScheme::Colour, grid.state, grid.roomFile);
-    EXPECT_EQ(grid.file(), "SPECIAL 40\r\nKEY 201\r\nROOM_SYNONYMS CHANGE_LOCATION open\r\n");
+    EXPECT_EQ(grid.file(), "SPECIAL 40\r\nKEY H201\r\nROOM_SYNONYMS CHANGE_LOCATION open\r\n");
 }
 
 TEST(ExitsGrid, KeyNounIsAskedUntilItSortsAfterZeroButWordAndVerbAreNot) {
