@@ -1,9 +1,9 @@
 // Fuzz target: the mapping from the terminal's keys to the console's (kit::consoleKey), on random keys of
-// every kind, any character (valid Unicode or not), any function key number, with Alt or without. Only
-// Ctrl-C is Ctrl-Break; a typed character becomes the code page 437 code that shows as that character, a
-// control character its own code (Delete the Backspace's 8), or nothing; Backspace and the keypad's Enter
-// are 8 and 13; every other key has no character and a scan code of a DOS keyboard, or is nothing; Alt
-// never gives a character.
+// every kind, any character (valid Unicode or not), any function key number, with Alt and Ctrl or without.
+// Only Ctrl-C is Ctrl-Break; a typed character becomes the code page 437 code that shows as that character,
+// a control character its own code (Delete the Backspace's 8), or nothing; Backspace and the keypad's Enter
+// are 8 and 13 (Alt-Backspace the scan code 14); every other key has no character and a scan code of a DOS
+// keyboard, or is nothing; Alt never gives a character.
 #include <algorithm>
 #include <iterator>
 #include <optional>
@@ -19,8 +19,8 @@ using fuzzing::require;
 using Kind = kit::TerminalKey::Kind;
 
 constexpr int kKinds = static_cast<int>(Kind::Function) + 1;
-// The highest scan code of a DOS keyboard: Alt-F12.
-constexpr int kHighestScanCode = 140;
+// The highest scan code of a DOS keyboard: Alt-Delete.
+constexpr int kHighestScanCode = 163;
 
 // Characters typed as a code that shows another: code page 437 draws one glyph for both.
 constexpr std::pair<char32_t, std::uint8_t> kSharedCodes[] = {{U'\u03B2', 0xE1}};  // beta, shown as sharp s
@@ -38,7 +38,9 @@ kit::TerminalKey terminalKey(fuzzing::FuzzInput& input) {
     // Mostly characters of the first planes, now and then any 32-bit value.
     key.character = (input.byte() & 7) != 0 ? character % 0x3000 : character;
     key.number = input.number(-8, 247);
-    key.alt = (input.byte() & 1) != 0;
+    const std::uint8_t modifiers = input.byte();
+    key.alt = (modifiers & 1) != 0;
+    key.ctrl = (modifiers & 2) != 0;
     return key;
 }
 
@@ -85,7 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 checkCharacter(key, event);
                 break;
             case Kind::Backspace:
-                require(event == kit::KeyEvent::character(8), "Backspace is 8");
+                require(event == (key.alt ? kit::KeyEvent::extended(14) : kit::KeyEvent::character(8)),
+                        "Backspace is 8, Alt-Backspace 14");
                 break;
             case Kind::KeypadEnter:
                 require(event == kit::KeyEvent::character(13), "the keypad's Enter is 13");

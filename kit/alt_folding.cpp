@@ -3,16 +3,22 @@
 namespace kit {
 namespace {
 
+constexpr char32_t kBackspace = 8;
+constexpr char32_t kCarriageReturn = 13;
 constexpr char32_t kEscape = 27;
+constexpr char32_t kDelete = 127;
 
 bool isCharacter(const TerminalRead& read) {
     return read && read->kind == TerminalKey::Kind::Character && !read->alt;
 }
 
+// The keys that a terminal sends behind an Esc for Alt: the printable ASCII characters but the space,
+// Enter and Backspace however it comes.
 bool isAltable(const TerminalRead& read) {
+    if (read && read->kind == TerminalKey::Kind::Backspace) return !read->alt;
     if (!isCharacter(read)) return false;
     const char32_t c = read->character;
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    return (c > ' ' && c < kDelete) || c == kCarriageReturn || c == kBackspace || c == kDelete;
 }
 
 }  // namespace

@@ -12,14 +12,15 @@ namespace kit {
 /// key the library has no name for).
 using TerminalRead = std::optional<TerminalKey>;
 
-/// True for an Esc, which may be the first half of Alt with a letter: the read made at once behind it
+/// True for an Esc, which may be the first half of Alt with a key: the read made at once behind it
 /// decides.
 bool mayStartAlt(const TerminalRead& read);
 
-/// The keys that reads made one at once after the other stand for. Alt with a letter or digit arrives as
-/// Esc and that character at once, so an Esc followed by a letter or digit is Alt with it; an Esc at the
-/// end of the reads is Esc; an Esc followed by anything else is Esc and then that. A read that is no key
-/// gives nothing, and an Esc before it stays Esc.
+/// The keys that reads made one at once after the other stand for. Alt with a key arrives as Esc and that
+/// key at once, so an Esc followed by a printable ASCII character other than the space, by Enter or by
+/// Backspace is Alt with it; an Esc at the end of the reads is Esc; an Esc followed by anything else (a
+/// space, another Esc, a cursor key, a character beyond ASCII) is Esc and then that. A read that is no
+/// key gives nothing, and an Esc before it stays Esc.
 std::vector<TerminalKey> foldAlt(std::span<const TerminalRead> reads);
 
 }  // namespace kit

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "kit/terminal.hpp"
 
@@ -9,7 +11,7 @@ namespace kit {
 /// A key as the terminal library decodes it, before it becomes the console's codes.
 struct TerminalKey {
     enum class Kind {
-        Character,  ///< a typed character (`character`), Alt held when `alt`
+        Character,  ///< a typed character (`character`)
         Up,
         Down,
         Left,
@@ -29,12 +31,26 @@ struct TerminalKey {
     Kind kind = Kind::Character;
     char32_t character = 0;
     int number = 0;
-    bool alt = false;
+    bool alt = false;   ///< Alt held with a character, a cursor or editing key, or Backspace
+    bool ctrl = false;  ///< Ctrl held with a cursor or editing key
 };
 
 /// The console key for a terminal key, or nothing for a key the console does not know (a character
 /// that code page 437 lacks). Ctrl-C is Ctrl-Break; Backspace is 8 however the terminal sends it; keys
-/// without a character and Alt with a letter or digit give their scan codes.
+/// without a character, Ctrl or Alt with a cursor or editing key (Alt when both are held), and Alt with
+/// a letter, digit, punctuation key, Backspace or Enter give the scan codes of the PC's keyboard.
 std::optional<KeyEvent> consoleKey(const TerminalKey& key);
+
+/// A cursor or editing key with modifiers held, by the name of its terminfo capability.
+struct ModifiedKeyName {
+    std::string capability;
+    TerminalKey key;
+};
+
+/// The terminfo names of the cursor and editing keys with Shift, Alt and Ctrl held, as xterm-like
+/// terminals define them: kLFT, kRIT, kHOM, kEND, kPRV, kNXT, kIC, kDC, kUP, kDN and kri, kind with Shift,
+/// and the first ten with the suffixes 3-8 of xterm's modifiers (3 Alt, 5 Ctrl, 7 Ctrl and Alt; 4, 6 and 8
+/// the same with Shift). Shift changes nothing: Shift-Left is Left, as on the PC.
+std::vector<ModifiedKeyName> modifiedKeyNames();
 
 }  // namespace kit

@@ -22,11 +22,11 @@ std::string describe(const std::vector<TerminalKey>& keys) {
     std::string text;
     for (const TerminalKey& key : keys) {
         if (!text.empty()) text += ", ";
+        if (key.alt) text += "Alt+";
         if (key.kind != Kind::Character) {
             text += "key " + std::to_string(static_cast<int>(key.kind)) + " " + std::to_string(key.number);
             continue;
         }
-        if (key.alt) text += "Alt+";
         if (key.character == 27) {
             text += "Esc";
         } else if (key.character > ' ' && key.character < 127) {
@@ -51,9 +51,17 @@ TEST(AltFolding, AnEscFollowedAtOnceByALetterOrDigitIsAltWithIt) {
         {"Esc and a capital", {kEsc, character('Q')}, {alt('Q')}},
         {"Esc and a digit", {kEsc, character('7')}, {alt('7')}},
         {"Esc and zero", {kEsc, character('0')}, {alt('0')}},
-        {"Esc and Enter", {kEsc, character('\r')}, {kEsc, character('\r')}},
-        {"Esc and a full stop", {kEsc, character('.')}, {kEsc, character('.')}},
+        {"Esc and Enter", {kEsc, character('\r')}, {alt('\r')}},
+        {"Esc and a full stop", {kEsc, character('.')}, {alt('.')}},
+        {"Esc and a bracket", {kEsc, character('[')}, {alt('[')}},
+        {"Esc and a tilde", {kEsc, character('~')}, {alt('~')}},
+        {"Esc and DEL", {kEsc, character(127)}, {alt(127)}},
+        {"Esc and Ctrl-H", {kEsc, character(8)}, {alt(8)}},
+        {"Esc and the Backspace key", {kEsc, named(Kind::Backspace)},
+         {TerminalKey{.kind = Kind::Backspace, .alt = true}}},
         {"Esc and a space", {kEsc, character(' ')}, {kEsc, character(' ')}},
+        {"Esc and Tab", {kEsc, character('\t')}, {kEsc, character('\t')}},
+        {"Esc and Ctrl-C", {kEsc, character(3)}, {kEsc, character(3)}},
         {"Esc and an accented letter", {kEsc, character(U'é')}, {kEsc, character(U'é')}},
         {"Esc and Up", {kEsc, named(Kind::Up)}, {kEsc, named(Kind::Up)}},
         {"Esc and F1", {kEsc, TerminalKey{.kind = Kind::Function, .number = 1}},

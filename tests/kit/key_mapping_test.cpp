@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <string>
+
 namespace {
 
 using kit::KeyEvent;
@@ -10,6 +14,8 @@ using Kind = TerminalKey::Kind;
 
 TerminalKey character(char32_t c, bool alt = false) { return {.kind = Kind::Character, .character = c, .alt = alt}; }
 TerminalKey named(Kind kind) { return {.kind = kind}; }
+TerminalKey withCtrl(Kind kind) { return {.kind = kind, .ctrl = true}; }
+TerminalKey withAlt(Kind kind) { return {.kind = kind, .alt = true}; }
 TerminalKey function(int number) { return {.kind = Kind::Function, .number = number}; }
 
 TEST(KeyMapping, TerminalKeysBecomeConsoleKeys) {
@@ -62,12 +68,97 @@ TEST(KeyMapping, TerminalKeysBecomeConsoleKeys) {
         {"Alt-z", character('z', true), KeyEvent::extended(44)},
         {"Alt-1", character('1', true), KeyEvent::extended(120)},
         {"Alt-0", character('0', true), KeyEvent::extended(129)},
-        {"Alt with a sign", character('+', true), std::nullopt},
+        {"Alt with an accented letter", character(U'é', true), std::nullopt},
+        {"Alt with a space", character(' ', true), std::nullopt},
+        {"Alt-minus", character('-', true), KeyEvent::extended(130)},
+        {"Alt-equals", character('=', true), KeyEvent::extended(131)},
+        {"Alt-comma", character(',', true), KeyEvent::extended(51)},
+        {"Alt-full stop", character('.', true), KeyEvent::extended(52)},
+        {"Alt-slash", character('/', true), KeyEvent::extended(53)},
+        {"Alt-semicolon", character(';', true), KeyEvent::extended(39)},
+        {"Alt-apostrophe", character('\'', true), KeyEvent::extended(40)},
+        {"Alt-grave", character('`', true), KeyEvent::extended(41)},
+        {"Alt-backslash", character('\\', true), KeyEvent::extended(43)},
+        {"Alt-left bracket", character('[', true), KeyEvent::extended(26)},
+        {"Alt-right bracket", character(']', true), KeyEvent::extended(27)},
+        {"Alt-plus is Alt-equals with Shift", character('+', true), KeyEvent::extended(131)},
+        {"Alt-question mark is Alt-slash with Shift", character('?', true), KeyEvent::extended(53)},
+        {"Alt-brace is Alt-right bracket with Shift", character('}', true), KeyEvent::extended(27)},
+        {"Alt-exclamation mark is Alt-1 with Shift", character('!', true), KeyEvent::extended(120)},
+        {"Alt-closing parenthesis is Alt-0 with Shift", character(')', true), KeyEvent::extended(129)},
+        {"Alt-Enter", character('\r', true), KeyEvent::extended(28)},
+        {"Alt-Backspace as DEL", character(127, true), KeyEvent::extended(14)},
+        {"Alt-Backspace as Ctrl-H", character(8, true), KeyEvent::extended(14)},
+        {"Alt-Backspace key", withAlt(Kind::Backspace), KeyEvent::extended(14)},
+        {"Ctrl-Left", withCtrl(Kind::Left), KeyEvent::extended(115)},
+        {"Ctrl-Right", withCtrl(Kind::Right), KeyEvent::extended(116)},
+        {"Ctrl-End", withCtrl(Kind::End), KeyEvent::extended(117)},
+        {"Ctrl-Page Down", withCtrl(Kind::PageDown), KeyEvent::extended(118)},
+        {"Ctrl-Home", withCtrl(Kind::Home), KeyEvent::extended(119)},
+        {"Ctrl-Page Up", withCtrl(Kind::PageUp), KeyEvent::extended(132)},
+        {"Ctrl-Up", withCtrl(Kind::Up), KeyEvent::extended(141)},
+        {"Ctrl-Down", withCtrl(Kind::Down), KeyEvent::extended(145)},
+        {"Ctrl-Insert", withCtrl(Kind::Insert), KeyEvent::extended(146)},
+        {"Ctrl-Delete", withCtrl(Kind::Delete), KeyEvent::extended(147)},
+        {"Ctrl-keypad centre", withCtrl(Kind::Centre), KeyEvent::extended(143)},
+        {"Alt-Home", withAlt(Kind::Home), KeyEvent::extended(151)},
+        {"Alt-Up", withAlt(Kind::Up), KeyEvent::extended(152)},
+        {"Alt-Page Up", withAlt(Kind::PageUp), KeyEvent::extended(153)},
+        {"Alt-Left", withAlt(Kind::Left), KeyEvent::extended(155)},
+        {"Alt-Right", withAlt(Kind::Right), KeyEvent::extended(157)},
+        {"Alt-End", withAlt(Kind::End), KeyEvent::extended(159)},
+        {"Alt-Down", withAlt(Kind::Down), KeyEvent::extended(160)},
+        {"Alt-Page Down", withAlt(Kind::PageDown), KeyEvent::extended(161)},
+        {"Alt-Insert", withAlt(Kind::Insert), KeyEvent::extended(162)},
+        {"Alt-Delete", withAlt(Kind::Delete), KeyEvent::extended(163)},
+        {"Ctrl and Alt with Left is Alt-Left", {.kind = Kind::Left, .alt = true, .ctrl = true},
+         KeyEvent::extended(155)},
+        {"Alt-keypad centre has no code of its own", withAlt(Kind::Centre), KeyEvent::extended(76)},
+        {"Ctrl-Shift-Tab is Shift-Tab", withCtrl(Kind::BackTab), KeyEvent::extended(15)},
+        {"Ctrl with a character changes nothing", {.kind = Kind::Character, .character = 'a', .ctrl = true},
+         KeyEvent::character('a')},
+        {"Ctrl-F1 comes by its number, not the flag", {.kind = Kind::Function, .number = 1, .ctrl = true},
+         KeyEvent::extended(59)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(kit::consoleKey(c.key), c.expected);
     }
+}
+
+// The modified keys that xterm-like terminals name in terminfo, through the mapping to the console.
+TEST(KeyMapping, ModifiedKeyNamesGiveThePCsCodes) {
+    struct Case {
+        const char* capability;
+        KeyEvent expected;
+    };
+    const Case cases[] = {
+        {"kLFT5", KeyEvent::extended(115)}, {"kRIT5", KeyEvent::extended(116)}, {"kEND5", KeyEvent::extended(117)},
+        {"kNXT5", KeyEvent::extended(118)}, {"kHOM5", KeyEvent::extended(119)}, {"kPRV5", KeyEvent::extended(132)},
+        {"kUP5", KeyEvent::extended(141)},  {"kDN5", KeyEvent::extended(145)},  {"kIC5", KeyEvent::extended(146)},
+        {"kDC5", KeyEvent::extended(147)},  {"kHOM3", KeyEvent::extended(151)}, {"kUP3", KeyEvent::extended(152)},
+        {"kPRV3", KeyEvent::extended(153)}, {"kLFT3", KeyEvent::extended(155)}, {"kRIT3", KeyEvent::extended(157)},
+        {"kEND3", KeyEvent::extended(159)}, {"kDN3", KeyEvent::extended(160)},  {"kNXT3", KeyEvent::extended(161)},
+        {"kIC3", KeyEvent::extended(162)},  {"kDC3", KeyEvent::extended(163)},
+        // Shift changes nothing; Ctrl and Alt together are Alt.
+        {"kLFT", KeyEvent::extended(75)},   {"kri", KeyEvent::extended(72)},    {"kind", KeyEvent::extended(80)},
+        {"kUP", KeyEvent::extended(72)},    {"kDC", KeyEvent::extended(83)},    {"kLFT4", KeyEvent::extended(155)},
+        {"kLFT6", KeyEvent::extended(115)}, {"kLFT7", KeyEvent::extended(155)}, {"kNXT8", KeyEvent::extended(161)},
+    };
+    const std::vector<kit::ModifiedKeyName> names = kit::modifiedKeyNames();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.capability);
+        const auto named = std::ranges::find(names, std::string(c.capability), &kit::ModifiedKeyName::capability);
+        ASSERT_NE(named, names.end());
+        EXPECT_EQ(kit::consoleKey(named->key), c.expected);
+    }
+    std::set<std::string> distinct;
+    for (const kit::ModifiedKeyName& name : names) {
+        SCOPED_TRACE(name.capability);
+        EXPECT_TRUE(distinct.insert(name.capability).second) << "named twice";
+        EXPECT_NE(name.key.kind, Kind::Character);
+    }
+    EXPECT_EQ(distinct.count("kLFT2"), 0u) << "Shift-Left is kLFT itself";
 }
 
 }  // namespace
