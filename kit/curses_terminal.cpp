@@ -4,14 +4,19 @@
 #include "kit/curses_terminal.hpp"
 
 #include <curses.h>
+#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <deque>
@@ -134,6 +139,63 @@ bool inputWaiting() {
 
 bool isResize(int result, wint_t key) { return result == KEY_CODE_YES && key == KEY_RESIZE; }
 
+// A pseudo-terminal of the same size and modes as the terminal `like`, whose output nobody reads.
+struct StandIn {
+    int controller = -1;
+    int terminal = -1;
+
+    explicit StandIn(int like) : controller(::posix_openpt(O_RDWR | O_NOCTTY)) {
+        char name[64];
+        if (controller < 0 || ::grantpt(controller) != 0 || ::unlockpt(controller) != 0 ||
+            ::ptsname_r(controller, name, sizeof name) != 0) {
+            return;
+        }
+        terminal = ::open(name, O_RDWR | O_NOCTTY);
+        winsize size{};
+        termios modes{};
+        if (terminal >= 0 && (::ioctl(like, TIOCGWINSZ, &size) != 0 || ::ioctl(terminal, TIOCSWINSZ, &size) != 0 ||
+                              ::tcgetattr(like, &modes) != 0 || ::tcsetattr(terminal, TCSANOW, &modes) != 0)) {
+            ::close(terminal);
+            terminal = -1;
+        }
+    }
+    ~StandIn() {
+        if (terminal >= 0) ::close(terminal);
+        if (controller >= 0) ::close(controller);
+    }
+    StandIn(const StandIn&) = delete;
+    StandIn& operator=(const StandIn&) = delete;
+};
+
+// ncurses writes an update out in pieces, a write after every cursor movement, for as long as its screen
+// has never been suspended (endwin) and resumed; from then on each update is one write, which makes a
+// full redraw far cheaper. So once, right after an update (whose end has sent everything), the screen is
+// suspended and resumed with a stand-in of the same size and modes in place of the output: the library
+// repaints there what the terminal shows, and the terminal sees none of it. Without a stand-in, updates
+// stay in pieces.
+void sendUpdatesWhole() {
+    const int output = ::fileno(stdout);
+    const StandIn standIn(output);
+    if (standIn.terminal < 0) return;
+    // A resize meanwhile would be read from the stand-in and lost; it is taken after the swap instead.
+    sigset_t resize;
+    sigset_t before;
+    sigemptyset(&resize);
+    sigaddset(&resize, SIGWINCH);
+    ::sigprocmask(SIG_BLOCK, &resize, &before);
+    const int saved = ::dup(output);
+    if (saved >= 0 && ::dup2(standIn.terminal, output) >= 0) {
+        endwin();
+        doupdate();
+        // The suspension took the keypad out of its application mode and the resumption left it out; put
+        // back out of the terminal's sight, it is not sent to the terminal again.
+        keypad(stdscr, TRUE);
+        ::dup2(saved, output);
+    }
+    if (saved >= 0) ::close(saved);
+    ::sigprocmask(SIG_SETMASK, &before, nullptr);
+}
+
 }  // namespace
 
 const std::string& terminalResetSequence() { return gResetSequence; }
@@ -149,6 +211,7 @@ struct CursesTerminal::State {
     ScreenCells drawn{};
     bool drawnValid = false;  // false: every cell is drawn again
     bool graphics = false;
+    bool updatesWhole = false;  // the library has been made to send each update in one write
     std::optional<Bitmap> bitmap;
     std::deque<KeyEvent> keys;
 
@@ -162,6 +225,7 @@ struct CursesTerminal::State {
     bool tooSmall() const { return LINES < kLines || COLS < kColumns; }
     void drawNotice();
     void redraw();
+    void update();
     void readInput(bool wait);
     void take(int result, wint_t key);
     void push(const std::vector<TerminalKey>& folded);
@@ -263,8 +327,7 @@ void CursesTerminal::State::drawNotice() {
         mvwaddnstr(stdscr, line++, column, text.c_str(), COLS);
     }
     drawnValid = false;
-    wnoutrefresh(stdscr);
-    doupdate();
+    update();
 }
 
 void CursesTerminal::State::redraw() {
@@ -295,8 +358,17 @@ void CursesTerminal::State::redraw() {
         curs_set(1);
         wmove(stdscr, cursor.line - 1, cursor.column - 1);
     }
+    update();
+}
+
+// Sends the changes to the terminal.
+void CursesTerminal::State::update() {
     wnoutrefresh(stdscr);
     doupdate();
+    if (!updatesWhole) {
+        updatesWhole = true;
+        sendUpdatesWhole();
+    }
 }
 
 // Takes everything the terminal has sent into the queue of keys; when `wait`, first waits until there is at
