@@ -1,5 +1,6 @@
 // Drives the real designer in an 80 x 25 pseudo-terminal and prints what its screens cost: bytes sent to
-// the terminal per main-menu pass, processor time per pass, time to the logo and peak memory.
+// the terminal per main-menu pass and per cell the menu drawn again changes, processor time per pass,
+// time to the logo and peak memory.
 //
 //   designer_bench [--passes N] [--tool-passes N] [--logo-runs N] [--designer PATH]
 //
@@ -22,6 +23,8 @@ namespace {
 
 using testing_support::PtyProgram;
 using testing_support::PtySession;
+using testing_support::TerminalCell;
+using testing_support::TerminalColour;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 struct Options {
@@ -62,6 +65,7 @@ struct SchemeFigures {
     int changedPasses = 0;  // passes of that key whose screen did change (the free space moved)
     PassCosts toolCycle;  // key 3, Enter (the empty name), Enter
     PassCosts backToMenu; // the last Enter of the cycle: the menu drawn again over the tool's screen
+    std::uint64_t backToMenuChangedCells = 0;  // cells that pass changed, over all passes
     long peakKilobytes = 0;
 };
 
@@ -94,6 +98,33 @@ PtyProgram designerIn(const Options& options, const std::filesystem::path& direc
 }
 
 bool showsLogo(const PtySession& session) { return session.showsCharacterIn(U'\u2801', U'\u28FF'); }
+
+bool sameColour(const TerminalColour& a, const TerminalColour& b) {
+    return a.isDefault == b.isDefault && a.index == b.index && a.red == b.red && a.green == b.green &&
+           a.blue == b.blue;
+}
+
+bool sameCell(const TerminalCell& a, const TerminalCell& b) {
+    return a.text == b.text && sameColour(a.foreground, b.foreground) && sameColour(a.background, b.background) &&
+           a.bold == b.bold && a.blink == b.blink && a.reverse == b.reverse && a.underline == b.underline;
+}
+
+// Every cell of the screen as the terminal shows it, line by line.
+std::vector<TerminalCell> screenCells(const PtySession& session) {
+    std::vector<TerminalCell> cells;
+    for (int line = 1; line <= session.rows(); ++line) {
+        for (int column = 1; column <= session.columns(); ++column) cells.push_back(session.cellAt(column, line));
+    }
+    return cells;
+}
+
+// How many cells of the screen differ from `before` in character, colour or attribute.
+std::uint64_t cellsChangedSince(const std::vector<TerminalCell>& before, const PtySession& session) {
+    const std::vector<TerminalCell> after = screenCells(session);
+    std::uint64_t changed = 0;
+    for (std::size_t i = 0; i < after.size(); ++i) changed += i >= before.size() || !sameCell(after[i], before[i]);
+    return changed;
+}
 
 void expect(bool condition, const PtySession& session, const std::string& what) {
     if (!condition) throw Failure(what + "; the screen:\n" + session.screenText());
@@ -145,10 +176,12 @@ SchemeFigures measureScheme(const Options& options, const std::filesystem::path&
         expect(session.screenContains(" change to."), session, "no directory tool");
         const auto [nameBytes, nameCpu] = press(session, "\r");
         expect(session.screenContains(" a success."), session, "the empty name did not succeed");
+        const std::vector<TerminalCell> toolScreen = screenCells(session);
         const auto [backBytes, backCpu] = press(session, "\r");
         expect(session.screenContains("[E]xit to DOS."), session, "no main menu after the tool");
         figures.toolCycle.add(toolBytes + nameBytes + backBytes, toolCpu + nameCpu + backCpu);
         figures.backToMenu.add(backBytes, backCpu);
+        figures.backToMenuChangedCells += cellsChangedSince(toolScreen, session);
     }
     session.send("e");
     const auto status = session.waitForExit();
@@ -173,6 +206,9 @@ std::string format(const char* pattern, double value) {
 std::vector<Row> rowsFor(const SchemeFigures& f) {
     const std::string scheme = std::string(" (") + f.scheme + ")";
     const double peakMegabytes = static_cast<double>(f.peakKilobytes) / 1024.0;
+    const double passes = static_cast<double>(f.backToMenu.bytes.size());
+    const double changedCells = static_cast<double>(f.backToMenuChangedCells);
+    const double bytesPerCell = changedCells == 0 ? 0 : f.backToMenu.meanBytes() * passes / changedCells;
     return {
         {"bytes, first main-menu pass after the splash" + scheme, std::to_string(f.firstPass.maxBytes()), "",
          std::nullopt},
@@ -185,6 +221,9 @@ std::vector<Row> rowsFor(const SchemeFigures& f) {
          std::nullopt},
         {"  of which the menu drawn again (last Enter)" + scheme,
          format("%.0f", f.backToMenu.meanBytes()) + " (max " + std::to_string(f.backToMenu.maxBytes()) + ")", "",
+         std::nullopt},
+        {"  bytes per cell the menu drawn again changed" + scheme,
+         format("%.2f", bytesPerCell) + format(" (%.0f cells)", passes == 0 ? 0 : changedCells / passes), "",
          std::nullopt},
         {"CPU per pass, screen unchanged" + scheme, format("%.3f ms", f.unchanged.cpuPerPass().count()),
          "<= 0.5 ms", f.unchanged.cpuPerPass().count() <= 0.5},
