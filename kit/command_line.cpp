@@ -11,9 +11,10 @@ constexpr int kBadUsage = 2;
 
 // What every full-screen program's help ends with.
 constexpr std::string_view kTerminalAndOptions = R"(
-The terminal: at least 80 columns by 25 lines, of a type that TERM names and
-terminfo knows; a UTF-8 locale shows every character as meant. Ctrl-C is
-Ctrl-Break: it ends the program at once.
+The terminal: at least 80 columns by 24 lines (at 24 lines it shows 24 of the
+25, always the cursor's), of a type that TERM names and terminfo knows and
+that can move its cursor; a UTF-8 locale shows every character as meant.
+Ctrl-C is Ctrl-Break: it ends the program at once.
 
 Options:
   --help     show this text

@@ -25,11 +25,14 @@
 #include <vector>
 
 #include "kit/alt_folding.hpp"
+#include "kit/byte_decoding.hpp"
 #include "kit/colour.hpp"
 #include "kit/cp437.hpp"
 #include "kit/graphics/braille.hpp"
 #include "kit/key_mapping.hpp"
 #include "kit/screen_damage.hpp"
+#include "kit/screen_left_behind.hpp"
+#include "kit/screen_view.hpp"
 #include "kit/stops.hpp"
 #include "kit/terminal_signals.hpp"
 
@@ -42,6 +45,9 @@ std::string gResetSequence;
 // every terminal theme.
 constexpr short kXterm256[16] = {16, 19, 34, 37, 124, 127, 130, 248, 240, 63, 83, 87, 203, 207, 227, 231};
 
+// A terminal of 24 lines shows 24 of the 25, those around the cursor.
+constexpr int kFewestLines = kLines - 1;
+
 // The console numbers its colours blue-green-red; ANSI red-green-blue.
 constexpr short ansi(int colour) {
     return static_cast<short>(((colour & 1) << 2) | (colour & 2) | ((colour & 4) >> 2) | (colour & 8));
@@ -49,12 +55,25 @@ constexpr short ansi(int colour) {
 
 enum class Palette { Xterm256, Ansi16, Ansi8, Monochrome };
 
+// The terminal's string capability, or nothing when it has none.
+std::optional<std::string> capability(const char* name) {
+    const char* value = tigetstr(name);
+    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return std::nullopt;
+    return std::string(value);
+}
+
+// A capability with one number filled in, or nothing.
+std::optional<std::string> capability(const char* name, int number) {
+    const auto value = capability(name);
+    if (!value) return std::nullopt;
+    const char* filled = tiparm(value->c_str(), number);
+    if (filled == nullptr) return std::nullopt;
+    return std::string(filled);
+}
+
 void captureResetSequence() {
     gResetSequence.clear();
-    for (const char* capability : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
-        const char* value = tigetstr(capability);
-        if (value != nullptr && value != reinterpret_cast<const char*>(-1)) gResetSequence += value;
-    }
+    for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) gResetSequence += capability(name).value_or("");
 }
 
 // A character a terminal without UTF-8 can show for a code page 437 code.
@@ -91,9 +110,25 @@ chtype lookAlike(std::uint8_t code) {
     return '.';
 }
 
-std::optional<TerminalKey> terminalKey(int result, wint_t key) {
+// The key codes that the library gives the modified cursor and editing keys of this terminal.
+using ModifiedKeys = std::vector<std::pair<wint_t, TerminalKey>>;
+
+ModifiedKeys findModifiedKeys() {
+    ModifiedKeys found;
+    for (const ModifiedKeyName& name : modifiedKeyNames()) {
+        const auto sequence = capability(name.capability.c_str());
+        const int code = sequence ? key_defined(sequence->c_str()) : 0;
+        if (code > 0) found.emplace_back(static_cast<wint_t>(code), name.key);
+    }
+    return found;
+}
+
+std::optional<TerminalKey> terminalKey(int result, wint_t key, const ModifiedKeys& modified) {
     using Kind = TerminalKey::Kind;
     if (result == OK) return TerminalKey{.kind = Kind::Character, .character = static_cast<char32_t>(key)};
+    for (const auto& [code, modifiedKey] : modified) {
+        if (code == key) return modifiedKey;
+    }
     if (key >= static_cast<wint_t>(KEY_F(1)) && key <= static_cast<wint_t>(KEY_F(63))) {
         return TerminalKey{.kind = Kind::Function, .number = static_cast<int>(key) - KEY_F0};
     }
@@ -138,6 +173,9 @@ bool inputWaiting() {
 }
 
 bool isResize(int result, wint_t key) { return result == KEY_CODE_YES && key == KEY_RESIZE; }
+
+// A typed byte above 127, which a locale without UTF-8 leaves to be decoded.
+bool isHighByte(int result, wint_t key) { return result == OK && key >= 0x80 && key <= 0xFF; }
 
 // A pseudo-terminal of the same size and modes as the terminal `like`, whose output nobody reads.
 struct StandIn {
@@ -210,22 +248,30 @@ struct CursesTerminal::State {
     Position cursor{1, 1};
     ScreenCells drawn{};
     bool drawnValid = false;  // false: every cell is drawn again
+    ScreenView view{};        // the lines the terminal shows
     bool graphics = false;
     bool updatesWhole = false;  // the library has been made to send each update in one write
     std::optional<Bitmap> bitmap;
     std::deque<KeyEvent> keys;
+    ModifiedKeys modifiedKeys;
+    LeftBehindTerminal leftBehind;
 
     void setUpColours();
+    void setUpLeftBehind();
+    short colourNumber(int colour) const;
     short pairOf(int foreground, int background) const;
     attr_t attributesOf(Attribute a) const;
     std::array<wchar_t, 256> glyphs{};  // what a UTF-8 terminal shows for each code
 
     void setUpGlyphs();
     void drawRun(const CellRun& run);
-    bool tooSmall() const { return LINES < kLines || COLS < kColumns; }
+    bool tooSmall() const { return LINES < kFewestLines || COLS < kColumns; }
     void drawNotice();
     void redraw();
+    void chooseView();
+    void drawGraphics();
     void update();
+    int read(wint_t& key);
     void readInput(bool wait);
     void take(int result, wint_t key);
     void push(const std::vector<TerminalKey>& folded);
@@ -248,18 +294,56 @@ void CursesTerminal::State::setUpColours() {
         for (int background = 0; background < 8; ++background) {
             for (int foreground = 0; foreground < 8; ++foreground) {
                 const short pair = pairOf(foreground, background);
-                if (pair != 0) init_pair(pair, ansi(foreground), ansi(background));
+                if (pair != 0) init_pair(pair, colourNumber(foreground), colourNumber(background));
             }
         }
         return;
     }
     for (int background = 0; background < 8; ++background) {
         for (int foreground = 0; foreground < 16; ++foreground) {
-            const bool xterm = palette == Palette::Xterm256;
-            init_pair(pairOf(foreground, background), xterm ? kXterm256[foreground] : ansi(foreground),
-                      xterm ? kXterm256[background] : ansi(background));
+            init_pair(pairOf(foreground, background), colourNumber(foreground), colourNumber(background));
         }
     }
+}
+
+// What the screen left behind at the end is written with: the colours of the palette in use through the
+// terminal's own capabilities (none on a terminal without colours), and its way one line up.
+void CursesTerminal::State::setUpLeftBehind() {
+    leftBehind.unicode = unicode;
+    leftBehind.up = capability("cuu1").value_or("");
+    leftBehind.wholeLines = tigetflag("xenl") > 0 || tigetflag("am") <= 0;
+    const std::string plain = capability("sgr0").value_or("");
+    leftBehind.reset = plain + capability("op").value_or("");
+    if (palette == Palette::Monochrome) return;
+    const std::string blink = capability("blink").value_or("");
+    const std::string bold = capability("bold").value_or("");
+    for (int byte = 0; byte < 256; ++byte) {
+        const Attribute a = Attribute::fromByte(static_cast<std::uint8_t>(byte));
+        const auto foreground = capability("setaf", colourNumber(a.foreground));
+        const auto background = capability("setab", colourNumber(a.background));
+        if (!foreground || !background) {
+            leftBehind.attributes = {};
+            return;
+        }
+        std::string& bytes = leftBehind.attributes[static_cast<std::size_t>(byte)];
+        bytes = plain + *foreground + *background;
+        if (a.blink) bytes += blink;
+        if (palette == Palette::Ansi8 && a.foreground >= 8) bytes += bold;
+    }
+}
+
+// The terminal's number for a colour of the console in the palette in use.
+short CursesTerminal::State::colourNumber(int colour) const {
+    switch (palette) {
+        case Palette::Xterm256:
+            return kXterm256[colour];
+        case Palette::Ansi16:
+            return ansi(colour);
+        case Palette::Ansi8:
+        case Palette::Monochrome:
+            break;
+    }
+    return ansi(colour & 7);
 }
 
 short CursesTerminal::State::pairOf(int foreground, int background) const {
@@ -294,12 +378,14 @@ void CursesTerminal::State::setUpGlyphs() {
 
 // Draws a run of cells: in one call where the terminal shows UTF-8, else a look-alike at a time.
 void CursesTerminal::State::drawRun(const CellRun& run) {
+    if (!view.shows(run.line)) return;
     const auto& row = cells[run.line - 1];
+    const int terminalLine = run.line - view.firstLine;
     if (!unicode) {
         for (int column = run.column; column < run.column + run.length; ++column) {
             const Cell cell = row[column - 1];
             const Attribute a = Attribute::fromByte(cell.attribute);
-            mvwaddch(stdscr, run.line - 1, column - 1,
+            mvwaddch(stdscr, terminalLine, column - 1,
                      lookAlike(cell.code) | attributesOf(a) | COLOR_PAIR(pairOf(a.foreground, a.background)));
         }
         return;
@@ -312,13 +398,13 @@ void CursesTerminal::State::drawRun(const CellRun& run) {
         setcchar(&text[static_cast<std::size_t>(i)], glyph, attributesOf(a), pairOf(a.foreground, a.background),
                  nullptr);
     }
-    mvwadd_wchnstr(stdscr, run.line - 1, run.column - 1, text.data(), run.length);
+    mvwadd_wchnstr(stdscr, terminalLine, run.column - 1, text.data(), run.length);
 }
 
 void CursesTerminal::State::drawNotice() {
     werase(stdscr);
     const std::string lines[] = {
-        "This program needs a terminal of at least 80 x 25.",
+        "This program needs a terminal of at least 80 x 24.",
         "This one is " + std::to_string(COLS) + " x " + std::to_string(LINES) + ": please make it larger.",
     };
     int line = LINES / 2 - 1;
@@ -335,30 +421,44 @@ void CursesTerminal::State::redraw() {
         drawNotice();
         return;
     }
+    chooseView();
     if (graphics && bitmap) {
-        const BrailleScreen braille = brailleScreen(*bitmap);
-        const Attribute white{15, 0, false};
-        for (int line = 1; line <= kLines; ++line) {
-            for (int column = 1; column <= kColumns; ++column) {
-                const short pair = pairOf(white.foreground, white.background);
-                wchar_t text[2] = {static_cast<wchar_t>(braille[line - 1][column - 1]), L'\0'};
-                if (!unicode) text[0] = text[0] == 0x2800 ? L' ' : L'#';
-                cchar_t cell;
-                setcchar(&cell, text, attributesOf(white), pair, nullptr);
-                mvwadd_wch(stdscr, line - 1, column - 1, &cell);
-            }
-        }
-        drawnValid = false;
-        curs_set(0);
+        drawGraphics();
     } else if (!graphics) {
         if (!drawnValid) werase(stdscr);
         for (const CellRun& run : changedRuns(drawn, cells, drawnValid)) drawRun(run);
         drawn = cells;
         drawnValid = true;
         curs_set(1);
-        wmove(stdscr, cursor.line - 1, cursor.column - 1);
+        wmove(stdscr, cursor.line - view.firstLine, cursor.column - 1);
     }
     update();
+}
+
+// The lines to show: those around the cursor, or the graphics screen's top ones. When they change, every
+// cell is drawn again where it now belongs.
+void CursesTerminal::State::chooseView() {
+    const ScreenView now = screenView(LINES, graphics ? 1 : cursor.line);
+    if (now == view) return;
+    view = now;
+    drawnValid = false;
+}
+
+void CursesTerminal::State::drawGraphics() {
+    const BrailleScreen braille = brailleScreen(*bitmap);
+    const Attribute white{15, 0, false};
+    const short pair = pairOf(white.foreground, white.background);
+    for (int line = view.firstLine; line <= view.lastLine(); ++line) {
+        for (int column = 1; column <= kColumns; ++column) {
+            wchar_t text[2] = {static_cast<wchar_t>(braille[line - 1][column - 1]), L'\0'};
+            if (!unicode) text[0] = text[0] == 0x2800 ? L' ' : L'#';
+            cchar_t cell;
+            setcchar(&cell, text, attributesOf(white), pair, nullptr);
+            mvwadd_wch(stdscr, line - view.firstLine, column - 1, &cell);
+        }
+    }
+    drawnValid = false;
+    curs_set(0);
 }
 
 // Sends the changes to the terminal.
@@ -387,7 +487,7 @@ void CursesTerminal::State::readInput(bool wait) {
         // otherwise wait for the next key.
         wtimeout(stdscr, waiting ? kWakeUpMilliseconds : 0);
         wint_t key = 0;
-        const int result = wget_wch(stdscr, &key);
+        const int result = read(key);
         if (result == ERR) {
             if (!waiting) return;
             if (terminalGone()) throw SignalStop{SIGHUP};
@@ -397,23 +497,49 @@ void CursesTerminal::State::readInput(bool wait) {
     }
 }
 
-// Takes one read, and behind an Esc what has come at once after it, which decides whether it is Alt with a
-// letter. A resize draws the screen again.
+// One read of the terminal: OK and a character, KEY_CODE_YES and a key code, or ERR when nothing came in
+// time. Where the locale is not UTF-8 a character is one byte as typed, which take() decodes.
+int CursesTerminal::State::read(wint_t& key) {
+    if (unicode) return wget_wch(stdscr, &key);
+    const int code = wgetch(stdscr);
+    if (code == ERR) return ERR;
+    key = static_cast<wint_t>(code);
+    return code >= KEY_MIN ? KEY_CODE_YES : OK;
+}
+
+// Takes one read, and what has come at once after it where that decides what it stands for: behind an Esc,
+// whether it is Alt with a key; behind the first bytes of a UTF-8 sequence, the rest of it. A resize draws
+// the screen again.
 void CursesTerminal::State::take(int result, wint_t key) {
     std::vector<TerminalRead> reads;
+    std::string bytes;  // typed bytes above 127 not yet decoded
+    auto decodeBytes = [&] {
+        for (const char32_t c : charactersOfTypedBytes(bytes)) {
+            reads.push_back(TerminalKey{.kind = TerminalKey::Kind::Character, .character = c});
+        }
+        bytes.clear();
+    };
     for (;;) {
         if (isResize(result, key)) {
+            decodeBytes();
             push(foldAlt(reads));
             drawnValid = false;
             redraw();
             return;
         }
-        reads.push_back(terminalKey(result, key));
-        if (!mayStartAlt(reads.back())) break;
+        if (!unicode && isHighByte(result, key)) {
+            bytes += static_cast<char>(key);
+        } else {
+            decodeBytes();
+            reads.push_back(terminalKey(result, key, modifiedKeys));
+        }
+        const bool decided = bytes.empty() ? !mayStartAlt(reads.back()) : utf8BytesWanted(bytes) == 0;
+        if (decided) break;
         wtimeout(stdscr, 0);
-        result = wget_wch(stdscr, &key);
+        result = read(key);
         if (result == ERR) break;
     }
+    decodeBytes();
     push(foldAlt(reads));
 }
 
@@ -425,16 +551,24 @@ void CursesTerminal::State::push(const std::vector<TerminalKey>& folded) {
 
 CursesTerminal::CursesTerminal() : state_(std::make_unique<State>()) {
     state_->unicode = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    // The modified cursor keys are known by terminfo names of the terminal's own (kLFT5 ...).
+    use_extended_names(TRUE);
     state_->screen = newterm(nullptr, stdout, stdin);
-    if (state_->screen == nullptr) {
-        const char* term = std::getenv("TERM");
-        throw std::runtime_error(std::string("cannot use the terminal") + (term ? std::string(" '") + term + "'" : ""));
+    const char* term = std::getenv("TERM");
+    const std::string named = term ? std::string(" '") + term + "'" : "";
+    if (state_->screen == nullptr) throw std::runtime_error("cannot use the terminal" + named);
+    if (!capability("cup")) {
+        endwin();
+        delscreen(state_->screen);
+        state_->screen = nullptr;
+        throw std::runtime_error("the terminal" + named + " cannot move its cursor");
     }
     raw();
     noecho();
     nonl();
     keypad(stdscr, TRUE);
     for (const char* marker : kPasteMarkers) define_key(marker, kPasteMarkerKey);
+    state_->modifiedKeys = findModifiedKeys();
     intrflush(stdscr, FALSE);
     set_escdelay(25);
     // Finish every update at once: looking for typeahead in the middle of one flushes the output in many
@@ -442,6 +576,7 @@ CursesTerminal::CursesTerminal() : state_(std::make_unique<State>()) {
     typeahead(-1);
     state_->setUpColours();
     state_->setUpGlyphs();
+    state_->setUpLeftBehind();
     captureResetSequence();
 }
 
@@ -457,7 +592,11 @@ void CursesTerminal::restore() {
     endwin();
 }
 
-bool CursesTerminal::unicode() const { return state_->unicode; }
+LeftBehindTerminal CursesTerminal::leftBehind() const {
+    LeftBehindTerminal terminal = state_->leftBehind;
+    terminal.lines = LINES;
+    return terminal;
+}
 
 void CursesTerminal::show(const ScreenCells& cells, Position cursor) {
     state_->cells = cells;

@@ -48,8 +48,7 @@ int runOnTerminal(std::string_view program, const std::function<int(Console&, Fi
         status = 70;
     }
     terminal->restore();
-    const std::string screen =
-        screenLeftBehind(console.cells(), console.cursor(), LeftBehindTerminal{.unicode = terminal->unicode()});
+    const std::string screen = screenLeftBehind(console.cells(), console.cursor(), terminal->leftBehind());
     std::fwrite(screen.data(), 1, screen.size(), stdout);
     std::fflush(stdout);
     if (!failure.empty()) {

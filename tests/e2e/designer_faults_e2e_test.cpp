@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kWeightQuestion = " Enter the weight of the noun.";
 constexpr const char* kMoveQuestion = " Can you move the noun? (y/n).";
-constexpr const char* kTooSmallNotice = "This program needs a terminal of at least 80 x 25.";
+constexpr const char* kTooSmallNotice = "This program needs a terminal of at least 80 x 24.";
 
 // ---- signals ----
 

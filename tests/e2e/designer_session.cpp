@@ -1,16 +1,18 @@
 #include "tests/e2e/designer_session.hpp"
 
+#include <string>
+
 #include "tests/e2e/terminal_checks.hpp"
 
 namespace testing_support {
 
-::testing::AssertionResult reachMainMenu(PtySession& designer) {
+::testing::AssertionResult reachMainMenu(PtySession& designer, char schemeKey) {
     if (!designer.waitFor(showsBraille)) {
         return ::testing::AssertionFailure() << "no logo; the screen:\n" << designer.screenText();
     }
     designer.send(" ");
     if (auto shown = shows(designer, " Do you want a monochrome display?"); !shown) return shown;
-    designer.send("y");
+    designer.send(std::string(1, schemeKey));
     return shows(designer, "[E]xit to DOS.");
 }
 

@@ -14,8 +14,8 @@ namespace testing_support {
 inline constexpr std::string_view kNounLinesSoFar =
     "NOUN 201\r\nlamp\r\nbrass\r\nA brass lamp.\r\nSIZE 2\r\n";
 
-/// The logo, a key, y for the monochrome scheme, the splash, until the main menu is shown.
-::testing::AssertionResult reachMainMenu(PtySession& designer);
+/// The logo, a key, the scheme's key (y monochrome, n colour), the splash, until the main menu is shown.
+::testing::AssertionResult reachMainMenu(PtySession& designer, char schemeKey = 'y');
 
 /// From the main menu into the noun editor: noun 201, its name, adjective, description and size, until
 /// the weight is asked. The file 201.non then holds kNounLinesSoFar.

@@ -95,7 +95,7 @@ TEST_F(FinisherEndToEnd, TooSmallATerminalShowsANoticeAndKeepsWhatIsTyped) {
     // Resized while it waits for a key.
     ASSERT_TRUE(settles(finisher));
     finisher.resize(60, 20);
-    ASSERT_TRUE(shows(finisher, "This program needs a terminal of at least 80 x 25."));
+    ASSERT_TRUE(shows(finisher, "This program needs a terminal of at least 80 x 24."));
     EXPECT_FALSE(finisher.screenContains(kFirstQuestion));
     finisher.send("7\r");
     finisher.resize(80, 25);
