@@ -311,6 +311,7 @@ void CursesTerminal::State::setUpColours() {
 void CursesTerminal::State::setUpLeftBehind() {
     leftBehind.unicode = unicode;
     leftBehind.up = capability("cuu1").value_or("");
+    leftBehind.clearToEnd = capability("el").value_or("");
     leftBehind.wholeLines = tigetflag("xenl") > 0 || tigetflag("am") <= 0;
     const std::string plain = capability("sgr0").value_or("");
     leftBehind.reset = plain + capability("op").value_or("");

@@ -28,8 +28,9 @@ std::string glyph(std::uint8_t code, bool unicode) {
 }
 
 std::string lineBytes(const std::array<Cell, kColumns>& row, const LeftBehindTerminal& terminal, bool colours) {
+    const bool whole = colours && terminal.wholeLines;
     int length = kColumns;
-    if (!colours || !terminal.wholeLines) {
+    if (!whole) {
         while (length > 0 && blank(row[length - 1])) --length;
     }
     std::string bytes;
@@ -43,6 +44,8 @@ std::string lineBytes(const std::array<Cell, kColumns>& row, const LeftBehindTer
         bytes += glyph(cell.code, terminal.unicode);
     }
     if (attribute >= 0) bytes += terminal.reset;
+    // A line written whole leaves the cursor on its last cell, which a clear would take away.
+    if (!whole) bytes += terminal.clearToEnd;
     return bytes;
 }
 

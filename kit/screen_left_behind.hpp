@@ -13,8 +13,9 @@ struct LeftBehindTerminal {
     /// For each attribute byte, the bytes that show it as the screen showed it, each starting afresh from
     /// no attribute; all empty on a terminal without colours, which is then given plain text.
     std::array<std::string, 256> attributes{};
-    std::string reset{};  ///< ends every attribute and colour
-    std::string up{};     ///< moves the cursor one line up; empty when the terminal cannot
+    std::string reset{};       ///< ends every attribute and colour
+    std::string clearToEnd{};  ///< clears the line from the cursor on, of what a program before left there
+    std::string up{};          ///< moves the cursor one line up; empty when the terminal cannot
     bool wholeLines = false;  ///< the 80th cell of a line leaves the cursor on that line, so that a line
                               ///< of 80 cells and a line end make one line
     int lines = kLines;       ///< the terminal's height
@@ -25,8 +26,8 @@ struct LeftBehindTerminal {
 /// comes, as on the console. The lines are written down to the cursor's and on to the last that holds
 /// anything (a character, or with colours a background other than black). With colours, each line is
 /// written in them (whole when `wholeLines`), every attribute ended before each line end; without, as
-/// plain text without its trailing spaces. When the cursor must go up and the terminal cannot move it
-/// there, it stays below the last line.
+/// plain text without its trailing spaces. A line not written whole is cleared to its end. When the
+/// cursor must go up and the terminal cannot move it there, it stays below the last line.
 std::string screenLeftBehind(const ScreenCells& cells, Position cursor, const LeftBehindTerminal& terminal);
 
 }  // namespace kit

@@ -101,6 +101,15 @@ TEST_F(ScreenLeftBehind, ColoursAsTheScreenShowedThemEndedBeforeEveryLineEnd) {
     const std::string blackLine = "<07>" + std::string(80, ' ') + "<0>";
     EXPECT_EQ(leftBehind(coloured(true)), firstLine + "\n" + blackLine + "\n");
     EXPECT_EQ(leftBehind(coloured(false)), "<1F>ab<9E>!<0>\n\n") << "trailing blanks cut where a whole line would wrap";
+
+    // What a program before left on the terminal's lines goes, but for a line written whole.
+    LeftBehindTerminal clearing = coloured(true);
+    clearing.clearToEnd = "<el>";
+    EXPECT_EQ(leftBehind(clearing), firstLine + "\n" + blackLine + "\n");
+    clearing.wholeLines = false;
+    EXPECT_EQ(leftBehind(clearing), "<1F>ab<9E>!<0><el>\n<el>\n");
+    clearing.attributes = {};
+    EXPECT_EQ(leftBehind(clearing), "ab!<el>\n<el>\n") << "plain text";
 }
 
 TEST_F(ScreenLeftBehind, WithColoursABackgroundBelowTheCursorIsSomethingToLeave) {
