@@ -36,6 +36,10 @@
 #include "kit/stops.hpp"
 #include "kit/terminal_signals.hpp"
 
+// Last, for setupterm: its capability macros (lines, columns, ...) would clash with the names above.
+#include <term.h>
+#undef lines
+
 namespace kit {
 namespace {
 
@@ -69,6 +73,25 @@ std::optional<std::string> capability(const char* name, int number) {
     const char* filled = tiparm(value->c_str(), number);
     if (filled == nullptr) return std::nullopt;
     return std::string(filled);
+}
+
+// The terminal's name as TERM gives it, quoted after a space, or nothing.
+std::string terminalNamed() {
+    const char* term = std::getenv("TERM");
+    return term ? std::string(" '") + term + "'" : "";
+}
+
+// Throws std::runtime_error for a terminal that terminfo does not know or that cannot move its cursor.
+// Asked before the library takes over the screen, which it would not give back whole to a terminal it
+// cannot use.
+void checkTerminal() {
+    int error = 0;
+    if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) {
+        throw std::runtime_error("cannot use the terminal" + terminalNamed());
+    }
+    const bool addressable = capability("cup").has_value();
+    del_curterm(cur_term);
+    if (!addressable) throw std::runtime_error("the terminal" + terminalNamed() + " cannot move its cursor");
 }
 
 void captureResetSequence() {
@@ -554,16 +577,9 @@ CursesTerminal::CursesTerminal() : state_(std::make_unique<State>()) {
     state_->unicode = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     // The modified cursor keys are known by terminfo names of the terminal's own (kLFT5 ...).
     use_extended_names(TRUE);
+    checkTerminal();
     state_->screen = newterm(nullptr, stdout, stdin);
-    const char* term = std::getenv("TERM");
-    const std::string named = term ? std::string(" '") + term + "'" : "";
-    if (state_->screen == nullptr) throw std::runtime_error("cannot use the terminal" + named);
-    if (!capability("cup")) {
-        endwin();
-        delscreen(state_->screen);
-        state_->screen = nullptr;
-        throw std::runtime_error("the terminal" + named + " cannot move its cursor");
-    }
+    if (state_->screen == nullptr) throw std::runtime_error("cannot use the terminal" + terminalNamed());
     raw();
     noecho();
     nonl();
