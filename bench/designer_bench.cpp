@@ -52,7 +52,9 @@ struct PassCosts {
         for (const std::uint64_t b : bytes) total += static_cast<double>(b);
         return bytes.empty() ? 0 : total / static_cast<double>(bytes.size());
     }
-    std::uint64_t maxBytes() const { return bytes.empty() ? 0 : *std::max_element(bytes.begin(), bytes.end()); }
+    std::uint64_t maxBytes() const {
+        return bytes.empty() ? 0 : *std::max_element(bytes.begin(), bytes.end());
+    }
     Milliseconds cpuPerPass() const {
         return bytes.empty() ? Milliseconds{0} : Milliseconds(cpu) / static_cast<double>(bytes.size());
     }
@@ -60,11 +62,11 @@ struct PassCosts {
 
 struct SchemeFigures {
     const char* scheme = "";
-    PassCosts firstPass;  // the first key after the splash: its blank cells take the menu's text colour
-    PassCosts unchanged;  // a key the menu does not know: the same screen again
+    PassCosts firstPass;    // the first key after the splash: its blank cells take the menu's text colour
+    PassCosts unchanged;    // a key the menu does not know: the same screen again
     int changedPasses = 0;  // passes of that key whose screen did change (the free space moved)
-    PassCosts toolCycle;  // key 3, Enter (the empty name), Enter
-    PassCosts backToMenu; // the last Enter of the cycle: the menu drawn again over the tool's screen
+    PassCosts toolCycle;    // key 3, Enter (the empty name), Enter
+    PassCosts backToMenu;   // the last Enter of the cycle: the menu drawn again over the tool's screen
     std::uint64_t backToMenuChangedCells = 0;  // cells that pass changed, over all passes
     long peakKilobytes = 0;
 };
@@ -97,7 +99,9 @@ PtyProgram designerIn(const Options& options, const std::filesystem::path& direc
     return program;
 }
 
-bool showsLogo(const PtySession& session) { return session.showsCharacterIn(U'\u2801', U'\u28FF'); }
+bool showsLogo(const PtySession& session) {
+    return session.showsCharacterIn(U'\u2801', U'\u28FF');
+}
 
 bool sameColour(const TerminalColour& a, const TerminalColour& b) {
     return a.isDefault == b.isDefault && a.index == b.index && a.red == b.red && a.green == b.green &&
@@ -105,15 +109,18 @@ bool sameColour(const TerminalColour& a, const TerminalColour& b) {
 }
 
 bool sameCell(const TerminalCell& a, const TerminalCell& b) {
-    return a.text == b.text && sameColour(a.foreground, b.foreground) && sameColour(a.background, b.background) &&
-           a.bold == b.bold && a.blink == b.blink && a.reverse == b.reverse && a.underline == b.underline;
+    return a.text == b.text && sameColour(a.foreground, b.foreground) &&
+           sameColour(a.background, b.background) && a.bold == b.bold && a.blink == b.blink &&
+           a.reverse == b.reverse && a.underline == b.underline;
 }
 
 // Every cell of the screen as the terminal shows it, line by line.
 std::vector<TerminalCell> screenCells(const PtySession& session) {
     std::vector<TerminalCell> cells;
     for (int line = 1; line <= session.rows(); ++line) {
-        for (int column = 1; column <= session.columns(); ++column) cells.push_back(session.cellAt(column, line));
+        for (int column = 1; column <= session.columns(); ++column) {
+            cells.push_back(session.cellAt(column, line));
+        }
     }
     return cells;
 }
@@ -122,7 +129,9 @@ std::vector<TerminalCell> screenCells(const PtySession& session) {
 std::uint64_t cellsChangedSince(const std::vector<TerminalCell>& before, const PtySession& session) {
     const std::vector<TerminalCell> after = screenCells(session);
     std::uint64_t changed = 0;
-    for (std::size_t i = 0; i < after.size(); ++i) changed += i >= before.size() || !sameCell(after[i], before[i]);
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        changed += i >= before.size() || !sameCell(after[i], before[i]);
+    }
     return changed;
 }
 
@@ -215,20 +224,22 @@ std::vector<Row> rowsFor(const SchemeFigures& f) {
         {"bytes, main-menu pass, screen unchanged" + scheme,
          format("%.1f", f.unchanged.meanBytes()) + " (max " + std::to_string(f.unchanged.maxBytes()) + ")",
          "<= 64", f.unchanged.maxBytes() <= 64},
-        {"  passes left out: the free space changed" + scheme, std::to_string(f.changedPasses), "", std::nullopt},
+        {"  passes left out: the free space changed" + scheme, std::to_string(f.changedPasses), "",
+         std::nullopt},
         {"bytes, back from directory tool: 3, Enter, Enter" + scheme,
-         format("%.0f", f.toolCycle.meanBytes()) + " (max " + std::to_string(f.toolCycle.maxBytes()) + ")", "",
-         std::nullopt},
+         format("%.0f", f.toolCycle.meanBytes()) + " (max " + std::to_string(f.toolCycle.maxBytes()) + ")",
+         "", std::nullopt},
         {"  of which the menu drawn again (last Enter)" + scheme,
-         format("%.0f", f.backToMenu.meanBytes()) + " (max " + std::to_string(f.backToMenu.maxBytes()) + ")", "",
-         std::nullopt},
+         format("%.0f", f.backToMenu.meanBytes()) + " (max " + std::to_string(f.backToMenu.maxBytes()) + ")",
+         "", std::nullopt},
         {"  bytes per cell the menu drawn again changed" + scheme,
          format("%.2f", bytesPerCell) + format(" (%.0f cells)", passes == 0 ? 0 : changedCells / passes), "",
          std::nullopt},
         {"CPU per pass, screen unchanged" + scheme, format("%.3f ms", f.unchanged.cpuPerPass().count()),
          "<= 0.5 ms", f.unchanged.cpuPerPass().count() <= 0.5},
-        {"CPU per pass, menu back from the tool" + scheme, format("%.3f ms", f.backToMenu.cpuPerPass().count()),
-         "<= 0.5 ms", f.backToMenu.cpuPerPass().count() <= 0.5},
+        {"CPU per pass, menu back from the tool" + scheme,
+         format("%.3f ms", f.backToMenu.cpuPerPass().count()), "<= 0.5 ms",
+         f.backToMenu.cpuPerPass().count() <= 0.5},
         {"peak memory (maximum resident set)" + scheme, format("%.1f MB", peakMegabytes), "< 8 MB",
          peakMegabytes < 8.0},
     };
@@ -240,7 +251,8 @@ bool printTable(const std::vector<Row>& rows) {
     for (const Row& row : rows) {
         const char* verdict = !row.met ? "" : *row.met ? "met" : "MISSED";
         if (row.met && !*row.met) allMet = false;
-        std::printf("%-62s %-18s %-10s %s\n", row.measure.c_str(), row.figure.c_str(), row.goal.c_str(), verdict);
+        std::printf("%-62s %-18s %-10s %s\n", row.measure.c_str(), row.figure.c_str(), row.goal.c_str(),
+                    verdict);
     }
     return allMet;
 }
@@ -267,22 +279,25 @@ int main(int argc, char** argv) {
     try {
         const Options options = parse(argc, argv);
         const Scratch scratch;
-        std::printf("designer: %s\n80 x 25 pseudo-terminal, TERM=xterm-256color, LC_ALL=C.UTF-8; %d unchanged passes, "
-                    "%d tool passes, %d logo runs a scheme\n\n",
-                    options.designer.c_str(), options.passes, options.toolPasses, options.logoRuns);
+        std::printf(
+            "designer: %s\n80 x 25 pseudo-terminal, TERM=xterm-256color, LC_ALL=C.UTF-8; "
+            "%d unchanged passes, %d tool passes, %d logo runs a scheme\n\n",
+            options.designer.c_str(), options.passes, options.toolPasses, options.logoRuns);
         const std::vector<Milliseconds> logo = timeLogo(options, scratch.path);
         std::vector<Row> rows;
         const Milliseconds median = logo[logo.size() / 2];
-        rows.push_back({"time from start to the logo shown (median of " + std::to_string(logo.size()) + ")",
-                        format("%.1f ms", median.count()) + " (max " + format("%.0f", logo.back().count()) + ")",
-                        "<= 50 ms", median.count() <= 50.0});
+        rows.push_back(
+            {"time from start to the logo shown (median of " + std::to_string(logo.size()) + ")",
+             format("%.1f ms", median.count()) + " (max " + format("%.0f", logo.back().count()) + ")",
+             "<= 50 ms", median.count() <= 50.0});
         for (const bool colour : {false, true}) {
             const auto more = rowsFor(measureScheme(options, scratch.path, colour));
             rows.insert(rows.end(), more.begin(), more.end());
         }
         const bool allMet = printTable(rows);
-        std::printf("\nCPU: the designer's user + system time (/proc/<pid>/schedstat) over the passes, divided by "
-                    "them.\nPeak memory: the maximum resident set size reported when the designer ended.\n");
+        std::printf(
+            "\nCPU: the designer's user + system time (/proc/<pid>/schedstat) over the passes, divided by "
+            "them.\nPeak memory: the maximum resident set size reported when the designer ended.\n");
         return allMet ? 0 : 1;
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "designer_bench: %s\n", failure.what());

@@ -251,7 +251,8 @@ void runTokenEntry(kit::Kit& kit, kit::DisplayScheme scheme, kit::ObjectFile& fi
     const Category* category = categoryForKey(key);
     if (category == nullptr) return;
     if (command.body.ended()) {
-        return showNotice(kit, scheme, "Nothing after " + std::string(command.body.stoppedBy()->name) + " can run.",
+        return showNotice(kit, scheme,
+                          "Nothing after " + std::string(command.body.stoppedBy()->name) + " can run.",
                           kQuitFinishes);
     }
     const Token* token = chooseToken(kit, scheme, *category, command.cellsUsed);

@@ -203,8 +203,8 @@ std::optional<int> TokenFinder::type(char letter, std::int64_t now, std::span<co
     const std::string wanted = typed_ + letter;
     // A token whose whole name was typed wins over one listed before it whose name only starts so:
     // "iscarrying" is IsCarrying, not IsCarryingSomething.
-    auto found =
-        std::ranges::find_if(tokens, [&](const Token& token) { return language::sameWord(token.name, wanted); });
+    auto found = std::ranges::find_if(
+        tokens, [&](const Token& token) { return language::sameWord(token.name, wanted); });
     if (found == tokens.end()) {
         found = std::ranges::find_if(
             tokens, [&](const Token& token) { return startsWithIgnoringCase(token.name, wanted); });

@@ -29,14 +29,14 @@ struct ListCursor {
     /// in sight.
     void moveTo(int entry);
 
-private:
+  private:
     void keepInSight();
 };
 
 /// The letters typed in a list to find a token by the start of its name, as list boxes do: each letter
 /// adds to the ones before, until a pause or Backspace starts over.
 class TokenFinder {
-public:
+  public:
     /// A letter typed this many milliseconds or more after the one before starts over.
     static constexpr std::int64_t kPause = 1000;
 
@@ -48,7 +48,7 @@ public:
     void clear() { typed_.clear(); }
     const std::string& typed() const { return typed_; }
 
-private:
+  private:
     std::string typed_;
     std::int64_t lastLetter_ = 0;
 };

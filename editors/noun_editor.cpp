@@ -6,8 +6,8 @@ namespace editors {
 
 namespace {
 
-using kit::Colour;
 using kit::ChoiceQuestion;
+using kit::Colour;
 using kit::Denial;
 using kit::KeyQuestion;
 using kit::LineQuestion;

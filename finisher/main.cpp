@@ -25,8 +25,8 @@ The questions, the keys, the file and the exit statuses: man agt-finisher
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (const auto status = kit::answerCommandLine(kFinisher, {argv, static_cast<std::size_t>(argc)}, std::cout,
-                                                   std::cerr)) {
+    if (const auto status =
+            kit::answerCommandLine(kFinisher, {argv, static_cast<std::size_t>(argc)}, std::cout, std::cerr)) {
         return *status;
     }
     return kit::runOnTerminal("finisher", [](kit::Console& console, kit::FileSystem& files) {

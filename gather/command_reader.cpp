@@ -131,7 +131,9 @@ class TokenLines {
 void readCommand(Fragment& fragment, std::string_view bytes) {
     FragmentReader reader(fragment, bytes, "command");
     while (!reader.atEnd() && trimmed(reader.current().text).empty()) reader.advance();
-    if (reader.atEnd()) return reader.warning(reader.empty() ? 0 : 1, "the file holds no command: it gives the game nothing");
+    if (reader.atEnd()) {
+        return reader.warning(reader.empty() ? 0 : 1, "the file holds no command: it gives the game nothing");
+    }
     const KeywordLine header = keywordLine(reader.current().text);
     if (sameWord(header.keyword, "COMMAND")) {
         fragment.header = CommandHeader{.line = reader.current().number, .text = std::string(header.value)};

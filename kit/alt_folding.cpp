@@ -23,7 +23,9 @@ bool isAltable(const TerminalRead& read) {
 
 }  // namespace
 
-bool mayStartAlt(const TerminalRead& read) { return isCharacter(read) && read->character == kEscape; }
+bool mayStartAlt(const TerminalRead& read) {
+    return isCharacter(read) && read->character == kEscape;
+}
 
 std::vector<TerminalKey> foldAlt(std::span<const TerminalRead> reads) {
     std::vector<TerminalKey> keys;

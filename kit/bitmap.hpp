@@ -7,7 +7,7 @@ namespace kit {
 
 /// The 640 x 200 two-colour graphics screen: a pixel is set (white) or clear (black).
 class Bitmap {
-public:
+  public:
     static constexpr int kWidth = 640;
     static constexpr int kHeight = 200;
 
@@ -21,7 +21,7 @@ public:
 
     static constexpr bool inside(int x, int y) { return x >= 0 && x < kWidth && y >= 0 && y < kHeight; }
 
-private:
+  private:
     static constexpr std::size_t index(int x, int y) { return static_cast<std::size_t>(y) * kWidth + x; }
     std::bitset<static_cast<std::size_t>(kWidth) * kHeight> bits_;
 };

@@ -43,9 +43,12 @@ Sequence sequenceAt(std::string_view bytes, std::size_t at) {
     if (!lead) return itself;
     char32_t character = lead->bits;
     for (std::size_t i = 1; i < lead->length; ++i) {
-        if (at + i == bytes.size()) return {.length = 1, .character = itself.character, .missing = lead->length - i};
+        if (at + i == bytes.size()) {
+            return {.length = 1, .character = itself.character, .missing = lead->length - i};
+        }
         const auto next = static_cast<std::uint8_t>(bytes[at + i]);
-        const bool fits = i == 1 ? next >= lead->secondLow && next <= lead->secondHigh : next >= 0x80 && next <= 0xBF;
+        const bool fits =
+            i == 1 ? next >= lead->secondLow && next <= lead->secondHigh : next >= 0x80 && next <= 0xBF;
         if (!fits) return itself;
         character = (character << 6) | (next & 0x3Fu);
     }

@@ -25,7 +25,9 @@ enum class Colour : std::uint8_t {
     White = 15,
 };
 
-constexpr std::uint8_t number(Colour colour) { return static_cast<std::uint8_t>(colour); }
+constexpr std::uint8_t number(Colour colour) {
+    return static_cast<std::uint8_t>(colour);
+}
 
 /// One attribute byte as the console keeps it: bits 0-3 foreground, bits 4-6 background, bit 7 blink.
 struct Attribute {

@@ -32,14 +32,14 @@ std::string_view startedAs(const ProgramDescription& program, std::span<const ch
 
 }  // namespace
 
-std::optional<int> answerCommandLine(const ProgramDescription& program, std::span<const char* const> arguments,
-                                     std::ostream& out, std::ostream& err) {
+std::optional<int> answerCommandLine(const ProgramDescription& program,
+                                     std::span<const char* const> arguments, std::ostream& out,
+                                     std::ostream& err) {
     if (arguments.size() <= 1) return std::nullopt;
     const std::string_view name = startedAs(program, arguments);
     const auto options = arguments.subspan(1);
-    const auto unknown = std::ranges::find_if(options, [](std::string_view argument) {
-        return argument != "--help" && argument != "--version";
-    });
+    const auto unknown = std::ranges::find_if(
+        options, [](std::string_view argument) { return argument != "--help" && argument != "--version"; });
     if (unknown != options.end()) {
         const std::string_view argument = *unknown;
         err << name << ": " << (argument.starts_with('-') ? "unknown option '" : "unexpected argument '")
@@ -48,7 +48,8 @@ std::optional<int> answerCommandLine(const ProgramDescription& program, std::spa
         return kBadUsage;
     }
     if (std::ranges::find(options, std::string_view("--help")) != options.end()) {
-        out << "Usage: " << name << "\n       " << name << " --help | --version\n\n" << program.help << kTerminalAndOptions;
+        out << "Usage: " << name << "\n       " << name << " --help | --version\n\n"
+            << program.help << kTerminalAndOptions;
     } else {
         out << name << " (agt-designer) " << DESIGNER_VERSION << '\n';
     }

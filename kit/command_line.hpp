@@ -19,7 +19,8 @@ struct ProgramDescription {
 /// program touches the terminal or a file: --help writes the usage and the help, --version the version, on
 /// `out`, and both give 0; any other argument, alone or beside them, writes a short usage on `err` and
 /// gives 2. Nothing when there is no argument: then the program runs.
-std::optional<int> answerCommandLine(const ProgramDescription& program, std::span<const char* const> arguments,
-                                     std::ostream& out, std::ostream& err);
+std::optional<int> answerCommandLine(const ProgramDescription& program,
+                                     std::span<const char* const> arguments, std::ostream& out,
+                                     std::ostream& err);
 
 }  // namespace kit

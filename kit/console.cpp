@@ -40,14 +40,20 @@ void Console::setForeground(std::uint8_t n) {
     attribute_.blink = n > 15;
 }
 
-void Console::setBackground(std::uint8_t n) { attribute_.background = n & 7; }
+void Console::setBackground(std::uint8_t n) {
+    attribute_.background = n & 7;
+}
 
-void Console::setAttribute(std::uint8_t byte) { attribute_ = Attribute::fromByte(byte); }
+void Console::setAttribute(std::uint8_t byte) {
+    attribute_ = Attribute::fromByte(byte);
+}
 
 void Console::clearWindow() {
     const Cell blank{' ', attribute_.byte()};
     for (int line = window_.top; line <= window_.bottom; ++line) {
-        for (int column = window_.left; column <= window_.right; ++column) cells_[line - 1][column - 1] = blank;
+        for (int column = window_.left; column <= window_.right; ++column) {
+            cells_[line - 1][column - 1] = blank;
+        }
     }
     cursor_ = {window_.left, window_.top};
 }
@@ -104,7 +110,9 @@ void Console::scrollWindow() {
         }
     }
     const Cell blank{' ', attribute_.byte()};
-    for (int column = window_.left; column <= window_.right; ++column) cells_[window_.bottom - 1][column - 1] = blank;
+    for (int column = window_.left; column <= window_.right; ++column) {
+        cells_[window_.bottom - 1][column - 1] = blank;
+    }
 }
 
 std::uint8_t Console::readKey() {
@@ -160,7 +168,9 @@ std::string Console::readLine() {
                 while (!line.empty()) removeLast();
                 break;
             case kCtrlD:
-                if (line.size() < previousLine_.size()) add(static_cast<std::uint8_t>(previousLine_[line.size()]));
+                if (line.size() < previousLine_.size()) {
+                    add(static_cast<std::uint8_t>(previousLine_[line.size()]));
+                }
                 break;
             case kCtrlF:
                 while (line.size() < previousLine_.size() && line.size() < kMaxLineLength) {
@@ -196,10 +206,13 @@ std::uint32_t Console::random(std::uint32_t n) {
 
 void Console::seedRandom() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    randSeed_ = static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
+    randSeed_ =
+        static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
 }
 
-void Console::present() { terminal_.show(cells_, cursor_); }
+void Console::present() {
+    terminal_.show(cells_, cursor_);
+}
 
 void Console::checkBreak() {
     if (terminal_.breakPending()) breakStop();
@@ -217,6 +230,8 @@ std::string Console::lineText(int line) const {
     return text;
 }
 
-std::string Console::dump() const { return screenDump(cells_); }
+std::string Console::dump() const {
+    return screenDump(cells_);
+}
 
 }  // namespace kit

@@ -14,7 +14,7 @@ namespace kit {
 /// The 80 x 25 text console: the cells, the window, the cursor and the attribute in force, the key
 /// reads and the line editor. A pure model: it reaches the device only through `Terminal`.
 class Console {
-public:
+  public:
     static constexpr std::size_t kMaxLineLength = 126;
 
     explicit Console(Terminal& terminal);
@@ -78,7 +78,7 @@ public:
     /// The whole screen as text, one line each, for failure messages.
     std::string dump() const;
 
-private:
+  private:
     void put(std::string_view text);
     KeyEvent nextLineKey();
     void lineFeed();

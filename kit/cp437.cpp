@@ -6,6 +6,7 @@
 namespace kit {
 namespace {
 
+// clang-format off
 constexpr std::array<char32_t, 256> kUnicode = {
     // 0x00: the glyphs of the control codes
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
@@ -40,6 +41,7 @@ constexpr std::array<char32_t, 256> kUnicode = {
     0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
+// clang-format on
 
 const std::unordered_map<char32_t, std::uint8_t>& printableCodes() {
     static const auto codes = [] {
@@ -68,7 +70,9 @@ void appendUtf8(std::string& out, char32_t c) {
 
 }  // namespace
 
-char32_t unicodeOf(std::uint8_t code) { return kUnicode[code]; }
+char32_t unicodeOf(std::uint8_t code) {
+    return kUnicode[code];
+}
 
 std::optional<std::uint8_t> cp437Of(char32_t character) {
     const auto& codes = printableCodes();

@@ -96,12 +96,15 @@ void checkTerminal() {
 
 void captureResetSequence() {
     gResetSequence.clear();
-    for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) gResetSequence += capability(name).value_or("");
+    for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
+        gResetSequence += capability(name).value_or("");
+    }
 }
 
 // A character a terminal without UTF-8 can show for a code page 437 code.
 chtype lookAlike(std::uint8_t code) {
     if (code >= 32 && code < 127) return code;
+    // clang-format off
     switch (code) {
         case 0xB3: case 0xBA: return ACS_VLINE;
         case 0xC4: case 0xCD: return ACS_HLINE;
@@ -127,6 +130,7 @@ chtype lookAlike(std::uint8_t code) {
         {U'É', 'E'}, {U'ô', 'o'}, {U'ö', 'o'}, {U'ò', 'o'}, {U'û', 'u'}, {U'ù', 'u'}, {U'ÿ', 'y'}, {U'Ö', 'O'},
         {U'Ü', 'U'}, {U'á', 'a'}, {U'í', 'i'}, {U'ó', 'o'}, {U'ú', 'u'}, {U'ñ', 'n'}, {U'Ñ', 'N'},
     };
+    // clang-format on
     for (auto [letter, plain] : kLetters) {
         if (letter == c) return static_cast<chtype>(plain);
     }
@@ -155,6 +159,7 @@ std::optional<TerminalKey> terminalKey(int result, wint_t key, const ModifiedKey
     if (key >= static_cast<wint_t>(KEY_F(1)) && key <= static_cast<wint_t>(KEY_F(63))) {
         return TerminalKey{.kind = Kind::Function, .number = static_cast<int>(key) - KEY_F0};
     }
+    // clang-format off
     switch (key) {
         case KEY_UP: return TerminalKey{.kind = Kind::Up};
         case KEY_DOWN: return TerminalKey{.kind = Kind::Down};
@@ -172,6 +177,7 @@ std::optional<TerminalKey> terminalKey(int result, wint_t key, const ModifiedKey
         case KEY_BTAB: return TerminalKey{.kind = Kind::BackTab};
         default: return std::nullopt;
     }
+    // clang-format on
 }
 
 constexpr int kWakeUpMilliseconds = 100;
@@ -195,10 +201,14 @@ bool inputWaiting() {
     return ::poll(&input, 1, 0) > 0;
 }
 
-bool isResize(int result, wint_t key) { return result == KEY_CODE_YES && key == KEY_RESIZE; }
+bool isResize(int result, wint_t key) {
+    return result == KEY_CODE_YES && key == KEY_RESIZE;
+}
 
 // A typed byte above 127, which a locale without UTF-8 leaves to be decoded.
-bool isHighByte(int result, wint_t key) { return result == OK && key >= 0x80 && key <= 0xFF; }
+bool isHighByte(int result, wint_t key) {
+    return result == OK && key >= 0x80 && key <= 0xFF;
+}
 
 // A pseudo-terminal of the same size and modes as the terminal `like`, whose output nobody reads.
 struct StandIn {
@@ -214,8 +224,9 @@ struct StandIn {
         terminal = ::open(name, O_RDWR | O_NOCTTY);
         winsize size{};
         termios modes{};
-        if (terminal >= 0 && (::ioctl(like, TIOCGWINSZ, &size) != 0 || ::ioctl(terminal, TIOCSWINSZ, &size) != 0 ||
-                              ::tcgetattr(like, &modes) != 0 || ::tcsetattr(terminal, TCSANOW, &modes) != 0)) {
+        if (terminal >= 0 &&
+            (::ioctl(like, TIOCGWINSZ, &size) != 0 || ::ioctl(terminal, TIOCSWINSZ, &size) != 0 ||
+             ::tcgetattr(like, &modes) != 0 || ::tcsetattr(terminal, TCSANOW, &modes) != 0)) {
             ::close(terminal);
             terminal = -1;
         }
@@ -259,7 +270,9 @@ void sendUpdatesWhole() {
 
 }  // namespace
 
-const std::string& terminalResetSequence() { return gResetSequence; }
+const std::string& terminalResetSequence() {
+    return gResetSequence;
+}
 
 struct CursesTerminal::State {
     SCREEN* screen = nullptr;
@@ -395,7 +408,8 @@ attr_t CursesTerminal::State::attributesOf(Attribute a) const {
 
 void CursesTerminal::State::setUpGlyphs() {
     for (int code = 0; code < 256; ++code) {
-        const wchar_t glyph = code == 0 ? L' ' : static_cast<wchar_t>(unicodeOf(static_cast<std::uint8_t>(code)));
+        const wchar_t glyph =
+            code == 0 ? L' ' : static_cast<wchar_t>(unicodeOf(static_cast<std::uint8_t>(code)));
         glyphs[static_cast<std::size_t>(code)] = ::wcwidth(glyph) == 1 ? glyph : L'?';
     }
 }
@@ -419,8 +433,8 @@ void CursesTerminal::State::drawRun(const CellRun& run) {
         const Cell cell = row[run.column - 1 + i];
         const Attribute a = Attribute::fromByte(cell.attribute);
         const wchar_t glyph[2] = {glyphs[cell.code], L'\0'};
-        setcchar(&text[static_cast<std::size_t>(i)], glyph, attributesOf(a), pairOf(a.foreground, a.background),
-                 nullptr);
+        setcchar(&text[static_cast<std::size_t>(i)], glyph, attributesOf(a),
+                 pairOf(a.foreground, a.background), nullptr);
     }
     mvwadd_wchnstr(stdscr, terminalLine, run.column - 1, text.data(), run.length);
 }
@@ -433,7 +447,8 @@ void CursesTerminal::State::drawNotice() {
     };
     int line = LINES / 2 - 1;
     for (const std::string& text : lines) {
-        const int column = COLS > static_cast<int>(text.size()) ? (COLS - static_cast<int>(text.size())) / 2 : 0;
+        const int column =
+            COLS > static_cast<int>(text.size()) ? (COLS - static_cast<int>(text.size())) / 2 : 0;
         mvwaddnstr(stdscr, line++, column, text.c_str(), COLS);
     }
     drawnValid = false;
@@ -650,7 +665,9 @@ std::int64_t CursesTerminal::milliseconds() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
 }
 
-void CursesTerminal::beep() { ::beep(); }
+void CursesTerminal::beep() {
+    ::beep();
+}
 
 bool CursesTerminal::openGraphics() {
     state_->graphics = true;

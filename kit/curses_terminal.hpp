@@ -13,7 +13,7 @@ namespace kit {
 /// them to console keys; shows the graphics screen in braille; and asks for a larger terminal while it is
 /// smaller than 80 x 24.
 class CursesTerminal final : public Terminal {
-public:
+  public:
     /// Takes over the terminal; throws std::runtime_error when it cannot: TERM names no terminal that
     /// terminfo knows, or one that cannot move its cursor.
     CursesTerminal();
@@ -37,7 +37,7 @@ public:
     void showGraphics(const Bitmap& bitmap) override;
     void closeGraphics() override;
 
-private:
+  private:
     struct State;
     std::unique_ptr<State> state_;
 };

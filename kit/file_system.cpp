@@ -15,11 +15,13 @@ namespace kit {
 namespace {
 
 // Names are typed in code page 437; the file system holds UTF-8, so a name shows as it was typed.
-std::string systemName(std::string_view name) { return utf8FromTypedCp437(name); }
+std::string systemName(std::string_view name) {
+    return utf8FromTypedCp437(name);
+}
 
 // A descriptor closed when it goes.
 class Descriptor {
-public:
+  public:
     explicit Descriptor(int fd) : fd_(fd) {}
     ~Descriptor() {
         if (fd_ >= 0) ::close(fd_);
@@ -34,12 +36,12 @@ public:
         return ::close(fd) == 0 ? 0 : errno;
     }
 
-private:
+  private:
     int fd_;
 };
 
 class PosixFileSink final : public FileSink {
-public:
+  public:
     explicit PosixFileSink(int fd) : fd_(fd) {}
 
     int write(std::string_view bytes) override {
@@ -59,7 +61,7 @@ public:
 
     int close() override { return fd_.close(); }
 
-private:
+  private:
     // A full disk can take a line in part: the part is cut off again, so that a file stopped by a failed
     // write ends with the last whole line before it.
     void takeBack(std::size_t bytes) {
@@ -146,7 +148,8 @@ bool PosixFileSystem::removeDirectory(std::string_view name) {
     if (name.empty()) return false;
     const std::string path = systemName(name);
     // The current directory cannot be removed, whatever name it is given.
-    struct stat target {}, current {};
+    struct stat target {};
+    struct stat current {};
     if (::stat(path.c_str(), &target) == 0 && ::stat(".", &current) == 0 && target.st_dev == current.st_dev &&
         target.st_ino == current.st_ino) {
         return false;

@@ -9,7 +9,7 @@ namespace kit {
 
 /// A file open for writing. Every call reports 0 or the system's error number.
 class FileSink {
-public:
+  public:
     virtual ~FileSink() = default;
     /// Writes all of `bytes` through to the file at once, so that no line waits in a buffer; when that
     /// fails, none of them stays in the file.
@@ -20,7 +20,7 @@ public:
 /// What the programs need of the file system, relative to the current directory. Names are given in
 /// code page 437 as typed and passed on unchanged but for their encoding.
 class FileSystem {
-public:
+  public:
     virtual ~FileSystem() = default;
 
     struct Created {
@@ -42,7 +42,7 @@ public:
 
 /// The file system of the machine, through the process's current directory.
 class PosixFileSystem final : public FileSystem {
-public:
+  public:
     /// Before an existing file that holds something is emptied, its content is copied whole to NAME~,
     /// replacing an older copy, so that a file answered anew by mistake can be had back. When the copy
     /// cannot be made, the file is left as it was and the create fails with the copy's error; a file that

@@ -14,8 +14,8 @@ constexpr char32_t kCtrlC = 3;
 constexpr char32_t kDelete = 127;
 
 // Scan codes of the letters a-z, for Alt with a letter.
-constexpr std::array<std::uint8_t, 26> kLetterScanCodes = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
-                                                           49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
+constexpr std::array<std::uint8_t, 26> kLetterScanCodes = {
+    30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50, 49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
 
 // Alt with the other keys that have a scan code of their own with Alt: the digits and the punctuation keys
 // of the US keyboard, shifted or not (the PC's Alt ignores Shift), Enter and Backspace.
@@ -24,14 +24,18 @@ struct AltKey {
     std::uint8_t scan;
 };
 constexpr AltKey kAltKeys[] = {
-    {.characters = U"1!", .scan = 120},  {.characters = U"2@", .scan = 121},  {.characters = U"3#", .scan = 122},
-    {.characters = U"4$", .scan = 123},  {.characters = U"5%", .scan = 124},  {.characters = U"6^", .scan = 125},
-    {.characters = U"7&", .scan = 126},  {.characters = U"8*", .scan = 127},  {.characters = U"9(", .scan = 128},
-    {.characters = U"0)", .scan = 129},  {.characters = U"-_", .scan = 130},  {.characters = U"=+", .scan = 131},
-    {.characters = U"[{", .scan = 26},   {.characters = U"]}", .scan = 27},   {.characters = U";:", .scan = 39},
-    {.characters = U"'\"", .scan = 40},  {.characters = U"`~", .scan = 41},   {.characters = U"\\|", .scan = 43},
-    {.characters = U",<", .scan = 51},   {.characters = U".>", .scan = 52},   {.characters = U"/?", .scan = 53},
-    {.characters = U"\r", .scan = 28},   {.characters = U"\b\x7f", .scan = 14},
+    {.characters = U"1!", .scan = 120},    {.characters = U"2@", .scan = 121},
+    {.characters = U"3#", .scan = 122},    {.characters = U"4$", .scan = 123},
+    {.characters = U"5%", .scan = 124},    {.characters = U"6^", .scan = 125},
+    {.characters = U"7&", .scan = 126},    {.characters = U"8*", .scan = 127},
+    {.characters = U"9(", .scan = 128},    {.characters = U"0)", .scan = 129},
+    {.characters = U"-_", .scan = 130},    {.characters = U"=+", .scan = 131},
+    {.characters = U"[{", .scan = 26},     {.characters = U"]}", .scan = 27},
+    {.characters = U";:", .scan = 39},     {.characters = U"'\"", .scan = 40},
+    {.characters = U"`~", .scan = 41},     {.characters = U"\\|", .scan = 43},
+    {.characters = U",<", .scan = 51},     {.characters = U".>", .scan = 52},
+    {.characters = U"/?", .scan = 53},     {.characters = U"\r", .scan = 28},
+    {.characters = U"\b\x7f", .scan = 14},
 };
 
 // The keys without a character: their scan code alone, with Ctrl and with Alt. A modifier without a code
@@ -63,11 +67,11 @@ struct ModifiableKey {
     Kind kind;
 };
 constexpr ModifiableKey kModifiableKeys[] = {
-    {.capability = "kUP", .kind = Kind::Up},       {.capability = "kDN", .kind = Kind::Down},
-    {.capability = "kLFT", .kind = Kind::Left},    {.capability = "kRIT", .kind = Kind::Right},
-    {.capability = "kHOM", .kind = Kind::Home},    {.capability = "kEND", .kind = Kind::End},
-    {.capability = "kPRV", .kind = Kind::PageUp},  {.capability = "kNXT", .kind = Kind::PageDown},
-    {.capability = "kIC", .kind = Kind::Insert},   {.capability = "kDC", .kind = Kind::Delete},
+    {.capability = "kUP", .kind = Kind::Up},      {.capability = "kDN", .kind = Kind::Down},
+    {.capability = "kLFT", .kind = Kind::Left},   {.capability = "kRIT", .kind = Kind::Right},
+    {.capability = "kHOM", .kind = Kind::Home},   {.capability = "kEND", .kind = Kind::End},
+    {.capability = "kPRV", .kind = Kind::PageUp}, {.capability = "kNXT", .kind = Kind::PageDown},
+    {.capability = "kIC", .kind = Kind::Insert},  {.capability = "kDC", .kind = Kind::Delete},
 };
 
 std::optional<std::uint8_t> altScanCode(char32_t c) {
@@ -82,9 +86,9 @@ std::optional<std::uint8_t> altScanCode(char32_t c) {
 // F1-F10 start at 59, Shift-F1 at 84, Ctrl-F1 at 94, Alt-F1 at 104; F11 and F12 come after, at 133.
 std::optional<std::uint8_t> functionScanCode(int number) {
     struct Range {
-        int first;      // the terminal's number of F1 in this group
-        int scanF1;     // scan code of F1
-        int scanF11;    // scan code of F11
+        int first;    // the terminal's number of F1 in this group
+        int scanF1;   // scan code of F1
+        int scanF11;  // scan code of F11
     };
     constexpr Range kGroups[] = {{1, 59, 133}, {13, 84, 135}, {25, 94, 137}, {49, 104, 139}};
     for (const Range& group : kGroups) {
@@ -144,8 +148,9 @@ std::vector<ModifiedKeyName> modifiedKeyNames() {
         // xterm's suffix is 1 + the modifiers held: 1 Shift, 2 Alt, 4 Ctrl.
         for (int suffix = 3; suffix <= 8; ++suffix) {
             const int modifiers = suffix - 1;
-            names.push_back({.capability = base.capability + std::to_string(suffix),
-                             .key = {.kind = base.kind, .alt = (modifiers & 2) != 0, .ctrl = (modifiers & 4) != 0}});
+            names.push_back(
+                {.capability = base.capability + std::to_string(suffix),
+                 .key = {.kind = base.kind, .alt = (modifiers & 2) != 0, .ctrl = (modifiers & 4) != 0}});
         }
     }
     return names;

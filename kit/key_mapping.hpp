@@ -22,11 +22,11 @@ struct TerminalKey {
         PageDown,
         Insert,
         Delete,
-        Centre,     ///< the middle key of the keypad
+        Centre,  ///< the middle key of the keypad
         Backspace,
         KeypadEnter,
-        BackTab,    ///< Shift-Tab
-        Function,   ///< F`number`: 1-12 plain, 13-24 with Shift, 25-36 with Ctrl, 49-60 with Alt
+        BackTab,   ///< Shift-Tab
+        Function,  ///< F`number`: 1-12 plain, 13-24 with Shift, 25-36 with Ctrl, 49-60 with Alt
     };
     Kind kind = Kind::Character;
     char32_t character = 0;

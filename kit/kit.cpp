@@ -21,7 +21,9 @@ void Kit::clearArea(Rect area, Colour background) {
     console_.clearWindow();
 }
 
-void Kit::clearScreen(Colour background) { clearArea(kWholeScreen, background); }
+void Kit::clearScreen(Colour background) {
+    clearArea(kWholeScreen, background);
+}
 
 void Kit::drawPanel(Rect panel, Colour background, Colour foreground) {
     clearArea(panel.shifted(1, 1), Colour::Black);
@@ -34,22 +36,34 @@ void Kit::openTextArea(Rect area) {
     console_.clearWindow();
 }
 
-void Kit::setForeground(Colour foreground) { console_.setForeground(number(foreground)); }
+void Kit::setForeground(Colour foreground) {
+    console_.setForeground(number(foreground));
+}
 
 void Kit::writeLine(std::string_view text) {
     console_.write(text);
     console_.write("\r\n");
 }
 
-void Kit::writeText(std::string_view text) { console_.write(text); }
+void Kit::writeText(std::string_view text) {
+    console_.write(text);
+}
 
-void Kit::writeBlankLine() { console_.write("\r\n"); }
+void Kit::writeBlankLine() {
+    console_.write("\r\n");
+}
 
-void Kit::writeSpacerLine() { console_.write(" \r\n"); }
+void Kit::writeSpacerLine() {
+    console_.write(" \r\n");
+}
 
-Answer Kit::askLine() { return console_.readLine(); }
+Answer Kit::askLine() {
+    return console_.readLine();
+}
 
-std::uint8_t Kit::askKey() { return console_.readKey(); }
+std::uint8_t Kit::askKey() {
+    return console_.readKey();
+}
 
 void Kit::enterTextBlock(ObjectFile& file, char addKey, char closeKey, bool spaceFirst) {
     for (;;) {

@@ -21,7 +21,7 @@ bool sortsAfterZero(std::string_view answer);
 /// The operations every screen, dialogue and object file is made of. Console and file failures end the
 /// program with the runtime error stop; Ctrl-Break with the Ctrl-Break stop.
 class Kit {
-public:
+  public:
     Kit(Console& console, FileSystem& files) : console_(console), files_(files) {}
 
     Console& console() { return console_; }
@@ -64,7 +64,7 @@ public:
     void writeKeywordLine(ObjectFile& file, std::string_view keyword, std::string_view answer);
     void closeObjectFile(ObjectFile& file);
 
-private:
+  private:
     enum class FileOperation { Create = 1, Write = 2, Close = 3 };
     [[noreturn]] void fileFailure(FileOperation operation, int error, int line);
 

@@ -10,7 +10,7 @@ namespace kit {
 /// The text file written for one object: created or emptied, written line by line, each line ended by
 /// CR LF and written through at once, then closed. Made and written only through the `Kit`.
 class ObjectFile {
-public:
+  public:
     ObjectFile() = default;
     ObjectFile(ObjectFile&&) noexcept = default;
     ObjectFile& operator=(ObjectFile&&) noexcept = default;
@@ -19,7 +19,7 @@ public:
     /// How many lines have been written.
     int lines() const { return lines_; }
 
-private:
+  private:
     friend class Kit;
     explicit ObjectFile(std::unique_ptr<FileSink> sink) : sink_(std::move(sink)) {}
 

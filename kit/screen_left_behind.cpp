@@ -8,7 +8,9 @@
 namespace kit {
 namespace {
 
-bool blank(Cell cell) { return cell.code == ' ' || cell.code == 0; }
+bool blank(Cell cell) {
+    return cell.code == ' ' || cell.code == 0;
+}
 
 bool coloured(const LeftBehindTerminal& terminal) {
     return std::ranges::any_of(terminal.attributes, [](const std::string& bytes) { return !bytes.empty(); });
@@ -27,7 +29,8 @@ std::string glyph(std::uint8_t code, bool unicode) {
     return std::string(1, code >= 32 && code < 127 ? static_cast<char>(code) : '?');
 }
 
-std::string lineBytes(const std::array<Cell, kColumns>& row, const LeftBehindTerminal& terminal, bool colours) {
+std::string lineBytes(const std::array<Cell, kColumns>& row, const LeftBehindTerminal& terminal,
+                      bool colours) {
     const bool whole = colours && terminal.wholeLines;
     int length = kColumns;
     if (!whole) {

@@ -16,9 +16,9 @@ struct LeftBehindTerminal {
     std::string reset{};       ///< ends every attribute and colour
     std::string clearToEnd{};  ///< clears the line from the cursor on, of what a program before left there
     std::string up{};          ///< moves the cursor one line up; empty when the terminal cannot
-    bool wholeLines = false;  ///< the 80th cell of a line leaves the cursor on that line, so that a line
-                              ///< of 80 cells and a line end make one line
-    int lines = kLines;       ///< the terminal's height
+    bool wholeLines = false;   ///< the 80th cell of a line leaves the cursor on that line, so that a line
+                               ///< of 80 cells and a line end make one line
+    int lines = kLines;        ///< the terminal's height
 };
 
 /// The bytes that leave the cells in the terminal, from the start of the terminal's current line on, and

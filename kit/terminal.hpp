@@ -26,7 +26,7 @@ struct KeyEvent {
 /// What the console needs of the device it runs on. The real terminal and the scripted terminal of the
 /// tests implement it; nothing above the console sees either.
 class Terminal {
-public:
+  public:
     virtual ~Terminal() = default;
 
     /// Presents the cells, with the cursor at `cursor`.

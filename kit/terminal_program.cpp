@@ -52,8 +52,8 @@ int runOnTerminal(std::string_view program, const std::function<int(Console&, Fi
     std::fwrite(screen.data(), 1, screen.size(), stdout);
     std::fflush(stdout);
     if (!failure.empty()) {
-        std::fprintf(stderr, "%.*s: unexpected failure: %s\n", static_cast<int>(program.size()), program.data(),
-                     failure.c_str());
+        std::fprintf(stderr, "%.*s: unexpected failure: %s\n", static_cast<int>(program.size()),
+                     program.data(), failure.c_str());
     }
     return status;
 }

@@ -51,6 +51,8 @@ int takeStopSignal() {
     return signal;
 }
 
-bool stopSignalPending() { return gStopSignal != 0; }
+bool stopSignalPending() {
+    return gStopSignal != 0;
+}
 
 }  // namespace kit

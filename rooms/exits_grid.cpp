@@ -59,6 +59,7 @@ struct DirectionRow {
     bool finishedRuleFirst = false;
 };
 
+// clang-format off
 constexpr DirectionRow kDirections[] = {
     {.key = '1', .direction = Direction::Enter,
      .question = {{"To which room does this path lead?"}, "ENTER ", kDotPrompt}, .finishedRuleFirst = true},
@@ -85,6 +86,7 @@ constexpr DirectionRow kDirections[] = {
     {.key = 'w', .direction = Direction::West,
      .question = {{"To which room does this western exit go to?"}, "WEST ", kDotPromptAfterBlank}},
 };
+// clang-format on
 
 // The special dialogue.
 
@@ -114,6 +116,7 @@ constexpr kit::Framing kFinishFraming{.blankLinesBefore = 0, .blankLineAfter = t
 
 // The notices.
 
+// clang-format off
 constexpr std::string_view kNoMoreChangesLines[] = {
     "", "You cannot make any more changes.", "", "Press a key to continue.", ""};
 constexpr std::string_view kNoMoreChangesWinLines[] = {
@@ -136,6 +139,7 @@ constexpr std::string_view kDirectionsFinishedLines[] = {
 constexpr std::string_view kAlreadySetLines[] = {
     "", "You have already set this direction.", "", "You cannot have one direction going to two rooms.", "",
     "Press a key to continue."};
+// clang-format on
 
 constexpr Notice kNoMoreChanges{
     .panel = kFlatNoticePanel, .textArea = kNoticeArea, .lines = kNoMoreChangesLines};
@@ -187,6 +191,7 @@ struct GridRule {
     bool consumesKey = false;
 };
 
+// clang-format off
 constexpr GridRule kPropertyRules[] = {
     {.key = '8', .when = anyOf(kFinished, kSpecial, RoomFlag::GameEndWritten),
      .does = Action::ShowNotice, .notice = &kNoMoreChanges},
@@ -213,23 +218,30 @@ constexpr GridRule kPropertyRules[] = {
     {.key = 'p', .when = anyOf(kFinished, kSpecial), .does = Action::ShowNotice, .notice = &kNoMoreSpecials},
     {.key = 'p', .when = noneOf(kFinished, kSpecial), .does = Action::MakeSpecial},
 };
+// clang-format on
 
 // The three rules of a direction, made from its row.
 
 constexpr GridRule askDirection(const DirectionRow& row) {
     const RoomFlag written = writtenFlag(row.direction);
-    return {.key = row.key, .when = noneOf(written, kFinished), .does = Action::AskQuestion,
-            .question = &row.question, .sets = written, .consumesKey = true};
+    return {.key = row.key,
+            .when = noneOf(written, kFinished),
+            .does = Action::AskQuestion,
+            .question = &row.question,
+            .sets = written,
+            .consumesKey = true};
 }
 
 constexpr GridRule directionAlreadySet(const DirectionRow& row) {
-    return {.key = row.key, .when = anyOf(writtenFlag(row.direction)), .does = Action::ShowNotice,
+    return {.key = row.key,
+            .when = anyOf(writtenFlag(row.direction)),
+            .does = Action::ShowNotice,
             .notice = &kAlreadySet};
 }
 
 constexpr GridRule directionsAreFinished(const DirectionRow& row) {
-    return {.key = row.key, .when = anyOf(kFinished), .does = Action::ShowNotice,
-            .notice = &kDirectionsFinished};
+    return {
+        .key = row.key, .when = anyOf(kFinished), .does = Action::ShowNotice, .notice = &kDirectionsFinished};
 }
 
 constexpr std::size_t kRuleCount = std::size(kPropertyRules) + 3 * std::size(kDirections);

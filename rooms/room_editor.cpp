@@ -26,12 +26,9 @@ constexpr SchemeColour kMenuBarText = kit::roles::kPanelText;
 constexpr SchemeColour kMenuBarHighlight{Colour::Black, Colour::Cyan};
 
 constexpr kit::BarPiece kMenuBar[] = {
-    {.text = "    D", .highlighted = true},
-    {.text = "irections.               "},
-    {.text = "M", .highlighted = true},
-    {.text = "iscellaneous.            "},
-    {.text = "Q", .highlighted = true},
-    {.text = "uit."},
+    {.text = "    D", .highlighted = true}, {.text = "irections.               "},
+    {.text = "M", .highlighted = true},     {.text = "iscellaneous.            "},
+    {.text = "Q", .highlighted = true},     {.text = "uit."},
 };
 
 // The description menu, drawn over the room menu bar.
@@ -91,8 +88,8 @@ constexpr DescriptionBlock kSpecialDescription{
 
 constexpr std::string_view kNotFinishedLines[] = {
     "", "", "You have not finished programing all ", "your directions yet.", "", "Press a key to continue."};
-constexpr std::string_view kSpecialNotYetLines[] = {
-    "", "You cannot Enter a special description yet.", "", "Press a key to continue."};
+constexpr std::string_view kSpecialNotYetLines[] = {"", "You cannot Enter a special description yet.", "",
+                                                    "Press a key to continue."};
 
 constexpr kit::Notice kNotFinished{
     .panel = kNoticePanel, .textArea = kNoticeArea, .lines = kNotFinishedLines};

@@ -52,7 +52,9 @@ enum class RoomFlag : std::uint8_t {
 inline constexpr std::size_t kRoomFlagCount = 18;
 
 /// The flag's bit in a `RoomFlags`.
-constexpr std::size_t bitOf(RoomFlag flag) { return static_cast<std::size_t>(flag); }
+constexpr std::size_t bitOf(RoomFlag flag) {
+    return static_cast<std::size_t>(flag);
+}
 
 /// The written flag of the direction.
 constexpr RoomFlag writtenFlag(Direction direction) {

@@ -29,8 +29,8 @@ The keys of every screen, the files and the exit statuses: man agt-designer
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (const auto status = kit::answerCommandLine(kDesigner, {argv, static_cast<std::size_t>(argc)}, std::cout,
-                                                   std::cerr)) {
+    if (const auto status =
+            kit::answerCommandLine(kDesigner, {argv, static_cast<std::size_t>(argc)}, std::cout, std::cerr)) {
         return *status;
     }
     // Without a terminal there is no graphics screen for the logo: the designer ends at once, silently.

@@ -101,6 +101,7 @@ struct MenuRow {
 };
 
 // Written in the tools panel itself, from its top-left cell.
+// clang-format off
 constexpr MenuRow kToolRows[] = {
     {.blankBefore = true, .key = '1', .label = {" 1: Make a ", " directory."},
      .action = runDirectoryTool<kMakeDirectory>},
@@ -109,6 +110,7 @@ constexpr MenuRow kToolRows[] = {
     {.blankBefore = true, .key = '3', .label = {" 3: Change current", " directory."},
      .action = runDirectoryTool<kChangeDirectory>},
 };
+// clang-format on
 
 // Written in the menu's text area, which they overfill by one line: the area scrolls once, at the line end
 // before the last row, which has none.

@@ -21,7 +21,9 @@ StrokeFont loadedOrPlain(const std::filesystem::path& file) {
     return font ? std::move(*font) : plainFont();
 }
 
-int rounded(double pixels) { return static_cast<int>(std::lround(pixels)); }
+int rounded(double pixels) {
+    return static_cast<int>(std::lround(pixels));
+}
 
 }  // namespace
 
@@ -37,7 +39,9 @@ bool GraphicsScreen::open() {
     return true;
 }
 
-void GraphicsScreen::close() { console_.closeGraphics(); }
+void GraphicsScreen::close() {
+    console_.closeGraphics();
+}
 
 void GraphicsScreen::clear() {
     bitmap_.clear();
@@ -70,13 +74,21 @@ int GraphicsScreen::textWidth(std::string_view text) const {
     return rounded(units * pixelsWide());
 }
 
-int GraphicsScreen::textHeight() const { return rounded((font().bottom() - font().top()) * pixelsHigh()) + 1; }
+int GraphicsScreen::textHeight() const {
+    return rounded((font().bottom() - font().top()) * pixelsHigh()) + 1;
+}
 
-const StrokeFont& GraphicsScreen::font() const { return fonts_[static_cast<std::size_t>(style_.face)]; }
+const StrokeFont& GraphicsScreen::font() const {
+    return fonts_[static_cast<std::size_t>(style_.face)];
+}
 
-double GraphicsScreen::pixelsWide() const { return kDesignPixelsWide * style_.wide.value(); }
+double GraphicsScreen::pixelsWide() const {
+    return kDesignPixelsWide * style_.wide.value();
+}
 
-double GraphicsScreen::pixelsHigh() const { return kDesignPixelsHigh * style_.high.value(); }
+double GraphicsScreen::pixelsHigh() const {
+    return kDesignPixelsHigh * style_.high.value();
+}
 
 void GraphicsScreen::drawText(Point at, std::string_view text) {
     if (at.x < 0 || at.y < 0 || at.x + textWidth(text) > Bitmap::kWidth ||
@@ -130,8 +142,12 @@ void GraphicsScreen::plot(int x, int y) {
     bitmap_.set(x, y);
 }
 
-void GraphicsScreen::show() { console_.showGraphics(bitmap_); }
+void GraphicsScreen::show() {
+    console_.showGraphics(bitmap_);
+}
 
-std::filesystem::path installedFontFolder() { return DESIGNER_FONT_DIR; }
+std::filesystem::path installedFontFolder() {
+    return DESIGNER_FONT_DIR;
+}
 
 }  // namespace kit

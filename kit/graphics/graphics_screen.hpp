@@ -43,9 +43,9 @@ struct TextStyle {
 /// The 640 x 200 graphics screen of the logo, drawn into a bitmap with the Hershey fonts and shown through
 /// the console after every drawing operation.
 class GraphicsScreen {
-public:
+  public:
     /// Draws on the graphics screen of `console`'s terminal with the .jhf fonts of `fontFolder` (rowmant,
-    /// rowmans and gothiceng), read here; a font that cannot be loaded is replaced by the plain built-in font.
+    /// rowmans and gothiceng), read here; a font that cannot be loaded is replaced by plainFont().
     GraphicsScreen(Console& console, const std::filesystem::path& fontFolder);
 
     /// Switches the terminal to the graphics screen and shows it cleared; false when it has none.
@@ -74,7 +74,7 @@ public:
     /// True when something drawn since the screen was opened reached outside it and was cut off.
     bool clipped() const { return clipped_; }
 
-private:
+  private:
     const StrokeFont& font() const;
     double pixelsWide() const;
     double pixelsHigh() const;

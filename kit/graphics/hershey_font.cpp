@@ -15,7 +15,9 @@ constexpr std::string_view kPenUp = " R";
 constexpr std::size_t kNumberColumns = 5;
 constexpr std::size_t kCountColumns = 3;
 
-bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
+bool isLineEnd(char c) {
+    return c == '\n' || c == '\r';
+}
 
 std::optional<std::size_t> pairCount(std::string_view columns) {
     const std::size_t first = columns.find_first_not_of(' ');

@@ -27,7 +27,7 @@ struct Glyph {
 
 /// A stroked font for the characters 32 to 126.
 class StrokeFont {
-public:
+  public:
     static constexpr int kFirst = 32;
     static constexpr int kLast = 126;
     static constexpr std::size_t kGlyphs = kLast - kFirst + 1;
@@ -42,7 +42,7 @@ public:
     int top() const { return top_; }
     int bottom() const { return bottom_; }
 
-private:
+  private:
     explicit StrokeFont(std::vector<Glyph> glyphs);
 
     std::vector<Glyph> glyphs_;

@@ -9,6 +9,7 @@ namespace {
 
 // Each glyph is a list of grid points, a column 0-4 and a row 0-9 each; a comma lifts the pen. Row 0 is
 // the top of a capital, row 7 the baseline, rows 8 and 9 hang below it.
+// clang-format off
 constexpr std::array<std::string_view, StrokeFont::kGlyphs> kGlyphs = {
     "",                                                   // space
     "20 25, 27",                                          // !
@@ -82,6 +83,7 @@ constexpr std::array<std::string_view, StrokeFont::kGlyphs> kGlyphs = {
     "10 21 22 33 24 26 17",                               // }
     "04 13 33 42",                                        // ~
 };
+// clang-format on
 
 // The grid in font units: capitals 21 units high from -12 to the baseline at 9, like the Hershey fonts'.
 constexpr int kLeftColumn = -6;
@@ -89,7 +91,9 @@ constexpr int kTopRow = -12;
 constexpr int kStep = 3;
 constexpr int kHalfWidth = 8;
 
-int digit(char c) { return c - '0'; }
+int digit(char c) {
+    return c - '0';
+}
 
 Glyph glyphFrom(std::string_view points) {
     Glyph glyph{.left = -kHalfWidth, .right = kHalfWidth, .strokes = {{}}};

@@ -61,11 +61,12 @@ TEST(CommandLine, HelpAndVersionAnswerAndAnythingElseIsRefusedWithoutWritingAFil
         std::string name;  // the name it is started by
         std::vector<std::string> arguments;
         int status;
-        std::string outStart;  // what standard output begins with
+        std::string outStart;    // what standard output begins with
         std::string manualPage;  // the page that --help names, "" for no help
         std::string err;
     };
     const std::string kVersion = std::string(" (agt-designer) ") + DESIGNER_VERSION + "\n";
+    // clang-format off
     const Case cases[] = {
         {DESIGNER_PATH, "designer", {"--help"}, 0, helpStart("designer"), "man agt-designer", ""},
         {DESIGNER_PATH, "designer", {"--version"}, 0, "designer" + kVersion, "", ""},
@@ -85,6 +86,7 @@ TEST(CommandLine, HelpAndVersionAnswerAndAnythingElseIsRefusedWithoutWritingAFil
         {FINISHER_PATH, "agt-finisher", {"--versoin"}, 2, "", "",
          usageError("agt-finisher", "unknown option '--versoin'")},
     };
+    // clang-format on
     testing_support::TempDirectory outputs;
     for (const Case& c : cases) {
         std::string trace = c.name;
@@ -100,7 +102,8 @@ TEST(CommandLine, HelpAndVersionAnswerAndAnythingElseIsRefusedWithoutWritingAFil
         }
         if (!c.manualPage.empty()) {
             EXPECT_NE(outcome.out.find(c.manualPage), std::string::npos) << outcome.out;
-            EXPECT_NE(outcome.out.find("The terminal: at least 80 columns"), std::string::npos) << outcome.out;
+            EXPECT_NE(outcome.out.find("The terminal: at least 80 columns"), std::string::npos)
+                << outcome.out;
         }
         // Not a file, game.inf least of all: the directory it ran in stays empty.
         EXPECT_TRUE(fs::is_empty(directory.path()));

@@ -24,12 +24,14 @@ struct PlacedText {
 
 // The main menu's texts where its panels put them.
 constexpr PlacedText kMenuTexts[] = {
-    {8, 9, "[R]oom Design."},        {8, 10, "[N]oun Design."},      {8, 11, "[C]reature Design."},
-    {8, 12, "[T]itle Screen."},      {8, 13, "                   "}, {8, 14, "[M]essages."},
-    {8, 15, "c[O]mmands."},          {8, 16, "                   "}, {8, 17, "[E]xit to DOS."},
-    {51, 9, " 1: Make a "},          {51, 10, " directory."},        {51, 12, " 2: Remove a "},
-    {51, 13, " directory."},         {51, 15, " 3: Change current"}, {51, 16, " directory."},
-    {9, 22, " Your current directory is:"},
+    {8, 9, "[R]oom Design."},       {8, 10, "[N]oun Design."},
+    {8, 11, "[C]reature Design."},  {8, 12, "[T]itle Screen."},
+    {8, 13, "                   "}, {8, 14, "[M]essages."},
+    {8, 15, "c[O]mmands."},         {8, 16, "                   "},
+    {8, 17, "[E]xit to DOS."},      {51, 9, " 1: Make a "},
+    {51, 10, " directory."},        {51, 12, " 2: Remove a "},
+    {51, 13, " directory."},        {51, 15, " 3: Change current"},
+    {51, 16, " directory."},        {9, 22, " Your current directory is:"},
 };
 
 struct CellColour {
@@ -84,7 +86,7 @@ bool showsFreeSpacePanel(const PtySession& session) {
 enum class Scheme { Monochrome, Colour };
 
 class DesignerEndToEnd : public ::testing::Test {
-protected:
+  protected:
     TempDirectory directory;
     PtySession designer{programIn(DESIGNER_PATH, directory.path())};
 
@@ -160,8 +162,9 @@ TEST_F(DesignerEndToEnd, MonochromeStartUpShowsTheMenuAndEEndsWithZero) {
     ASSERT_NO_FATAL_FAILURE(chooseScheme(Scheme::Monochrome));
     for (const PlacedText& placed : kMenuTexts) {
         SCOPED_TRACE(placed.text);
-        EXPECT_EQ(designer.textAt(placed.column, placed.line, static_cast<int>(std::string(placed.text).size())),
-                  placed.text);
+        EXPECT_EQ(
+            designer.textAt(placed.column, placed.line, static_cast<int>(std::string(placed.text).size())),
+            placed.text);
     }
     EXPECT_TRUE(showsFreeSpacePanel(designer)) << designer.screenText();
     const std::string path = std::filesystem::canonical(directory.path()).string();
@@ -228,7 +231,9 @@ TEST_F(DesignerEndToEnd, CtrlCDuringTheSplashEndsWith255BeforeTheMenu) {
         int texts = 0;
         for (int line = 1; line <= session.rows(); ++line) {
             const std::string text = session.lineText(line);
-            for (auto at = text.find("ZOKRAM"); at != std::string::npos; at = text.find("ZOKRAM", at + 1)) ++texts;
+            for (auto at = text.find("ZOKRAM"); at != std::string::npos; at = text.find("ZOKRAM", at + 1)) {
+                ++texts;
+            }
         }
         return texts >= 2;
     })) << designer.screenText();

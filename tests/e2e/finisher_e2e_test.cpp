@@ -14,7 +14,7 @@ constexpr const char* kFirstQuestion = "In which room does your game start?";
 constexpr const char* kClosingKeyQuestion = " Press a key to finish compiling game.";
 
 class FinisherEndToEnd : public ::testing::Test {
-protected:
+  protected:
     TempDirectory directory;
     PtySession finisher{programIn(FINISHER_PATH, directory.path())};
 
@@ -43,14 +43,17 @@ TEST_F(FinisherEndToEnd, ExampleAnswersWriteGameInfAndLeaveTheInstructions) {
     }
     ASSERT_TRUE(shows(finisher, kClosingKeyQuestion));
     ASSERT_TRUE(settles(finisher));
-    EXPECT_EQ(gameInfo(), "\r\nSTARTING_ROOM 1\r\n\r\nMAXIMUM_SCORE 250\r\n\r\nRESURRECTION_ROOM 1\r\n\r\nMAX_LIVES 3\r\n");
+    EXPECT_EQ(
+        gameInfo(),
+        "\r\nSTARTING_ROOM 1\r\n\r\nMAXIMUM_SCORE 250\r\n\r\nRESURRECTION_ROOM 1\r\n\r\nMAX_LIVES 3\r\n");
 
     finisher.send("x");
     ExitStatus status;
     ASSERT_TRUE(ends(finisher, status));
     EXPECT_TRUE(status.exitedWith(0)) << status;
     EXPECT_EQ(gameInfo(),
-              "\r\nSTARTING_ROOM 1\r\n\r\nMAXIMUM_SCORE 250\r\n\r\nRESURRECTION_ROOM 1\r\n\r\nMAX_LIVES 3\r\n\r\n\r\n");
+              "\r\nSTARTING_ROOM 1\r\n\r\nMAXIMUM_SCORE 250\r\n\r\nRESURRECTION_ROOM 1\r\n\r\n"
+              "MAX_LIVES 3\r\n\r\n\r\n");
     expectTerminalGivenBack();
     const char* kLeftOnScreen[] = {
         "",
@@ -80,9 +83,8 @@ TEST_F(FinisherEndToEnd, QuestionScreenColours) {
         int line;
         int background;
     } kCells[] = {
-        {"screen", 1, 1, 7},   {"screen", 80, 25, 7},  {"panel", 10, 5, 1},
-        {"panel", 70, 20, 1},  {"text area", 11, 6, 1}, {"shadow", 71, 21, 0},
-        {"shadow", 11, 21, 0}, {"shadow", 71, 6, 0},
+        {"screen", 1, 1, 7},     {"screen", 80, 25, 7}, {"panel", 10, 5, 1},   {"panel", 70, 20, 1},
+        {"text area", 11, 6, 1}, {"shadow", 71, 21, 0}, {"shadow", 11, 21, 0}, {"shadow", 71, 6, 0},
     };
     for (const auto& cell : kCells) {
         SCOPED_TRACE(cell.what);
@@ -112,6 +114,7 @@ TEST_F(FinisherEndToEnd, TooSmallATerminalShowsANoticeAndKeepsWhatIsTyped) {
 }
 
 TEST_F(FinisherEndToEnd, SignalsEndItWithTheTerminalGivenBack) {
+    // clang-format off
     const struct {
         int signal;
         bool exited;
@@ -123,6 +126,7 @@ TEST_F(FinisherEndToEnd, SignalsEndItWithTheTerminalGivenBack) {
         {SIGQUIT, true, 128 + SIGQUIT},
         {SIGABRT, false, 0},
     };
+    // clang-format on
     for (const auto& row : kSignals) {
         SCOPED_TRACE(strsignal(row.signal));
         PtySession session(programIn(FINISHER_PATH, directory.path()));

@@ -25,7 +25,8 @@ PtyProgram shell(const std::string& script) {
 }
 
 TEST(PtySession, ShowsTextAtItsPlaceWithItsColoursAndAttributes) {
-    PtySession session(shell(R"(printf '\033[3;5H\033[1;5;38;5;124;48;5;19mHi\033[0m \342\226\221\342\240\277 \033[31;42mX\033[0m   ')"));
+    PtySession session(shell(
+        R"(printf '\033[3;5H\033[1;5;38;5;124;48;5;19mHi\033[0m \342\226\221\342\240\277 \033[31;42mX\033[0m   ')"));
     ASSERT_TRUE(session.waitForExit()->exitedWith(0)) << session.screenText();
 
     EXPECT_EQ(session.lineText(3), "    Hi ░⠿ X");

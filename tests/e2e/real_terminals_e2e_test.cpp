@@ -92,7 +92,8 @@ TEST(AtEightyByTwentyFour, TheFinisherAsksItsQuestionsAndLeavesItsInstructions) 
     PtySession finisher(sized(programIn(FINISHER_PATH, directory.path()), 80, 24));
     ASSERT_NO_FATAL_FAILURE(answerTheFinisher(finisher));
     EXPECT_EQ(readFile(directory.path() / "game.inf"),
-              "\r\nSTARTING_ROOM 1\r\n\r\nMAXIMUM_SCORE 1\r\n\r\nRESURRECTION_ROOM 1\r\n\r\nMAX_LIVES 1\r\n\r\n\r\n");
+              "\r\nSTARTING_ROOM 1\r\n\r\nMAXIMUM_SCORE 1\r\n\r\nRESURRECTION_ROOM 1\r\n\r\n"
+              "MAX_LIVES 1\r\n\r\n\r\n");
     EXPECT_EQ(finisher.lineText(3), " To compile the game make sure the file COMPILE.EXE is in the current");
     expectTerminalGivenBack(finisher);
 }
@@ -150,7 +151,8 @@ TEST(UnusableTerminal, IsRefusedWithALineAndStatusOne) {
     const Case cases[] = {
         {DESIGNER_PATH, "designer", "TERM=dumb", "designer: the terminal 'dumb' cannot move its cursor"},
         {FINISHER_PATH, "finisher", "TERM=dumb", "finisher: the terminal 'dumb' cannot move its cursor"},
-        {FINISHER_PATH, "finisher", "TERM=no-such-terminal", "finisher: cannot use the terminal 'no-such-terminal'"},
+        {FINISHER_PATH, "finisher", "TERM=no-such-terminal",
+         "finisher: cannot use the terminal 'no-such-terminal'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " with " + c.term);

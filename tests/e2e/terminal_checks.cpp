@@ -11,12 +11,14 @@ struct Rgb {
 };
 
 // The console's 16 colours as a colour graphics adapter shows them.
+// clang-format off
 constexpr std::array<Rgb, 16> kConsoleColours = {{
     {0, 0, 0}, {0, 0, 170}, {0, 170, 0}, {0, 170, 170},
     {170, 0, 0}, {170, 0, 170}, {170, 85, 0}, {170, 170, 170},
     {85, 85, 85}, {85, 85, 255}, {85, 255, 85}, {85, 255, 255},
     {255, 85, 85}, {255, 85, 255}, {255, 255, 85}, {255, 255, 255},
 }};
+// clang-format on
 
 }  // namespace
 
@@ -57,7 +59,8 @@ bool showsBraille(const PtySession& session) {
 
 ::testing::AssertionResult shows(PtySession& session, std::string_view text) {
     if (session.waitForText(text)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "\"" << text << "\" never appeared; the screen:\n" << session.screenText();
+    return ::testing::AssertionFailure() << "\"" << text << "\" never appeared; the screen:\n"
+                                         << session.screenText();
 }
 
 ::testing::AssertionResult settles(PtySession& session) {
@@ -69,7 +72,8 @@ bool showsBraille(const PtySession& session) {
 ::testing::AssertionResult ends(PtySession& session, ExitStatus& status) {
     const auto ended = session.waitForExit();
     if (!ended) {
-        return ::testing::AssertionFailure() << "the program did not end; the screen:\n" << session.screenText();
+        return ::testing::AssertionFailure() << "the program did not end; the screen:\n"
+                                             << session.screenText();
     }
     status = *ended;
     return ::testing::AssertionSuccess();

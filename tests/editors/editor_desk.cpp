@@ -105,7 +105,8 @@ std::vector<std::string> keyQuestionsAnswered(std::vector<std::string> script, c
 }
 
 void expectKeyQuestions(RunEditor run, kit::Denial denial, const std::vector<std::string>& script,
-                        const std::string& fileName, const std::string& head, const std::vector<KeyRule>& rules) {
+                        const std::string& fileName, const std::string& head,
+                        const std::vector<KeyRule>& rules) {
     for (const KeyRule& rule : rules) {
         for (const char key : {'y', 'n', 'Y', 'N', 'x'}) {
             SCOPED_TRACE(std::string(rule.lastPromptLine) + " answered " + key);

@@ -85,7 +85,8 @@ struct KeyRule {
 /// (a space written at its start) or an empty line (nothing written), told apart by the attribute the
 /// space is written in.
 void expectKeyQuestions(RunEditor run, kit::Denial denial, const std::vector<std::string>& script,
-                        const std::string& fileName, const std::string& head, const std::vector<KeyRule>& rules);
+                        const std::string& fileName, const std::string& head,
+                        const std::vector<KeyRule>& rules);
 
 /// The names of the files and folders in the desk's directory.
 std::vector<std::string> fileNames(const Desk& desk);

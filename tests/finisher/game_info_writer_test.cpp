@@ -21,12 +21,14 @@ using Answers = std::array<std::string, 4>;
 constexpr int kTextColumn = 11;
 
 // A screen line of the question screen with `text` starting in the text area's first column.
-std::string inTextArea(const std::string& text) { return std::string(kTextColumn - 1, ' ') + text; }
+std::string inTextArea(const std::string& text) {
+    return std::string(kTextColumn - 1, ' ') + text;
+}
 
 // The file's first eight lines, written by the time the closing key is asked for.
 std::string keywordLines(const Answers& a) {
-    return "\r\nSTARTING_ROOM " + a[0] + "\r\n\r\nMAXIMUM_SCORE " + a[1] + "\r\n\r\nRESURRECTION_ROOM " + a[2] +
-           "\r\n\r\nMAX_LIVES " + a[3] + "\r\n";
+    return "\r\nSTARTING_ROOM " + a[0] + "\r\n\r\nMAXIMUM_SCORE " + a[1] + "\r\n\r\nRESURRECTION_ROOM " +
+           a[2] + "\r\n\r\nMAX_LIVES " + a[3] + "\r\n";
 }
 
 void typeAnswers(Desk& desk, const Answers& answers) {
@@ -71,7 +73,8 @@ TEST(GameInfoWriter, TheExampleByteForByte) {
     desk.terminal.line("1").line("250").line("1").line("3").key(' ');
     finisher::runGameInfoWriter(desk.kit);
     EXPECT_EQ(desk.file("game.inf"),
-              "\r\nSTARTING_ROOM 1\r\n\r\nMAXIMUM_SCORE 250\r\n\r\nRESURRECTION_ROOM 1\r\n\r\nMAX_LIVES 3\r\n\r\n\r\n");
+              "\r\nSTARTING_ROOM 1\r\n\r\nMAXIMUM_SCORE 250\r\n\r\nRESURRECTION_ROOM 1\r\n\r\n"
+              "MAX_LIVES 3\r\n\r\n\r\n");
 }
 
 TEST(GameInfoWriter, AnyKeyFinishes) {
@@ -124,6 +127,7 @@ TEST(GameInfoWriter, TheTextAreaHasScrolledWhenTheClosingKeyIsAskedFor) {
     Desk desk;
     ASSERT_TRUE(runUntilClosingKey(desk, {"1", "250", "42", "3"})) << desk.console.dump();
     // Eighteen lines went into fourteen: the first question and its answer have scrolled out.
+    // clang-format off
     const std::array<std::string, 25> expected = {
         "", "", "", "", "",
         inTextArea("250"),
@@ -142,8 +146,10 @@ TEST(GameInfoWriter, TheTextAreaHasScrolledWhenTheClosingKeyIsAskedFor) {
         "",
         "", "", "", "", "", "",
     };
+    // clang-format on
     for (int line = 1; line <= 25; ++line) {
-        EXPECT_EQ(desk.screenLine(line), expected[line - 1]) << "line " << line << "\n" << desk.console.dump();
+        EXPECT_EQ(desk.screenLine(line), expected[line - 1]) << "line " << line << "\n"
+                                                             << desk.console.dump();
     }
     EXPECT_EQ(desk.console.window(), (kit::Rect{.left = 11, .top = 6, .right = 69, .bottom = 19}));
     EXPECT_EQ(desk.console.cursor(), (kit::Position{kTextColumn, 19}));
@@ -164,15 +170,17 @@ TEST(GameInfoWriter, ColoursKeepTheForegroundOfTheStart) {
         SCOPED_TRACE(c.name);
         Desk desk;
         if (c.startForeground) desk.console.setForeground(*c.startForeground);
-        const auto attribute = [&](std::uint8_t background) { return kit::Attribute{c.expected, background}; };
+        const auto attribute = [&](std::uint8_t background) {
+            return kit::Attribute{c.expected, background};
+        };
 
         ASSERT_TRUE(runUntilClosingKey(desk, {"1", "250", "1", "3"})) << desk.console.dump();
         const std::pair<kit::Position, std::uint8_t> cells[] = {
-            {{1, 1}, 7},   {{80, 25}, 7},  {{10, 21}, 7}, {{72, 21}, 7}, {{71, 22}, 7},  // screen
-            {{71, 6}, 0},  {{71, 21}, 0},  {{11, 21}, 0}, {{40, 21}, 0},                 // shadow
-            {{10, 5}, 1},  {{70, 5}, 1},   {{10, 20}, 1}, {{70, 20}, 1},                 // panel
-            {{11, 6}, 1},  {{69, 19}, 1},                                                // text area
-            {{11, 12}, 1}, {{12, 16}, 1},  {{11, 13}, 1},                                // its texts
+            {{1, 1}, 7},   {{80, 25}, 7}, {{10, 21}, 7}, {{72, 21}, 7}, {{71, 22}, 7},  // screen
+            {{71, 6}, 0},  {{71, 21}, 0}, {{11, 21}, 0}, {{40, 21}, 0},                 // shadow
+            {{10, 5}, 1},  {{70, 5}, 1},  {{10, 20}, 1}, {{70, 20}, 1},                 // panel
+            {{11, 6}, 1},  {{69, 19}, 1},                                               // text area
+            {{11, 12}, 1}, {{12, 16}, 1}, {{11, 13}, 1},                                // its texts
         };
         for (auto [cell, background] : cells) {
             EXPECT_EQ(desk.attributeAt(cell.column, cell.line), attribute(background))
@@ -184,7 +192,8 @@ TEST(GameInfoWriter, ColoursKeepTheForegroundOfTheStart) {
         typeAnswers(finished, {"1", "250", "1", "3"});
         finished.terminal.key('x');
         finisher::runGameInfoWriter(finished.kit);
-        for (auto cell : {kit::Position{1, 1}, kit::Position{2, 3}, kit::Position{40, 12}, kit::Position{80, 25}}) {
+        for (auto cell :
+             {kit::Position{1, 1}, kit::Position{2, 3}, kit::Position{40, 12}, kit::Position{80, 25}}) {
             EXPECT_EQ(finished.attributeAt(cell.column, cell.line), attribute(0))
                 << "closing screen, column " << cell.column << ", line " << cell.line;
         }
@@ -211,7 +220,8 @@ TEST(GameInfoWriter, TheClosingScreenHoldsTheInstructions) {
     for (int line = 1; line <= 25; ++line) {
         const bool instruction = line >= 3 && line <= 10;
         EXPECT_EQ(desk.console.lineText(line), padded(instruction ? instructions[line - 3] : ""))
-            << "line " << line << "\n" << desk.console.dump();
+            << "line " << line << "\n"
+            << desk.console.dump();
     }
     EXPECT_EQ(desk.console.window(), kit::kWholeScreen);
     EXPECT_EQ(desk.console.cursor(), (kit::Position{1, 11}));
@@ -259,16 +269,18 @@ TEST(GameInfoWriter, AFailedWriteStopsAtOnce) {
     struct Case {
         const char* name;
         int failingWrite;
-        std::string kept;           // the file's bytes after the stop
-        kit::Position errorAt;      // where the error line starts
+        std::string kept;       // the file's bytes after the stop
+        kit::Position errorAt;  // where the error line starts
         std::string error;
     };
+    // clang-format off
     const Case cases[] = {
         {"the second answer's empty line", 3, "\r\nSTARTING_ROOM 1\r\n", {kTextColumn, 12},
          "Runtime error 101 at 0002:0003."},
         {"the first line after the closing key", 9, keywordLines({"1", "250", "1", "3"}), {1, 3},
          "Runtime error 101 at 0002:0009."},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Desk desk;
@@ -294,7 +306,8 @@ TEST(GameInfoWriter, TheFileIsClosedBeforeTheInstructionsAppear) {
 
     EXPECT_EQ(stopCode(desk.kit), 101);
     EXPECT_EQ(desk.file("game.inf"), keywordLines({"1", "250", "1", "3"}) + "\r\n\r\n");
-    EXPECT_EQ(desk.console.lineText(3).substr(0, 31), "Runtime error 101 at 0003:000A.") << desk.console.dump();
+    EXPECT_EQ(desk.console.lineText(3).substr(0, 31), "Runtime error 101 at 0003:000A.")
+        << desk.console.dump();
     EXPECT_EQ(desk.console.cursor(), (kit::Position{1, 4}));
 }
 

@@ -239,9 +239,10 @@ TEST_F(GatherProgram, UsageAndVersionNameTheProgramAsItWasStarted) {
     std::ostringstream err;
     const std::vector<std::string_view> help = {"--help"};
     EXPECT_EQ(gather::runGather(help, out, err, "", "agt-gather"), gather::kClean);
-    EXPECT_TRUE(out.str().starts_with("Usage: agt-gather [--check] [--strict] [--map]\n"
-                                      "                  [-C DIRECTORY | --directory=DIRECTORY]\n"
-                                      "       agt-gather --help | --version\n\n"))
+    EXPECT_TRUE(
+        out.str().starts_with("Usage: agt-gather [--check] [--strict] [--map]\n"
+                              "                  [-C DIRECTORY | --directory=DIRECTORY]\n"
+                              "       agt-gather --help | --version\n\n"))
         << out.str();
     out.str("");
     const std::vector<std::string_view> version = {"--version"};
@@ -249,7 +250,8 @@ TEST_F(GatherProgram, UsageAndVersionNameTheProgramAsItWasStarted) {
     EXPECT_TRUE(out.str().starts_with("agt-gather ")) << out.str();
     const std::vector<std::string_view> bad = {"--frob"};
     EXPECT_EQ(gather::runGather(bad, out, err, "", "agt-gather"), gather::kBadUsage);
-    EXPECT_EQ(err.str(), "agt-gather: unknown option '--frob'\nTry 'agt-gather --help' for more information.\n");
+    EXPECT_EQ(err.str(),
+              "agt-gather: unknown option '--frob'\nTry 'agt-gather --help' for more information.\n");
 }
 
 // The map: map.dot always, map.svg by the dot that the search path finds.

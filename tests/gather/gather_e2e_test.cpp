@@ -210,32 +210,39 @@ TEST(GatherEndToEnd, AGameMadeWithTheDesignerAndTheFinisherGathersWithoutErrorOr
 
     const Output gathered = runGatherIn(directory.path());
     EXPECT_EQ(gathered.status, 0);
-    EXPECT_EQ(gathered.text,
-              "200.non:14: note: a READ description (TEXT) without READABLE: GAME.DAT gets READABLE before this "
-              "noun's END_NOUN, so that the game shows it\n"
-              "1.cmd:2: note: \"rub\" is not one of AGT's verbs: GAME.DAT declares it as "
-              "DUMMY_VERB1\ngather: 0 errors, 0 warnings, 2 notes: wrote GAME.DAT, GAME.CMD, GAME.MSG and "
-              "GAME.TTL (2 rooms, 1 noun, 1 creature, 1 message, 1 command)\n");
+    EXPECT_EQ(
+        gathered.text,
+        "200.non:14: note: a READ description (TEXT) without READABLE: GAME.DAT gets READABLE before this "
+        "noun's END_NOUN, so that the game shows it\n"
+        "1.cmd:2: note: \"rub\" is not one of AGT's verbs: GAME.DAT declares it as "
+        "DUMMY_VERB1\ngather: 0 errors, 0 warnings, 2 notes: wrote GAME.DAT, GAME.CMD, GAME.MSG and "
+        "GAME.TTL (2 rooms, 1 noun, 1 creature, 1 message, 1 command)\n");
 
     const auto file = [&](const char* name) { return readFile(directory.path() / name); };
     // The object files, as the designer and the finisher wrote them from the keys of the real terminal.
     const std::pair<const char*, std::string> objectFiles[] = {
-        {"2.dta", "ROOM 2\r\nHall\r\nNORTH 3\r\nEND_ROOM\r\n\r\n\r\nROOM_DESCR 2\r\nA bare hall.\r\n"
-                  "END_ROOM_DESCR\r\n\r\n"},
-        {"3.dta", "ROOM 3\r\nCave\r\nSOUTH 2\r\nEND_ROOM\r\n\r\n\r\nROOM_DESCR 3\r\nA damp cave.\r\n"
-                  "END_ROOM_DESCR\r\n\r\n"},
-        {"200.non", "NOUN 200\r\nlamp\r\nbrass\r\nA brass lamp.\r\nSIZE 2\r\nWEIGHT 1\r\nLOCATION 2\r\n"
-                    "IS_LIGHT\r\nPOINTS 5\r\nPOSITION on the floor\r\nSINGULAR\r\nEND_NOUN\r\n\r\n"
-                    "TEXT 200\r\nMade in Taiwan.\r\nEND_TEXT\r\n\r\n\r\n"
-                    "NOUN_DESCR 200\r\nAn old brass lamp.\r\nEND_NOUN_DESCR\r\n\r\n"},
-        {"c300.chr", "CREATURE 300\r\ntroll\r\nugly\r\nAn ugly troll.\r\nLOCATION  3\r\nWEAPON 200\r\nMALE\r\n"
-                     "END_CREATURE\r\n\r\nCREATURE_DESCR 300\r\nIt blocks the way.\r\nEND_CREATURE_DESCR\r\n"},
+        {"2.dta",
+         "ROOM 2\r\nHall\r\nNORTH 3\r\nEND_ROOM\r\n\r\n\r\nROOM_DESCR 2\r\nA bare hall.\r\n"
+         "END_ROOM_DESCR\r\n\r\n"},
+        {"3.dta",
+         "ROOM 3\r\nCave\r\nSOUTH 2\r\nEND_ROOM\r\n\r\n\r\nROOM_DESCR 3\r\nA damp cave.\r\n"
+         "END_ROOM_DESCR\r\n\r\n"},
+        {"200.non",
+         "NOUN 200\r\nlamp\r\nbrass\r\nA brass lamp.\r\nSIZE 2\r\nWEIGHT 1\r\nLOCATION 2\r\n"
+         "IS_LIGHT\r\nPOINTS 5\r\nPOSITION on the floor\r\nSINGULAR\r\nEND_NOUN\r\n\r\n"
+         "TEXT 200\r\nMade in Taiwan.\r\nEND_TEXT\r\n\r\n\r\n"
+         "NOUN_DESCR 200\r\nAn old brass lamp.\r\nEND_NOUN_DESCR\r\n\r\n"},
+        {"c300.chr",
+         "CREATURE 300\r\ntroll\r\nugly\r\nAn ugly troll.\r\nLOCATION  3\r\nWEAPON 200\r\nMALE\r\n"
+         "END_CREATURE\r\n\r\nCREATURE_DESCR 300\r\nIt blocks the way.\r\nEND_CREATURE_DESCR\r\n"},
         {"1.mes", "MESSAGE 1\r\nThe lamp glows.\r\nEND_MESSAGE\r\n"},
         {"game.ttl", "THE BRASS LAMP\r\n"},
-        {"1.cmd", "\r\nCOMMAND rub lamp\r\nAtlocation 2\r\nPrintMessage 1\r\nGoToRoom 3\r\ndonewithturn\r\n"
-                  "END_COMMAND\r\n"},
-        {"game.inf", "\r\nSTARTING_ROOM 2\r\n\r\nMAXIMUM_SCORE 5\r\n\r\nRESURRECTION_ROOM 2\r\n\r\nMAX_LIVES 3\r\n"
-                     "\r\n\r\n"},
+        {"1.cmd",
+         "\r\nCOMMAND rub lamp\r\nAtlocation 2\r\nPrintMessage 1\r\nGoToRoom 3\r\ndonewithturn\r\n"
+         "END_COMMAND\r\n"},
+        {"game.inf",
+         "\r\nSTARTING_ROOM 2\r\n\r\nMAXIMUM_SCORE 5\r\n\r\nRESURRECTION_ROOM 2\r\n\r\nMAX_LIVES 3\r\n"
+         "\r\n\r\n"},
     };
     for (const auto& [name, bytes] : objectFiles) EXPECT_EQ(file(name), bytes) << name;
 

@@ -74,8 +74,8 @@ TEST(GatherRobustness, AFileCutShortAtAnyByteIsReportedAndNothingIsWritten) {
             SCOPED_TRACE(whole.name + " cut to " + std::to_string(length) + " bytes");
             const auto gathering = gather::gatherGame(files);
             expectFindingsInsideTheFiles(gathering, files);
-            // A body that is not closed would take in the next block: an error. A file with nothing in it, or a
-            // description block missing at the end, only leaves the game without it: a warning at least.
+            // A body that is not closed would take in the next block: an error. A file with nothing in it, or
+            // a description block missing at the end, only leaves the game without it: a warning at least.
             const bool blank = files[i].bytes.find_first_not_of(" \t\r\n") == std::string::npos;
             if (blank && endOfKeyword(whole, false) > 0) {
                 EXPECT_TRUE(hasFindingIn(gathering, whole.name, Severity::Warning));

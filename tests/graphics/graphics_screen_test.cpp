@@ -34,7 +34,8 @@ Box inkBox(const Bitmap& bitmap) {
     for (int y = 0; y < Bitmap::kHeight; ++y) {
         for (int x = 0; x < Bitmap::kWidth; ++x) {
             if (!bitmap.pixel(x, y)) continue;
-            box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
+            box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
+                   std::max(box.bottom, y)};
         }
     }
     return box;
@@ -115,7 +116,8 @@ TEST_F(GraphicsScreenTest, SizesGrowFromTheDesignSize) {
 }
 
 TEST_F(GraphicsScreenTest, RectangleIsItsOutlineInEitherCornerOrder) {
-    const std::pair<Point, Point> corners[] = {{{10, 20}, {15, 23}}, {{15, 23}, {10, 20}}, {{15, 20}, {10, 23}}};
+    const std::pair<Point, Point> corners[] = {
+        {{10, 20}, {15, 23}}, {{15, 23}, {10, 20}}, {{15, 20}, {10, 23}}};
     for (const auto& [from, to] : corners) {
         SCOPED_TRACE(testing::Message() << from.x << "," << from.y << " " << to.x << "," << to.y);
         screen.clear();

@@ -88,7 +88,8 @@ TEST_F(LogoScreenTest, ACursorKeyLeavesItsScanCodeForTheNextRead) {
 }
 
 TEST_F(LogoScreenTest, EveryTextStaysOnTheScreen) {
-    for (const std::filesystem::path& folder : {kit::installedFontFolder(), std::filesystem::path("/nonexistent")}) {
+    for (const std::filesystem::path& folder :
+         {kit::installedFontFolder(), std::filesystem::path("/nonexistent")}) {
         SCOPED_TRACE(folder.string());
         script.key(' ');
         kit::GraphicsScreen screen(console, folder);

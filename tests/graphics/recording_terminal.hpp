@@ -18,7 +18,7 @@ struct TerminalCall {
 /// Passes everything on to a scripted terminal and writes down, in order, the graphics calls, the delays
 /// and the key reads, with each bitmap shown.
 class RecordingTerminal final : public kit::Terminal {
-public:
+  public:
     explicit RecordingTerminal(ScriptedTerminal& script) : script_(script) {}
 
     const std::vector<TerminalCall>& calls() const { return calls_; }
@@ -37,7 +37,7 @@ public:
     void showGraphics(const kit::Bitmap& bitmap) override;
     void closeGraphics() override;
 
-private:
+  private:
     ScriptedTerminal& script_;
     std::vector<TerminalCall> calls_;
 };

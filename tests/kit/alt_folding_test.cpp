@@ -11,9 +11,15 @@ using kit::TerminalKey;
 using kit::TerminalRead;
 using Kind = TerminalKey::Kind;
 
-constexpr TerminalKey character(char32_t c) { return {.kind = Kind::Character, .character = c}; }
-constexpr TerminalKey alt(char32_t c) { return {.kind = Kind::Character, .character = c, .alt = true}; }
-constexpr TerminalKey named(Kind kind) { return {.kind = kind}; }
+constexpr TerminalKey character(char32_t c) {
+    return {.kind = Kind::Character, .character = c};
+}
+constexpr TerminalKey alt(char32_t c) {
+    return {.kind = Kind::Character, .character = c, .alt = true};
+}
+constexpr TerminalKey named(Kind kind) {
+    return {.kind = kind};
+}
 constexpr TerminalKey kEsc = character(27);
 constexpr TerminalRead kNoKey = std::nullopt;
 
@@ -57,24 +63,29 @@ TEST(AltFolding, AnEscFollowedAtOnceByALetterOrDigitIsAltWithIt) {
         {"Esc and a tilde", {kEsc, character('~')}, {alt('~')}},
         {"Esc and DEL", {kEsc, character(127)}, {alt(127)}},
         {"Esc and Ctrl-H", {kEsc, character(8)}, {alt(8)}},
-        {"Esc and the Backspace key", {kEsc, named(Kind::Backspace)},
+        {"Esc and the Backspace key",
+         {kEsc, named(Kind::Backspace)},
          {TerminalKey{.kind = Kind::Backspace, .alt = true}}},
         {"Esc and a space", {kEsc, character(' ')}, {kEsc, character(' ')}},
         {"Esc and Tab", {kEsc, character('\t')}, {kEsc, character('\t')}},
         {"Esc and Ctrl-C", {kEsc, character(3)}, {kEsc, character(3)}},
         {"Esc and an accented letter", {kEsc, character(U'é')}, {kEsc, character(U'é')}},
         {"Esc and Up", {kEsc, named(Kind::Up)}, {kEsc, named(Kind::Up)}},
-        {"Esc and F1", {kEsc, TerminalKey{.kind = Kind::Function, .number = 1}},
+        {"Esc and F1",
+         {kEsc, TerminalKey{.kind = Kind::Function, .number = 1}},
          {kEsc, TerminalKey{.kind = Kind::Function, .number = 1}}},
         {"Esc twice", {kEsc, kEsc}, {kEsc, kEsc}},
         {"Esc twice and a letter", {kEsc, kEsc, character('a')}, {kEsc, alt('a')}},
-        {"the letter after an Alt letter stays a letter", {kEsc, character('a'), character('b')},
+        {"the letter after an Alt letter stays a letter",
+         {kEsc, character('a'), character('b')},
          {alt('a'), character('b')}},
         {"a letter and then Esc", {character('a'), kEsc}, {character('a'), kEsc}},
         {"a code that is no key gives nothing", {kNoKey}, {}},
-        {"a code that is no key ends the Esc before it", {kEsc, kNoKey, character('a')},
+        {"a code that is no key ends the Esc before it",
+         {kEsc, kNoKey, character('a')},
          {kEsc, character('a')}},
-        {"keys around a code that is no key", {character('a'), kNoKey, character('b')},
+        {"keys around a code that is no key",
+         {character('a'), kNoKey, character('b')},
          {character('a'), character('b')}},
     };
     for (const Case& c : cases) {

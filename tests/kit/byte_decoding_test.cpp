@@ -57,7 +57,8 @@ TEST(ByteDecoding, UTF8SequencesAreTheirCharactersOtherBytesTheirCodePage437Char
 TEST(ByteDecoding, EveryByteThatFormsNoUTF8TypesItsOwnCode) {
     for (int code = 128; code < 256; ++code) {
         SCOPED_TRACE(code);
-        const std::u32string characters = kit::charactersOfTypedBytes(std::string(1, static_cast<char>(code)));
+        const std::u32string characters =
+            kit::charactersOfTypedBytes(std::string(1, static_cast<char>(code)));
         ASSERT_EQ(characters.size(), 1u);
         const kit::TerminalKey key{.kind = kit::TerminalKey::Kind::Character, .character = characters[0]};
         EXPECT_EQ(kit::consoleKey(key), kit::KeyEvent::character(static_cast<std::uint8_t>(code)));

@@ -19,7 +19,9 @@ struct ConsoleTest : ::testing::Test {
     ScriptedTerminal terminal;
     Console console{terminal};
 
-    std::string text(int line, int from, int to) const { return console.lineText(line).substr(from - 1, to - from + 1); }
+    std::string text(int line, int from, int to) const {
+        return console.lineText(line).substr(from - 1, to - from + 1);
+    }
 };
 
 TEST_F(ConsoleTest, StartsWithTheWholeScreenAndTheAttributeUnderTheCursor) {
@@ -31,8 +33,8 @@ TEST_F(ConsoleTest, StartsWithTheWholeScreenAndTheAttributeUnderTheCursor) {
 TEST_F(ConsoleTest, InvalidWindowsAreIgnored) {
     console.setWindow({10, 5, 20, 8});
     console.gotoXY(3, 2);
-    const Rect invalid[] = {{10, 9, 20, 8}, {21, 5, 20, 8}, {0, 5, 20, 8}, {10, 0, 20, 8}, {10, 5, 81, 8},
-                            {10, 5, 20, 26}};
+    const Rect invalid[] = {{10, 9, 20, 8}, {21, 5, 20, 8}, {0, 5, 20, 8},
+                            {10, 0, 20, 8}, {10, 5, 81, 8}, {10, 5, 20, 26}};
     for (Rect r : invalid) {
         SCOPED_TRACE(testing::Message() << r.left << "," << r.top << "," << r.right << "," << r.bottom);
         console.setWindow(r);
@@ -177,7 +179,9 @@ struct LineCase {
     std::string echo;  // columns 1-12 of line 1
 };
 
-kit::KeyEvent k(std::uint8_t code) { return kit::KeyEvent::character(code); }
+kit::KeyEvent k(std::uint8_t code) {
+    return kit::KeyEvent::character(code);
+}
 std::vector<kit::KeyEvent> typed(std::string_view text) {
     std::vector<kit::KeyEvent> keys;
     for (char c : text) keys.push_back(k(static_cast<std::uint8_t>(c)));
@@ -189,6 +193,7 @@ std::vector<kit::KeyEvent> operator+(std::vector<kit::KeyEvent> a, const std::ve
 }
 
 TEST_F(ConsoleTest, LineEditor) {
+    // clang-format off
     const LineCase cases[] = {
         {"Enter at once gives the empty line", {}, "", "            "},
         {"typed as it is", typed(" 12 Abc"), " 12 Abc", " 12 Abc     "},
@@ -202,6 +207,7 @@ TEST_F(ConsoleTest, LineEditor) {
          "ab          "},
         {"characters above 127", typed("\x82\xdb"), "\x82\xdb", "\x82\xdb          "},
     };
+    // clang-format on
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.what);
         ScriptedTerminal keys;
@@ -216,7 +222,7 @@ TEST_F(ConsoleTest, LineEditor) {
 
 TEST_F(ConsoleTest, LineEditorCopiesBackFromTheLineBefore) {
     terminal.line("hello world");
-    terminal.type("J\x04\x04").key('\r');   // Ctrl-D twice: the next characters of the line before
+    terminal.type("J\x04\x04").key('\r');    // Ctrl-D twice: the next characters of the line before
     terminal.type("\x06").key('\r');         // Ctrl-F: the rest of the line before
     terminal.type("Jel\x06\x04").key('\r');  // nothing left to copy
     EXPECT_EQ(console.readLine(), "hello world");
@@ -254,8 +260,8 @@ TEST_F(ConsoleTest, ALineReadTakesTheScanCodeOfAKeyQuestionAsItsFirstCode) {
         {"F11 leaves 133, an a with a grave", 133, {}, "\x85"},
         {"Shift-Tab leaves 15, a control code", 15, typed("ok"), "ok"},
         {"Alt-R leaves 19, Ctrl-S: nothing to erase yet", 19, typed("ok"), "ok"},
-        {"keys without a character after it are ignored", 72, std::vector{kit::KeyEvent::extended(80)} + typed("i"),
-         "Hi"},
+        {"keys without a character after it are ignored", 72,
+         std::vector{kit::KeyEvent::extended(80)} + typed("i"), "Hi"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -15,9 +15,9 @@ TEST(Cp437, EveryCodeHasADistinctGlyph) {
 
 TEST(Cp437, TheCharactersTheProgramsDraw) {
     const std::pair<std::uint8_t, char32_t> cases[] = {
-        {176, U'░'}, {177, U'▒'}, {178, U'▓'}, {219, U'█'}, {201, U'╔'}, {205, U'═'}, {187, U'╗'},
-        {186, U'║'}, {200, U'╚'}, {188, U'╝'}, {179, U'│'}, {196, U'─'}, {193, U'┴'}, {194, U'┬'},
-        {130, U'é'}, {1, U'☺'},   {127, U'⌂'}, {'A', U'A'},
+        {176, U'░'}, {177, U'▒'}, {178, U'▓'}, {219, U'█'}, {201, U'╔'}, {205, U'═'},
+        {187, U'╗'}, {186, U'║'}, {200, U'╚'}, {188, U'╝'}, {179, U'│'}, {196, U'─'},
+        {193, U'┴'}, {194, U'┬'}, {130, U'é'}, {1, U'☺'},   {127, U'⌂'}, {'A', U'A'},
     };
     for (auto [code, glyph] : cases) {
         EXPECT_EQ(kit::unicodeOf(code), glyph) << int(code);

@@ -25,7 +25,9 @@ void writeFile(const std::string& name, const std::string& bytes) {
 
 std::vector<std::string> namesIn(const fs::path& directory) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(directory)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(directory)) {
+        names.push_back(entry.path().filename().string());
+    }
     std::ranges::sort(names);
     return names;
 }
@@ -40,7 +42,7 @@ int createAndWrite(kit::FileSystem& files, const std::string& name, const std::s
 }
 
 class PosixFileSystemCreate : public ::testing::Test {
-protected:
+  protected:
     testing_support::TempDirectory directory;
     kit::PosixFileSystem files;
 };
@@ -64,9 +66,9 @@ TEST_F(PosixFileSystemCreate, AFileThatHeldSomethingIsKeptAsItsNameWithATilde) {
         ASSERT_EQ(::stat((std::string(name) + "~").c_str(), &copy), 0);
         EXPECT_EQ(copy.st_mode & 0777, 0640u);
     }
-    EXPECT_EQ(namesIn(directory.path()), (std::vector<std::string>{"12.dta", "12.dta~", "c301.chr", "c301.chr~",
-                                                                   "game.inf", "game.inf~", "game.ttl",
-                                                                   "game.ttl~"}));
+    EXPECT_EQ(namesIn(directory.path()),
+              (std::vector<std::string>{"12.dta", "12.dta~", "c301.chr", "c301.chr~", "game.inf", "game.inf~",
+                                        "game.ttl", "game.ttl~"}));
 }
 
 TEST_F(PosixFileSystemCreate, AnEmptyOrAbsentFileLeavesNoCopy) {

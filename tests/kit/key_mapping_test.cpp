@@ -12,11 +12,21 @@ using kit::KeyEvent;
 using kit::TerminalKey;
 using Kind = TerminalKey::Kind;
 
-TerminalKey character(char32_t c, bool alt = false) { return {.kind = Kind::Character, .character = c, .alt = alt}; }
-TerminalKey named(Kind kind) { return {.kind = kind}; }
-TerminalKey withCtrl(Kind kind) { return {.kind = kind, .ctrl = true}; }
-TerminalKey withAlt(Kind kind) { return {.kind = kind, .alt = true}; }
-TerminalKey function(int number) { return {.kind = Kind::Function, .number = number}; }
+TerminalKey character(char32_t c, bool alt = false) {
+    return {.kind = Kind::Character, .character = c, .alt = alt};
+}
+TerminalKey named(Kind kind) {
+    return {.kind = kind};
+}
+TerminalKey withCtrl(Kind kind) {
+    return {.kind = kind, .ctrl = true};
+}
+TerminalKey withAlt(Kind kind) {
+    return {.kind = kind, .alt = true};
+}
+TerminalKey function(int number) {
+    return {.kind = Kind::Function, .number = number};
+}
 
 TEST(KeyMapping, TerminalKeysBecomeConsoleKeys) {
     struct Case {
@@ -111,13 +121,16 @@ TEST(KeyMapping, TerminalKeysBecomeConsoleKeys) {
         {"Alt-Page Down", withAlt(Kind::PageDown), KeyEvent::extended(161)},
         {"Alt-Insert", withAlt(Kind::Insert), KeyEvent::extended(162)},
         {"Alt-Delete", withAlt(Kind::Delete), KeyEvent::extended(163)},
-        {"Ctrl and Alt with Left is Alt-Left", {.kind = Kind::Left, .alt = true, .ctrl = true},
+        {"Ctrl and Alt with Left is Alt-Left",
+         {.kind = Kind::Left, .alt = true, .ctrl = true},
          KeyEvent::extended(155)},
         {"Alt-keypad centre has no code of its own", withAlt(Kind::Centre), KeyEvent::extended(76)},
         {"Ctrl-Shift-Tab is Shift-Tab", withCtrl(Kind::BackTab), KeyEvent::extended(15)},
-        {"Ctrl with a character changes nothing", {.kind = Kind::Character, .character = 'a', .ctrl = true},
+        {"Ctrl with a character changes nothing",
+         {.kind = Kind::Character, .character = 'a', .ctrl = true},
          KeyEvent::character('a')},
-        {"Ctrl-F1 comes by its number, not the flag", {.kind = Kind::Function, .number = 1, .ctrl = true},
+        {"Ctrl-F1 comes by its number, not the flag",
+         {.kind = Kind::Function, .number = 1, .ctrl = true},
          KeyEvent::extended(59)},
     };
     for (const Case& c : cases) {
@@ -133,22 +146,42 @@ TEST(KeyMapping, ModifiedKeyNamesGiveThePCsCodes) {
         KeyEvent expected;
     };
     const Case cases[] = {
-        {"kLFT5", KeyEvent::extended(115)}, {"kRIT5", KeyEvent::extended(116)}, {"kEND5", KeyEvent::extended(117)},
-        {"kNXT5", KeyEvent::extended(118)}, {"kHOM5", KeyEvent::extended(119)}, {"kPRV5", KeyEvent::extended(132)},
-        {"kUP5", KeyEvent::extended(141)},  {"kDN5", KeyEvent::extended(145)},  {"kIC5", KeyEvent::extended(146)},
-        {"kDC5", KeyEvent::extended(147)},  {"kHOM3", KeyEvent::extended(151)}, {"kUP3", KeyEvent::extended(152)},
-        {"kPRV3", KeyEvent::extended(153)}, {"kLFT3", KeyEvent::extended(155)}, {"kRIT3", KeyEvent::extended(157)},
-        {"kEND3", KeyEvent::extended(159)}, {"kDN3", KeyEvent::extended(160)},  {"kNXT3", KeyEvent::extended(161)},
-        {"kIC3", KeyEvent::extended(162)},  {"kDC3", KeyEvent::extended(163)},
+        {"kLFT5", KeyEvent::extended(115)},
+        {"kRIT5", KeyEvent::extended(116)},
+        {"kEND5", KeyEvent::extended(117)},
+        {"kNXT5", KeyEvent::extended(118)},
+        {"kHOM5", KeyEvent::extended(119)},
+        {"kPRV5", KeyEvent::extended(132)},
+        {"kUP5", KeyEvent::extended(141)},
+        {"kDN5", KeyEvent::extended(145)},
+        {"kIC5", KeyEvent::extended(146)},
+        {"kDC5", KeyEvent::extended(147)},
+        {"kHOM3", KeyEvent::extended(151)},
+        {"kUP3", KeyEvent::extended(152)},
+        {"kPRV3", KeyEvent::extended(153)},
+        {"kLFT3", KeyEvent::extended(155)},
+        {"kRIT3", KeyEvent::extended(157)},
+        {"kEND3", KeyEvent::extended(159)},
+        {"kDN3", KeyEvent::extended(160)},
+        {"kNXT3", KeyEvent::extended(161)},
+        {"kIC3", KeyEvent::extended(162)},
+        {"kDC3", KeyEvent::extended(163)},
         // Shift changes nothing; Ctrl and Alt together are Alt.
-        {"kLFT", KeyEvent::extended(75)},   {"kri", KeyEvent::extended(72)},    {"kind", KeyEvent::extended(80)},
-        {"kUP", KeyEvent::extended(72)},    {"kDC", KeyEvent::extended(83)},    {"kLFT4", KeyEvent::extended(155)},
-        {"kLFT6", KeyEvent::extended(115)}, {"kLFT7", KeyEvent::extended(155)}, {"kNXT8", KeyEvent::extended(161)},
+        {"kLFT", KeyEvent::extended(75)},
+        {"kri", KeyEvent::extended(72)},
+        {"kind", KeyEvent::extended(80)},
+        {"kUP", KeyEvent::extended(72)},
+        {"kDC", KeyEvent::extended(83)},
+        {"kLFT4", KeyEvent::extended(155)},
+        {"kLFT6", KeyEvent::extended(115)},
+        {"kLFT7", KeyEvent::extended(155)},
+        {"kNXT8", KeyEvent::extended(161)},
     };
     const std::vector<kit::ModifiedKeyName> names = kit::modifiedKeyNames();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.capability);
-        const auto named = std::ranges::find(names, std::string(c.capability), &kit::ModifiedKeyName::capability);
+        const auto named =
+            std::ranges::find(names, std::string(c.capability), &kit::ModifiedKeyName::capability);
         ASSERT_NE(named, names.end());
         EXPECT_EQ(kit::consoleKey(named->key), c.expected);
     }

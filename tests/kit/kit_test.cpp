@@ -10,9 +10,9 @@ using kit::Colour;
 
 TEST(SortsAfterZero, ComparesByCharacterCodes) {
     const std::pair<const char*, bool> cases[] = {
-        {"", false},  {"0", false}, {" 1", false}, {"-5", false}, {"+3", false}, {".", false},
-        {"/", false}, {"00", true}, {"05", true},  {"1", true},   {"abc", true}, {"0 ", true},
-        {":", true},  {"9", true},  {"\x82", true},
+        {"", false},   {"0", false}, {" 1", false}, {"-5", false}, {"+3", false},
+        {".", false},  {"/", false}, {"00", true},  {"05", true},  {"1", true},
+        {"abc", true}, {"0 ", true}, {":", true},   {"9", true},   {"\x82", true},
     };
     for (auto [answer, passes] : cases) {
         EXPECT_EQ(kit::sortsAfterZero(answer), passes) << '"' << answer << '"';

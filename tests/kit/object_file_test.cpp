@@ -27,7 +27,9 @@ struct DiskDesk {
     kit::PosixFileSystem files;
     kit::Kit kit{desk.console, files};
 
-    std::string file(const std::string& name) const { return testing_support::readFile(directory.path() / name); }
+    std::string file(const std::string& name) const {
+        return testing_support::readFile(directory.path() / name);
+    }
 };
 
 TEST(ObjectFile, LinesEndInCrLfAndHoldTheBytesAsTyped) {
@@ -133,7 +135,7 @@ TEST(RuntimeErrorStop, AFailedWriteKeepsTheLinesBeforeIt) {
 // While it lives, the files this process writes may grow to `bytes` only: a write past that fails with
 // EFBIG after writing what fits, as a full disk does.
 class FileSizeLimit {
-public:
+  public:
     explicit FileSizeLimit(rlim_t bytes) : previousAction_(std::signal(SIGXFSZ, SIG_IGN)) {
         ::getrlimit(RLIMIT_FSIZE, &previous_);
         const rlimit limit{bytes, previous_.rlim_max};
@@ -146,7 +148,7 @@ public:
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
-private:
+  private:
     rlimit previous_{};
     void (*previousAction_)(int);
 };
@@ -166,9 +168,9 @@ TEST(RuntimeErrorStop, ALineThatFitsOnlyInPartIsTakenBack) {
 
 TEST(RuntimeErrorStop, CodesOfTheSystemsErrors) {
     const std::tuple<int, bool, int> cases[] = {
-        {ENOENT, false, 3}, {ENOTDIR, false, 3}, {ENAMETOOLONG, false, 3}, {EMFILE, false, 4},
-        {ENFILE, false, 4}, {EACCES, false, 5},  {EPERM, false, 5},         {EISDIR, false, 5},
-        {ENOSPC, true, 101}, {EDQUOT, true, 101}, {EROFS, false, 150},     {ENXIO, false, 152},
+        {ENOENT, false, 3},  {ENOTDIR, false, 3},  {ENAMETOOLONG, false, 3}, {EMFILE, false, 4},
+        {ENFILE, false, 4},  {EACCES, false, 5},   {EPERM, false, 5},        {EISDIR, false, 5},
+        {ENOSPC, true, 101}, {EDQUOT, true, 101},  {EROFS, false, 150},      {ENXIO, false, 152},
         {EBADF, true, 103},  {ENOTSUP, true, 101}, {ENOTSUP, false, 5},
     };
     for (auto [error, writing, code] : cases) {

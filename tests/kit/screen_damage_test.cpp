@@ -53,7 +53,8 @@ TEST(ScreenDamage, TheRunsOfChangedCellsLineByLine) {
         {"the first and the last column", {{1, 1}, {1, 80}}, {{1, 1, 1}, {1, 80, 1}}},
         {"a run ends with its line", {{1, 80}, {2, 1}}, {{1, 80, 1}, {2, 1, 1}}},
         {"a whole line", wholeLine, {{5, 1, 80}}},
-        {"lines from the top, whatever the order of the changes", {{20, 5}, {2, 7}, {25, 80}},
+        {"lines from the top, whatever the order of the changes",
+         {{20, 5}, {2, 7}, {25, 80}},
          {{2, 7, 1}, {20, 5, 1}, {25, 80, 1}}},
     };
     for (const Case& c : cases) {

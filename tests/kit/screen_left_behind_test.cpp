@@ -15,7 +15,9 @@ using kit::LeftBehindTerminal;
 constexpr const char* kUp = "<up>";
 
 // A terminal without colours, with a cursor that can go up.
-LeftBehindTerminal plain(bool unicode = true) { return {.unicode = unicode, .up = kUp}; }
+LeftBehindTerminal plain(bool unicode = true) {
+    return {.unicode = unicode, .up = kUp};
+}
 
 // A terminal whose attribute bytes name the attribute, "<1F>", and whose reset is "<0>".
 LeftBehindTerminal coloured(bool wholeLines) {
@@ -66,9 +68,15 @@ TEST(ScreenLeftBehindBelowTheCursor, LinesBelowTheCursorAreWrittenAndTheCursorGo
         {"the prompt on line 7, six lines up from line 13", 13, 6, plain(), "\r" + times(6, kUp)},
         {"the prompt on the last line itself", 13, 12, plain(), "\r"},
         {"no way up: the prompt below the last line", 13, 6, {.unicode = true}, "\n"},
-        {"24 lines: line 1 has scrolled away, the prompt on line 2 at the top", 25, 1,
-         {.unicode = true, .up = kUp, .lines = 24}, "\r" + times(23, kUp)},
-        {"20 lines: up to the top of what it shows", 25, 1, {.unicode = true, .up = kUp, .lines = 20},
+        {"24 lines: line 1 has scrolled away, the prompt on line 2 at the top",
+         25,
+         1,
+         {.unicode = true, .up = kUp, .lines = 24},
+         "\r" + times(23, kUp)},
+        {"20 lines: up to the top of what it shows",
+         25,
+         1,
+         {.unicode = true, .up = kUp, .lines = 20},
          "\r" + times(19, kUp)},
     };
     for (const Case& c : cases) {
@@ -84,7 +92,9 @@ TEST(ScreenLeftBehindBelowTheCursor, LinesBelowTheCursorAreWrittenAndTheCursorGo
 }
 
 TEST_F(ScreenLeftBehind, WithoutUnicodeEveryCodeButPrintableASCIIIsAQuestionMark) {
-    console.write("\xC9\xCD\xBB" "ab\x01\x82");
+    console.write(
+        "\xC9\xCD\xBB"
+        "ab\x01\x82");
     console.gotoXY(1, 2);
     EXPECT_EQ(leftBehind(plain(true)), "╔═╗ab☺é\n\n");
     EXPECT_EQ(leftBehind(plain(false)), "???ab??\n\n");
@@ -100,7 +110,8 @@ TEST_F(ScreenLeftBehind, ColoursAsTheScreenShowedThemEndedBeforeEveryLineEnd) {
     const std::string firstLine = "<1F>ab<9E>!<07>" + std::string(77, ' ') + "<0>";
     const std::string blackLine = "<07>" + std::string(80, ' ') + "<0>";
     EXPECT_EQ(leftBehind(coloured(true)), firstLine + "\n" + blackLine + "\n");
-    EXPECT_EQ(leftBehind(coloured(false)), "<1F>ab<9E>!<0>\n\n") << "trailing blanks cut where a whole line would wrap";
+    EXPECT_EQ(leftBehind(coloured(false)), "<1F>ab<9E>!<0>\n\n")
+        << "trailing blanks cut where a whole line would wrap";
 
     // What a program before left on the terminal's lines goes, but for a line written whole.
     LeftBehindTerminal clearing = coloured(true);

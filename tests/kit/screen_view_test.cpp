@@ -13,9 +13,9 @@ TEST(ScreenView, TheCursorsLineAndAsMuchAsFitsAroundIt) {
         ScreenView view;
     };
     const Case cases[] = {
-        {25, 1, {1, 25}},  {25, 25, {1, 25}}, {60, 25, {1, 25}}, {24, 1, {1, 24}},  {24, 17, {1, 24}},
-        {24, 24, {1, 24}}, {24, 25, {2, 24}}, {20, 20, {1, 20}}, {20, 21, {2, 20}}, {20, 25, {6, 20}},
-        {1, 13, {13, 1}},
+        {25, 1, {1, 25}},  {25, 25, {1, 25}}, {60, 25, {1, 25}}, {24, 1, {1, 24}},
+        {24, 17, {1, 24}}, {24, 24, {1, 24}}, {24, 25, {2, 24}}, {20, 20, {1, 20}},
+        {20, 21, {2, 20}}, {20, 25, {6, 20}}, {1, 13, {13, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.terminalLines << " lines, the cursor on line " << c.cursorLine);

@@ -1,5 +1,6 @@
-// The programs of the installed package, run once each in a pseudo-terminal of 80 x 25 (scripts/check-package):
-// installed_programs DESIGNER FINISHER
+// The programs of the installed package, run once each in a pseudo-terminal of 80 x 25 by
+// scripts/check-package:
+//   installed_programs DESIGNER FINISHER
 // The designer goes through its start-up to the main menu and leaves it with e; the finisher takes four
 // answers and writes game.inf. Says what it waited for, with the screen, when a step fails.
 #include <cstdio>
@@ -36,7 +37,9 @@ bool showsLogo(const PtySession& session) {
             const auto lead = static_cast<unsigned char>(text[i]);
             const auto second = static_cast<unsigned char>(text[i + 1]);
             const auto third = static_cast<unsigned char>(text[i + 2]);
-            if (lead == 0xE2 && second >= 0xA0 && second <= 0xA3 && !(second == 0xA0 && third == 0x80)) return true;
+            if (lead == 0xE2 && second >= 0xA0 && second <= 0xA3 && !(second == 0xA0 && third == 0x80)) {
+                return true;
+            }
         }
     }
     return false;
@@ -94,7 +97,8 @@ void runFinisher(const std::string& path, const std::filesystem::path& directory
         throw Failed("no closing instructions; the screen:\n" + finisher.screenText());
     }
     if (testing_support::readFile(directory / "game.inf") != kGameInfo) {
-        throw Failed("game.inf is not as answered: \"" + testing_support::readFile(directory / "game.inf") + "\"");
+        throw Failed("game.inf is not as answered: \"" + testing_support::readFile(directory / "game.inf") +
+                     "\"");
     }
 }
 

@@ -13,6 +13,7 @@ namespace {
 
 using kit::Attribute;
 using kit::DisplayScheme;
+using rooms::RoomFlag;
 using rooms_testing::attributeOf;
 using rooms_testing::kBothSchemes;
 using rooms_testing::kMakeSpecial;
@@ -21,7 +22,6 @@ using rooms_testing::lineOf;
 using rooms_testing::nameOf;
 using rooms_testing::noticeOn;
 using rooms_testing::Notices;
-using rooms::RoomFlag;
 using rooms_testing::RoomDesk;
 
 // Grid keys that finish the directions and open the grid again from the room menu, and their lines.
@@ -76,8 +76,8 @@ TEST(ExitsGrid, PictureInBothSchemes) {
         std::uint8_t code;
     };
     const Code codes[] = {
-        {4, 5, 0xC9},  {5, 5, 0xCD},   {63, 5, 0xBB},  {4, 6, 0xBA},  {63, 18, 0xBA}, {4, 19, 0xC8},
-        {62, 19, 0xCD}, {63, 19, 0xBC}, {20, 9, 0xB3}, {20, 15, 0xB3}, {55, 10, 0xC4}, {56, 10, 0xC1},
+        {4, 5, 0xC9},   {5, 5, 0xCD},   {63, 5, 0xBB},  {4, 6, 0xBA},   {63, 18, 0xBA}, {4, 19, 0xC8},
+        {62, 19, 0xCD}, {63, 19, 0xBC}, {20, 9, 0xB3},  {20, 15, 0xB3}, {55, 10, 0xC4}, {56, 10, 0xC1},
         {57, 10, 0xC4}, {56, 14, 0xC2}, {56, 15, 0xB3}, {64, 5, ' '},
     };
     for (const auto scheme : kBothSchemes) {
@@ -85,7 +85,9 @@ TEST(ExitsGrid, PictureInBothSchemes) {
         GridDesk grid;
         EXPECT_EQ(grid.run(scheme, "qn"), "");
         const auto& screen = grid.room.log.screens().front();
-        for (int line = 4; line <= 24; ++line) EXPECT_EQ(lineOf(screen, line), picture[line - 4]) << "line " << line;
+        for (int line = 4; line <= 24; ++line) {
+            EXPECT_EQ(lineOf(screen, line), picture[line - 4]) << "line " << line;
+        }
         for (const auto& c : codes) {
             EXPECT_EQ(screen[c.line - 1][c.column - 1].code, c.code) << c.column << ", " << c.line;
         }
@@ -119,6 +121,7 @@ struct DirectionKey {
 // Every cell of the table of what one key does by the state of the room.
 std::vector<KeyCase> keyCases() {
     const std::string s = kMakeSpecial, sl = kSpecialLines, f = kFinishAndReturn, fl = kFinishLines;
+    // clang-format off
     std::vector<KeyCase> cases = {
         {"8 fresh", "", "", "8", "GAME_END\r\n", {}},
         {"8 again", "8", "GAME_END\r\n", "8", "", {"no-more-changes"}},
@@ -177,6 +180,7 @@ std::vector<KeyCase> keyCases() {
         cases.push_back({key + " after it and finishing", ask + f, line + fl, key, "",
                          {"already-set", "directions-finished"}});
     }
+    // clang-format on
     return cases;
 }
 
@@ -188,7 +192,9 @@ TEST(ExitsGrid, WhatEachKeyDoesByTheStateOfTheRoom) {
         RoomDesk room;
         // One key discards each notice; then q and n leave the grid, and q the room menu.
         const std::string discards(c.notices.size(), ' ');
-        EXPECT_EQ(room.runRoomEditor(DisplayScheme::Colour, "12\rCave\rd" + c.before + c.press + discards + "qnq"), "");
+        EXPECT_EQ(
+            room.runRoomEditor(DisplayScheme::Colour, "12\rCave\rd" + c.before + c.press + discards + "qnq"),
+            "");
         EXPECT_EQ(room.file("12.dta"), "ROOM 12\r\nCave\r\n" + c.beforeLines + c.pressLines);
         EXPECT_EQ(room.noticesShown(), c.notices);
     }
@@ -277,6 +283,7 @@ TEST(ExitsGrid, SpecialTargetIsAskedUntilItSortsAfterZero) {
         const char* answers;
         const char* line;
     };
+    // clang-format off
     const Case cases[] = {
         {"\r0\r-1\r 5\r5\r", "SPECIAL 5"},
         {"00\r", "SPECIAL 00"},
@@ -284,6 +291,7 @@ TEST(ExitsGrid, SpecialTargetIsAskedUntilItSortsAfterZero) {
         {"0 \r", "SPECIAL 0 "},
         {"+3\r.\r999\r", "SPECIAL 999"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answers);
         GridDesk grid;
@@ -497,6 +505,7 @@ TEST(ExitsGrid, NoticePictures) {
         std::vector<std::string> lines;  // screen lines 7-14
         bool colourOnly = false;
     };
+    // clang-format off
     const Case cases[] = {
         {"no-more-changes", "d88 qnq", false,
          {"", "", "         You cannot make any more changes.", "", "         Press a key to continue.", "", "",
@@ -530,6 +539,7 @@ TEST(ExitsGrid, NoticePictures) {
           "", "", ""},
          true},
     };
+    // clang-format on
     for (const auto scheme : kBothSchemes) {
         for (const auto& c : cases) {
             if (c.colourOnly && scheme != DisplayScheme::Colour) continue;

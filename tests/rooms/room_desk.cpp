@@ -89,7 +89,8 @@ std::string RoomDesk::runRoomEditor(kit::DisplayScheme scheme, const std::string
         return exhausted.what();
     }
     if (terminal.keysLeft() != 0) {
-        return std::to_string(terminal.keysLeft()) + " keys were left over; the screen was:\n" + terminal.dump();
+        return std::to_string(terminal.keysLeft()) + " keys were left over; the screen was:\n" +
+               terminal.dump();
     }
     return "";
 }

@@ -27,7 +27,7 @@ using Notices = std::vector<std::string>;
 /// Passes everything on to the scripted terminal and keeps the screen that was shown at every key read,
 /// so that a test can look at the notices and questions that were on the screen along the way.
 class ScreenLog final : public kit::Terminal {
-public:
+  public:
     explicit ScreenLog(testing_support::ScriptedTerminal& scripted) : scripted_(scripted) {}
 
     void show(const kit::ScreenCells& cells, kit::Position cursor) override { scripted_.show(cells, cursor); }
@@ -43,7 +43,7 @@ public:
     /// The screens shown when each key was read, in order (one for every key of the script used).
     const std::vector<kit::ScreenCells>& screens() const { return screens_; }
 
-private:
+  private:
     testing_support::ScriptedTerminal& scripted_;
     std::vector<kit::ScreenCells> screens_;
 };
@@ -66,7 +66,9 @@ struct RoomDesk {
 
     std::string file(const std::string& name) const { return desk.file(name); }
     std::string screenLine(int line) const { return lineOf(console.cells(), line); }
-    kit::Attribute attributeAt(int column, int line) const { return attributeOf(console.cells(), column, line); }
+    kit::Attribute attributeAt(int column, int line) const {
+        return attributeOf(console.cells(), column, line);
+    }
 
     /// The names of the notices shown, in the order they were shown.
     std::vector<std::string> noticesShown() const;

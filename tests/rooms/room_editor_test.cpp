@@ -169,6 +169,7 @@ TEST(RoomEditor, DescriptionMenuKeysByStateAndScheme) {
     };
     const Notices none;
     const Notices notFinished{"not-finished"};
+    // clang-format off
     const Case cases[] = {
         {State::Fresh, "1 ", "", notFinished, notFinished},
         {State::Fresh, "2 ", "", notFinished, notFinished},
@@ -185,10 +186,11 @@ TEST(RoomEditor, DescriptionMenuKeysByStateAndScheme) {
         {State::FinishedWithSpecial, "3+Out.\r-", "\r\nSPECIAL  40\r\nOut.\r\nEND_SPECIAL\r\n\r\n", none, none},
         {State::FinishedWithSpecial, "Q ", "", none, none},
     };
+    // clang-format on
     for (const auto scheme : kBothSchemes) {
         for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(nameOf(scheme)) + ", state " + std::to_string(static_cast<int>(c.state)) +
-                         ", m then " + c.keys);
+            SCOPED_TRACE(std::string(nameOf(scheme)) + ", state " +
+                         std::to_string(static_cast<int>(c.state)) + ", m then " + c.keys);
             std::string keys = "12\rCave\r";
             std::string lines = "ROOM 12\r\nCave\r\n";
             if (c.state == State::SpecialMade || c.state == State::FinishedWithSpecial) {
@@ -223,14 +225,14 @@ TEST(RoomEditor, DescriptionBlocksCanBeTakenAgainAndHoldAnyText) {
 
 TEST(RoomEditor, SpecialDescriptionOpensWithTheSpecialTarget) {
     RoomDesk room;
-    EXPECT_EQ(room.runRoomEditor(DisplayScheme::Colour, "12\rCave\rd" + kMakeSpecial + "qym3+Beyond.\r-m3-m2-q"),
-              "");
-    EXPECT_EQ(room.file("12.dta"),
-              "ROOM 12\r\nCave\r\n" + kSpecialLines +
-                  "END_ROOM\r\n\r\n"
-                  "\r\nSPECIAL  40\r\nBeyond.\r\nEND_SPECIAL\r\n\r\n"
-                  "\r\nSPECIAL  40\r\nEND_SPECIAL\r\n\r\n"
-                  "\r\nHELP  12\r\nEND_HELP\r\n\r\n");
+    EXPECT_EQ(
+        room.runRoomEditor(DisplayScheme::Colour, "12\rCave\rd" + kMakeSpecial + "qym3+Beyond.\r-m3-m2-q"),
+        "");
+    EXPECT_EQ(room.file("12.dta"), "ROOM 12\r\nCave\r\n" + kSpecialLines +
+                                       "END_ROOM\r\n\r\n"
+                                       "\r\nSPECIAL  40\r\nBeyond.\r\nEND_SPECIAL\r\n\r\n"
+                                       "\r\nSPECIAL  40\r\nEND_SPECIAL\r\n\r\n"
+                                       "\r\nHELP  12\r\nEND_HELP\r\n\r\n");
 }
 
 TEST(RoomEditor, DescriptionBlockScreens) {
@@ -239,6 +241,7 @@ TEST(RoomEditor, DescriptionBlockScreens) {
         std::vector<std::string> lines;  // screen lines 10-17 when the block's last key is read
         int left, top, right, bottom;    // the panel
     };
+    // clang-format off
     const Case cases[] = {
         {'1',
          {"",
@@ -272,11 +275,14 @@ TEST(RoomEditor, DescriptionBlockScreens) {
           ""},
          10, 10, 70, 20},
     };
+    // clang-format on
     for (const auto scheme : kBothSchemes) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(nameOf(scheme)) + ", key " + c.key);
             RoomDesk room;
-            EXPECT_EQ(room.runRoomEditor(scheme, "12\rCave\rd" + kMakeSpecial + "qym" + c.key + "+A line.\r-q"), "");
+            EXPECT_EQ(
+                room.runRoomEditor(scheme, "12\rCave\rd" + kMakeSpecial + "qym" + c.key + "+A line.\r-q"),
+                "");
             const auto& screens = room.log.screens();
             const auto& block = screens[screens.size() - 2];
             for (int line = 10; line <= 17; ++line) {
@@ -305,9 +311,11 @@ TEST(RoomEditor, ASecondRunReplacesTheFile) {
 TEST(RoomEditor, ANewRunStartsWithEveryFlagCleared) {
     RoomDesk room;
     EXPECT_EQ(room.runRoomEditor(DisplayScheme::Colour, "12\rCave\rdn1\ra5\r78" + kMakeSpecial + "qyq"), "");
-    EXPECT_EQ(room.runRoomEditor(DisplayScheme::Colour, "13\rHall\rdn2\ra6\r78" + kMakeSpecial + "qym3-q"), "");
+    EXPECT_EQ(room.runRoomEditor(DisplayScheme::Colour, "13\rHall\rdn2\ra6\r78" + kMakeSpecial + "qym3-q"),
+              "");
     EXPECT_EQ(room.file("13.dta"), "ROOM 13\r\nHall\r\nNORTH 2\r\nPOINTS 6\r\nGAME_WIN\r\nGAME_END\r\n" +
-                                       kSpecialLines + "END_ROOM\r\n\r\n\r\nSPECIAL  40\r\nEND_SPECIAL\r\n\r\n");
+                                       kSpecialLines +
+                                       "END_ROOM\r\n\r\n\r\nSPECIAL  40\r\nEND_SPECIAL\r\n\r\n");
     EXPECT_EQ(room.noticesShown(), Notices{});
 }
 

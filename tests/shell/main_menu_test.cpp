@@ -28,7 +28,9 @@ struct MainMenuTest : ::testing::Test {
         std::string text = console.lineText(n);
         return text.erase(text.find_last_not_of(' ') + 1);
     }
-    Attribute at(int column, int row) const { return Attribute::fromByte(console.cell({column, row}).attribute); }
+    Attribute at(int column, int row) const {
+        return Attribute::fromByte(console.cell({column, row}).attribute);
+    }
 
     /// Runs the menu until its script runs out; the screen is then the one that waits for the next key.
     void runToEndOfScript(DisplayScheme scheme) {
@@ -89,9 +91,10 @@ TEST_F(MainMenuTest, ColoursOfBothSchemes) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
             const Attribute expected = scheme == DisplayScheme::Monochrome ? c.monochrome : c.colour;
-            // The shadows are cleared before each panel's text colour is set, so only their background counts.
+            // The shadows are cleared before each panel's text colour is set: only their background counts.
             EXPECT_EQ(at(c.column, c.line).background, expected.background);
-            if (c.what != std::string_view("screen") && std::string_view(c.what).find("shadow") == std::string_view::npos) {
+            if (c.what != std::string_view("screen") &&
+                std::string_view(c.what).find("shadow") == std::string_view::npos) {
                 EXPECT_EQ(at(c.column, c.line).foreground, expected.foreground);
             }
         }
@@ -124,8 +127,13 @@ TEST_F(MainMenuTest, LongFiguresAndPathsScrollTheirPanels) {
     EXPECT_EQ(line(22).substr(8), " " + std::string(25, ' ') + "/" + std::string(34, 'd'));
     EXPECT_EQ(line(23).substr(8), std::string(6, 'd'));
     // The figure fills its line and wraps; the line end after "Bytes." then scrolls the panel up one line.
-    const std::pair<int, std::string> panel[] = {{10, "   Available"}, {11, "  Disk Space."}, {12, ""},
-                                                 {13, "   12345678901"}, {14, "2"}, {15, "    Bytes."}, {16, ""}};
+    const std::pair<int, std::string> panel[] = {{10, "   Available"},
+                                                 {11, "  Disk Space."},
+                                                 {12, ""},
+                                                 {13, "   12345678901"},
+                                                 {14, "2"},
+                                                 {15, "    Bytes."},
+                                                 {16, ""}};
     for (const auto& [n, text] : panel) {
         std::string slice = console.lineText(n).substr(32, 14);
         EXPECT_EQ(slice.erase(slice.find_last_not_of(' ') + 1), text) << "line " << n;
@@ -142,6 +150,7 @@ TEST_F(MainMenuTest, DirectoryToolsScreens) {
     files.makeDirectory("full");
     files.makeDirectory("full/inner");
     files.makeDirectory("empty");
+    // clang-format off
     const ToolCase cases[] = {
         {"the question", "1",
          {{6, " Please enter the"}, {7, " directory to"}, {8, " be made."}, {9, ""}, {10, " :"}, {11, ""}}},
@@ -158,6 +167,7 @@ TEST_F(MainMenuTest, DirectoryToolsScreens) {
         {"change to a missing one", "3nowhere\r",
          {{6, " : nowhere"}, {7, "Cannot Change."}, {8, ""}, {9, "Press enter to"}, {10, "continue."}, {11, ""}}},
     };
+    // clang-format on
     for (const ToolCase& c : cases) {
         SCOPED_TRACE(c.what);
         terminal.type(c.keys);
@@ -181,11 +191,11 @@ TEST_F(MainMenuTest, DirectoryToolColours) {
             const bool colour = scheme == DisplayScheme::Colour;
             terminal.key(static_cast<std::uint8_t>(key));
             runToEndOfScript(scheme);
-            EXPECT_EQ(at(1, 1).background, 0);                             // screen
-            EXPECT_EQ(at(5, 3).background, colour ? 7 : 0);                // backdrop
-            EXPECT_EQ(at(10, 5), (colour ? panel : Attribute{0, 7}));        // panel
-            EXPECT_EQ(at(12, 6), (colour ? panel : Attribute{0, 7}));        // text
-            EXPECT_EQ(at(31, 6).background, 0);                            // shadow
+            EXPECT_EQ(at(1, 1).background, 0);                         // screen
+            EXPECT_EQ(at(5, 3).background, colour ? 7 : 0);            // backdrop
+            EXPECT_EQ(at(10, 5), (colour ? panel : Attribute{0, 7}));  // panel
+            EXPECT_EQ(at(12, 6), (colour ? panel : Attribute{0, 7}));  // text
+            EXPECT_EQ(at(31, 6).background, 0);                        // shadow
         }
     }
 }

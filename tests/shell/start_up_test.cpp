@@ -32,9 +32,8 @@ TEST(SchemeQuestion, BannerAndQuestionInWhiteOnBlack) {
 }
 
 TEST(SchemeQuestion, OnlyLowerCaseYAndNAnswer) {
-    const std::pair<const char*, DisplayScheme> cases[] = {{"y", DisplayScheme::Monochrome},
-                                                           {"n", DisplayScheme::Colour},
-                                                           {"YN\r x", DisplayScheme::Colour}};
+    const std::pair<const char*, DisplayScheme> cases[] = {
+        {"y", DisplayScheme::Monochrome}, {"n", DisplayScheme::Colour}, {"YN\r x", DisplayScheme::Colour}};
     for (auto [keys, scheme] : cases) {
         SCOPED_TRACE(keys);
         Desk desk;

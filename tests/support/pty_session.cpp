@@ -97,8 +97,9 @@ bool operator==(const TerminalSettings& a, const TerminalSettings& b) {
     const termios& x = a.modes;
     const termios& y = b.modes;
     return x.c_iflag == y.c_iflag && x.c_oflag == y.c_oflag && x.c_cflag == y.c_cflag &&
-           x.c_lflag == y.c_lflag && x.c_line == y.c_line && std::memcmp(x.c_cc, y.c_cc, sizeof x.c_cc) == 0 &&
-           cfgetispeed(&x) == cfgetispeed(&y) && cfgetospeed(&x) == cfgetospeed(&y);
+           x.c_lflag == y.c_lflag && x.c_line == y.c_line &&
+           std::memcmp(x.c_cc, y.c_cc, sizeof x.c_cc) == 0 && cfgetispeed(&x) == cfgetispeed(&y) &&
+           cfgetospeed(&x) == cfgetospeed(&y);
 }
 
 std::ostream& operator<<(std::ostream& out, const TerminalSettings& settings) {
@@ -334,7 +335,9 @@ bool PtySession::reap(bool block) {
     ended.exited = WIFEXITED(status);
     ended.code = ended.exited ? WEXITSTATUS(status) : -1;
     ended.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-    auto microseconds = [](const timeval& t) { return std::chrono::seconds(t.tv_sec) + std::chrono::microseconds(t.tv_usec); };
+    auto microseconds = [](const timeval& t) {
+        return std::chrono::seconds(t.tv_sec) + std::chrono::microseconds(t.tv_usec);
+    };
     ended.cpuTime = microseconds(usage.ru_utime) + microseconds(usage.ru_stime);
     ended.peakResidentKilobytes = usage.ru_maxrss;
     ended_ = ended;
@@ -383,7 +386,9 @@ std::string PtySession::lineText(int line) const {
             text += ' ';
             continue;
         }
-        for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) appendUtf8(text, cell.chars[i]);
+        for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) {
+            appendUtf8(text, cell.chars[i]);
+        }
     }
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
@@ -428,7 +433,9 @@ TerminalCell PtySession::cellAt(int column, int line) const {
     if (cell.chars[0] == 0 || cell.chars[0] == static_cast<std::uint32_t>(-1)) {
         result.text = " ";
     } else {
-        for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) appendUtf8(result.text, cell.chars[i]);
+        for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) {
+            appendUtf8(result.text, cell.chars[i]);
+        }
     }
     result.foreground = colourOf(screen_, cell.fg, true);
     result.background = colourOf(screen_, cell.bg, false);

@@ -86,7 +86,7 @@ struct ScreenPosition {
 /// terminal sends them. Output is read only while the session waits or pumps; every wait ends as soon as
 /// its condition holds, at the latest at its limit. Lines and columns are counted from 1.
 class PtySession {
-public:
+  public:
     /// Starts the program; throws std::runtime_error when the pseudo-terminal or the process cannot be
     /// made. A program that cannot be executed ends with status 127, its reason on the screen.
     explicit PtySession(const PtyProgram& program);
@@ -147,7 +147,7 @@ public:
     /// be sent or read afterwards.
     void closeTerminal();
 
-private:
+  private:
     struct Callbacks;
     friend struct Callbacks;
     struct Scheduling {

@@ -9,15 +9,21 @@ ScriptedTerminal& ScriptedTerminal::type(std::string_view text) {
     return *this;
 }
 
-ScriptedTerminal& ScriptedTerminal::line(std::string_view text) { return type(text).key('\r'); }
+ScriptedTerminal& ScriptedTerminal::line(std::string_view text) {
+    return type(text).key('\r');
+}
 
-ScriptedTerminal& ScriptedTerminal::key(std::uint8_t code) { return event(kit::KeyEvent::character(code)); }
+ScriptedTerminal& ScriptedTerminal::key(std::uint8_t code) {
+    return event(kit::KeyEvent::character(code));
+}
 
 ScriptedTerminal& ScriptedTerminal::extended(std::uint8_t scanCode) {
     return event(kit::KeyEvent::extended(scanCode));
 }
 
-ScriptedTerminal& ScriptedTerminal::ctrlBreak() { return event(kit::KeyEvent::ctrlBreak()); }
+ScriptedTerminal& ScriptedTerminal::ctrlBreak() {
+    return event(kit::KeyEvent::ctrlBreak());
+}
 
 ScriptedTerminal& ScriptedTerminal::event(kit::KeyEvent event) {
     keys_.push_back({.event = event, .pauseBefore = std::exchange(pendingPause_, 0)});
@@ -65,6 +71,8 @@ bool ScriptedTerminal::openGraphics() {
     return graphicsAvailable_;
 }
 
-std::string ScriptedTerminal::dump() const { return kit::screenDump(shown_); }
+std::string ScriptedTerminal::dump() const {
+    return kit::screenDump(shown_);
+}
 
 }  // namespace testing_support

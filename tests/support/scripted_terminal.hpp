@@ -14,7 +14,7 @@ namespace testing_support {
 
 /// Thrown when a dialogue reads past the end of its script; carries the screen it was waiting on.
 class ScriptExhausted : public std::runtime_error {
-public:
+  public:
     explicit ScriptExhausted(const std::string& screen)
         : std::runtime_error("the script ran out of keys; the screen was:\n" + screen) {}
 };
@@ -22,7 +22,7 @@ public:
 /// The terminal of the tests: keys come from a script, the screen and the bitmaps are kept, delays are
 /// added up instead of waited.
 class ScriptedTerminal final : public kit::Terminal {
-public:
+  public:
     /// Each byte of `text` is one key with that character code ("\r" is Enter).
     ScriptedTerminal& type(std::string_view text);
     /// `text` and then Enter.
@@ -63,7 +63,7 @@ public:
     /// The last screen shown, as text lines.
     std::string dump() const;
 
-private:
+  private:
     struct ScriptedKey {
         kit::KeyEvent event;
         int pauseBefore = 0;

@@ -24,17 +24,21 @@ constexpr std::array<std::string_view, 16> kPalette = {
 std::string xmlEscaped(std::string_view text) {
     std::string escaped;
     for (const char c : text) {
+        // clang-format off
         switch (c) {
             case '&': escaped += "&amp;"; break;
             case '<': escaped += "&lt;"; break;
             case '>': escaped += "&gt;"; break;
             default: escaped += c;
         }
+        // clang-format on
     }
     return escaped;
 }
 
-std::string number(int value) { return std::to_string(value); }
+std::string number(int value) {
+    return std::to_string(value);
+}
 
 // One rectangle for each run of cells of the same background on a line.
 void appendBackgrounds(std::string& svg, const kit::ScreenCells& cells) {
@@ -43,12 +47,13 @@ void appendBackgrounds(std::string& svg, const kit::ScreenCells& cells) {
         while (column < kit::kColumns) {
             const auto background = kit::Attribute::fromByte(cells[line][column].attribute).background;
             int end = column + 1;
-            while (end < kit::kColumns && kit::Attribute::fromByte(cells[line][end].attribute).background == background) {
+            while (end < kit::kColumns &&
+                   kit::Attribute::fromByte(cells[line][end].attribute).background == background) {
                 ++end;
             }
             svg += "<rect x=\"" + number(column * kCellWidth) + "\" y=\"" + number(line * kCellHeight) +
-                   "\" width=\"" + number((end - column) * kCellWidth) + "\" height=\"" + number(kCellHeight) +
-                   "\" fill=\"" + std::string(kPalette[background]) + "\"/>\n";
+                   "\" width=\"" + number((end - column) * kCellWidth) + "\" height=\"" +
+                   number(kCellHeight) + "\" fill=\"" + std::string(kPalette[background]) + "\"/>\n";
             column = end;
         }
     }
@@ -61,9 +66,10 @@ void appendCharacters(std::string& svg, const kit::ScreenCells& cells) {
             const kit::Cell cell = cells[line][column];
             if (cell.code == ' ' || cell.code == 0) continue;
             const auto foreground = kit::Attribute::fromByte(cell.attribute).foreground;
-            svg += "<text x=\"" + number(column * kCellWidth) + "\" y=\"" + number(line * kCellHeight + kBaseline) +
-                   "\" fill=\"" + std::string(kPalette[foreground]) + "\">" +
-                   xmlEscaped(kit::utf8FromCp437(std::string(1, static_cast<char>(cell.code)))) + "</text>\n";
+            svg += "<text x=\"" + number(column * kCellWidth) + "\" y=\"" +
+                   number(line * kCellHeight + kBaseline) + "\" fill=\"" + std::string(kPalette[foreground]) +
+                   "\">" + xmlEscaped(kit::utf8FromCp437(std::string(1, static_cast<char>(cell.code)))) +
+                   "</text>\n";
         }
     }
 }
@@ -73,7 +79,8 @@ void appendCursor(std::string& svg, const kit::ScreenCells& cells, kit::Position
     const auto foreground = kit::Attribute::fromByte(cell.attribute).foreground;
     svg += "<rect x=\"" + number((cursor.column - 1) * kCellWidth) + "\" y=\"" +
            number(cursor.line * kCellHeight - kCursorHeight) + "\" width=\"" + number(kCellWidth) +
-           "\" height=\"" + number(kCursorHeight) + "\" fill=\"" + std::string(kPalette[foreground]) + "\"/>\n";
+           "\" height=\"" + number(kCursorHeight) + "\" fill=\"" + std::string(kPalette[foreground]) +
+           "\"/>\n";
 }
 
 }  // namespace
