@@ -70,7 +70,8 @@ std::string screenLeftBehind(const ScreenCells& cells, Position cursor, const Le
     if (upward < 0 || (upward > 0 && terminal.up.empty())) return bytes + '\n';
     bytes += '\r';
     for (int i = 0; i < upward; ++i) bytes += terminal.up;
-    return bytes;
+    // The prompt's line was written above: the shell's prompt starts on it cleared, the lines below stay.
+    return bytes + terminal.clearToEnd;
 }
 
 }  // namespace kit

@@ -26,8 +26,9 @@ struct LeftBehindTerminal {
 /// comes, as on the console. The lines are written down to the cursor's and on to the last that holds
 /// anything (a character, or with colours a background other than black). With colours, each line is
 /// written in them (whole when `wholeLines`), every attribute ended before each line end; without, as
-/// plain text without its trailing spaces. A line not written whole is cleared to its end. When the
-/// cursor must go up and the terminal cannot move it there, it stays below the last line.
+/// plain text without its trailing spaces. A line not written whole is cleared to its end, and so is the
+/// prompt's line when the cursor goes back up to it. When the cursor must go up and the terminal cannot
+/// move it there, it stays below the last line.
 std::string screenLeftBehind(const ScreenCells& cells, Position cursor, const LeftBehindTerminal& terminal);
 
 }  // namespace kit

@@ -91,6 +91,15 @@ TEST(ScreenLeftBehindBelowTheCursor, LinesBelowTheCursorAreWrittenAndTheCursorGo
     }
 }
 
+TEST_F(ScreenLeftBehind, ThePromptsLineIsClearedWhenTheCursorGoesBackUpToIt) {
+    console.gotoXY(1, 4);
+    console.write("panel");
+    console.gotoXY(1, 2);
+    const LeftBehindTerminal clearing{.unicode = true, .clearToEnd = "<el>", .up = kUp};
+    EXPECT_EQ(leftBehind(clearing), "<el>\n<el>\n<el>\npanel<el>\r<up><el>")
+        << "the prompt on line 3, which held an empty line, starts cleared";
+}
+
 TEST_F(ScreenLeftBehind, WithoutUnicodeEveryCodeButPrintableASCIIIsAQuestionMark) {
     console.write(
         "\xC9\xCD\xBB"
