@@ -24,7 +24,6 @@ namespace {
 using testing_support::PtyProgram;
 using testing_support::PtySession;
 using testing_support::TerminalCell;
-using testing_support::TerminalColour;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 struct Options {
@@ -103,17 +102,6 @@ bool showsLogo(const PtySession& session) {
     return session.showsCharacterIn(U'\u2801', U'\u28FF');
 }
 
-bool sameColour(const TerminalColour& a, const TerminalColour& b) {
-    return a.isDefault == b.isDefault && a.index == b.index && a.red == b.red && a.green == b.green &&
-           a.blue == b.blue;
-}
-
-bool sameCell(const TerminalCell& a, const TerminalCell& b) {
-    return a.text == b.text && sameColour(a.foreground, b.foreground) &&
-           sameColour(a.background, b.background) && a.bold == b.bold && a.blink == b.blink &&
-           a.reverse == b.reverse && a.underline == b.underline;
-}
-
 // Every cell of the screen as the terminal shows it, line by line.
 std::vector<TerminalCell> screenCells(const PtySession& session) {
     std::vector<TerminalCell> cells;
@@ -130,7 +118,7 @@ std::uint64_t cellsChangedSince(const std::vector<TerminalCell>& before, const P
     const std::vector<TerminalCell> after = screenCells(session);
     std::uint64_t changed = 0;
     for (std::size_t i = 0; i < after.size(); ++i) {
-        changed += i >= before.size() || !sameCell(after[i], before[i]);
+        changed += i >= before.size() || after[i] != before[i];
     }
     return changed;
 }

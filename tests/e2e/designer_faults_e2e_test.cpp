@@ -78,21 +78,10 @@ ScreenShot screenShot(const PtySession& session) {
     return shot;
 }
 
-bool sameColour(const TerminalColour& a, const TerminalColour& b) {
-    return a.isDefault == b.isDefault && a.index == b.index && a.red == b.red && a.green == b.green &&
-           a.blue == b.blue;
-}
-
-bool sameCell(const TerminalCell& a, const TerminalCell& b) {
-    return a.text == b.text && sameColour(a.foreground, b.foreground) &&
-           sameColour(a.background, b.background) && a.bold == b.bold && a.blink == b.blink &&
-           a.reverse == b.reverse;
-}
-
 bool sameScreen(const ScreenShot& a, const ScreenShot& b) {
     if (a.cells.size() != b.cells.size() || !(a.cursor == b.cursor)) return false;
     for (std::size_t i = 0; i < a.cells.size(); ++i) {
-        if (!sameCell(a.cells[i], b.cells[i])) return false;
+        if (a.cells[i] != b.cells[i]) return false;
     }
     return true;
 }
@@ -104,7 +93,7 @@ bool sameScreen(const ScreenShot& a, const ScreenShot& b) {
     const ScreenShot shown = screenShot(session);
     auto failure = ::testing::AssertionFailure();
     for (std::size_t i = 0; i < expected.cells.size() && i < shown.cells.size(); ++i) {
-        if (sameCell(shown.cells[i], expected.cells[i])) continue;
+        if (shown.cells[i] == expected.cells[i]) continue;
         failure << "first difference at column " << i % 80 + 1 << ", line " << i / 80 + 1 << ": \""
                 << shown.cells[i].text << "\" for \"" << expected.cells[i].text << "\"\n";
         break;

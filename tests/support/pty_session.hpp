@@ -42,6 +42,8 @@ struct TerminalColour {
     std::uint8_t red = 0;    ///< the colour as shown, palette colours looked up in the terminal's palette
     std::uint8_t green = 0;
     std::uint8_t blue = 0;
+
+    friend bool operator==(const TerminalColour&, const TerminalColour&) = default;
 };
 
 /// One cell of the terminal's screen.
@@ -53,6 +55,8 @@ struct TerminalCell {
     bool blink = false;
     bool reverse = false;
     bool underline = false;
+
+    friend bool operator==(const TerminalCell&, const TerminalCell&) = default;
 };
 
 /// The termios of the pseudo-terminal, compared by flags, line discipline, control characters and speeds.
