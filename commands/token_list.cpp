@@ -15,6 +15,7 @@ using kit::Colour;
 using kit::Rect;
 using kit::SchemeColour;
 using language::argumentKind;
+using language::argumentNames;
 using language::Category;
 using language::kCommandCells;
 using language::Token;
@@ -67,15 +68,6 @@ static_assert(kHelp.size() <= kLineWidth);
 constexpr std::string_view kFinding = " Find: ";
 constexpr std::string_view kFindingKeys = "  Backspace: clear  Enter: choose  Esc: back";
 static_assert(kFinding.size() + kNameColumn + kFindingKeys.size() <= kLineWidth);
-
-std::string argumentNames(const Token& token) {
-    std::string names;
-    for (int i = 0; i < token.argumentCount(); ++i) {
-        if (i > 0) names += ' ';
-        names += argumentKind(token.arguments[static_cast<std::size_t>(i)]).name;
-    }
-    return names;
-}
 
 std::string padded(std::string text, std::size_t width) {
     text.resize(std::max(text.size() + 1, width), ' ');

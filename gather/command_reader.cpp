@@ -16,19 +16,6 @@ constexpr std::string_view kNot = "NOT";
 constexpr std::string_view kDoneWithTurn = "DoneWithTurn";
 constexpr std::string_view kEnd = "END_COMMAND";
 
-std::string quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
-
-std::string argumentNames(const language::Token& token) {
-    std::string names;
-    for (int i = 0; i < token.argumentCount(); ++i) {
-        if (i > 0) names += ' ';
-        names += language::argumentKind(token.arguments[static_cast<std::size_t>(i)]).name;
-    }
-    return names;
-}
-
 std::string argumentsWord(int count) {
     return std::to_string(count) + (count == 1 ? " argument" : " arguments");
 }
@@ -89,7 +76,7 @@ class TokenLines {
         const auto count = static_cast<std::size_t>(token.argumentCount());
         if (given.size() != count) {
             const std::string takes = name + " takes " + argumentsWord(token.argumentCount()) +
-                                      (count > 0 ? " (" + argumentNames(token) + ")" : "") +
+                                      (count > 0 ? " (" + language::argumentNames(token) + ")" : "") +
                                       ", the line gives " + std::to_string(given.size());
             reader_.warning(line.number, given.size() < count
                                              ? "Expected number or label, found nothing: " + takes

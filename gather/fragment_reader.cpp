@@ -3,13 +3,6 @@
 #include <algorithm>
 
 namespace gather {
-namespace {
-
-std::string quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
-
-}  // namespace
 
 FragmentReader::FragmentReader(Fragment& fragment, std::string_view bytes, std::string_view object)
     : fragment_(fragment), lines_(splitLines(bytes)), object_(object) {

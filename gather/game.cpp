@@ -41,10 +41,6 @@ const NumberedKind& numberedKind(FragmentKind kind) {
     return *std::ranges::find(kNumberedKinds, kind, &NumberedKind::kind);
 }
 
-std::string quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
-
 Finding errorIn(const std::string& file, int line, std::string message) {
     return {.file = file, .line = line, .severity = Severity::Error, .message = std::move(message)};
 }

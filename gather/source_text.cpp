@@ -22,6 +22,10 @@ std::vector<SourceLine> splitLines(std::string_view bytes) {
     return lines;
 }
 
+std::string quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
 KeywordLine keywordLine(std::string_view text) {
     text = trimmed(text);
     const auto end = std::min(text.find_first_of(" \t"), text.size());

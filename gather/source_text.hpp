@@ -26,6 +26,9 @@ using language::sameWord;
 using language::trimmed;
 using language::wordsOf;
 
+/// The text between double quotes, as findings show what a file holds: "box".
+std::string quoted(std::string_view text);
+
 /// A line read as a keyword and its value: the first word, and the rest without the spaces around it.
 struct KeywordLine {
     std::string_view keyword = {};

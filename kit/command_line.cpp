@@ -21,22 +21,20 @@ Options:
   --version  show the version
 )";
 
-// The name the program was started by, without its folder: agt-designer once installed, designer in the
-// build tree.
-std::string_view startedAs(const ProgramDescription& program, std::span<const char* const> arguments) {
-    if (arguments.empty() || arguments.front() == nullptr) return program.name;
+}  // namespace
+
+std::string_view startedAs(std::span<const char* const> arguments, std::string_view fallback) {
+    if (arguments.empty() || arguments.front() == nullptr) return fallback;
     const std::string_view path = arguments.front();
     const std::string_view name = path.substr(path.find_last_of('/') + 1);
-    return name.empty() ? program.name : name;
+    return name.empty() ? fallback : name;
 }
-
-}  // namespace
 
 std::optional<int> answerCommandLine(const ProgramDescription& program,
                                      std::span<const char* const> arguments, std::ostream& out,
                                      std::ostream& err) {
     if (arguments.size() <= 1) return std::nullopt;
-    const std::string_view name = startedAs(program, arguments);
+    const std::string_view name = startedAs(arguments, program.name);
     const auto options = arguments.subspan(1);
     const auto unknown = std::ranges::find_if(
         options, [](std::string_view argument) { return argument != "--help" && argument != "--version"; });

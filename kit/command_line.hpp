@@ -15,6 +15,10 @@ struct ProgramDescription {
     std::string_view help;
 };
 
+/// The name a program was started by (argv's first, without its folder: agt-gather once installed), or
+/// `fallback`, its name in the build tree, when argv gives none.
+std::string_view startedAs(std::span<const char* const> arguments, std::string_view fallback);
+
 /// Answers the command line `arguments` (argv, its first the name the program was started by) before the
 /// program touches the terminal or a file: --help writes the usage and the help, --version the version, on
 /// `out`, and both give 0; any other argument, alone or beside them, writes a short usage on `err` and

@@ -364,6 +364,15 @@ int Token::argumentCount() const {
     return count;
 }
 
+std::string argumentNames(const Token& token) {
+    std::string names;
+    for (int i = 0; i < token.argumentCount(); ++i) {
+        if (i > 0) names += ' ';
+        names += argumentKind(token.arguments[static_cast<std::size_t>(i)]).name;
+    }
+    return names;
+}
+
 std::span<const Category> categories() {
     return kCategories;
 }

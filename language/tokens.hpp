@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "language/verdict.hpp"
@@ -85,6 +86,9 @@ struct Token {
     /// The cells the token takes in a command: one for the token and one for each argument.
     int cells() const { return 1 + argumentCount(); }
 };
+
+/// The names of the token's argument kinds, a space between each two: "OBJ LOC"; empty for none.
+std::string argumentNames(const Token& token);
 
 /// One category of the category menu: its key, its title and its tokens in the order of its list.
 struct Category {
