@@ -95,16 +95,8 @@ class TokenLines {
     }
 
     void judge(const SourceLine& line, const language::Verdict& verdict) {
-        switch (verdict.severity) {
-            case language::Severity::None:
-                break;
-            case language::Severity::Warning:
-                reader_.warning(line.number, verdict.message);
-                break;
-            case language::Severity::Error:
-                reader_.error(line.number, verdict.message);
-                break;
-        }
+        if (verdict.severity != Severity::None)
+            reader_.report(line.number, verdict.severity, verdict.message);
     }
 
     FragmentReader& reader_;

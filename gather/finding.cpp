@@ -11,6 +11,8 @@ std::string_view severityName(Severity severity) {
             return "warning";
         case Severity::Note:
             return "note";
+        case Severity::None:
+            break;
     }
     return "error";
 }

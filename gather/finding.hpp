@@ -1,11 +1,12 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
+
+#include "language/verdict.hpp"
 
 namespace gather {
 
-enum class Severity : std::uint8_t { Error, Warning, Note };
+using language::Severity;
 
 /// One thing found wrong (or worth saying) about one file of the game.
 struct Finding {

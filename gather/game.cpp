@@ -157,9 +157,7 @@ class HeaderCheck {
         const auto verb = language::verbToDeclare(header.text);
         if (verb && refused_.contains(*verb)) return;
         for (const language::Verdict& verdict : language::checkHeader(header.text, dictionary)) {
-            report(command, header.line,
-                   verdict.severity == language::Severity::Error ? Severity::Error : Severity::Warning,
-                   std::string(label) + verdict.message);
+            report(command, header.line, verdict.severity, std::string(label) + verdict.message);
         }
     }
 

@@ -5,9 +5,10 @@
 
 namespace language {
 
-/// How the compiler takes a part of a command: as written, with a warning (the game is made but will not
-/// do what was written), or not at all (an error: no game is made).
-enum class Severity : std::uint8_t { None, Warning, Error };
+/// How much a finding weighs, in rising order: nothing to say; a note (what was done for the compiler, or
+/// what it passes over without a word); a warning (the game is made but will not do what was written); an
+/// error (the compiler makes no game, or not the game that was written).
+enum class Severity : std::uint8_t { None, Note, Warning, Error };
 
 /// What the compiler makes of a part of a command. The message, empty for none, begins with the
 /// compiler's own words where they are known ("Spurious OR found") and says why after a colon.

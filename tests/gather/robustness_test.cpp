@@ -40,7 +40,7 @@ void expectFindingsInsideTheFiles(const gather::Gathering& gathering, const std:
 
 bool hasFindingIn(const gather::Gathering& gathering, const std::string& file, Severity atLeast) {
     return std::ranges::any_of(gathering.findings, [&](const Finding& finding) {
-        return finding.file == file && finding.severity <= atLeast;
+        return finding.file == file && finding.severity >= atLeast;
     });
 }
 
