@@ -1,13 +1,14 @@
 #include "gather/catalogue.hpp"
 
 #include "gather/source_text.hpp"
+#include "language/object_numbers.hpp"
 
 namespace gather {
 namespace {
 
 using language::ArgumentKind;
 
-// The kinds whose numbers from 2 to 399 are rooms, nouns and creatures.
+// The kinds whose numbers name rooms, nouns and creatures.
 bool namesThings(ArgumentKind kind) {
     switch (kind) {
         case ArgumentKind::Room:
@@ -30,9 +31,9 @@ std::optional<std::string> missingThing(long number, const Catalogue& catalogue)
         if (numbers.contains(number)) return std::nullopt;
         return std::string("there is no ") + what + " " + std::to_string(number);
     };
-    if (number >= 2 && number <= 199) return missing(catalogue.rooms, "room");
-    if (number >= 200 && number <= 299) return missing(catalogue.nouns, "noun");
-    if (number >= 300 && number <= 399) return missing(catalogue.creatures, "creature");
+    if (language::kRoomNumbers.contains(number)) return missing(catalogue.rooms, "room");
+    if (language::kNounNumbers.contains(number)) return missing(catalogue.nouns, "noun");
+    if (language::kCreatureNumbers.contains(number)) return missing(catalogue.creatures, "creature");
     return std::nullopt;  // a place: nowhere, the player, worn
 }
 
@@ -55,16 +56,16 @@ void Catalogue::add(const Fragment& fragment) {
     const long number = *fragment.number;
     switch (fragment.kind) {
         case FragmentKind::Room:
-            if (number >= 2 && number <= 199) rooms.insert(number);
+            if (language::kRoomNumbers.contains(number)) rooms.insert(number);
             break;
         case FragmentKind::Noun:
-            if (number >= 200 && number <= 299) nouns.insert(number);
+            if (language::kNounNumbers.contains(number)) nouns.insert(number);
             break;
         case FragmentKind::Creature:
-            if (number >= 300 && number <= 399) creatures.insert(number);
+            if (language::kCreatureNumbers.contains(number)) creatures.insert(number);
             break;
         case FragmentKind::Message:
-            if (number >= 1 && number <= 250) messages.insert(number);
+            if (language::kMessageNumbers.contains(number)) messages.insert(number);
             break;
         default:
             break;

@@ -8,6 +8,7 @@
 #include "gather/catalogue.hpp"
 #include "gather/source_text.hpp"
 #include "language/header_grammar.hpp"
+#include "language/object_numbers.hpp"
 #include "language/verbs.hpp"
 
 namespace gather {
@@ -21,17 +22,25 @@ struct NumberedKind {
     FragmentKind kind;
     std::string_view extension;
     std::string_view object;
-    long low;
-    long high;
+    language::NumberRange numbers;
 };
 
 constexpr NumberedKind kNumberedKinds[] = {
-    {.kind = FragmentKind::Room, .extension = ".dta", .object = "room", .low = 2, .high = 199},
-    {.kind = FragmentKind::Noun, .extension = ".non", .object = "noun", .low = 200, .high = 299},
-    {.kind = FragmentKind::Creature, .extension = ".chr", .object = "creature", .low = 300, .high = 399},
-    {.kind = FragmentKind::Message, .extension = ".mes", .object = "message", .low = 1, .high = 250},
+    {.kind = FragmentKind::Room, .extension = ".dta", .object = "room", .numbers = language::kRoomNumbers},
+    {.kind = FragmentKind::Noun, .extension = ".non", .object = "noun", .numbers = language::kNounNumbers},
+    {.kind = FragmentKind::Creature,
+     .extension = ".chr",
+     .object = "creature",
+     .numbers = language::kCreatureNumbers},
+    {.kind = FragmentKind::Message,
+     .extension = ".mes",
+     .object = "message",
+     .numbers = language::kMessageNumbers},
     // A command's number only orders the commands: any number will do.
-    {.kind = FragmentKind::Command, .extension = ".cmd", .object = "command", .low = 0, .high = kNoRange},
+    {.kind = FragmentKind::Command,
+     .extension = ".cmd",
+     .object = "command",
+     .numbers = {.low = 0, .high = kNoRange}},
 };
 
 constexpr std::string_view kGameInfo = "game.inf";
@@ -67,10 +76,11 @@ std::optional<long> numberOfName(const std::string& file, const FileName& name,
                 : "the " + object + " number " + quoted(name.numberText) + " is not made of digits"));
         return std::nullopt;
     }
-    if (*number < kind.low || *number > kind.high) {
+    if (!kind.numbers.contains(*number)) {
         findings.push_back(warningIn(file, 0,
                                      object + " number " + std::string(name.numberText) + " is outside " +
-                                         std::to_string(kind.low) + "-" + std::to_string(kind.high)));
+                                         std::to_string(kind.numbers.low) + "-" +
+                                         std::to_string(kind.numbers.high)));
     }
     return number;
 }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "gather/source_text.hpp"
+#include "language/object_numbers.hpp"
 
 namespace gather {
 namespace {
@@ -25,10 +26,6 @@ constexpr Direction kDirections[] = {
 };
 
 constexpr long kAnyLight = 1;
-
-bool isRoomNumber(long number) {
-    return number >= 2 && number <= 199;
-}
 
 std::optional<long> numberOf(std::string_view value) {
     return digitsNumber(trimmed(value));
@@ -64,7 +61,7 @@ Objects objectsOf(std::span<const Fragment> fragments) {
                 if (objects.title == nullptr) objects.title = &fragment;
                 break;
             case FragmentKind::Room:
-                if (fragment.number && isRoomNumber(*fragment.number))
+                if (fragment.number && language::kRoomNumbers.contains(*fragment.number))
                     objects.rooms.try_emplace(*fragment.number, &fragment);
                 break;
             case FragmentKind::Noun:
@@ -95,7 +92,7 @@ std::optional<MapSpecial> specialOf(const Fragment& room, const Objects& objects
     const BodyLine* special = bodyLine(room, "SPECIAL");
     if (special == nullptr) return std::nullopt;
     const auto target = numberOf(special->value);
-    if (!target || !isRoomNumber(*target)) return std::nullopt;
+    if (!target || !language::kRoomNumbers.contains(*target)) return std::nullopt;
     MapSpecial result{.line = special->line, .target = *target, .opener = "special"};
     const BodyLine* synonyms = bodyLine(room, "ROOM_SYNONYMS");
     if (synonyms == nullptr) return result;
@@ -116,7 +113,8 @@ MapRoom roomOf(long number, const Fragment& room, const Objects& objects) {
     for (const BodyLine& line : room.body) {
         const Direction* direction = directionOf(line.keyword);
         const auto target = numberOf(line.value);
-        if (direction == nullptr || !target || !isRoomNumber(*target)) continue;  // 0 is no exit
+        if (direction == nullptr || !target || !language::kRoomNumbers.contains(*target))
+            continue;  // 0 is no exit
         result.exits.push_back({.line = line.line, .direction = direction, .target = *target});
     }
     result.special = specialOf(room, objects);

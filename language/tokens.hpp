@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "language/object_numbers.hpp"
 #include "language/verdict.hpp"
 
 namespace language {
@@ -46,12 +47,6 @@ enum class ArgumentKind : std::uint8_t {
     Exit,
     Number,
     CommandText,
-};
-
-/// The whole numbers from `low` to `high`, both included.
-struct NumberRange {
-    long low = 0;
-    long high = 0;
 };
 
 /// What answers a kind of argument takes.
