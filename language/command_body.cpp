@@ -22,7 +22,7 @@ bool runs(Kind kind) {
 }  // namespace
 
 BodyEntry bodyEntry(const Token& token) {
-    if (token.name == "OR") return {.kind = Kind::Or};
+    if (token.joins) return {.kind = Kind::Or};
     return {.kind = token.condition ? Kind::Condition : Kind::Action, .token = &token};
 }
 

@@ -158,7 +158,7 @@ static_assert(kindsInOrder());
 // OR is not a condition of its own: it joins the conditions on either side, so it is never reversed
 // with NOT. It heads the list, where the author finds it between two conditions.
 constexpr Token kNounConditions[] = {
-    {.name = "OR", .meaning = "joins the conditions before and after it: either side holding is enough"},
+    {.name = "OR", .meaning = "joins the conditions before and after it: either side holding is enough", .joins = true},
     {.name = "AtLocation", .arguments = {Room}, .meaning = "player is in room ROOM", .condition = true},
     {.name = "AtLocationGT", .arguments = {Number}, .meaning = "player's room number > NUM", .condition = true},
     {.name = "AtLocationLT", .arguments = {Number}, .meaning = "player's room number < NUM", .condition = true},

@@ -74,6 +74,7 @@ struct Token {
     std::array<ArgumentKind, 2> arguments = {};
     std::string_view meaning = {};
     bool condition = false;
+    bool joins = false;  ///< OR: no condition itself, it joins the conditions on either side
     bool range = false;  ///< its two arguments are the ends of a range, the low end first
     bool stops = false;  ///< nothing after it in the command runs
 

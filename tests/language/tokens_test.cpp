@@ -248,6 +248,46 @@ TEST(Categories, TokensAreNamedOnceAndTheirArgumentsHaveNoGaps) {
     }
 }
 
+// The kind names that a meaning uses, as written: runs of capitals, digits and the signs of kind names
+// ("OBJ", "ROOM/OBJ", "VAR"); words such as NOUN and OBJECT name no kind and are passed over.
+std::vector<std::string> kindNamesIn(std::string_view meaning) {
+    std::set<std::string, std::less<>> kinds;
+    for (auto kind = ArgumentKind::Room; kind <= ArgumentKind::CommandText;
+         kind = static_cast<ArgumentKind>(static_cast<int>(kind) + 1)) {
+        const std::string_view name = language::argumentKind(kind).name;
+        kinds.emplace(name.substr(0, name.find('(')));
+    }
+    std::vector<std::string> named;
+    std::string word;
+    for (const char c : std::string(meaning) + ' ') {
+        if (std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) ||
+            c == '#' || c == '/') {
+            word += c;
+            continue;
+        }
+        if (kinds.contains(word)) named.push_back(word);
+        word.clear();
+    }
+    return named;
+}
+
+TEST(Categories, EveryKindThatAMeaningNamesIsOneOfTheTokensArguments) {
+    for (const auto& category : language::categories()) {
+        for (const auto& token : category.tokens) {
+            SCOPED_TRACE(std::string(token.name) + ": " + std::string(token.meaning));
+            const std::string arguments = " " + language::argumentNames(token) + " ";
+            for (const std::string& kind : kindNamesIn(token.meaning)) {
+                // The one meaning whose EXIT is the verb, beside ENTER, and no argument.
+                if (token.name == "VerbIsDirection" && kind == "EXIT") continue;
+                // VAR in a meaning stands for VAR(room) and the others.
+                const bool taken = arguments.find(" " + kind + " ") != std::string::npos ||
+                                   arguments.find(" " + kind + "(") != std::string::npos;
+                EXPECT_TRUE(taken) << kind << " is named but is none of the arguments" << arguments;
+            }
+        }
+    }
+}
+
 TEST(ArgumentKinds, TextsFitTheirScreens) {
     // The questions go into a text area of 71 columns, the notices into one of 59; a line that filled
     // its area would leave an empty line after it.
