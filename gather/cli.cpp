@@ -1,35 +1,32 @@
 #include "gather/cli.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
-#include <system_error>
 #include <vector>
 
+#include "gather/file_set.hpp"
 #include "gather/game.hpp"
+#include "gather/game_directory.hpp"
 #include "gather/game_map.hpp"
 #include "gather/map_dot.hpp"
+#include "gather/options.hpp"
+#include "gather/outcome.hpp"
 #include "gather/program_runner.hpp"
 
 namespace gather {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The usage lines, with the name the program was started by, come before the rest of the help.
-std::string usage(std::string_view program) {
-    const std::string name(program);
-    const std::string indent(name.size() + 1, ' ');
-    return "Usage: " + name + " [--check] [--strict] [--map]\n       " + indent +
-           "[-C DIRECTORY | --directory=DIRECTORY]\n       " + name + " --help | --version\n";
-}
 
 constexpr std::string_view kHelp = R"(
 Checks the object files that the designer and the finisher wrote into a game's
@@ -108,18 +105,9 @@ otherwise it says how: dot -Tsvg map.dot -o map.svg. With --map it also notes
 each exit whose room has no exit back in the opposite direction (one-way), and
 each room that the starting room cannot reach through exits and specials.
 
-Options:
-  --check                    check only: write no game files (--map still
-                             writes the map)
-  --strict                   warnings count as errors: with one, nothing is
-                             written and the exit status is 1
-  --map                      also write the map: map.dot, and map.svg when
-                             Graphviz's dot is installed
-  -C DIRECTORY, --directory=DIRECTORY
-                             the game's directory
-  --help                     show this text
-  --version                  show the version
+)";
 
+constexpr std::string_view kHelpAfterOptions = R"(
 Exit status: 0 no error found (with --strict, no warning either), 1 errors
 found (nothing written) or a file that could not be written, 2 bad usage. A
 missing or failing dot is no error.
@@ -127,137 +115,6 @@ missing or failing dot is no error.
 
 constexpr std::string_view kMapDot = "map.dot";
 constexpr std::string_view kMapSvg = "map.svg";
-
-struct Options {
-    bool check = false;
-    bool strict = false;
-    bool map = false;
-    bool help = false;
-    bool version = false;
-    std::optional<std::string> directory;
-};
-
-/// The options, or the reason why they are bad.
-std::optional<Options> parseOptions(std::span<const std::string_view> arguments, std::string& problem) {
-    Options options;
-    constexpr std::string_view kDirectoryOption = "--directory=";
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view argument = arguments[i];
-        if (argument == "--check") {
-            options.check = true;
-        } else if (argument == "--strict") {
-            options.strict = true;
-        } else if (argument == "--map") {
-            options.map = true;
-        } else if (argument == "--help") {
-            options.help = true;
-        } else if (argument == "--version") {
-            options.version = true;
-        } else if (argument == "-C" || argument == "--directory") {
-            if (i + 1 == arguments.size()) {
-                problem = "option " + std::string(argument) + " needs a directory";
-                return std::nullopt;
-            }
-            options.directory = std::string(arguments[++i]);
-        } else if (argument.starts_with(kDirectoryOption)) {
-            options.directory = std::string(argument.substr(kDirectoryOption.size()));
-        } else {
-            problem = (argument.starts_with('-') ? "unknown option " : "unexpected argument ") +
-                      std::string("'") + std::string(argument) + "'";
-            return std::nullopt;
-        }
-    }
-    if (options.directory && options.directory->empty()) {
-        problem = "the directory's name is empty";
-        return std::nullopt;
-    }
-    return options;
-}
-
-std::string systemError(const std::error_code& error) {
-    return error.message();
-}
-
-/// The object files of the directory with their bytes; the files that cannot be read as findings.
-std::optional<std::vector<SourceFile>> readDirectory(const fs::path& directory,
-                                                     std::vector<Finding>& problems, std::string& failure) {
-    std::error_code error;
-    fs::directory_iterator entries(directory, error);
-    if (error) {
-        failure = systemError(error);
-        return std::nullopt;
-    }
-    std::vector<SourceFile> files;
-    for (const fs::directory_entry& entry : entries) {
-        const std::string name = entry.path().filename().string();
-        if (!classifyFileName(name)) continue;
-        if (!entry.is_regular_file(error)) {
-            problems.push_back({.file = name, .message = "not a file that can be read"});
-            continue;
-        }
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (!in.good() && !in.eof()) {
-            problems.push_back(
-                {.file = name, .message = std::string("cannot read the file: ") + std::strerror(errno)});
-            continue;
-        }
-        files.push_back({.name = name, .bytes = std::move(bytes)});
-    }
-    return files;
-}
-
-/// Writes one game file through a new file renamed over the old, so that a failure leaves the old one.
-std::optional<std::string> writeFile(const fs::path& path, std::string_view bytes) {
-    fs::path fresh = path;
-    fresh += ".new";
-    {
-        std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            const std::string reason = std::strerror(errno);
-            std::error_code ignored;
-            fs::remove(fresh, ignored);
-            return reason;
-        }
-    }
-    std::error_code error;
-    fs::rename(fresh, path, error);
-    if (!error) return std::nullopt;
-    std::error_code ignored;
-    fs::remove(fresh, ignored);
-    return systemError(error);
-}
-
-std::string counted(int count, std::string_view one, std::string_view many) {
-    return std::to_string(count) + " " + std::string(count == 1 ? one : many);
-}
-
-std::string tally(const Gathering& gathering) {
-    return counted(gathering.count(Severity::Error), "error", "errors") + ", " +
-           counted(gathering.count(Severity::Warning), "warning", "warnings") + ", " +
-           counted(gathering.count(Severity::Note), "note", "notes");
-}
-
-std::string objectsGathered(const GatheredCounts& counts) {
-    return counted(counts.rooms, "room", "rooms") + ", " + counted(counts.nouns, "noun", "nouns") + ", " +
-           counted(counts.creatures, "creature", "creatures") + ", " +
-           counted(counts.messages, "message", "messages") + ", " +
-           counted(counts.commands, "command", "commands");
-}
-
-// Writes the four game files; false, with the failures as findings, when one cannot be written.
-bool writeGameFiles(const fs::path& directory, const GameFiles& files, std::vector<Finding>& failures) {
-    const std::string_view contents[] = {files.data, files.commands, files.messages, files.title};
-    for (std::size_t i = 0; i < kGameFileNames.size(); ++i) {
-        if (auto failure = writeFile(directory / kGameFileNames[i], contents[i])) {
-            failures.push_back(
-                {.file = std::string(kGameFileNames[i]), .message = "cannot write it: " + *failure});
-        }
-    }
-    return failures.empty();
-}
 
 // The text as one word of a shell command line: in single quotes unless it is made of letters, digits
 // and / . _ - only.
@@ -272,126 +129,163 @@ std::string shellWord(const std::string& text) {
     return word + "'";
 }
 
-// Writes map.dot and, when dot is on the search path, has it draw map.svg through a new file renamed
-// over the old; says what it wrote. Returns what failed: map.dot not written (an error), dot failing (a
-// warning). `shown` is the directory as the report names it.
-std::vector<Finding> drawMap(const fs::path& directory, const fs::path& shown, const GameMap& map,
-                             std::string_view searchPath, std::ostream& out) {
-    const std::string dotName = (shown / kMapDot).string();
-    const std::string svgName = (shown / kMapSvg).string();
-    if (auto failure = writeFile(directory / kMapDot, mapDot(map))) {
-        return {{.file = std::string(kMapDot), .message = "cannot write it: " + *failure}};
+/// What gather prints: each finding, with the file named as the author finds it, and its own lines, each
+/// beginning with the name the program was started by; it counts the findings for the summary.
+class Report {
+  public:
+    Report(std::ostream& out, std::string_view program, std::optional<fs::path> directory)
+        : out_(out), program_(program), directory_(std::move(directory)) {}
+
+    /// The file's name as the author finds it: in the directory that -C named.
+    std::string shown(std::string_view file) const {
+        return directory_ && !file.empty() ? (*directory_ / file).string() : std::string(file);
     }
-    const auto dot = findProgram("dot", searchPath);
-    if (!dot) {
-        out << "gather: wrote " << dotName
-            << "; Graphviz's dot is not on the PATH: to draw the map, install graphviz and run\n  dot -Tsvg "
-            << shellWord(dotName) << " -o " << shellWord(svgName) << "\n";
-        return {};
+
+    void finding(Finding finding) {
+        ++counts_[static_cast<std::size_t>(finding.severity)];
+        finding.file = shown(finding.file);
+        out_ << formatFinding(finding, program_) << '\n';
     }
-    fs::path fresh = directory / kMapSvg;
-    fresh += ".new";
-    std::error_code error;
-    const std::vector<std::string> arguments = {"dot", "-Tsvg", fs::absolute(directory / kMapDot, error),
-                                                "-o", fs::absolute(fresh, error)};
-    out.flush();  // dot's own messages come after the lines before it
-    auto failure = runProgram(*dot, arguments);
-    if (!failure) {
-        fs::rename(fresh, directory / kMapSvg, error);
-        if (error) failure = "map.svg cannot be written: " + systemError(error);
+
+    void line(std::string_view text) { out_ << program_ << ": " << text << '\n'; }
+
+    void summary(const Outcome& outcome) {
+        line(counted(Severity::Error, "error", "errors") + ", " +
+             counted(Severity::Warning, "warning", "warnings") + ", " +
+             counted(Severity::Note, "note", "notes") + ": " + outcome.result);
     }
-    if (failure) {
-        fs::remove(fresh, error);
-        out << "gather: wrote " << dotName << "\n";
-        return {{.file = std::string(kMapDot),
-                 .severity = Severity::Warning,
-                 .message = "dot could not draw map.svg from it: " + *failure}};
+
+    /// Before another program writes to the same terminal.
+    void flush() { out_.flush(); }
+
+  private:
+    std::string counted(Severity severity, std::string_view one, std::string_view many) const {
+        const int count = counts_[static_cast<std::size_t>(severity)];
+        return std::to_string(count) + " " + std::string(count == 1 ? one : many);
     }
-    out << "gather: wrote " << dotName << " and " << svgName << "\n";
-    return {};
+
+    std::ostream& out_;
+    std::string_view program_;
+    std::optional<fs::path> directory_;
+    std::array<int, 4> counts_{};
+};
+
+/// How the map's picture fared: drawn, no dot to draw it, or dot's failure.
+struct MapPicture {
+    bool drawn = false;
+    bool noDot = false;
+    std::optional<std::string> failure = {};
+};
+
+// Stages map.dot and, when dot is on the search path, the map.svg it draws from it: dot reads the staged
+// map on its standard input and writes the picture to its standard output, so it opens no file by name.
+MapPicture stageMap(FileSet& files, const GameMap& map, const RunSettings& settings, Report& report) {
+    if (!files.stage(std::string(kMapDot), mapDot(map))) return {};
+    const auto dot = findProgram("dot", settings.searchPath);
+    if (!dot) return {.noDot = true};
+    const fs::path* source = files.stagedPath(kMapDot);
+    const int input = ::open(source->c_str(), O_RDONLY | O_CLOEXEC);
+    if (input < 0) return {.failure = std::string("map.dot cannot be read back: ") + std::strerror(errno)};
+    report.flush();  // dot's own messages come after the lines before it
+    bool staged = false;
+    auto failure = files.stageFilled(
+        std::string(kMapSvg),
+        [&](int output) {
+            return runProgram(*dot, {"dot", "-Tsvg"},
+                              {.input = input, .output = output, .timeLimit = settings.dotTimeLimit});
+        },
+        staged);
+    ::close(input);
+    return {.drawn = staged, .failure = std::move(failure)};
 }
 
-int gatherDirectory(const Options& options, std::string_view searchPath, std::ostream& out) {
-    const fs::path directory = options.directory.value_or(".");
-    const auto shownName = [&](const std::string& file) {
-        return options.directory && !file.empty() ? (directory / file).string() : file;
-    };
-    const auto print = [&](Finding finding) {
-        finding.file = shownName(finding.file);
-        out << formatFinding(finding) << '\n';
-    };
+// Says what became of the map once the set of files is written.
+void reportMap(const MapPicture& picture, Report& report) {
+    const std::string dotName = report.shown(kMapDot);
+    const std::string svgName = report.shown(kMapSvg);
+    if (picture.drawn) return report.line("wrote " + dotName + " and " + svgName);
+    if (picture.noDot) {
+        return report.line(
+            "wrote " + dotName +
+            "; Graphviz's dot is not on the PATH: to draw the map, install graphviz and run\n  "
+            "dot -Tsvg " +
+            shellWord(dotName) + " -o " + shellWord(svgName));
+    }
+    report.line("wrote " + dotName);
+    if (picture.failure) {
+        report.finding({.file = std::string(kMapDot),
+                        .severity = Severity::Warning,
+                        .message = "dot could not draw map.svg from it: " + *picture.failure});
+    }
+}
 
-    std::vector<Finding> unread;
-    std::string failure;
-    const auto files = readDirectory(directory, unread, failure);
-    if (!files) {
-        print({.message = "cannot read the directory " + directory.string() + ": " + failure});
+int gatherDirectory(const Options& options, const RunSettings& settings, std::ostream& out) {
+    const fs::path directory = options.directory.value_or(".");
+    Report report(out, settings.program,
+                  options.directory ? std::optional<fs::path>(directory) : std::nullopt);
+
+    const GameDirectory read = readGameDirectory(directory);
+    if (read.failure) {
+        report.finding({.message = "cannot read the directory " + directory.string() + ": " + *read.failure});
         return kErrors;
     }
-    Gathering gathering = gatherGame(*files);
-    gathering.findings.insert(gathering.findings.begin(), unread.begin(), unread.end());
-    if (!unread.empty()) gathering.files.reset();  // a game with a file left out is not the game
+    Gathering gathering = gatherGame(read.files);
+    gathering.findings.insert(gathering.findings.begin(), read.unread.begin(), read.unread.end());
+    if (!read.unread.empty()) gathering.files.reset();  // a game with a file left out is not the game
     std::optional<GameMap> map;
     if (options.map) {
         map = buildGameMap(gathering.fragments);
         const auto notes = mapNotes(*map);
         gathering.findings.insert(gathering.findings.end(), notes.begin(), notes.end());
     }
-    for (const Finding& finding : gathering.findings) print(finding);
-    // The game's own warnings, not a failing dot's.
-    const bool strictRefusal = options.strict && gathering.count(Severity::Warning) > 0;
-    if (map) {
-        const auto failures =
-            drawMap(directory, options.directory ? directory : fs::path(), *map, searchPath, out);
-        for (const Finding& finding : failures) print(finding);
-        gathering.findings.insert(gathering.findings.end(), failures.begin(), failures.end());
-    }
-    // With the game files made, an error now is the map's alone: it does not keep them unwritten.
-    const int status = gathering.count(Severity::Error) == 0 ? kClean : kErrors;
+    for (const Finding& finding : gathering.findings) report.finding(finding);
 
-    const std::string summary = "gather: " + tally(gathering) + ": ";
-    if (!gathering.files) {
-        out << summary << "nothing written\n";
-        return kErrors;
+    Outcome outcome = decideOutcome({.errors = gathering.count(Severity::Error),
+                                     .warnings = gathering.count(Severity::Warning),
+                                     .gameMade = gathering.files.has_value(),
+                                     .counts = gathering.counts},
+                                    options);
+    FileSet files(directory);
+    if (outcome.gameFiles) {
+        const std::string_view contents[] = {gathering.files->data, gathering.files->commands,
+                                             gathering.files->messages, gathering.files->title};
+        for (std::size_t i = 0; i < kGameFileNames.size(); ++i) {
+            files.stage(std::string(kGameFileNames[i]), contents[i]);
+        }
     }
-    if (strictRefusal) {
-        out << summary << "nothing written: warnings count as errors (--strict)\n";
-        return kErrors;
+    MapPicture picture;
+    if (map) picture = stageMap(files, *map, settings, report);
+    if (files.commit()) {
+        if (map) reportMap(picture, report);
+    } else {
+        const WriteFailure& failure = *files.failure();
+        report.finding({.file = failure.file, .message = "cannot write it: " + failure.reason});
+        outcome = notWritten(failure.file + " could not be written, so no file was replaced");
     }
-    if (options.check) {
-        out << summary << "checked " << objectsGathered(gathering.counts) << "; nothing written (--check)\n";
-        return status;
-    }
-    std::vector<Finding> failures;
-    if (!writeGameFiles(directory, *gathering.files, failures)) {
-        for (const Finding& finding : failures) print(finding);
-        out << summary << "the game files could not all be written\n";
-        return kErrors;
-    }
-    out << summary << "wrote GAME.DAT, GAME.CMD, GAME.MSG and GAME.TTL (" << objectsGathered(gathering.counts)
-        << ")\n";
-    return status;
+    report.summary(outcome);
+    return outcome.status;
 }
 
 }  // namespace
 
 int runGather(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err,
-              const std::string& searchPath, std::string_view program) {
+              const RunSettings& settings) {
     std::string problem;
     const auto options = parseOptions(arguments, problem);
+    const std::string_view program = settings.program;
     if (!options) {
         err << program << ": " << problem << "\nTry '" << program << " --help' for more information.\n";
         return kBadUsage;
     }
     if (options->help) {
-        out << usage(program) << kHelp;
+        out << usage(program) << kHelp << optionsHelp() << kHelpAfterOptions;
         return kClean;
     }
     if (options->version) {
         out << program << " " << GATHER_VERSION << '\n';
         return kClean;
     }
-    return gatherDirectory(*options, searchPath, out);
+    return gatherDirectory(*options, settings, out);
 }
 
 }  // namespace gather

@@ -11,6 +11,5 @@
 int main(int argc, char** argv) {
     const std::span<const char* const> command(argv, static_cast<std::size_t>(argc));
     const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
-    return gather::runGather(arguments, std::cout, std::cerr, gather::environmentSearchPath(),
-                             kit::startedAs(command, "gather"));
+    return gather::runGather(arguments, std::cout, std::cerr, {.program = kit::startedAs(command, "gather")});
 }

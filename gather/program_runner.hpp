@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,11 +18,20 @@ std::string environmentSearchPath();
 /// when no folder holds one.
 std::optional<std::filesystem::path> findProgram(std::string_view name, std::string_view searchPath);
 
-/// Runs `program` with `arguments` (the first is the name it is given) without a shell, its standard
-/// input from /dev/null and its output and errors those of this process, and waits for it to end.
-/// Nothing when it ended with status 0; otherwise what went wrong: "it ended with status 1", "it was
-/// ended by signal 9", "it could not be started: ...".
+/// Where a program run by `runProgram` reads and writes, and how long it may take.
+struct ProgramStreams {
+    int input = -1;   ///< its standard input; -1 for /dev/null
+    int output = -1;  ///< its standard output; -1 for this process's own
+    /// Past this it is ended, with every process it started; zero for no limit.
+    std::chrono::milliseconds timeLimit{0};
+};
+
+/// Runs `program` with `arguments` (the first is the name it is given) without a shell, in a process
+/// group of its own, its errors those of this process, and waits for it to end. Nothing when it ended with
+/// status 0; otherwise what went wrong: "it ended with status 1", "it was ended by signal 9", "it took
+/// longer than 30 seconds, and was ended", "it could not be started: ...".
 std::optional<std::string> runProgram(const std::filesystem::path& program,
-                                      const std::vector<std::string>& arguments);
+                                      const std::vector<std::string>& arguments,
+                                      const ProgramStreams& streams = {});
 
 }  // namespace gather

@@ -3,9 +3,13 @@
 #include "gather/cli.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -33,11 +37,27 @@ struct Outcome {
 };
 
 Outcome gather(std::vector<std::string_view> arguments = {},
-               const std::string& searchPath = gather::environmentSearchPath()) {
+               const std::string& searchPath = gather::environmentSearchPath(),
+               std::chrono::milliseconds dotTimeLimit = std::chrono::seconds(30)) {
     std::ostringstream out;
     std::ostringstream err;
-    const int status = gather::runGather(arguments, out, err, searchPath);
+    const int status =
+        gather::runGather(arguments, out, err, {.searchPath = searchPath, .dotTimeLimit = dotTimeLimit});
     return {.status = status, .out = out.str(), .err = err.str()};
+}
+
+// The names in the directory, sorted: what a run left there.
+std::vector<std::string> namesIn(const fs::path& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(directory)) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+std::vector<std::string> withGameFiles(std::vector<std::string> names) {
+    names.insert(names.end(), {"GAME.CMD", "GAME.DAT", "GAME.MSG", "GAME.TTL"});
+    std::ranges::sort(names);
+    return names;
 }
 
 void writeGame(const fs::path& directory, const std::vector<gather::SourceFile>& files) {
@@ -74,7 +94,10 @@ TEST_F(GatherProgram, WritesTheFourGameFilesAndReadsNoneOfThemBackOnTheNextRun) 
         EXPECT_EQ(result.err, "");
         expectCleanGameFilesIn(".");
     }
-    EXPECT_FALSE(fs::exists("GAME.DAT.new"));
+    // Nothing is left of the files staged on the way.
+    std::vector<std::string> sources;
+    for (const auto& file : gather_testing::cleanGame()) sources.push_back(file.name);
+    EXPECT_EQ(namesIn("."), withGameFiles(sources));
 }
 
 TEST_F(GatherProgram, CheckWritesNothing) {
@@ -177,17 +200,37 @@ TEST_F(GatherProgram, AnOptionNamesTheGamesDirectoryAndTheReportNamesItsFiles) {
     EXPECT_FALSE(fs::exists("GAME.DAT"));
 }
 
-TEST_F(GatherProgram, DirectoriesAndFilesThatCannotBeReadAreErrors) {
+TEST_F(GatherProgram, DirectoriesAndFilesThatCannotBeReadAreErrorsOfTheirOwnWords) {
     Outcome result = gather({"-C", "nowhere"});
     EXPECT_EQ(result.status, gather::kErrors);
     EXPECT_EQ(result.out, "gather: error: cannot read the directory nowhere: No such file or directory\n");
 
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        const char* words;
+    } cases[] = {
+        {"a directory", [] { fs::create_directory("5.dta"); }, "a directory, not a file"},
+        // Read, a FIFO would wait for a writer for ever.
+        {"a FIFO", [] { ASSERT_EQ(::mkfifo("5.dta", 0600), 0); },
+         "a FIFO (a named pipe), not a file: gather does not wait on it"},
+        {"a device", [] { fs::create_symlink("/dev/null", "5.dta"); }, "a device, not a file"},
+        {"a link to nothing", [] { fs::create_symlink("gone.dta", "5.dta"); },
+         "a symbolic link to \"gone.dta\", which does not exist"},
+        {"a link loop", [] { fs::create_symlink("5.dta", "5.dta"); },
+         "a symbolic link that leads round in a loop, to no file"},
+    };
     writeGame(".", gather_testing::cleanGame());
-    fs::create_directory("5.dta");
-    result = gather();
-    EXPECT_EQ(result.status, gather::kErrors);
-    EXPECT_TRUE(result.out.starts_with("5.dta: error: not a file that can be read\n")) << result.out;
-    EXPECT_FALSE(fs::exists("GAME.DAT"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        result = gather();
+        EXPECT_EQ(result.status, gather::kErrors);
+        EXPECT_TRUE(result.out.starts_with("5.dta: error: " + std::string(c.words) + "\n")) << result.out;
+        EXPECT_TRUE(result.out.ends_with(": nothing written\n")) << result.out;
+        EXPECT_FALSE(fs::exists("GAME.DAT"));
+        fs::remove("5.dta");
+    }
 }
 
 TEST_F(GatherProgram, BadUsageEndsWithTwoAndASecondLineOfAdvice) {
@@ -238,7 +281,8 @@ TEST_F(GatherProgram, UsageAndVersionNameTheProgramAsItWasStarted) {
     std::ostringstream out;
     std::ostringstream err;
     const std::vector<std::string_view> help = {"--help"};
-    EXPECT_EQ(gather::runGather(help, out, err, "", "agt-gather"), gather::kClean);
+    const gather::RunSettings installed{.searchPath = "", .program = "agt-gather"};
+    EXPECT_EQ(gather::runGather(help, out, err, installed), gather::kClean);
     EXPECT_TRUE(
         out.str().starts_with("Usage: agt-gather [--check] [--strict] [--map]\n"
                               "                  [-C DIRECTORY | --directory=DIRECTORY]\n"
@@ -246,10 +290,10 @@ TEST_F(GatherProgram, UsageAndVersionNameTheProgramAsItWasStarted) {
         << out.str();
     out.str("");
     const std::vector<std::string_view> version = {"--version"};
-    EXPECT_EQ(gather::runGather(version, out, err, "", "agt-gather"), gather::kClean);
+    EXPECT_EQ(gather::runGather(version, out, err, installed), gather::kClean);
     EXPECT_TRUE(out.str().starts_with("agt-gather ")) << out.str();
     const std::vector<std::string_view> bad = {"--frob"};
-    EXPECT_EQ(gather::runGather(bad, out, err, "", "agt-gather"), gather::kBadUsage);
+    EXPECT_EQ(gather::runGather(bad, out, err, installed), gather::kBadUsage);
     EXPECT_EQ(err.str(),
               "agt-gather: unknown option '--frob'\nTry 'agt-gather --help' for more information.\n");
 }
@@ -306,34 +350,42 @@ TEST_F(GatherMap, WithoutDotOnThePathItSaysHowToDrawThePicture) {
     expectCleanGameFilesIn("my game");
 }
 
-TEST_F(GatherMap, DotIsRunWithoutAShellOnTheMapOfTheGamesDirectory) {
+TEST_F(GatherMap, DotIsRunWithoutAShellAndOpensNoFileByName) {
     writeGame("my game", gather_testing::cleanGame());
-    // This dot writes the arguments it was given, one a line, into the file named after its -o.
-    const Outcome result =
-        gather({"--map", "--check", "-C", "my game"}, tools("printf '%s\\n' \"$@\" > \"$4\""));
+    // This dot writes the arguments it was given, one a line, then what it reads, to its output.
+    const Outcome result = gather({"--map", "--check", "-C", "my game"}, tools("printf '%s\\n' \"$@\"; cat"));
     EXPECT_EQ(result.status, gather::kClean);
     EXPECT_NE(result.out.find("\ngather: wrote my game/map.dot and my game/map.svg\ngather: 0 errors,"),
               std::string::npos)
         << result.out;
-    EXPECT_EQ(readFile("my game/map.svg"), "-Tsvg\n" + fs::absolute("my game/map.dot").string() + "\n-o\n" +
-                                               fs::absolute("my game/map.svg.new").string() + "\n");
-    EXPECT_FALSE(fs::exists("my game/map.svg.new"));
+    EXPECT_EQ(readFile("my game/map.svg"), "-Tsvg\n" + readFile("my game/map.dot"));
+    std::vector<std::string> sources;
+    for (const auto& file : gather_testing::cleanGame()) sources.push_back(file.name);
+    sources.insert(sources.end(), {"map.dot", "map.svg"});
+    std::ranges::sort(sources);
+    EXPECT_EQ(namesIn("my game"), sources);
 }
 
 TEST_F(GatherMap, ADotThatFailsIsAWarningAndLeavesTheMapDot) {
     const struct {
         const char* script;
+        std::chrono::milliseconds timeLimit;
         const char* failure;
     } cases[] = {
-        {"exit 3", "it ended with status 3"},
-        {"echo half a picture > \"$4\"; exit 1", "it ended with status 1"},
-        {"kill -KILL $$", "it was ended by signal 9 (Killed)"},
+        {"exit 3", std::chrono::seconds(30), "it ended with status 3"},
+        {"echo half a picture; exit 1", std::chrono::seconds(30), "it ended with status 1"},
+        {"kill -KILL $$", std::chrono::seconds(30), "it was ended by signal 9 (Killed)"},
+        // A dot that hangs, with a child of its own that would outlive it.
+        {"sleep 60 & sleep 60", std::chrono::milliseconds(300),
+         "it took longer than 0.3 seconds, and was ended"},
     };
     writeGame(".", gather_testing::cleanGame());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
         fs::remove_all("tools");
-        const Outcome result = gather({"--map", "--check"}, tools(c.script));
+        const auto start = std::chrono::steady_clock::now();
+        const Outcome result = gather({"--map", "--check"}, tools(c.script), c.timeLimit);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
         EXPECT_EQ(result.status, gather::kClean);
         EXPECT_EQ(result.out,
                   std::string(kRubNote) +
@@ -342,7 +394,10 @@ TEST_F(GatherMap, ADotThatFailsIsAWarningAndLeavesTheMapDot) {
                       "; nothing written (--check)\n");
         EXPECT_TRUE(readFile("map.dot").starts_with("// The rooms of the game"));
         EXPECT_FALSE(fs::exists("map.svg"));
-        EXPECT_FALSE(fs::exists("map.svg.new"));
+        std::vector<std::string> sources = {"map.dot", "tools"};
+        for (const auto& file : gather_testing::cleanGame()) sources.push_back(file.name);
+        std::ranges::sort(sources);
+        EXPECT_EQ(namesIn("."), sources);
     }
     // Nor is it a warning of the game's that --strict counts.
     fs::remove_all("tools");
@@ -374,17 +429,21 @@ TEST_F(GatherMap, IsDrawnWhateverTheErrorsAndOnlyItNotesOneWayExitsAndRoomsOutOf
     EXPECT_FALSE(fs::exists("GAME.DAT"));
 }
 
-TEST_F(GatherMap, AMapDotThatCannotBeWrittenIsAnErrorButTheGameFilesAreWritten) {
+TEST_F(GatherMap, AMapDotThatCannotBeWrittenIsAnErrorAndNoFileOfTheSetIsReplaced) {
     writeGame(".", gather_testing::cleanGame());
+    std::ofstream("GAME.DAT", std::ios::binary) << "from an earlier run";
     fs::create_directory("map.dot");
     const Outcome result = gather({"--map"}, tools());
     EXPECT_EQ(result.status, gather::kErrors);
     EXPECT_EQ(result.out, std::string(kRubNote) + "map.dot: error: cannot write it: Is a directory\n" +
-                              "gather: 1 error, 0 warnings, 1 note: wrote GAME.DAT, GAME.CMD, GAME.MSG and "
-                              "GAME.TTL (" +
-                              kCounts + ")\n");
-    expectCleanGameFilesIn(".");
-    EXPECT_FALSE(fs::exists("map.dot.new"));
+                              "gather: 1 error, 0 warnings, 1 note: nothing written: map.dot could not be "
+                              "written, so no file was replaced\n");
+    EXPECT_EQ(readFile("GAME.DAT"), "from an earlier run");
+    EXPECT_FALSE(fs::exists("GAME.CMD"));
+    std::vector<std::string> sources = {"GAME.DAT", "map.dot", "tools"};
+    for (const auto& file : gather_testing::cleanGame()) sources.push_back(file.name);
+    std::ranges::sort(sources);
+    EXPECT_EQ(namesIn("."), sources);
 }
 
 TEST_F(GatherMap, GraphvizReadsTheMapAndDrawsItsPicture) {
