@@ -108,6 +108,10 @@ each room that the starting room cannot reach through exits and specials.
 )";
 
 constexpr std::string_view kHelpAfterOptions = R"(
+The game files and the map are written as one set: each first to a new file of
+a name of its own, then all renamed over the old ones; when one of them cannot
+be written, no old file is replaced. dot is ended after 30 seconds.
+
 Exit status: 0 no error found (with --strict, no warning either), 1 errors
 found (nothing written) or a file that could not be written, 2 bad usage. A
 missing or failing dot is no error.

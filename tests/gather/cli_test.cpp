@@ -296,6 +296,22 @@ TEST_F(GatherProgram, UsageAndVersionNameTheProgramAsItWasStarted) {
     EXPECT_EQ(gather::runGather(bad, out, err, installed), gather::kBadUsage);
     EXPECT_EQ(err.str(),
               "agt-gather: unknown option '--frob'\nTry 'agt-gather --help' for more information.\n");
+
+    // Every line of its own, and a finding of the game as a whole, names it so too.
+    writeGame(".", gather_testing::cleanGame());
+    fs::create_directory("5.dta");
+    for (const std::vector<std::string_view>& arguments :
+         {std::vector<std::string_view>{"--map", "--check"}, std::vector<std::string_view>{"-C", "nowhere"}}) {
+        out.str("");
+        gather::runGather(arguments, out, err, installed);
+        std::istringstream lines(out.str());
+        for (std::string line; std::getline(lines, line);) {
+            SCOPED_TRACE(line);
+            EXPECT_TRUE(line.starts_with("agt-gather: ") || line.starts_with("5.dta: ") ||
+                        line.starts_with("2.cmd:") || line.starts_with("  dot -Tsvg"));
+            EXPECT_FALSE(line.starts_with("gather"));
+        }
+    }
 }
 
 // The map: map.dot always, map.svg by the dot that the search path finds.
