@@ -1,9 +1,10 @@
+#include "gather/command_reader.hpp"
+
 #include <algorithm>
 #include <span>
 #include <string>
 
 #include "gather/fragment_reader.hpp"
-#include "gather/readers.hpp"
 #include "language/command_body.hpp"
 
 namespace gather {

@@ -1,6 +1,9 @@
 #include "gather/fragment.hpp"
 
-#include "gather/readers.hpp"
+#include "gather/command_reader.hpp"
+#include "gather/room_reader.hpp"
+#include "gather/text_readers.hpp"
+#include "gather/thing_readers.hpp"
 
 namespace gather {
 

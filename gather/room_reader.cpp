@@ -1,7 +1,8 @@
+#include "gather/room_reader.hpp"
+
 #include <algorithm>
 
 #include "gather/fragment_reader.hpp"
-#include "gather/readers.hpp"
 
 namespace gather {
 namespace {

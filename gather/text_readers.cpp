@@ -1,8 +1,9 @@
 // The files of text and numbers: messages, the title and the game information.
+#include "gather/text_readers.hpp"
+
 #include <algorithm>
 
 #include "gather/fragment_reader.hpp"
-#include "gather/readers.hpp"
 
 namespace gather {
 namespace {

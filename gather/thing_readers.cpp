@@ -1,9 +1,10 @@
 // Nouns and creatures: a header of number, name, adjective and one-line description, a body of keyword
 // lines, and description blocks.
+#include "gather/thing_readers.hpp"
+
 #include <algorithm>
 
 #include "gather/fragment_reader.hpp"
-#include "gather/readers.hpp"
 
 namespace gather {
 namespace {
