@@ -14,8 +14,12 @@ constexpr kit::ProgramDescription kFinisher = {
 folder that holds the game's object files, it asks four game-wide numbers on an
 80 x 25 text screen (the starting room, the maximum score, the room a dead
 player comes back in and the number of lives), writes them to game.inf there,
-and tells how to compile the game. A game.inf that held something is kept as
-game.inf~ first. Then gather joins the files for an AGT compiler.
+and tells how to compile the game. Every old version of game.inf is kept as
+game.inf.~N~, the highest number the newest (ls game.inf.~* lists them, and
+cp game.inf.~2~ game.inf has the second back). A second finisher in the same
+folder stops with runtime error 32, and a game.inf that is not a regular file
+(a FIFO, a device, a directory) with runtime error 5. Then gather joins the
+files for an AGT compiler.
 
 The questions, the keys, the file and the exit statuses: man agt-finisher
 (in the source tree: man -l man/finisher.1).

@@ -130,6 +130,8 @@ int failureCode(int error, bool writing) {
         case EEXIST:
         case ETXTBSY:
             return 5;
+        case EWOULDBLOCK:
+            return 32;
         case ENOSPC:
         case EDQUOT:
         case EFBIG:

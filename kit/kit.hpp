@@ -73,7 +73,9 @@ class Kit {
 };
 
 /// The failure code of the runtime error stop for a failed file operation's error number:
-/// 3 path not found, 4 too many open files, 5 access denied, 101 disk write error,
+/// 3 path not found, 4 too many open files, 5 access denied (also a name that is not a regular file,
+/// kNotARegularFile or EISDIR, and any other error of a create), 32 sharing violation (the file is open
+/// in another program, EWOULDBLOCK), 101 disk write error (also any other error of a write or close),
 /// 103 file not open, 150 disk write-protected, 152 drive not ready.
 int failureCode(int error, bool writing);
 

@@ -17,9 +17,13 @@ constexpr kit::ProgramDescription kDesigner = {
 noun, a creature, a message, a command or the title screen) on an 80 x 25 text
 screen, and writes the answers as one AGT source file per object into the
 current directory: NUMBER.dta, NUMBER.non, cNUMBER.chr, NUMBER.mes, NUMBER.cmd
-and game.ttl. A file that held something is kept as NAME~ (12.dta~) before it
-is written anew. Start it in the folder that should hold the game; then the
-finisher writes game.inf, and gather joins the files for an AGT compiler.
+and game.ttl. Every old version of a file written anew is kept as NAME.~N~,
+the highest number the newest: ls 12.dta.~* lists those of room 12, and
+cp 12.dta.~3~ 12.dta has the third back. A second designer on an object that
+another has open stops with runtime error 32, and a name that is not a regular
+file (a FIFO, a device, a directory) with runtime error 5. Start it in the
+folder that should hold the game; then the finisher writes game.inf, and
+gather joins the files for an AGT compiler.
 
 The keys of every screen, the files and the exit statuses: man agt-designer
 (in the source tree: man -l man/designer.1).

@@ -1,7 +1,9 @@
 // The designer as built, in a pseudo-terminal, where its files cannot be written: a full disk, a
-// read-only one, a directory it may not write in, a folder that is not there, a name too long. Each ends
-// it with "Runtime error <code> at <operation>:<line>." and the code as its status, the lines before on disk.
+// read-only one, a directory it may not write in, a folder that is not there, a name too long, a name that
+// is a FIFO. Each ends it with "Runtime error <code> at <operation>:<line>." and the code as its status,
+// the lines before on disk.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -138,6 +140,23 @@ TEST(DesignerInAReadOnlyDirectory, TheTitleStopsWithRuntimeError5) {
     designer.send("t");
     ASSERT_NO_FATAL_FAILURE(expectRuntimeError(designer, "Runtime error 5 at 0001:0000.", 5));
     EXPECT_TRUE(std::filesystem::is_empty(directory.path()));
+}
+
+// ---- a name that is not a regular file ----
+
+TEST(DesignerOnAFifo, TheRoomStopsWithRuntimeError5AtOnce) {
+    TempDirectory directory;
+    const std::filesystem::path fifo = directory.path() / "18.dta";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+    PtySession designer(programIn(DESIGNER_PATH, directory.path()));
+    ASSERT_TRUE(reachMainMenu(designer));
+    designer.send("r");
+    ASSERT_TRUE(shows(designer, "Please enter the room number (2-199)."));
+    // A FIFO that no one reads: opened to write, it would wait for a reader for ever.
+    designer.send("18\rHall\r");
+    ASSERT_NO_FATAL_FAILURE(expectRuntimeError(designer, "Runtime error 5 at 0001:0000.", 5));
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path()), {}), 1);
 }
 
 // ---- names the file system does not take ----

@@ -129,7 +129,9 @@ TEST_F(FinisherEndToEnd, SignalsEndItWithTheTerminalGivenBack) {
     // clang-format on
     for (const auto& row : kSignals) {
         SCOPED_TRACE(strsignal(row.signal));
-        PtySession session(programIn(FINISHER_PATH, directory.path()));
+        // A folder of its own: the fixture's finisher holds the game.inf of its folder.
+        const TempDirectory rowDirectory;
+        PtySession session(programIn(FINISHER_PATH, rowDirectory.path()));
         ASSERT_TRUE(shows(session, kFirstQuestion));
         // Signalled while it waits for a key: see the resize test for why.
         ASSERT_TRUE(settles(session));

@@ -40,7 +40,8 @@ TEST(ClassifyFileName, FindsTheObjectFilesByTheirNamesInAnyCase) {
         {"GAME.MSG", false, {}, "", false},
         {"GAME.TTL", false, {}, "", false},
         {"12.dat", false, {}, "", false},
-        // The old content that the designer and the finisher keep of a file they write anew.
+        // The old content that the designer and the finisher keep of a file they write anew: NAME.~N~, and
+        // NAME~ of the programs before.
         {"12.dta~", false, {}, "", false},
         {"201.non~", false, {}, "", false},
         {"c301.chr~", false, {}, "", false},
@@ -49,6 +50,9 @@ TEST(ClassifyFileName, FindsTheObjectFilesByTheirNamesInAnyCase) {
         {"game.inf~", false, {}, "", false},
         {"Game.Ttl~", false, {}, "", false},
         {"12.dta~Ab3xYz", false, {}, "", false},  // a copy being written
+        {"12.dta.~1~", false, {}, "", false},
+        {"game.inf.~12~", false, {}, "", false},
+        {"12.dta.~2~Ab3xYz", false, {}, "", false},  // a numbered copy being written
         {"README", false, {}, "", false},
         {"verbs.txt", false, {}, "", false},
     };

@@ -1,16 +1,22 @@
-// The machine's file system in a temporary directory: what a create keeps of the file it empties.
+// The machine's file system in a temporary directory: the numbered copies a create keeps of the file it
+// empties, the lock that keeps a second program off an open file, and names that are not regular files.
 #include "kit/file_system.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "kit/kit.hpp"
 #include "tests/support/temp_directory.hpp"
 #include "tests/support/unprivileged.hpp"
 
@@ -18,9 +24,23 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::readFile;
+using Files = std::map<std::string, std::string>;
 
 void writeFile(const std::string& name, const std::string& bytes) {
     std::ofstream(name, std::ios::binary) << bytes;
+}
+
+void writeFiles(const Files& files) {
+    for (const auto& [name, bytes] : files) writeFile(name, bytes);
+}
+
+// Every file of the directory with its bytes.
+Files filesIn(const fs::path& directory) {
+    Files files;
+    for (const auto& entry : fs::directory_iterator(directory)) {
+        files[entry.path().filename().string()] = readFile(entry.path());
+    }
+    return files;
 }
 
 std::vector<std::string> namesIn(const fs::path& directory) {
@@ -47,28 +67,50 @@ class PosixFileSystemCreate : public ::testing::Test {
     kit::PosixFileSystem files;
 };
 
-TEST_F(PosixFileSystemCreate, AFileThatHeldSomethingIsKeptAsItsNameWithATilde) {
+TEST(NumberedCopy, NamesAndNumbers) {
+    EXPECT_EQ(kit::numberedCopyName("12.dta", 1), "12.dta.~1~");
+    EXPECT_EQ(kit::numberedCopyName("rooms/game.inf", 23), "rooms/game.inf.~23~");
+    const struct {
+        const char* candidate;
+        unsigned long long number;
+    } kCases[] = {
+        {"12.dta.~1~", 1},       {"12.dta.~3~", 3},     {"12.dta.~120~", 120},
+        {"12.dta~", 0},          {"12.dta", 0},         {"12.dta.~~", 0},
+        {"12.dta.~0~", 0},       {"12.dta.~01~", 0},    {"12.dta.~1", 0},
+        {"12.dta.~1~~", 0},      {"12.dta.~-1~", 0},    {"12.dta.~+1~", 0},
+        {"12.dta.~ 1~", 0},      {"12.dta.~1a~", 0},    {"12.dta.~99999999999999999999999~", 0},
+        {"12.dta.~1~Ab3xYz", 0},  // a copy being written
+        {"112.dta.~1~", 0},      {"12.dta.non.~1~", 0}, {"12.dta.~1~.non", 0},
+    };
+    for (const auto& row : kCases) {
+        SCOPED_TRACE(row.candidate);
+        EXPECT_EQ(kit::numberOfCopy(row.candidate, "12.dta"), row.number);
+    }
+}
+
+TEST_F(PosixFileSystemCreate, AFileThatHeldSomethingIsKeptAsItsFirstNumberedCopy) {
     const char* kNames[] = {"12.dta", "c301.chr", "game.ttl", "game.inf"};
     for (const char* name : kNames) {
         SCOPED_TRACE(name);
         const std::string old = std::string("ROOM\r\nthe old ") + name + "\r\n\x82\xDB\r\n";
+        const std::string copy = kit::numberedCopyName(name, 1);
         writeFile(name, old);
         ::chmod(name, 0640);
         auto created = files.create(name);
         ASSERT_TRUE(created.sink) << created.error;
         // The copy is whole before the first line is written, and the file is empty.
-        EXPECT_EQ(readFile(std::string(name) + "~"), old);
+        EXPECT_EQ(readFile(copy), old);
         EXPECT_EQ(readFile(name), "");
         ASSERT_EQ(created.sink->write("new\r\n"), 0);
         ASSERT_EQ(created.sink->close(), 0);
         EXPECT_EQ(readFile(name), "new\r\n");
-        struct stat copy {};
-        ASSERT_EQ(::stat((std::string(name) + "~").c_str(), &copy), 0);
-        EXPECT_EQ(copy.st_mode & 0777, 0640u);
+        struct stat kept {};
+        ASSERT_EQ(::stat(copy.c_str(), &kept), 0);
+        EXPECT_EQ(kept.st_mode & 0777, 0640u);
     }
     EXPECT_EQ(namesIn(directory.path()),
-              (std::vector<std::string>{"12.dta", "12.dta~", "c301.chr", "c301.chr~", "game.inf", "game.inf~",
-                                        "game.ttl", "game.ttl~"}));
+              (std::vector<std::string>{"12.dta", "12.dta.~1~", "c301.chr", "c301.chr.~1~", "game.inf",
+                                        "game.inf.~1~", "game.ttl", "game.ttl.~1~"}));
 }
 
 TEST_F(PosixFileSystemCreate, AnEmptyOrAbsentFileLeavesNoCopy) {
@@ -81,16 +123,98 @@ TEST_F(PosixFileSystemCreate, AnEmptyOrAbsentFileLeavesNoCopy) {
     EXPECT_EQ(namesIn(directory.path()), (std::vector<std::string>{"absent.mes", "empty.mes"}));
 }
 
-TEST_F(PosixFileSystemCreate, TheNewestOldContentReplacesAnOlderCopy) {
-    writeFile("201.non~", "the oldest, and longer than the others\r\n");
-    writeFile("201.non", "first\r\n");
-    ASSERT_EQ(createAndWrite(files, "201.non", "second\r\n"), 0);
-    EXPECT_EQ(readFile("201.non~"), "first\r\n");
-    ASSERT_EQ(createAndWrite(files, "201.non", "third\r\n"), 0);
-    EXPECT_EQ(readFile("201.non~"), "second\r\n");
-    EXPECT_EQ(readFile("201.non"), "third\r\n");
-    // Written under a name of its own and renamed: nothing of that is left.
-    EXPECT_EQ(namesIn(directory.path()), (std::vector<std::string>{"201.non", "201.non~"}));
+// One session on room 2: what it writes, and whether it ends (closed) or is stopped half way (a closed
+// terminal, a kill: the descriptor goes without a close, and the lock with it).
+struct Session {
+    std::string bytes;
+    bool ended = true;
+};
+
+TEST_F(PosixFileSystemCreate, EveryOldVersionIsKeptUnderTheNextNumber) {
+    const struct {
+        const char* what;
+        Files before;
+        std::vector<Session> sessions;
+        Files after;
+    } kCases[] = {
+        {"three replacements, two of them slips",
+         {{"2.dta", "ROOM 2\r\nHall\r\n"}},
+         {{"ROOM 2\r\nGreat Hall\r\n"}, {"ROOM 2\r\nOops\r\n"}, {"ROOM 2\r\nHall\r\nNORTH 3\r\n"}},
+         {{"2.dta", "ROOM 2\r\nHall\r\nNORTH 3\r\n"},
+          {"2.dta.~1~", "ROOM 2\r\nHall\r\n"},
+          {"2.dta.~2~", "ROOM 2\r\nGreat Hall\r\n"},
+          {"2.dta.~3~", "ROOM 2\r\nOops\r\n"}}},
+        {"a session stopped half way, then the room opened again",
+         {{"2.dta", "ROOM 2\r\nHall\r\nNORTH 3\r\n"}},
+         {{.bytes = "ROOM 2\r\nHa", .ended = false}, {"ROOM 2\r\nHall\r\n"}},
+         {{"2.dta", "ROOM 2\r\nHall\r\n"},
+          {"2.dta.~1~", "ROOM 2\r\nHall\r\nNORTH 3\r\n"},
+          {"2.dta.~2~", "ROOM 2\r\nHa"}}},
+        {"a gap in the numbers: the next is above the highest",
+         {{"2.dta", "now\r\n"}, {"2.dta.~1~", "first\r\n"}, {"2.dta.~4~", "fourth\r\n"}},
+         {{"new\r\n"}},
+         {{"2.dta", "new\r\n"},
+          {"2.dta.~1~", "first\r\n"},
+          {"2.dta.~4~", "fourth\r\n"},
+          {"2.dta.~5~", "now\r\n"}}},
+        {"the copy of an older version of the programs, and names that are no numbered copy, stay",
+         {{"2.dta", "now\r\n"},
+          {"2.dta~", "the tilde copy\r\n"},
+          {"2.dta.~01~", "a leading zero\r\n"},
+          {"2.dta.~7~x", "no copy\r\n"},
+          {"12.dta.~9~", "another room's\r\n"}},
+         {{"new\r\n"}},
+         {{"2.dta", "new\r\n"},
+          {"2.dta.~1~", "now\r\n"},
+          {"2.dta~", "the tilde copy\r\n"},
+          {"2.dta.~01~", "a leading zero\r\n"},
+          {"2.dta.~7~x", "no copy\r\n"},
+          {"12.dta.~9~", "another room's\r\n"}}},
+    };
+    for (const auto& row : kCases) {
+        SCOPED_TRACE(row.what);
+        const testing_support::TempDirectory inner;
+        writeFiles(row.before);
+        for (const Session& session : row.sessions) {
+            auto created = files.create("2.dta");
+            ASSERT_TRUE(created.sink) << created.error;
+            ASSERT_EQ(created.sink->write(session.bytes), 0);
+            if (session.ended) {
+                ASSERT_EQ(created.sink->close(), 0);
+            }
+        }
+        // Written under a name of its own and renamed: nothing of that is left.
+        EXPECT_EQ(filesIn(inner.path()), row.after);
+    }
+}
+
+TEST_F(PosixFileSystemCreate, ACopyThatCannotBeMadeLeavesTheFileAndItsCopiesAsTheyWere) {
+    const struct {
+        const char* what;
+        int error;
+        void (*prepare)();
+    } kCases[] = {
+        {"the file may be written, but nothing made beside it", EACCES, [] { ::chmod(".", 0555); }},
+        {"the file may be written, but not read", EACCES, [] { ::chmod("12.dta", 0222); }},
+        {"the folder may be written, but not listed", EACCES, [] { ::chmod(".", 0333); }},
+    };
+    const Files kBefore = {{"12.dta", "ROOM 12\r\nDark Cave\r\n"},
+                           {"12.dta.~1~", "ROOM 12\r\nCave\r\n"},
+                           {"12.dta.~2~", "ROOM 12\r\nDark\r\n"}};
+    for (const auto& row : kCases) {
+        SCOPED_TRACE(row.what);
+        const testing_support::TempDirectory inner;
+        writeFiles(kBefore);
+        ::chmod("12.dta", 0666);
+        ::chmod(".", 0777);
+        row.prepare();
+        // Root may read and write anywhere, so the file is created by an unprivileged child.
+        const int error = testing_support::runUnprivileged([this] { return files.create("12.dta").error; });
+        EXPECT_EQ(error, row.error);
+        ::chmod("12.dta", 0644);
+        ::chmod(".", 0755);
+        EXPECT_EQ(filesIn(inner.path()), kBefore);
+    }
 }
 
 TEST_F(PosixFileSystemCreate, AReadOnlyFileIsRefusedAsBeforeAndLeavesNoCopy) {
@@ -104,35 +228,72 @@ TEST_F(PosixFileSystemCreate, AReadOnlyFileIsRefusedAsBeforeAndLeavesNoCopy) {
     EXPECT_EQ(namesIn(directory.path()), (std::vector<std::string>{"game.inf"}));
 }
 
-TEST_F(PosixFileSystemCreate, ACopyThatCannotBeMadeLeavesTheFileUntouched) {
-    struct Case {
+TEST_F(PosixFileSystemCreate, AFileOpenForWritingIsRefusedToASecondCreateThatChangesNothing) {
+    writeFile("14.dta", "ROOM 14\r\nCellar\r\n");
+    fs::create_symlink("14.dta", "cellar.dta");
+    auto first = files.create("14.dta");
+    ASSERT_TRUE(first.sink) << first.error;
+    ASSERT_EQ(first.sink->write("ROOM 14\r\nWine"), 0);
+    const Files whileOpen = filesIn(directory.path());
+    // Another program is another file system: its own descriptors, which the lock keeps apart.
+    kit::PosixFileSystem second;
+    for (const char* name : {"14.dta", "./14.dta", "cellar.dta"}) {
+        SCOPED_TRACE(name);
+        const auto created = second.create(name);
+        EXPECT_FALSE(created.sink);
+        EXPECT_EQ(created.error, EWOULDBLOCK);
+        EXPECT_EQ(kit::failureCode(created.error, false), 32);
+        EXPECT_EQ(filesIn(directory.path()), whileOpen);
+    }
+    ASSERT_EQ(first.sink->write(" Cellar\r\n"), 0);
+    ASSERT_EQ(first.sink->close(), 0);
+    // Closed, the file is free again, and the first one's whole file is the next copy.
+    ASSERT_EQ(createAndWrite(second, "14.dta", "ROOM 14\r\n"), 0);
+    EXPECT_EQ(readFile("14.dta.~2~"), "ROOM 14\r\nWine Cellar\r\n");
+}
+
+// Runs the create of `name` in a child that is killed after two seconds, so that a create that waits
+// cannot hang the test: its error number, or -1 when it did not end by itself.
+int createInAChild(kit::FileSystem& files, const char* name) {
+    const pid_t child = ::fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        ::alarm(2);
+        ::_exit(files.create(name).error);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+TEST_F(PosixFileSystemCreate, ANameThatIsNotARegularFileIsRefusedAtOnce) {
+    const struct {
         const char* what;
-        int error;
         void (*prepare)();
+        bool read;  ///< a reader has it open
+        int error;
+    } kCases[] = {
+        {"a FIFO with no reader", [] { ::mkfifo("18.dta", 0666); }, false, kit::kNotARegularFile},
+        {"a FIFO with a reader", [] { ::mkfifo("18.dta", 0666); }, true, kit::kNotARegularFile},
+        {"/dev/null through a link", [] { fs::create_symlink("/dev/null", "18.dta"); }, false,
+         kit::kNotARegularFile},
+        {"a directory", [] { fs::create_directory("18.dta"); }, false, EISDIR},
     };
-    const Case cases[] = {
-        {"a folder has the copy's name", EISDIR,
-         [] {
-             fs::create_directory("12.dta~");
-             writeFile("12.dta~/inside", "x");
-         }},
-        {"the file may be written, but nothing made beside it", EACCES, [] { ::chmod(".", 0555); }},
-        {"the file may be written, but not read", EACCES, [] { ::chmod("12.dta", 0222); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        testing_support::TempDirectory inner;
-        writeFile("12.dta", "ROOM 12\r\nDark Cave\r\n");
-        ::chmod("12.dta", 0666);
-        ::chmod(".", 0777);
-        c.prepare();
-        const std::vector<std::string> before = namesIn(inner.path());
-        // Root may read and write anywhere, so the file is created by an unprivileged child.
-        const int error = testing_support::runUnprivileged([this] { return files.create("12.dta").error; });
-        EXPECT_EQ(error, c.error);
-        ::chmod("12.dta", 0644);
-        EXPECT_EQ(readFile("12.dta"), "ROOM 12\r\nDark Cave\r\n");
-        EXPECT_EQ(namesIn(inner.path()), before);
+    for (const auto& row : kCases) {
+        SCOPED_TRACE(row.what);
+        const testing_support::TempDirectory inner;
+        row.prepare();
+        const int reader = row.read ? ::open("18.dta", O_RDONLY | O_NONBLOCK) : -1;
+        const auto before = fs::symlink_status("18.dta").type();
+        EXPECT_EQ(createInAChild(files, "18.dta"), row.error);
+        EXPECT_EQ(kit::failureCode(row.error, false), 5);
+        EXPECT_EQ(fs::symlink_status("18.dta").type(), before);
+        EXPECT_EQ(namesIn(inner.path()), std::vector<std::string>{"18.dta"});
+        if (reader >= 0) {
+            char byte = 0;
+            EXPECT_EQ(::read(reader, &byte, 1), 0) << "nothing was written to the reader";
+            ::close(reader);
+        }
     }
 }
 

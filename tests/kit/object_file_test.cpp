@@ -166,13 +166,56 @@ TEST(RuntimeErrorStop, ALineThatFitsOnlyInPartIsTakenBack) {
     EXPECT_EQ(disk.desk.screenLine(1), "Runtime error 101 at 0002:0002.");
 }
 
-TEST(RuntimeErrorStop, CodesOfTheSystemsErrors) {
-    const std::tuple<int, bool, int> cases[] = {
-        {ENOENT, false, 3},  {ENOTDIR, false, 3},  {ENAMETOOLONG, false, 3}, {EMFILE, false, 4},
-        {ENFILE, false, 4},  {EACCES, false, 5},   {EPERM, false, 5},        {EISDIR, false, 5},
-        {ENOSPC, true, 101}, {EDQUOT, true, 101},  {EROFS, false, 150},      {ENXIO, false, 152},
-        {EBADF, true, 103},  {ENOTSUP, true, 101}, {ENOTSUP, false, 5},
+TEST(RuntimeErrorStop, ASecondProgramOnAnOpenFileStopsWithASharingViolation) {
+    DiskDesk disk;
+    Desk memory;
+    kit::PosixFileSystem otherDisk;
+    // The second program is a second kit on a file system of its own on the disk, and on the same one in
+    // memory, which keeps its files apart by their sinks.
+    struct {
+        const char* what;
+        Desk& desk;
+        kit::Kit& first;
+        kit::Kit second;
+        std::function<std::string(const std::string&)> file;
+    } kCases[] = {
+        {"on the disk", disk.desk, disk.kit, kit::Kit(disk.desk.console, otherDisk),
+         [&](const std::string& name) { return disk.file(name); }},
+        {"in memory", memory, memory.kit, kit::Kit(memory.console, memory.files),
+         [&](const std::string& name) { return memory.file(name); }},
     };
+    for (auto& row : kCases) {
+        SCOPED_TRACE(row.what);
+        auto file = row.first.openObjectFile("14.dta");
+        row.first.writeKeywordLine(file, "ROOM ", "14");
+        row.desk.console.write("Please enter the room number (2-199).\r\n");
+        EXPECT_EQ(runUntilStop([&] { row.second.openObjectFile("14.dta"); }), 32);
+        EXPECT_EQ(row.desk.screenLine(2), "Runtime error 32 at 0001:0000.");
+        // The first one goes on, its file whole, and no copy was made of it.
+        row.first.writeFileLine(file, "Cellar");
+        row.first.closeObjectFile(file);
+        EXPECT_EQ(row.file("14.dta"), "ROOM 14\r\nCellar\r\n");
+        EXPECT_EQ(row.file("14.dta.~1~"), "<missing>");
+    }
+}
+
+TEST(RuntimeErrorStop, CodesOfTheSystemsErrors) {
+    // clang-format off
+    const std::tuple<int, bool, int> cases[] = {
+        {ENOENT, false, 3},      {ENOTDIR, false, 3},    {ENAMETOOLONG, false, 3},
+        {ELOOP, false, 3},       {EINVAL, false, 3},     {EILSEQ, false, 3},
+        {EMFILE, false, 4},      {ENFILE, false, 4},
+        {EACCES, false, 5},      {EPERM, false, 5},      {EISDIR, false, 5},
+        {EEXIST, false, 5},      {ETXTBSY, false, 5},    {kit::kNotARegularFile, false, 5},
+        {EWOULDBLOCK, false, 32},
+        {ENOSPC, true, 101},     {EDQUOT, true, 101},    {EFBIG, true, 101},
+        {EIO, true, 101},
+        {EBADF, true, 103},
+        {EROFS, false, 150},
+        {ENXIO, false, 152},     {ENODEV, false, 152},   {ENOMEDIUM, false, 152},
+        {ENOTSUP, true, 101},    {ENOTSUP, false, 5},
+    };
+    // clang-format on
     for (auto [error, writing, code] : cases) {
         EXPECT_EQ(kit::failureCode(error, writing), code) << error << (writing ? " writing" : " creating");
     }

@@ -1,5 +1,6 @@
 #include "tests/support/memory_file_system.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <utility>
@@ -28,7 +29,14 @@ std::vector<std::string_view> partsOf(std::string_view name) {
 class MemoryFileSystem::Sink final : public kit::FileSink {
   public:
     Sink(MemoryFileSystem& files, std::string& file, CreatedFile& record)
-        : files_(files), file_(file), record_(record) {}
+        : files_(files), file_(file), record_(record) {
+        files_.open_.insert(record_.path);
+    }
+    ~Sink() override {
+        if (!record_.closed) files_.open_.erase(record_.path);
+    }
+    Sink(const Sink&) = delete;
+    Sink& operator=(const Sink&) = delete;
 
     int write(std::string_view bytes) override {
         if (record_.closed) return EBADF;
@@ -43,6 +51,7 @@ class MemoryFileSystem::Sink final : public kit::FileSink {
     int close() override {
         if (record_.closed) return EBADF;
         record_.closed = true;
+        files_.open_.erase(record_.path);
         const Fault& fault = files_.closeFault_;
         return ++files_.closes_ == fault.nth ? fault.error : 0;
     }
@@ -108,17 +117,27 @@ bool MemoryFileSystem::hasChildren(const std::string& path) const {
     return it != entries_.end() && it->first.starts_with(insideOf(path));
 }
 
+unsigned long long MemoryFileSystem::highestCopy(const std::string& path) const {
+    const std::string prefix = path + ".~";
+    unsigned long long highest = 0;
+    for (auto it = entries_.lower_bound(prefix); it != entries_.end() && it->first.starts_with(prefix);
+         ++it) {
+        highest = std::max(highest, kit::numberOfCopy(it->first, path));
+    }
+    return highest;
+}
+
 kit::FileSystem::Created MemoryFileSystem::create(std::string_view name) {
     if (++creates_ == createFault_.nth) return {nullptr, createFault_.error};
     if (name.empty()) return {nullptr, ENOENT};
     const Resolved target = resolveTyped(name);
     if (target.path.empty()) return {nullptr, target.error};
+    if (open_.contains(target.path)) return {nullptr, EWOULDBLOCK};
     Entry& entry = entries_[target.path];
     if (entry.directory) return {nullptr, EISDIR};
     if (!entry.bytes.empty()) {
-        Entry& copy = entries_[target.path + '~'];
-        if (copy.directory) return {nullptr, EISDIR};
-        copy.bytes = std::exchange(entry.bytes, {});
+        entries_[kit::numberedCopyName(target.path, highestCopy(target.path) + 1)].bytes =
+            std::exchange(entry.bytes, {});
     }
     CreatedFile& record =
         created_.emplace_back(CreatedFile{.name = std::string(name), .path = target.path, .bytes = {}});

@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +34,9 @@ class MemoryFileSystem final : public kit::FileSystem {
         bool closed = false;
     };
 
-    /// As on the machine, an existing file that holds something is kept as NAME~ before it is emptied.
+    /// As on the machine, an existing file that holds something is kept as the numbered copy NAME.~N~ one
+    /// above the highest before it is emptied, and a file whose sink is open (neither closed nor gone)
+    /// cannot be created again: EWOULDBLOCK.
     Created create(std::string_view name) override;
     std::int64_t freeSpace() override { return freeSpace_; }
     std::string currentDirectory() override;
@@ -94,9 +97,12 @@ class MemoryFileSystem final : public kit::FileSystem {
     /// The first entry that sorts after the directory's own: where the entries inside it start, if any.
     Entries::const_iterator firstInside(const std::string& path) const;
     bool hasChildren(const std::string& path) const;
+    /// The highest number of the numbered copies of the file at `path`, 0 when there is none.
+    unsigned long long highestCopy(const std::string& path) const;
 
     Entries entries_;                  // by absolute path, "/" the root; the sinks hold on to files
     std::deque<CreatedFile> created_;  // a deque: the sinks hold on to their records
+    std::set<std::string> open_;       // the paths of the files whose sinks are open
     std::string current_;
     std::optional<std::string> shownDirectory_;
     std::int64_t freeSpace_ = 10'000'000;

@@ -90,10 +90,10 @@ void expectTheSession(const Subject& subject) {
     EXPECT_EQ(subject.names(), (std::vector<std::string>{"café.mes", "lamp.non"}));
 
     // Writing: every write at once, nothing after the close, and a file created again starts empty, what
-    // it held kept as NAME~.
+    // it held kept as the next numbered copy.
     auto created = subject.files.create("lamp.non");
     ASSERT_TRUE(created.sink);
-    EXPECT_EQ(subject.file("lamp.non~"), "<missing>") << "an empty file is not kept";
+    EXPECT_EQ(subject.file("lamp.non.~1~"), "<missing>") << "an empty file is not kept";
     EXPECT_EQ(created.sink->write("NOUN 1\r\n"), 0);
     EXPECT_EQ(created.sink->write("lamp\r\n"), 0);
     EXPECT_EQ(subject.file("lamp.non"), "NOUN 1\r\nlamp\r\n");
@@ -102,15 +102,24 @@ void expectTheSession(const Subject& subject) {
     EXPECT_EQ(subject.file("lamp.non"), "NOUN 1\r\nlamp\r\n");
     created = subject.files.create("lamp.non");
     EXPECT_EQ(subject.file("lamp.non"), "");
-    EXPECT_EQ(subject.file("lamp.non~"), "NOUN 1\r\nlamp\r\n");
+    EXPECT_EQ(subject.file("lamp.non.~1~"), "NOUN 1\r\nlamp\r\n");
 
-    // When the copy cannot be made, the file stays as it was and the create fails.
-    created = subject.files.create("12.dta");
-    ASSERT_EQ(created.sink->write("ROOM 12\r\n"), 0);
+    // While it is open, a second create of the file fails and changes nothing; once it is closed, or its
+    // sink gone without a close, the file may be created again.
+    ASSERT_EQ(created.sink->write("NOUN 1\r\n"), 0);
+    EXPECT_EQ(subject.files.create("lamp.non").error, EWOULDBLOCK);
+    EXPECT_EQ(subject.files.create("./lamp.non").error, EWOULDBLOCK);
+    EXPECT_EQ(subject.file("lamp.non"), "NOUN 1\r\n");
+    EXPECT_EQ(subject.file("lamp.non.~2~"), "<missing>");
     ASSERT_EQ(created.sink->close(), 0);
-    ASSERT_TRUE(subject.files.makeDirectory("12.dta~"));
-    EXPECT_EQ(subject.files.create("12.dta").error, EISDIR);
-    EXPECT_EQ(subject.file("12.dta"), "ROOM 12\r\n");
+    created = subject.files.create("lamp.non");
+    ASSERT_TRUE(created.sink);
+    ASSERT_EQ(created.sink->write("NOUN 1\r\nbrass lamp\r\n"), 0);
+    created = {};
+    ASSERT_TRUE(subject.files.makeDirectory("lamp.non.~4~"));
+    ASSERT_EQ(subject.files.create("lamp.non").error, 0);
+    EXPECT_EQ(subject.file("lamp.non.~2~"), "NOUN 1\r\n");
+    EXPECT_EQ(subject.file("lamp.non.~5~"), "NOUN 1\r\nbrass lamp\r\n") << "above the highest name";
 
     // An absolute name, made of the current directory.
     const std::string here = subject.files.currentDirectory();
