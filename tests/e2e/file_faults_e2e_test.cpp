@@ -15,32 +15,13 @@
 
 #include "tests/e2e/designer_session.hpp"
 #include "tests/e2e/terminal_checks.hpp"
+#include "tests/support/mount_namespace.hpp"
 #include "tests/support/temp_directory.hpp"
 
 namespace testing_support {
 namespace {
 
-constexpr const char* kUnshare = "/usr/bin/unshare";
 constexpr const char* kTitleInstruction = " Press * to enter a new line of text.";
-
-std::string quoted(const std::filesystem::path& path) {
-    return "'" + path.string() + "'";
-}
-
-// How unshare makes a mount namespace here, or nothing where it cannot: in a user namespace of its own,
-// or, for root where user namespaces are not allowed, directly.
-std::optional<std::vector<std::string>> mountNamespace(const std::filesystem::path& directory) {
-    std::vector<std::vector<std::string>> ways = {{"--user", "--map-root-user", "--mount"}};
-    if (::geteuid() == 0) ways.push_back({"--mount"});
-    for (const auto& way : ways) {
-        std::string command = kUnshare;
-        for (const std::string& option : way) command += " " + option;
-        command +=
-            " sh -c 'mount -t tmpfs -o size=4k probe \"$1\"' sh " + quoted(directory) + " >/dev/null 2>&1";
-        if (std::system(command.c_str()) == 0) return way;
-    }
-    return std::nullopt;
-}
 
 // The designer in a mount namespace of its own whose working directory is a tmpfs of 4 KiB mounted with
 // `options`. The tmpfs goes with the namespace, so what the designer wrote on it is copied to `copies`

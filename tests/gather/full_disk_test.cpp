@@ -1,16 +1,16 @@
 // gather as built, on a disk that fills up while it writes the game files: the files it staged are
 // removed again and every old game file stays as it was.
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/gather/clean_game.hpp"
+#include "tests/support/mount_namespace.hpp"
 #include "tests/support/temp_directory.hpp"
 
 namespace {
@@ -18,30 +18,16 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::readFile;
 
-constexpr const char* kUnshare = "/usr/bin/unshare";
 constexpr int kPage = 4096;
 
 std::string shellQuoted(const fs::path& path) {
-    return "'" + path.string() + "'";
-}
-
-// The options with which unshare makes a mount namespace here, or nothing where none can be made.
-std::optional<std::string> mountNamespace(const fs::path& probe) {
-    std::vector<std::string> ways = {"--user --map-root-user --mount"};
-    if (::geteuid() == 0) ways.emplace_back("--mount");
-    for (const std::string& way : ways) {
-        const std::string command = std::string(kUnshare) + " " + way +
-                                    " sh -c 'mount -t tmpfs -o size=4k probe \"$1\"' sh " +
-                                    shellQuoted(probe) + " >/dev/null 2>&1";
-        if (std::system(command.c_str()) == 0) return way;
-    }
-    return std::nullopt;
+    return testing_support::shellQuoted(path.string());
 }
 
 TEST(GatherOnAFullDisk, AFileThatDoesNotFitLeavesEveryOldGameFile) {
     testing_support::TempDirectory directory;
     fs::create_directories("probe");
-    const auto way = mountNamespace("probe");
+    const auto way = testing_support::mountNamespace("probe");
     if (!way) GTEST_SKIP() << "no mount namespace can be made here (unshare --mount failed)";
 
     const auto sources = gather_testing::cleanGame();
@@ -57,10 +43,11 @@ TEST(GatherOnAFullDisk, AFileThatDoesNotFitLeavesEveryOldGameFile) {
         "mount -t tmpfs -o size=" + std::to_string(size) +
         " gather-disk \"$1\" && cp -R \"$2\"/. \"$1\" && cd \"$1\" || exit 99; \"$3\" > \"$4\"/out 2>&1; "
         "status=$?; ls -A > \"$4\"/listing; cp GAME.* \"$4\"/; exit $status";
-    const std::string command = std::string(kUnshare) + " " + *way + " sh -c " + shellQuoted(script) +
-                                " sh " + shellQuoted(fs::absolute("disk")) + " " +
-                                shellQuoted(fs::absolute("game")) + " " + shellQuoted(GATHER_PATH) + " " +
-                                shellQuoted(fs::absolute("after"));
+    std::string command = testing_support::kUnshare;
+    for (const std::string& option : *way) command += " " + option;
+    command += " sh -c " + testing_support::shellQuoted(script) + " sh " + shellQuoted(fs::absolute("disk")) +
+               " " + shellQuoted(fs::absolute("game")) + " " + shellQuoted(GATHER_PATH) + " " +
+               shellQuoted(fs::absolute("after"));
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status)) << command;
     EXPECT_EQ(WEXITSTATUS(status), 1) << readFile("after/out");
