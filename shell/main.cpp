@@ -6,7 +6,7 @@
 #include "kit/command_line.hpp"
 #include "kit/graphics/graphics_screen.hpp"
 #include "kit/kit.hpp"
-#include "kit/terminal_program.hpp"
+#include "kit/terminal/terminal_program.hpp"
 #include "shell/start_up.hpp"
 
 namespace {
