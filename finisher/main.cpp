@@ -30,8 +30,8 @@ int main(int argc, char** argv) {
         return *status;
     }
     return kit::runOnTerminal("finisher", [](kit::Console& console, kit::FileSystem& files) {
-        kit::Kit kit{console, files};
-        finisher::runGameInfoWriter(kit);
+        kit::Kit ui{console, files};
+        finisher::runGameInfoWriter(ui);
         return 0;
     });
 }
