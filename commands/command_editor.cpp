@@ -70,7 +70,7 @@ void runCommandEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
         ui.setForeground(kText.in(scheme));
         const auto key = ui.askKey();
         if (key == kQuit) {
-            if (mayFinish(ui, scheme, command)) break;
+            if (settleWaitingOr(ui, scheme, command)) break;
         } else if (!onlyRedraws(key)) {
             runTokenEntry(ui, scheme, file, command, key);
         }

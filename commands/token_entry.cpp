@@ -145,10 +145,11 @@ bool askNot(kit::Kit& ui, kit::DisplayScheme scheme, const Token& token, std::st
     return ui.askKeyAnswer(kNotQuestion, kKeyFraming) == kYes;
 }
 
-// A taken answer that the compiler would still refuse: the second end of a range below the first, or
-// a command it cannot read, whatever the game holds. Shows why and returns true.
-bool refusedByTheCompiler(kit::Kit& ui, kit::DisplayScheme scheme, const Token& token, ArgumentKind kind,
-                          std::string_view firstEnd, std::string_view answer) {
+// Shows a notice when the compiler would still refuse a taken answer (the second end of a range below
+// the first, or a command it cannot read, whatever the game holds) and returns true; false when it would
+// take it.
+bool noticeIfCompilerRefuses(kit::Kit& ui, kit::DisplayScheme scheme, const Token& token, ArgumentKind kind,
+                             std::string_view firstEnd, std::string_view answer) {
     if (!firstEnd.empty() && language::checkRange(token, firstEnd, answer).severity == Severity::Error) {
         showNotice(ui, scheme, std::string(kLowRangeEnd) + std::string(firstEnd) + ".",
                    std::string(kGiveAtLeast) + std::string(firstEnd) + " up.");
@@ -174,7 +175,7 @@ kit::Answer askArgument(kit::Kit& ui, kit::DisplayScheme scheme, const Token& to
         auto answer = ui.askAnswer({info.question, info.hint}, kArgumentFraming);
         switch (checkArgument(kind, answer)) {
             case ArgumentCheck::Taken:
-                if (!refusedByTheCompiler(ui, scheme, token, kind, firstEnd, answer)) return answer;
+                if (!noticeIfCompilerRefuses(ui, scheme, token, kind, firstEnd, answer)) return answer;
                 break;
             case ArgumentCheck::Empty:
                 return answer;
@@ -268,7 +269,7 @@ void runTokenEntry(kit::Kit& ui, kit::DisplayScheme scheme, kit::ObjectFile& fil
     command.cellsUsed += entered->cells;
 }
 
-bool mayFinish(kit::Kit& ui, kit::DisplayScheme scheme, CommandSoFar& command) {
+bool settleWaitingOr(kit::Kit& ui, kit::DisplayScheme scheme, CommandSoFar& command) {
     if (!command.orWaiting) return true;
     ui.drawScreen(scheme, kNoticePanel, kMiddleText);
     if (ui.askKeyAnswer(kOrWaitsAtTheEnd) != kDropTheOr) return false;

@@ -31,9 +31,10 @@ CommandSoFar startCommand();
 void runTokenEntry(kit::Kit& ui, kit::DisplayScheme scheme, kit::ObjectFile& file, CommandSoFar& command,
                    std::uint8_t key);
 
-/// Asked when the author presses q in the category menu: true when the command may be finished. With an
-/// OR waiting for its condition, says so and lets the author go back to the menu to add the condition
-/// (false) or drop the OR (true).
-bool mayFinish(kit::Kit& ui, kit::DisplayScheme scheme, CommandSoFar& command);
+/// Settles an OR waiting for its condition when the author presses q in the category menu: says so and
+/// lets the author go back to the menu to add the condition (false, the OR still waiting) or drop the OR
+/// from the command, its cell freed (true). True at once when no OR is waiting: then the command may be
+/// finished as it stands.
+bool settleWaitingOr(kit::Kit& ui, kit::DisplayScheme scheme, CommandSoFar& command);
 
 }  // namespace commands

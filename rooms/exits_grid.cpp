@@ -157,20 +157,21 @@ constexpr Notice kAlreadySet{.panel = kNoticePanel, .textArea = kNoticeArea, .li
 
 // The rules that a key is put to, in their order.
 
-/// Holds when any of the flags is set, or when none of them is.
+/// Holds when any of the flags is set (AnyOf), or when none of them is (NoneOf).
 struct Condition {
-    bool any = true;
+    enum class Test : std::uint8_t { AnyOf, NoneOf };
+    Test test = Test::AnyOf;
     RoomFlags flags;
 };
 
 template <class... Flags>
 constexpr Condition anyOf(Flags... flags) {
-    return {.any = true, .flags = RoomFlags((0ULL | ... | (1ULL << bitOf(flags))))};
+    return {.test = Condition::Test::AnyOf, .flags = RoomFlags((0ULL | ... | (1ULL << bitOf(flags))))};
 }
 
 template <class... Flags>
 constexpr Condition noneOf(Flags... flags) {
-    return {.any = false, .flags = anyOf(flags...).flags};
+    return {.test = Condition::Test::NoneOf, .flags = anyOf(flags...).flags};
 }
 
 enum class Action : std::uint8_t { ShowNotice, WriteMarker, AskQuestion, MakeSpecial };
@@ -276,7 +277,8 @@ void drawGrid(kit::Kit& ui, kit::DisplayScheme scheme) {
 }
 
 bool holds(const RoomEditorState& state, const Condition& condition) {
-    return (state.flags & condition.flags).any() == condition.any;
+    const bool anySet = (state.flags & condition.flags).any();
+    return condition.test == Condition::Test::AnyOf ? anySet : !anySet;
 }
 
 void makeSpecial(const Grid& grid) {
