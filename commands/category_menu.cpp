@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "kit/dialogue.hpp"
+#include "kit/kit.hpp"
 
 namespace commands {
 namespace {
@@ -66,26 +66,26 @@ constexpr bool bannerClearsTheQuitBox() {
 }
 static_assert(bannerClearsTheQuitBox());
 
-void drawCategoryPanel(kit::Kit& kit, kit::DisplayScheme scheme, const CategoryPanel& panel) {
-    kit::drawPanel(kit, scheme, panel.panel);
-    kit.writeBlankLine();  // the row is on the panel's second line
-    kit::writeBar(kit, scheme, panel.row, panel.panel.text, panel.keyLetter);
+void drawCategoryPanel(kit::Kit& ui, kit::DisplayScheme scheme, const CategoryPanel& panel) {
+    ui.drawPanel(scheme, panel.panel);
+    ui.writeBlankLine();  // the row is on the panel's second line
+    ui.writeBar(scheme, panel.row, panel.panel.text, panel.keyLetter);
 }
 
 }  // namespace
 
-void drawCategoryMenu(kit::Kit& kit, kit::DisplayScheme scheme) {
-    kit.clearScreen(kit::roles::kScreen.in(scheme));
-    drawCategoryPanel(kit, scheme, kLowerPanel);
-    drawCategoryPanel(kit, scheme, kUpperPanel);
+void drawCategoryMenu(kit::Kit& ui, kit::DisplayScheme scheme) {
+    ui.clearScreen(kit::roles::kScreen.in(scheme));
+    drawCategoryPanel(ui, scheme, kLowerPanel);
+    drawCategoryPanel(ui, scheme, kUpperPanel);
 
-    kit.clearArea(kBannerArea, kit::roles::kScreen.in(scheme));
-    kit.setForeground(kBannerText.in(scheme));
-    for (const auto line : kCategoryBanner) kit.writeLine(line);
+    ui.clearArea(kBannerArea, kit::roles::kScreen.in(scheme));
+    ui.setForeground(kBannerText.in(scheme));
+    for (const auto line : kCategoryBanner) ui.writeLine(line);
 
-    kit::drawPanel(kit, scheme, kQuitBox);
-    kit.writeBlankLine();
-    for (const auto line : kQuitLines) kit.writeLine(line);
+    ui.drawPanel(scheme, kQuitBox);
+    ui.writeBlankLine();
+    for (const auto line : kQuitLines) ui.writeLine(line);
 }
 
 }  // namespace commands

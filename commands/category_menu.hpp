@@ -28,6 +28,6 @@ inline constexpr std::array<std::string_view, 12> kCategoryBanner = {
 
 /// Draws the category menu from scratch: the lower and the upper category panel with their rows, the
 /// banner, and the quit box over the banner's right end. The quit box is the window when it returns.
-void drawCategoryMenu(kit::Kit& kit, kit::DisplayScheme scheme);
+void drawCategoryMenu(kit::Kit& ui, kit::DisplayScheme scheme);
 
 }  // namespace commands

@@ -9,7 +9,7 @@
 #include "commands/category_menu.hpp"
 #include "commands/command_screens.hpp"
 #include "commands/token_entry.hpp"
-#include "kit/dialogue.hpp"
+#include "kit/kit.hpp"
 
 namespace commands {
 namespace {
@@ -49,36 +49,36 @@ bool onlyRedraws(std::uint8_t key) {
 
 }  // namespace
 
-void runCommandEditor(kit::Kit& kit, kit::DisplayScheme scheme) {
+void runCommandEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
     const bool flat = scheme == kit::DisplayScheme::Monochrome;
-    kit::drawScreen(kit, scheme, flat ? kFlatQuestionPanel : kQuestionPanel, kMiddleText);
+    ui.drawScreen(scheme, flat ? kFlatQuestionPanel : kQuestionPanel, kMiddleText);
 
-    const kit::Answer number = kit::askNumber(kit, kNumberQuestion, kAfterTwoBlankLines);
+    const kit::Answer number = ui.askNumber(kNumberQuestion, kAfterTwoBlankLines);
     const std::string fileName = number + std::string(kFileExtension);
-    const kit::Answer commandText = kit::askAnswer(kit, kCommandQuestion, kAfterTwoBlankLines);
+    const kit::Answer commandText = ui.askAnswer(kCommandQuestion, kAfterTwoBlankLines);
 
-    auto file = kit.openObjectFile(fileName);
-    kit.writeFileLine(file, "");
-    kit.writeKeywordLine(file, kCommandKeyword, commandText);
+    auto file = ui.openObjectFile(fileName);
+    ui.writeFileLine(file, "");
+    ui.writeKeywordLine(file, kCommandKeyword, commandText);
 
-    const kit::Answer location = kit::askAnswer(kit, kLocationQuestion, kAfterABlankLine);
-    kit.writeKeywordLine(file, kLocationKeyword, location);
+    const kit::Answer location = ui.askAnswer(kLocationQuestion, kAfterABlankLine);
+    ui.writeKeywordLine(file, kLocationKeyword, location);
 
     CommandSoFar command = startCommand();
     for (;;) {
-        drawCategoryMenu(kit, scheme);
-        kit.setForeground(kText.in(scheme));
-        const auto key = kit.askKey();
+        drawCategoryMenu(ui, scheme);
+        ui.setForeground(kText.in(scheme));
+        const auto key = ui.askKey();
         if (key == kQuit) {
-            if (mayFinish(kit, scheme, command)) break;
+            if (settleWaitingOr(ui, scheme, command)) break;
         } else if (!onlyRedraws(key)) {
-            runTokenEntry(kit, scheme, file, command, key);
+            runTokenEntry(ui, scheme, file, command, key);
         }
     }
 
-    kit.writeFileLine(file, kEndOfTurn);
-    kit.writeFileLine(file, kEndKeyword);
-    kit.closeObjectFile(file);
+    ui.writeFileLine(file, kEndOfTurn);
+    ui.writeFileLine(file, kEndKeyword);
+    ui.closeObjectFile(file);
 }
 
 }  // namespace commands

@@ -8,7 +8,7 @@
 
 #include "commands/command_screens.hpp"
 #include "commands/token_list.hpp"
-#include "kit/dialogue.hpp"
+#include "kit/kit.hpp"
 #include "language/dictionary.hpp"
 #include "language/header_grammar.hpp"
 
@@ -79,33 +79,33 @@ struct EnteredLine {
 
 // The screen of every question, drawn again for each: the token and its line so far, then a blank line,
 // after which the question goes.
-void drawQuestionScreen(kit::Kit& kit, kit::DisplayScheme scheme, const Token& token, std::string_view line) {
-    kit::drawScreen(kit, scheme, kQuestionPanel, kQuestionText);
-    kit.writeBlankLine();
-    for (const auto& headline : tokenHeadline(token, kQuestionWidth)) kit.writeLine(headline);
-    kit.writeBlankLine();
-    kit.writeLine(std::string(kLineSoFar) + std::string(line));
-    kit.writeBlankLine();
+void drawQuestionScreen(kit::Kit& ui, kit::DisplayScheme scheme, const Token& token, std::string_view line) {
+    ui.drawScreen(scheme, kQuestionPanel, kQuestionText);
+    ui.writeBlankLine();
+    for (const auto& headline : tokenHeadline(token, kQuestionWidth)) ui.writeLine(headline);
+    ui.writeBlankLine();
+    ui.writeLine(std::string(kLineSoFar) + std::string(line));
+    ui.writeBlankLine();
 }
 
-void showNotice(kit::Kit& kit, kit::DisplayScheme scheme, std::string_view first, std::string_view second) {
+void showNotice(kit::Kit& ui, kit::DisplayScheme scheme, std::string_view first, std::string_view second) {
     const std::string_view lines[] = {"", first, second, "", kPressAKey};
-    kit::showNotice(kit, scheme, {.panel = kNoticePanel, .textArea = kMiddleText, .lines = lines});
+    ui.showNotice(scheme, {.panel = kNoticePanel, .textArea = kMiddleText, .lines = lines});
 }
 
 // A verdict of the compiler in a notice, in two lines at most, begun with a capital.
-void showVerdict(kit::Kit& kit, kit::DisplayScheme scheme, const Verdict& verdict) {
+void showVerdict(kit::Kit& ui, kit::DisplayScheme scheme, const Verdict& verdict) {
     std::string message = verdict.message;
     if (!message.empty()) {
         message[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(message[0])));
     }
     auto lines = wordLines(message, kNoticeWidth);
     lines.resize(2);
-    showNotice(kit, scheme, lines[0], lines[1]);
+    showNotice(ui, scheme, lines[0], lines[1]);
 }
 
-std::nullopt_t refuseAsFull(kit::Kit& kit, kit::DisplayScheme scheme) {
-    showNotice(kit, scheme, kCommandFull, kQuitFinishes);
+std::nullopt_t refuseAsFull(kit::Kit& ui, kit::DisplayScheme scheme) {
+    showNotice(ui, scheme, kCommandFull, kQuitFinishes);
     return std::nullopt;
 }
 
@@ -130,34 +130,35 @@ BodyWithToken withToken(const CommandSoFar& command, const Token& token, bool re
     return result;
 }
 
-std::nullopt_t refuseOutOfOrder(kit::Kit& kit, kit::DisplayScheme scheme, const CommandSoFar& command,
+std::nullopt_t refuseOutOfOrder(kit::Kit& ui, kit::DisplayScheme scheme, const CommandSoFar& command,
                                 const Verdict& verdict) {
     if (command.orWaiting) {
-        showNotice(kit, scheme, kOrWaitsForACondition, kChooseACondition);
+        showNotice(ui, scheme, kOrWaitsForACondition, kChooseACondition);
     } else {
-        showVerdict(kit, scheme, verdict);
+        showVerdict(ui, scheme, verdict);
     }
     return std::nullopt;
 }
 
-bool askNot(kit::Kit& kit, kit::DisplayScheme scheme, const Token& token, std::string_view line) {
-    drawQuestionScreen(kit, scheme, token, line);
-    return kit::askKeyAnswer(kit, kNotQuestion, kKeyFraming) == kYes;
+bool askNot(kit::Kit& ui, kit::DisplayScheme scheme, const Token& token, std::string_view line) {
+    drawQuestionScreen(ui, scheme, token, line);
+    return ui.askKeyAnswer(kNotQuestion, kKeyFraming) == kYes;
 }
 
-// A taken answer that the compiler would still refuse: the second end of a range below the first, or
-// a command it cannot read, whatever the game holds. Shows why and returns true.
-bool refusedByTheCompiler(kit::Kit& kit, kit::DisplayScheme scheme, const Token& token, ArgumentKind kind,
-                          std::string_view firstEnd, std::string_view answer) {
+// Shows a notice when the compiler would still refuse a taken answer (the second end of a range below
+// the first, or a command it cannot read, whatever the game holds) and returns true; false when it would
+// take it.
+bool noticeIfCompilerRefuses(kit::Kit& ui, kit::DisplayScheme scheme, const Token& token, ArgumentKind kind,
+                             std::string_view firstEnd, std::string_view answer) {
     if (!firstEnd.empty() && language::checkRange(token, firstEnd, answer).severity == Severity::Error) {
-        showNotice(kit, scheme, std::string(kLowRangeEnd) + std::string(firstEnd) + ".",
+        showNotice(ui, scheme, std::string(kLowRangeEnd) + std::string(firstEnd) + ".",
                    std::string(kGiveAtLeast) + std::string(firstEnd) + " up.");
         return true;
     }
     if (kind != ArgumentKind::CommandText) return false;
     for (const auto& verdict : language::checkHeader(answer, language::Dictionary::open())) {
         if (verdict.severity == Severity::Error) {
-            showVerdict(kit, scheme, verdict);
+            showVerdict(ui, scheme, verdict);
             return true;
         }
     }
@@ -166,23 +167,23 @@ bool refusedByTheCompiler(kit::Kit& kit, kit::DisplayScheme scheme, const Token&
 
 // Asks one argument until an answer is taken or left empty; `firstEnd` is the argument before it when
 // the two are the ends of a range.
-kit::Answer askArgument(kit::Kit& kit, kit::DisplayScheme scheme, const Token& token, std::string_view line,
+kit::Answer askArgument(kit::Kit& ui, kit::DisplayScheme scheme, const Token& token, std::string_view line,
                         ArgumentKind kind, std::string_view firstEnd) {
     const auto& info = argumentKind(kind);
     for (;;) {
-        drawQuestionScreen(kit, scheme, token, line);
-        auto answer = kit::askAnswer(kit, {info.question, info.hint}, kArgumentFraming);
+        drawQuestionScreen(ui, scheme, token, line);
+        auto answer = ui.askAnswer({info.question, info.hint}, kArgumentFraming);
         switch (checkArgument(kind, answer)) {
             case ArgumentCheck::Taken:
-                if (!refusedByTheCompiler(kit, scheme, token, kind, firstEnd, answer)) return answer;
+                if (!noticeIfCompilerRefuses(ui, scheme, token, kind, firstEnd, answer)) return answer;
                 break;
             case ArgumentCheck::Empty:
                 return answer;
             case ArgumentCheck::NotWholeNumber:
-                showNotice(kit, scheme, kNotWholeNumber, info.takes);
+                showNotice(ui, scheme, kNotWholeNumber, info.takes);
                 break;
             case ArgumentCheck::OutOfRange:
-                showNotice(kit, scheme, std::string(kOutOfRange) + std::string(info.name) + ".", info.takes);
+                showNotice(ui, scheme, std::string(kOutOfRange) + std::string(info.name) + ".", info.takes);
                 break;
         }
     }
@@ -191,27 +192,27 @@ kit::Answer askArgument(kit::Kit& kit, kit::DisplayScheme scheme, const Token& t
 /// Asks the token's questions and returns its line, or nothing when the token is given up: it does not
 /// fit in the command (with NOT, when NOT is asked for), it cannot stand where it would go, or an answer
 /// is left empty.
-std::optional<EnteredLine> enterLine(kit::Kit& kit, kit::DisplayScheme scheme, const Token& token,
+std::optional<EnteredLine> enterLine(kit::Kit& ui, kit::DisplayScheme scheme, const Token& token,
                                      const CommandSoFar& command) {
     const int cellsFree = kCommandCells - command.cellsUsed;
     int cells = token.cells();
-    if (cells > cellsFree) return refuseAsFull(kit, scheme);
+    if (cells > cellsFree) return refuseAsFull(ui, scheme);
     std::string line(token.name);
-    const bool reversed = token.condition && askNot(kit, scheme, token, line);
+    const bool reversed = token.condition && askNot(ui, scheme, token, line);
     if (reversed) {
         ++cells;  // NOT is a token of its own
-        if (cells > cellsFree) return refuseAsFull(kit, scheme);
+        if (cells > cellsFree) return refuseAsFull(ui, scheme);
         line = std::string(kNot) + line;
     }
     const auto placed = withToken(command, token, reversed);
     if (placed.verdict.severity != Severity::None) {
-        return refuseOutOfOrder(kit, scheme, command, placed.verdict);
+        return refuseOutOfOrder(ui, scheme, command, placed.verdict);
     }
     std::vector<kit::Answer> answers;
     for (int i = 0; i < token.argumentCount(); ++i) {
         const auto kind = token.arguments[static_cast<std::size_t>(i)];
         const std::string_view firstEnd = token.range && i == 1 ? std::string_view(answers[0]) : "";
-        answers.push_back(askArgument(kit, scheme, token, line, kind, firstEnd));
+        answers.push_back(askArgument(ui, scheme, token, line, kind, firstEnd));
         if (answers.back().empty()) return std::nullopt;
         line += ' ';
         line += answers.back();
@@ -221,17 +222,17 @@ std::optional<EnteredLine> enterLine(kit::Kit& kit, kit::DisplayScheme scheme, c
 
 // OR is held back until the condition after it: it is refused where no condition stands before it or
 // where it would leave no cell for a condition, and otherwise waits, its cell counted.
-void holdOr(kit::Kit& kit, kit::DisplayScheme scheme, CommandSoFar& command) {
+void holdOr(kit::Kit& ui, kit::DisplayScheme scheme, CommandSoFar& command) {
     constexpr BodyEntry kOrEntry{.kind = BodyEntry::Kind::Or};
     CommandBody body = command.body;
     if (command.orWaiting) body.add(kOrEntry);
     if (body.check(kOrEntry).severity != Severity::None) {
-        if (command.orWaiting) return showNotice(kit, scheme, kOrWaitsAlready, kChooseACondition);
-        return showNotice(kit, scheme, kOrAfterACondition, kOrStraightAfter);
+        if (command.orWaiting) return showNotice(ui, scheme, kOrWaitsAlready, kChooseACondition);
+        return showNotice(ui, scheme, kOrAfterACondition, kOrStraightAfter);
     }
     constexpr int kOrAndACondition = 2;
     if (command.cellsUsed + kOrAndACondition > kCommandCells) {
-        refuseAsFull(kit, scheme);
+        refuseAsFull(ui, scheme);
         return;
     }
     command.orWaiting = true;
@@ -246,32 +247,32 @@ CommandSoFar startCommand() {
     return command;
 }
 
-void runTokenEntry(kit::Kit& kit, kit::DisplayScheme scheme, kit::ObjectFile& file, CommandSoFar& command,
+void runTokenEntry(kit::Kit& ui, kit::DisplayScheme scheme, kit::ObjectFile& file, CommandSoFar& command,
                    std::uint8_t key) {
     const Category* category = categoryForKey(key);
     if (category == nullptr) return;
     if (command.body.ended()) {
-        return showNotice(kit, scheme,
+        return showNotice(ui, scheme,
                           "Nothing after " + std::string(command.body.stoppedBy()->name) + " can run.",
                           kQuitFinishes);
     }
-    const Token* token = chooseToken(kit, scheme, *category, command.cellsUsed);
+    const Token* token = chooseToken(ui, scheme, *category, command.cellsUsed);
     if (token == nullptr) return;
-    if (language::bodyEntry(*token).kind == BodyEntry::Kind::Or) return holdOr(kit, scheme, command);
-    const auto entered = enterLine(kit, scheme, *token, command);
+    if (language::bodyEntry(*token).kind == BodyEntry::Kind::Or) return holdOr(ui, scheme, command);
+    const auto entered = enterLine(ui, scheme, *token, command);
     if (!entered) return;
     // The waiting OR goes in with its condition, which the compiler reads after it.
-    if (command.orWaiting) kit.writeFileLine(file, kOr);
-    kit.writeFileLine(file, entered->text);
+    if (command.orWaiting) ui.writeFileLine(file, kOr);
+    ui.writeFileLine(file, entered->text);
     command.body = entered->body;
     command.orWaiting = false;
     command.cellsUsed += entered->cells;
 }
 
-bool mayFinish(kit::Kit& kit, kit::DisplayScheme scheme, CommandSoFar& command) {
+bool settleWaitingOr(kit::Kit& ui, kit::DisplayScheme scheme, CommandSoFar& command) {
     if (!command.orWaiting) return true;
-    kit::drawScreen(kit, scheme, kNoticePanel, kMiddleText);
-    if (kit::askKeyAnswer(kit, kOrWaitsAtTheEnd) != kDropTheOr) return false;
+    ui.drawScreen(scheme, kNoticePanel, kMiddleText);
+    if (ui.askKeyAnswer(kOrWaitsAtTheEnd) != kDropTheOr) return false;
     command.orWaiting = false;
     --command.cellsUsed;
     return true;

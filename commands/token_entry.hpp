@@ -28,12 +28,13 @@ CommandSoFar startCommand();
 /// when the author goes back or leaves an answer empty, and refuses with a notice what the compiler would
 /// not take as written: a token that would not fit in the command, OR where no condition stands before
 /// it, an action after a waiting OR, and any token after one that ends the command.
-void runTokenEntry(kit::Kit& kit, kit::DisplayScheme scheme, kit::ObjectFile& file, CommandSoFar& command,
+void runTokenEntry(kit::Kit& ui, kit::DisplayScheme scheme, kit::ObjectFile& file, CommandSoFar& command,
                    std::uint8_t key);
 
-/// Asked when the author presses q in the category menu: true when the command may be finished. With an
-/// OR waiting for its condition, says so and lets the author go back to the menu to add the condition
-/// (false) or drop the OR (true).
-bool mayFinish(kit::Kit& kit, kit::DisplayScheme scheme, CommandSoFar& command);
+/// Settles an OR waiting for its condition when the author presses q in the category menu: says so and
+/// lets the author go back to the menu to add the condition (false, the OR still waiting) or drop the OR
+/// from the command, its cell freed (true). True at once when no OR is waiting: then the command may be
+/// finished as it stands.
+bool settleWaitingOr(kit::Kit& ui, kit::DisplayScheme scheme, CommandSoFar& command);
 
 }  // namespace commands

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "commands/command_screens.hpp"
-#include "kit/dialogue.hpp"
+#include "kit/kit.hpp"
 #include "language/words.hpp"
 
 namespace commands {
@@ -110,43 +110,43 @@ std::optional<ListCursor::Move> moveFor(std::uint8_t scanCode) {
     return std::nullopt;
 }
 
-void drawRows(kit::Kit& kit, kit::DisplayScheme scheme, const Category& category, const ListCursor& cursor) {
+void drawRows(kit::Kit& ui, kit::DisplayScheme scheme, const Category& category, const ListCursor& cursor) {
     const int shown = std::min(kRows, cursor.count - cursor.top);
     for (int row = 0; row < shown; ++row) {
         const int entry = cursor.top + row;
         const bool highlighted = entry == cursor.highlight;
         const int line = kFirstRowLine + row;
-        kit.clearArea({kListText.left, line, kListText.right, line},
-                      (highlighted ? kHighlightBackground : kListBackground).in(scheme));
-        kit.setForeground((highlighted ? kHighlightForeground : kListForeground).in(scheme));
-        kit.writeText(rowText(category.tokens[static_cast<std::size_t>(entry)]));
+        ui.clearArea({kListText.left, line, kListText.right, line},
+                     (highlighted ? kHighlightBackground : kListBackground).in(scheme));
+        ui.setForeground((highlighted ? kHighlightForeground : kListForeground).in(scheme));
+        ui.writeText(rowText(category.tokens[static_cast<std::size_t>(entry)]));
     }
 }
 
-void drawDetail(kit::Kit& kit, kit::DisplayScheme scheme, const Token& token) {
-    kit::drawPanel(kit, scheme, kDetailPanel);
-    kit.openTextArea(kDetailText);
+void drawDetail(kit::Kit& ui, kit::DisplayScheme scheme, const Token& token) {
+    ui.drawPanel(scheme, kDetailPanel);
+    ui.openTextArea(kDetailText);
     const auto lines = tokenDetail(token);
     // The last line is written without a line end, so that the text area does not scroll.
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i + 1 < lines.size()) {
-            kit.writeLine(lines[i]);
+            ui.writeLine(lines[i]);
         } else {
-            kit.writeText(lines[i]);
+            ui.writeText(lines[i]);
         }
     }
 }
 
-void drawList(kit::Kit& kit, kit::DisplayScheme scheme, const Category& category, const ListCursor& cursor,
+void drawList(kit::Kit& ui, kit::DisplayScheme scheme, const Category& category, const ListCursor& cursor,
               const TokenFinder& finder, int cellsUsed) {
-    kit::drawScreen(kit, scheme, kListPanel, kListText);
-    kit.writeLine(titleLine(category, cursor, cellsUsed));
-    kit.writeLine(kHeadings);
-    drawRows(kit, scheme, category, cursor);
-    kit.clearArea(kHelpLine, kListBackground.in(scheme));
-    kit.setForeground(kListForeground.in(scheme));
-    kit.writeText(helpLine(finder));
-    drawDetail(kit, scheme, category.tokens[static_cast<std::size_t>(cursor.highlight)]);
+    ui.drawScreen(scheme, kListPanel, kListText);
+    ui.writeLine(titleLine(category, cursor, cellsUsed));
+    ui.writeLine(kHeadings);
+    drawRows(ui, scheme, category, cursor);
+    ui.clearArea(kHelpLine, kListBackground.in(scheme));
+    ui.setForeground(kListForeground.in(scheme));
+    ui.writeText(helpLine(finder));
+    drawDetail(ui, scheme, category.tokens[static_cast<std::size_t>(cursor.highlight)]);
 }
 
 }  // namespace
@@ -224,23 +224,23 @@ std::vector<std::string> tokenDetail(const Token& token) {
     return lines;
 }
 
-const Token* chooseToken(kit::Kit& kit, kit::DisplayScheme scheme, const Category& category, int cellsUsed) {
+const Token* chooseToken(kit::Kit& ui, kit::DisplayScheme scheme, const Category& category, int cellsUsed) {
     ListCursor cursor{.count = static_cast<int>(category.tokens.size()), .rows = kRows};
     TokenFinder finder;
     for (;;) {
-        drawList(kit, scheme, category, cursor, finder, cellsUsed);
-        const auto key = kit.askKey();
+        drawList(ui, scheme, category, cursor, finder, cellsUsed);
+        const auto key = ui.askKey();
         if (key == kEnter) return &category.tokens[static_cast<std::size_t>(cursor.highlight)];
         if (key == kEscape) return nullptr;
         if (key == kBackspace) finder.clear();
         if (findsATokenWith(key)) {
             const auto entry =
-                finder.type(static_cast<char>(key), kit.console().milliseconds(), category.tokens);
+                finder.type(static_cast<char>(key), ui.console().milliseconds(), category.tokens);
             if (entry) cursor.moveTo(*entry);
         }
         // A key without a character sends its scan code next.
         if (key == 0) {
-            if (const auto move = moveFor(kit.askKey())) {
+            if (const auto move = moveFor(ui.askKey())) {
                 cursor.move(*move);
                 finder.clear();
             }

@@ -65,7 +65,7 @@ std::vector<std::string> tokenDetail(const language::Token& token);
 /// cursor keys, Page Up, Page Down, Home and End, or find a token by typing the start of its name (a
 /// `TokenFinder`, whose letters the help line shows). Returns the token chosen with Enter, or nullptr when
 /// the author goes back with Esc. `cellsUsed` is shown beside the title.
-const language::Token* chooseToken(kit::Kit& kit, kit::DisplayScheme scheme,
+const language::Token* chooseToken(kit::Kit& ui, kit::DisplayScheme scheme,
                                    const language::Category& category, int cellsUsed);
 
 }  // namespace commands

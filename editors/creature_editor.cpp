@@ -1,6 +1,6 @@
 #include "editors/creature_editor.hpp"
 
-#include "kit/dialogue.hpp"
+#include "kit/kit.hpp"
 
 namespace editors {
 
@@ -68,31 +68,31 @@ constexpr std::string_view kBlockInstructions[] = {
 
 }  // namespace
 
-void runCreatureEditor(kit::Kit& kit, kit::DisplayScheme scheme) {
-    kit::drawScreen(kit, scheme, kPanel, kTextArea);
+void runCreatureEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
+    ui.drawScreen(scheme, kPanel, kTextArea);
 
-    const kit::Answer number = kit::askNumber(kit, kNumberPrompt);
-    const kit::Answer name = kit::askAnswer(kit, kNamePrompt);
-    kit::ObjectFile file = kit.openObjectFile("c" + number + ".chr");
-    kit.writeKeywordLine(file, "CREATURE ", number);
-    kit.writeFileLine(file, name);
+    const kit::Answer number = ui.askNumber(kNumberPrompt);
+    const kit::Answer name = ui.askAnswer(kNamePrompt);
+    kit::ObjectFile file = ui.openObjectFile("c" + number + ".chr");
+    ui.writeKeywordLine(file, "CREATURE ", number);
+    ui.writeFileLine(file, name);
 
-    for (const LineQuestion& question : kLineQuestions) kit::ask(kit, file, question);
-    for (const KeyQuestion& question : kKeyQuestions) kit::ask(kit, file, question, Denial::BlankLine);
-    kit::ask(kit, file, kGenderQuestion);
-    kit::ask(kit, file, kOtherNamesQuestion, Denial::BlankLine);
-    kit.writeFileLine(file, "END_CREATURE");
-    kit.writeFileLine(file, "");
+    for (const LineQuestion& question : kLineQuestions) ui.ask(file, question);
+    for (const KeyQuestion& question : kKeyQuestions) ui.ask(file, question, Denial::BlankLine);
+    ui.ask(file, kGenderQuestion);
+    ui.ask(file, kOtherNamesQuestion, Denial::BlankLine);
+    ui.writeFileLine(file, "END_CREATURE");
+    ui.writeFileLine(file, "");
 
-    kit.writeBlankLine();
-    kit.writeLine(kDescriptionRequest);
-    kit.writeBlankLine();
-    for (const std::string_view line : kBlockInstructions) kit.writeLine(line);
-    kit.writeBlankLine();
-    kit.writeKeywordLine(file, "CREATURE_DESCR ", number);
-    kit.enterTextBlock(file, '*', '+', true);
-    kit.writeFileLine(file, "END_CREATURE_DESCR");
-    kit.closeObjectFile(file);
+    ui.writeBlankLine();
+    ui.writeLine(kDescriptionRequest);
+    ui.writeBlankLine();
+    for (const std::string_view line : kBlockInstructions) ui.writeLine(line);
+    ui.writeBlankLine();
+    ui.writeKeywordLine(file, "CREATURE_DESCR ", number);
+    ui.enterTextBlock(file, '*', '+', true);
+    ui.writeFileLine(file, "END_CREATURE_DESCR");
+    ui.closeObjectFile(file);
 }
 
 }  // namespace editors

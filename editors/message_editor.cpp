@@ -1,6 +1,6 @@
 #include "editors/message_editor.hpp"
 
-#include "kit/dialogue.hpp"
+#include "kit/kit.hpp"
 
 namespace editors {
 
@@ -26,22 +26,22 @@ constexpr std::string_view kInstructions[] = {
 
 }  // namespace
 
-void runMessageEditor(kit::Kit& kit, kit::DisplayScheme scheme) {
-    kit::drawScreen(kit, scheme, kPanel, kTextArea);
-    kit.writeBlankLine();
+void runMessageEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
+    ui.drawScreen(scheme, kPanel, kTextArea);
+    ui.writeBlankLine();
 
-    const kit::Answer number = kit::askNumber(kit, kNumberPrompt);
-    kit::ObjectFile file = kit.openObjectFile(number + ".mes");
-    kit.writeKeywordLine(file, "MESSAGE ", number);
+    const kit::Answer number = ui.askNumber(kNumberPrompt);
+    kit::ObjectFile file = ui.openObjectFile(number + ".mes");
+    ui.writeKeywordLine(file, "MESSAGE ", number);
 
-    kit.writeBlankLine();
-    for (const std::string_view line : kInstructions) kit.writeLine(line);
-    kit.writeBlankLine();
-    kit.enterTextBlock(file, '*', '+', false);
+    ui.writeBlankLine();
+    for (const std::string_view line : kInstructions) ui.writeLine(line);
+    ui.writeBlankLine();
+    ui.enterTextBlock(file, '*', '+', false);
 
-    kit.writeSpacerLine();
-    kit.writeFileLine(file, "END_MESSAGE");
-    kit.closeObjectFile(file);
+    ui.writeSpacerLine();
+    ui.writeFileLine(file, "END_MESSAGE");
+    ui.closeObjectFile(file);
 }
 
 }  // namespace editors

@@ -1,6 +1,6 @@
 #include "editors/noun_editor.hpp"
 
-#include "kit/dialogue.hpp"
+#include "kit/kit.hpp"
 
 namespace editors {
 
@@ -128,58 +128,58 @@ constexpr std::string_view kBlockInstructions[] = {
     " To finish description press +.",
 };
 
-void enterDescription(kit::Kit& kit, kit::ObjectFile& file, const kit::Answer& number,
+void enterDescription(kit::Kit& ui, kit::ObjectFile& file, const kit::Answer& number,
                       const DescriptionBlock& block) {
-    kit.writeFileLine(file, "");
-    kit.writeBlankLine();
-    kit.writeBlankLine();
-    kit.writeLine(block.heading);
-    for (const std::string_view line : kBlockInstructions) kit.writeLine(line);
-    kit.writeBlankLine();
-    kit.writeKeywordLine(file, block.opening, number);
-    kit.enterTextBlock(file, '*', '+', true);
-    kit.writeFileLine(file, block.closing);
-    kit.writeFileLine(file, "");
+    ui.writeFileLine(file, "");
+    ui.writeBlankLine();
+    ui.writeBlankLine();
+    ui.writeLine(block.heading);
+    for (const std::string_view line : kBlockInstructions) ui.writeLine(line);
+    ui.writeBlankLine();
+    ui.writeKeywordLine(file, block.opening, number);
+    ui.enterTextBlock(file, '*', '+', true);
+    ui.writeFileLine(file, block.closing);
+    ui.writeFileLine(file, "");
 }
 
 }  // namespace
 
-void runNounEditor(kit::Kit& kit, kit::DisplayScheme scheme) {
-    kit::drawScreen(kit, scheme, kPanel, kTextArea);
+void runNounEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
+    ui.drawScreen(scheme, kPanel, kTextArea);
 
-    const kit::Answer number = kit::askNumber(kit, kNumberPrompt);
-    const kit::Answer name = kit::askAnswer(kit, kNamePrompt);
-    kit::ObjectFile file = kit.openObjectFile(number + ".non");
-    kit.writeKeywordLine(file, "NOUN ", number);
-    kit.writeFileLine(file, name);
+    const kit::Answer number = ui.askNumber(kNumberPrompt);
+    const kit::Answer name = ui.askAnswer(kNamePrompt);
+    kit::ObjectFile file = ui.openObjectFile(number + ".non");
+    ui.writeKeywordLine(file, "NOUN ", number);
+    ui.writeFileLine(file, name);
 
     // The adjective follows the name without an empty line between.
-    kit::writePrompt(kit, kAdjectivePrompt);
-    kit.writeFileLine(file, kit.askLine());
-    for (const LineQuestion& question : kLineQuestions) kit::ask(kit, file, question);
+    ui.writePrompt(kAdjectivePrompt);
+    ui.writeFileLine(file, ui.askLine());
+    for (const LineQuestion& question : kLineQuestions) ui.ask(file, question);
 
     // The move question stands after two empty lines.
-    kit.writeBlankLine();
-    kit::ask(kit, file, kMoveQuestion, Denial::SpacerLine);
-    for (const KeyQuestion& question : kPropertyQuestions) kit::ask(kit, file, question, Denial::SpacerLine);
-    kit::ask(kit, file, kPointsQuestion);
+    ui.writeBlankLine();
+    ui.ask(file, kMoveQuestion, Denial::SpacerLine);
+    for (const KeyQuestion& question : kPropertyQuestions) ui.ask(file, question, Denial::SpacerLine);
+    ui.ask(file, kPointsQuestion);
     for (const KeyQuestion& question : kWinShootWearQuestions) {
-        kit::ask(kit, file, question, Denial::SpacerLine);
+        ui.ask(file, question, Denial::SpacerLine);
     }
-    kit::ask(kit, file, kPositionQuestion);
-    kit::ask(kit, file, kCountQuestion);
-    kit.writeFileLine(file, "END_NOUN");
+    ui.ask(file, kPositionQuestion);
+    ui.ask(file, kCountQuestion);
+    ui.writeFileLine(file, "END_NOUN");
 
     for (const OptionalDescription& description : kOptionalDescriptions) {
-        const std::uint8_t key = kit::askKeyAnswer(kit, description.question);
+        const std::uint8_t key = ui.askKeyAnswer(description.question);
         if (key == 'y') {
-            enterDescription(kit, file, number, description.block);
+            enterDescription(ui, file, number, description.block);
         } else if (key == 'n') {
-            kit.writeSpacerLine();
+            ui.writeSpacerLine();
         }
     }
-    enterDescription(kit, file, number, kNounDescription);
-    kit.closeObjectFile(file);
+    enterDescription(ui, file, number, kNounDescription);
+    ui.closeObjectFile(file);
 }
 
 }  // namespace editors

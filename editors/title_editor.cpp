@@ -1,6 +1,6 @@
 #include "editors/title_editor.hpp"
 
-#include "kit/dialogue.hpp"
+#include "kit/kit.hpp"
 
 namespace editors {
 
@@ -28,18 +28,18 @@ constexpr std::string_view kFileName = "game.ttl";
 
 }  // namespace
 
-void runTitleEditor(kit::Kit& kit, kit::DisplayScheme scheme) {
-    kit.clearScreen(kit::roles::kScreen.in(scheme));
-    kit::drawPanel(kit, scheme, kInstructionPanel);
-    kit.writeLine(kAddInstruction);
-    kit.writeText(kFinishInstruction);
-    kit::drawPanel(kit, scheme, kTextPanel);
-    kit.openTextArea(kTextArea);
+void runTitleEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
+    ui.clearScreen(kit::roles::kScreen.in(scheme));
+    ui.drawPanel(scheme, kInstructionPanel);
+    ui.writeLine(kAddInstruction);
+    ui.writeText(kFinishInstruction);
+    ui.drawPanel(scheme, kTextPanel);
+    ui.openTextArea(kTextArea);
 
-    kit::ObjectFile file = kit.openObjectFile(kFileName);
-    kit.enterTextBlock(file, '*', '+', false);
-    kit.writeBlankLine();
-    kit.closeObjectFile(file);
+    kit::ObjectFile file = ui.openObjectFile(kFileName);
+    ui.enterTextBlock(file, '*', '+', false);
+    ui.writeBlankLine();
+    ui.closeObjectFile(file);
 }
 
 }  // namespace editors

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "kit/dialogue.hpp"
+#include "kit/kit.hpp"
 
 namespace finisher {
 namespace {
@@ -47,46 +47,46 @@ constexpr std::string_view kInstructions[] = {
     "",
 };
 
-void drawQuestionScreen(kit::Kit& kit) {
-    kit.clearScreen(kit::Colour::LightGrey);
-    kit.clearArea(kShadow.rect, kShadow.background);
-    kit.clearArea(kPanel.rect, kPanel.background);
-    kit.openTextArea(kTextArea);
+void drawQuestionScreen(kit::Kit& ui) {
+    ui.clearScreen(kit::Colour::LightGrey);
+    ui.clearArea(kShadow.rect, kShadow.background);
+    ui.clearArea(kPanel.rect, kPanel.background);
+    ui.openTextArea(kTextArea);
 }
 
-void askQuestions(kit::Kit& kit, kit::ObjectFile& file) {
+void askQuestions(kit::Kit& ui, kit::ObjectFile& file) {
     for (const auto& question : kQuestions) {
-        const kit::Answer answer = kit::askAnswer(kit, question.prompt, question.framing);
-        kit.writeFileLine(file, "");
-        kit.writeKeywordLine(file, question.keyword, answer);
+        const kit::Answer answer = ui.askAnswer(question.prompt, question.framing);
+        ui.writeFileLine(file, "");
+        ui.writeKeywordLine(file, question.keyword, answer);
     }
 }
 
-void writeInstructions(kit::Kit& kit) {
-    for (const auto line : kInstructions) kit.writeLine(line);
+void writeInstructions(kit::Kit& ui) {
+    for (const auto line : kInstructions) ui.writeLine(line);
 }
 
 }  // namespace
 
-void runGameInfoWriter(kit::Kit& kit) {
-    auto file = kit.openObjectFile(kFileName);
-    drawQuestionScreen(kit);
-    askQuestions(kit, file);
+void runGameInfoWriter(kit::Kit& ui) {
+    auto file = ui.openObjectFile(kFileName);
+    drawQuestionScreen(ui);
+    askQuestions(ui, file);
 
-    kit.writeBlankLine();
-    kit.writeBlankLine();
-    kit.writeLine(kFinishing);
-    kit.writeBlankLine();
-    kit.writeLine(kPressAKey);
-    kit.askKey();  // any key goes on
+    ui.writeBlankLine();
+    ui.writeBlankLine();
+    ui.writeLine(kFinishing);
+    ui.writeBlankLine();
+    ui.writeLine(kPressAKey);
+    ui.askKey();  // any key goes on
 
-    kit.clearScreen(kit::Colour::Black);
-    kit.writeBlankLine();
-    kit.writeBlankLine();
-    kit.writeFileLine(file, "");
-    kit.writeFileLine(file, "");
-    kit.closeObjectFile(file);
-    writeInstructions(kit);
+    ui.clearScreen(kit::Colour::Black);
+    ui.writeBlankLine();
+    ui.writeBlankLine();
+    ui.writeFileLine(file, "");
+    ui.writeFileLine(file, "");
+    ui.closeObjectFile(file);
+    writeInstructions(ui);
 }
 
 }  // namespace finisher

@@ -4,7 +4,7 @@
 #include "finisher/game_info_writer.hpp"
 #include "kit/command_line.hpp"
 #include "kit/kit.hpp"
-#include "kit/terminal_program.hpp"
+#include "kit/terminal/terminal_program.hpp"
 
 namespace {
 
@@ -34,8 +34,8 @@ int main(int argc, char** argv) {
         return *status;
     }
     return kit::runOnTerminal("finisher", [](kit::Console& console, kit::FileSystem& files) {
-        kit::Kit kit{console, files};
-        finisher::runGameInfoWriter(kit);
+        kit::Kit ui{console, files};
+        finisher::runGameInfoWriter(ui);
         return 0;
     });
 }

@@ -101,10 +101,10 @@ void runDialogue(const DialogueInput& input,
     for (const kit::KeyEvent key : input.keys) terminal.event(key);
     kit::Console console{terminal};
     testing_support::MemoryFileSystem files;
-    kit::Kit kit{console, files};
+    kit::Kit ui{console, files};
     bool returned = false;
     try {
-        dialogue(kit, input.scheme);
+        dialogue(ui, input.scheme);
         returned = true;
     } catch (const testing_support::ScriptExhausted&) {
     } catch (const kit::BreakStop&) {

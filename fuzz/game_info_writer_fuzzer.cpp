@@ -5,6 +5,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzzing::runDialogue(fuzzing::dialogueInput({data, size}),
-                         [](kit::Kit& kit, kit::DisplayScheme) { finisher::runGameInfoWriter(kit); });
+                         [](kit::Kit& ui, kit::DisplayScheme) { finisher::runGameInfoWriter(ui); });
     return 0;
 }

@@ -22,10 +22,10 @@ std::optional<kit::DisplayScheme> firstAnswer(const std::vector<kit::KeyEvent>& 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto input = fuzzing::dialogueInput({data, size});
-    fuzzing::runDialogue(input, [&input](kit::Kit& kit, kit::DisplayScheme) {
-        const kit::DisplayScheme chosen = shell::askDisplayScheme(kit);
+    fuzzing::runDialogue(input, [&input](kit::Kit& ui, kit::DisplayScheme) {
+        const kit::DisplayScheme chosen = shell::askDisplayScheme(ui);
         fuzzing::require(firstAnswer(input.keys) == chosen, "the first y or n chooses the scheme");
-        fuzzing::require(kit.console().lineText(17).starts_with(" Do you want a monochrome display?"),
+        fuzzing::require(ui.console().lineText(17).starts_with(" Do you want a monochrome display?"),
                          "the question stays on the screen");
     });
     return 0;

@@ -1,5 +1,7 @@
 #include "kit/dialogue.hpp"
 
+#include "kit/kit.hpp"
+
 namespace kit {
 
 namespace {
@@ -8,93 +10,93 @@ bool isKey(std::uint8_t key, char named) {
     return key == static_cast<unsigned char>(named);
 }
 
-void writeFramedPrompt(Kit& kit, const Prompt& prompt, const Framing& framing) {
-    for (int line = 0; line < framing.blankLinesBefore; ++line) kit.writeBlankLine();
-    writePrompt(kit, prompt);
-    if (framing.blankLineAfter) kit.writeBlankLine();
-    if (!framing.mark.empty()) kit.writeText(framing.mark);
-}
-
 }  // namespace
 
-void drawPanel(Kit& kit, DisplayScheme scheme, const Panel& panel) {
+void Kit::writeFramedPrompt(const Prompt& prompt, const Framing& framing) {
+    for (int line = 0; line < framing.blankLinesBefore; ++line) writeBlankLine();
+    writePrompt(prompt);
+    if (framing.blankLineAfter) writeBlankLine();
+    if (!framing.mark.empty()) writeText(framing.mark);
+}
+
+void Kit::drawPanel(DisplayScheme scheme, const Panel& panel) {
     if (panel.shadow) {
-        kit.drawPanel(panel.area, panel.background.in(scheme), panel.text.in(scheme));
+        drawPanel(panel.area, panel.background.in(scheme), panel.text.in(scheme));
     } else {
-        kit.setForeground(panel.text.in(scheme));
-        kit.clearArea(panel.area, panel.background.in(scheme));
+        setForeground(panel.text.in(scheme));
+        clearArea(panel.area, panel.background.in(scheme));
     }
 }
 
-void drawScreen(Kit& kit, DisplayScheme scheme, const Panel& panel, Rect textArea) {
-    kit.clearScreen(roles::kScreen.in(scheme));
-    drawPanel(kit, scheme, panel);
-    kit.openTextArea(textArea);
+void Kit::drawScreen(DisplayScheme scheme, const Panel& panel, Rect textArea) {
+    clearScreen(roles::kScreen.in(scheme));
+    drawPanel(scheme, panel);
+    openTextArea(textArea);
 }
 
-void writePrompt(Kit& kit, const Prompt& prompt) {
+void Kit::writePrompt(const Prompt& prompt) {
     for (const std::string_view line : prompt) {
-        if (!line.empty()) kit.writeLine(line);
+        if (!line.empty()) writeLine(line);
     }
 }
 
-Answer askAnswer(Kit& kit, const Prompt& prompt, const Framing& framing) {
-    writeFramedPrompt(kit, prompt, framing);
-    return kit.askLine();
+Answer Kit::askAnswer(const Prompt& prompt, const Framing& framing) {
+    writeFramedPrompt(prompt, framing);
+    return askLine();
 }
 
-std::uint8_t askKeyAnswer(Kit& kit, const Prompt& prompt, const Framing& framing) {
-    writeFramedPrompt(kit, prompt, framing);
-    return kit.askKey();
+std::uint8_t Kit::askKeyAnswer(const Prompt& prompt, const Framing& framing) {
+    writeFramedPrompt(prompt, framing);
+    return askKey();
 }
 
-Answer askNumber(Kit& kit, const Prompt& prompt, const Framing& framing) {
+Answer Kit::askNumber(const Prompt& prompt, const Framing& framing) {
     for (;;) {
-        Answer number = askAnswer(kit, prompt, framing);
+        Answer number = askAnswer(prompt, framing);
         if (sortsAfterZero(number)) return number;
     }
 }
 
-void showNotice(Kit& kit, DisplayScheme scheme, const Notice& notice) {
-    kit.clearScreen(roles::kScreen.in(scheme));
-    drawPanel(kit, scheme, notice.panel);
-    if (notice.textArea) kit.openTextArea(*notice.textArea);
-    for (const std::string_view line : notice.lines) kit.writeLine(line);
-    kit.askKey();
+void Kit::showNotice(DisplayScheme scheme, const Notice& notice) {
+    clearScreen(roles::kScreen.in(scheme));
+    drawPanel(scheme, notice.panel);
+    if (notice.textArea) openTextArea(*notice.textArea);
+    for (const std::string_view line : notice.lines) writeLine(line);
+    askKey();
 }
 
-void writeBar(Kit& kit, DisplayScheme scheme, std::span<const BarPiece> pieces, SchemeColour normal,
-              SchemeColour highlight) {
+void Kit::writeBar(DisplayScheme scheme, std::span<const BarPiece> pieces, SchemeColour normal,
+                   SchemeColour highlight) {
     for (const BarPiece& piece : pieces) {
-        kit.setForeground((piece.highlighted ? highlight : normal).in(scheme));
-        kit.writeText(piece.text);
+        setForeground((piece.highlighted ? highlight : normal).in(scheme));
+        writeText(piece.text);
     }
 }
 
-void ask(Kit& kit, ObjectFile& file, const LineQuestion& question) {
-    kit.writeKeywordLine(file, question.keyword, askAnswer(kit, question.prompt, question.framing));
+void Kit::ask(ObjectFile& file, const LineQuestion& question) {
+    writeKeywordLine(file, question.keyword, askAnswer(question.prompt, question.framing));
 }
 
-void ask(Kit& kit, ObjectFile& file, const KeyQuestion& question, Denial denial) {
-    const std::uint8_t key = askKeyAnswer(kit, question.prompt);
+void Kit::ask(ObjectFile& file, const KeyQuestion& question, Denial denial) {
+    const std::uint8_t key = askKeyAnswer(question.prompt);
     if (isKey(key, question.settingKey)) {
-        if (!question.flag.empty()) kit.writeFileLine(file, question.flag);
-        if (question.followUp) ask(kit, file, *question.followUp);
+        if (!question.flag.empty()) writeFileLine(file, question.flag);
+        if (question.followUp) ask(file, *question.followUp);
     } else if (isKey(key, question.denyingKey)) {
         if (denial == Denial::SpacerLine) {
-            kit.writeSpacerLine();
+            writeSpacerLine();
         } else {
-            kit.writeBlankLine();
+            writeBlankLine();
         }
     }
 }
 
-void ask(Kit& kit, ObjectFile& file, const ChoiceQuestion& question) {
-    const std::uint8_t key = askKeyAnswer(kit, question.prompt);
+void Kit::ask(ObjectFile& file, const ChoiceQuestion& question) {
+    const std::uint8_t key = askKeyAnswer(question.prompt);
     if (isKey(key, question.firstKey)) {
-        kit.writeFileLine(file, question.firstLine);
+        writeFileLine(file, question.firstLine);
     } else if (isKey(key, question.secondKey)) {
-        kit.writeFileLine(file, question.secondLine);
+        writeFileLine(file, question.secondLine);
     }
 }
 

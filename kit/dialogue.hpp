@@ -1,17 +1,16 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
 
 #include "kit/display_scheme.hpp"
-#include "kit/kit.hpp"
+#include "kit/screen_cells.hpp"
 
-// The pieces every dialogue is made of, as data, and the kit calls that draw and ask them: panels,
-// prompts and the answers read after them, notices, the highlighted-letter bar, and the editors' three
-// kinds of question.
+// The pieces every dialogue is made of, as data: panels, prompts and how they are framed, notices, the
+// highlighted-letter bar, and the editors' three kinds of question. The kit's members that draw and ask
+// them are declared with the other kit operations in kit/kit.hpp and defined in kit/dialogue.cpp.
 
 namespace kit {
 
@@ -24,14 +23,6 @@ struct Panel {
     bool shadow = true;
 };
 
-/// Draws the panel in its colours for the scheme: over its shadow with `Kit::drawPanel`; without one,
-/// the text colour set first, then the panel cleared. The panel is the window.
-void drawPanel(Kit& kit, DisplayScheme scheme, const Panel& panel);
-
-/// Clears the screen in the scheme's screen colour, draws the panel and makes the text area inside it
-/// the window.
-void drawScreen(Kit& kit, DisplayScheme scheme, const Panel& panel, Rect textArea);
-
 /// The lines of a prompt, written one by one; the lines left empty are not written.
 using Prompt = std::array<std::string_view, 3>;
 
@@ -43,19 +34,6 @@ struct Framing {
     std::string_view mark{};
 };
 
-/// Writes the prompt's lines with `writeLine`.
-void writePrompt(Kit& kit, const Prompt& prompt);
-
-/// The prompt in its framing, then the Answer typed at the mark.
-Answer askAnswer(Kit& kit, const Prompt& prompt, const Framing& framing = {});
-
-/// The prompt in its framing, then the key pressed at the mark.
-std::uint8_t askKeyAnswer(Kit& kit, const Prompt& prompt, const Framing& framing = {});
-
-/// `askAnswer` again and again, each time below the answer before, until the answer passes
-/// `sortsAfterZero`; returns that answer.
-Answer askNumber(Kit& kit, const Prompt& prompt, const Framing& framing = {});
-
 /// A refusal or a word to the author, shown until a key is pressed: its panel, the text area its lines
 /// go to (without one they start in the panel's own top-left cell), and its lines.
 struct Notice {
@@ -65,19 +43,11 @@ struct Notice {
     std::span<const std::string_view> lines;
 };
 
-/// Clears the screen in the scheme's screen colour, draws the notice's panel, writes its lines and
-/// reads one key, which it discards.
-void showNotice(Kit& kit, DisplayScheme scheme, const Notice& notice);
-
 /// A piece of a highlighted-letter bar: a text in the bar's normal colour or in its highlight.
 struct BarPiece {
     std::string_view text;
     bool highlighted = false;
 };
-
-/// Writes the pieces one after another with `writeText`, each in its colour for the scheme.
-void writeBar(Kit& kit, DisplayScheme scheme, std::span<const BarPiece> pieces, SchemeColour normal,
-              SchemeColour highlight);
 
 /// A question answered by one line, written to the file as the keyword (which carries its separator)
 /// followed at once by the answer. With an empty keyword the answer alone is the line.
@@ -111,10 +81,5 @@ struct ChoiceQuestion {
     char secondKey;
     std::string_view secondLine;
 };
-
-/// Asks the question and writes what its answer calls for, as the question's kind says above.
-void ask(Kit& kit, ObjectFile& file, const LineQuestion& question);
-void ask(Kit& kit, ObjectFile& file, const KeyQuestion& question, Denial denial);
-void ask(Kit& kit, ObjectFile& file, const ChoiceQuestion& question);
 
 }  // namespace kit

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "kit/colour.hpp"
 #include "kit/console.hpp"
+#include "kit/dialogue.hpp"
+#include "kit/display_scheme.hpp"
 #include "kit/file_system.hpp"
 #include "kit/object_file.hpp"
 
@@ -18,8 +21,9 @@ using Answer = std::string;
 /// codes (unsigned) over the shorter length, the shorter text first when one is a prefix of the other.
 bool sortsAfterZero(std::string_view answer);
 
-/// The operations every screen, dialogue and object file is made of. Console and file failures end the
-/// program with the runtime error stop; Ctrl-Break with the Ctrl-Break stop.
+/// The operations every screen, dialogue and object file is made of: the primitives below, and the
+/// dialogue toolkit over them, which draws and asks the pieces of kit/dialogue.hpp. Console and file
+/// failures end the program with the runtime error stop; Ctrl-Break with the Ctrl-Break stop.
 class Kit {
   public:
     Kit(Console& console, FileSystem& files) : console_(console), files_(files) {}
@@ -64,9 +68,41 @@ class Kit {
     void writeKeywordLine(ObjectFile& file, std::string_view keyword, std::string_view answer);
     void closeObjectFile(ObjectFile& file);
 
+    // The dialogue toolkit (kit/dialogue.cpp).
+
+    /// Draws the panel in its colours for the scheme: over its shadow with the `drawPanel` above; without
+    /// one, the text colour set first, then the panel cleared. The panel is the window.
+    void drawPanel(DisplayScheme scheme, const Panel& panel);
+    /// Clears the screen in the scheme's screen colour, draws the panel and makes the text area inside it
+    /// the window.
+    void drawScreen(DisplayScheme scheme, const Panel& panel, Rect textArea);
+
+    /// Writes the prompt's lines with `writeLine`.
+    void writePrompt(const Prompt& prompt);
+    /// The prompt in its framing, then the Answer typed at the mark.
+    Answer askAnswer(const Prompt& prompt, const Framing& framing = {});
+    /// The prompt in its framing, then the key pressed at the mark.
+    std::uint8_t askKeyAnswer(const Prompt& prompt, const Framing& framing = {});
+    /// `askAnswer` again and again, each time below the answer before, until the answer passes
+    /// `sortsAfterZero`; returns that answer.
+    Answer askNumber(const Prompt& prompt, const Framing& framing = {});
+
+    /// Clears the screen in the scheme's screen colour, draws the notice's panel, writes its lines and
+    /// reads one key, which it discards.
+    void showNotice(DisplayScheme scheme, const Notice& notice);
+    /// Writes the pieces one after another with `writeText`, each in its colour for the scheme.
+    void writeBar(DisplayScheme scheme, std::span<const BarPiece> pieces, SchemeColour normal,
+                  SchemeColour highlight);
+
+    /// Asks the question and writes what its answer calls for, as the question's kind says.
+    void ask(ObjectFile& file, const LineQuestion& question);
+    void ask(ObjectFile& file, const KeyQuestion& question, Denial denial);
+    void ask(ObjectFile& file, const ChoiceQuestion& question);
+
   private:
     enum class FileOperation { Create = 1, Write = 2, Close = 3 };
     [[noreturn]] void fileFailure(FileOperation operation, int error, int line);
+    void writeFramedPrompt(const Prompt& prompt, const Framing& framing);
 
     Console& console_;
     FileSystem& files_;

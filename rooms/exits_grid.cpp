@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "kit/cp437.hpp"
-#include "kit/dialogue.hpp"
+#include "kit/kit.hpp"
 #include "rooms/room_screens.hpp"
 
 namespace rooms {
@@ -157,20 +157,21 @@ constexpr Notice kAlreadySet{.panel = kNoticePanel, .textArea = kNoticeArea, .li
 
 // The rules that a key is put to, in their order.
 
-/// Holds when any of the flags is set, or when none of them is.
+/// Holds when any of the flags is set (AnyOf), or when none of them is (NoneOf).
 struct Condition {
-    bool any = true;
+    enum class Test : std::uint8_t { AnyOf, NoneOf };
+    Test test = Test::AnyOf;
     RoomFlags flags;
 };
 
 template <class... Flags>
 constexpr Condition anyOf(Flags... flags) {
-    return {.any = true, .flags = RoomFlags((0ULL | ... | (1ULL << bitOf(flags))))};
+    return {.test = Condition::Test::AnyOf, .flags = RoomFlags((0ULL | ... | (1ULL << bitOf(flags))))};
 }
 
 template <class... Flags>
 constexpr Condition noneOf(Flags... flags) {
-    return {.any = false, .flags = anyOf(flags...).flags};
+    return {.test = Condition::Test::NoneOf, .flags = anyOf(flags...).flags};
 }
 
 enum class Action : std::uint8_t { ShowNotice, WriteMarker, AskQuestion, MakeSpecial };
@@ -264,51 +265,52 @@ static_assert(kGridRules.size() == 48);
 
 /// What every step of one run of the grid works on.
 struct Grid {
-    kit::Kit& kit;
+    kit::Kit& ui;
     kit::DisplayScheme scheme;
     RoomEditorState& state;
     kit::ObjectFile& roomFile;
 };
 
-void drawGrid(kit::Kit& kit, kit::DisplayScheme scheme) {
-    kit::drawScreen(kit, scheme, kGridPanel, kGridArea);
-    for (const auto line : kGridPicture) kit.writeLine(kit::cp437FromUtf8(line));
+void drawGrid(kit::Kit& ui, kit::DisplayScheme scheme) {
+    ui.drawScreen(scheme, kGridPanel, kGridArea);
+    for (const auto line : kGridPicture) ui.writeLine(kit::cp437FromUtf8(line));
 }
 
 bool holds(const RoomEditorState& state, const Condition& condition) {
-    return (state.flags & condition.flags).any() == condition.any;
+    const bool anySet = (state.flags & condition.flags).any();
+    return condition.test == Condition::Test::AnyOf ? anySet : !anySet;
 }
 
 void makeSpecial(const Grid& grid) {
-    kit::Kit& kit = grid.kit;
-    kit::drawScreen(kit, grid.scheme, kSpecialPanel, kSpecialArea);
+    kit::Kit& ui = grid.ui;
+    ui.drawScreen(grid.scheme, kSpecialPanel, kSpecialArea);
     grid.state.set(RoomFlag::SpecialMade);
-    grid.state.specialTarget = kit::askNumber(kit, kSpecialTargetQuestion, kDotPrompt);
-    kit.writeKeywordLine(grid.roomFile, "SPECIAL ", grid.state.specialTarget);
+    grid.state.specialTarget = ui.askNumber(kSpecialTargetQuestion, kDotPrompt);
+    ui.writeKeywordLine(grid.roomFile, "SPECIAL ", grid.state.specialTarget);
 
-    if (kit::askKeyAnswer(kit, kMagicWordQuestion) == 'y') {
-        const auto word = kit::askAnswer(kit, kMagicWordPrompt, kSpaceMark);
-        kit.writeFileLine(grid.roomFile, "KEY 0");
-        kit.writeKeywordLine(grid.roomFile, "ROOM_SYNONYMS MAGIC_WORD ", word);
+    if (ui.askKeyAnswer(kMagicWordQuestion) == 'y') {
+        const auto word = ui.askAnswer(kMagicWordPrompt, kSpaceMark);
+        ui.writeFileLine(grid.roomFile, "KEY 0");
+        ui.writeKeywordLine(grid.roomFile, "ROOM_SYNONYMS MAGIC_WORD ", word);
     } else {
-        kit.writeKeywordLine(grid.roomFile, "KEY ", kit::askNumber(kit, kKeyNounPrompt, kSpaceMark));
-        kit.writeKeywordLine(grid.roomFile, "ROOM_SYNONYMS CHANGE_LOCATION ",
-                             kit::askAnswer(kit, kVerbPrompt, kSpaceMark));
+        ui.writeKeywordLine(grid.roomFile, "KEY ", ui.askNumber(kKeyNounPrompt, kSpaceMark));
+        ui.writeKeywordLine(grid.roomFile, "ROOM_SYNONYMS CHANGE_LOCATION ",
+                            ui.askAnswer(kVerbPrompt, kSpaceMark));
     }
-    kit.setForeground(kGridPanel.text.in(grid.scheme));
+    ui.setForeground(kGridPanel.text.in(grid.scheme));
 }
 
 void carryOut(const Grid& grid, const GridRule& rule) {
     switch (rule.does) {
         case Action::ShowNotice:
-            kit::showNotice(grid.kit, grid.scheme, *rule.notice);
+            grid.ui.showNotice(grid.scheme, *rule.notice);
             break;
         case Action::WriteMarker:
-            grid.kit.writeFileLine(grid.roomFile, rule.marker);
+            grid.ui.writeFileLine(grid.roomFile, rule.marker);
             break;
         case Action::AskQuestion:
-            kit::drawScreen(grid.kit, grid.scheme, kQuestionPanel, kQuestionArea);
-            kit::ask(grid.kit, grid.roomFile, *rule.question);
+            grid.ui.drawScreen(grid.scheme, kQuestionPanel, kQuestionArea);
+            grid.ui.ask(grid.roomFile, *rule.question);
             break;
         case Action::MakeSpecial:
             makeSpecial(grid);
@@ -329,16 +331,16 @@ void applyRules(const Grid& grid, std::uint8_t key) {
 
 void askFinishQuestion(const Grid& grid) {
     for (;;) {
-        kit::drawScreen(grid.kit, grid.scheme, kQuestionPanel, kQuestionArea);
-        const auto key = kit::askKeyAnswer(grid.kit, kFinishQuestion, kFinishFraming);
+        grid.ui.drawScreen(grid.scheme, kQuestionPanel, kQuestionArea);
+        const auto key = grid.ui.askKeyAnswer(kFinishQuestion, kFinishFraming);
         if (key == 'y') {
             grid.state.set(RoomFlag::DirectionsFinished);
-            grid.kit.writeFileLine(grid.roomFile, "END_ROOM");
-            grid.kit.writeFileLine(grid.roomFile, "");
+            grid.ui.writeFileLine(grid.roomFile, "END_ROOM");
+            grid.ui.writeFileLine(grid.roomFile, "");
             return;
         }
         if (key == 'n') {
-            grid.kit.writeBlankLine();
+            grid.ui.writeBlankLine();
             return;
         }
     }
@@ -346,12 +348,12 @@ void askFinishQuestion(const Grid& grid) {
 
 }  // namespace
 
-void runExitsGrid(kit::Kit& kit, kit::DisplayScheme scheme, RoomEditorState& state,
+void runExitsGrid(kit::Kit& ui, kit::DisplayScheme scheme, RoomEditorState& state,
                   kit::ObjectFile& roomFile) {
-    const Grid grid{.kit = kit, .scheme = scheme, .state = state, .roomFile = roomFile};
+    const Grid grid{.ui = ui, .scheme = scheme, .state = state, .roomFile = roomFile};
     for (;;) {
-        drawGrid(kit, scheme);
-        const auto key = kit.askKey();
+        drawGrid(ui, scheme);
+        const auto key = ui.askKey();
         if (key == 'q') break;
         applyRules(grid, key);
     }

@@ -9,7 +9,6 @@ namespace rooms {
 /// The exits and room properties grid (room-menu key d): writes the room's body into the open room
 /// file, each property at most once, until q; then asks whether the directions are finished until y
 /// or n.
-void runExitsGrid(kit::Kit& kit, kit::DisplayScheme scheme, RoomEditorState& state,
-                  kit::ObjectFile& roomFile);
+void runExitsGrid(kit::Kit& ui, kit::DisplayScheme scheme, RoomEditorState& state, kit::ObjectFile& roomFile);
 
 }  // namespace rooms

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "kit/dialogue.hpp"
+#include "kit/kit.hpp"
 #include "rooms/exits_grid.hpp"
 #include "rooms/room_screens.hpp"
 
@@ -97,48 +97,48 @@ constexpr kit::Notice kNotFinished{
 constexpr kit::Notice kSpecialNotYet{
     .panel = kNoticePanel, .textArea = kNoticeArea, .lines = kSpecialNotYetLines};
 
-void drawMenuBar(kit::Kit& kit, kit::DisplayScheme scheme) {
-    kit::drawScreen(kit, scheme, kMenuBarPanel, kMenuBarArea);
-    kit::writeBar(kit, scheme, kMenuBar, kMenuBarText, kMenuBarHighlight);
+void drawMenuBar(kit::Kit& ui, kit::DisplayScheme scheme) {
+    ui.drawScreen(scheme, kMenuBarPanel, kMenuBarArea);
+    ui.writeBar(scheme, kMenuBar, kMenuBarText, kMenuBarHighlight);
 }
 
 /// One description block, opened by its keyword followed by `opening`.
-void takeBlock(kit::Kit& kit, kit::DisplayScheme scheme, const DescriptionBlock& block,
+void takeBlock(kit::Kit& ui, kit::DisplayScheme scheme, const DescriptionBlock& block,
                std::string_view opening, kit::ObjectFile& roomFile) {
-    kit::drawScreen(kit, scheme, block.panel, block.area);
-    for (const auto line : block.instructions) kit.writeLine(line);
-    kit.writeLine(kFinishBlock);
-    kit.writeBlankLine();
+    ui.drawScreen(scheme, block.panel, block.area);
+    for (const auto line : block.instructions) ui.writeLine(line);
+    ui.writeLine(kFinishBlock);
+    ui.writeBlankLine();
 
-    kit.writeFileLine(roomFile, "");
-    kit.writeKeywordLine(roomFile, block.openingKeyword, opening);
-    kit.enterTextBlock(roomFile, kAddLineKey, kCloseBlockKey, true);
-    kit.writeFileLine(roomFile, block.closingKeyword);
-    kit.writeFileLine(roomFile, "");
+    ui.writeFileLine(roomFile, "");
+    ui.writeKeywordLine(roomFile, block.openingKeyword, opening);
+    ui.enterTextBlock(roomFile, kAddLineKey, kCloseBlockKey, true);
+    ui.writeFileLine(roomFile, block.closingKeyword);
+    ui.writeFileLine(roomFile, "");
 }
 
-void runDescriptionMenu(kit::Kit& kit, kit::DisplayScheme scheme, const RoomEditorState& state,
+void runDescriptionMenu(kit::Kit& ui, kit::DisplayScheme scheme, const RoomEditorState& state,
                         kit::ObjectFile& roomFile) {
-    kit::drawPanel(kit, scheme, kDescriptionMenuPanel);
-    kit.openTextArea(kDescriptionMenuArea);
-    for (const auto line : kDescriptionMenu) kit.writeLine(line);
+    ui.drawPanel(scheme, kDescriptionMenuPanel);
+    ui.openTextArea(kDescriptionMenuArea);
+    for (const auto line : kDescriptionMenu) ui.writeLine(line);
 
-    const auto key = kit.askKey();
+    const auto key = ui.askKey();
     switch (key) {
         case '1':
         case '2':
             if (state.has(RoomFlag::DirectionsFinished)) {
-                takeBlock(kit, scheme, key == '1' ? kRoomDescription : kRoomHelp, state.roomNumber, roomFile);
+                takeBlock(ui, scheme, key == '1' ? kRoomDescription : kRoomHelp, state.roomNumber, roomFile);
             } else {
-                kit::showNotice(kit, scheme, kNotFinished);
+                ui.showNotice(scheme, kNotFinished);
             }
             break;
         case '3':
             if (state.has(RoomFlag::SpecialMade) && state.has(RoomFlag::DirectionsFinished)) {
-                takeBlock(kit, scheme, kSpecialDescription, state.specialTarget, roomFile);
+                takeBlock(ui, scheme, kSpecialDescription, state.specialTarget, roomFile);
             } else if (!state.has(RoomFlag::SpecialMade) && !state.has(RoomFlag::DirectionsFinished) &&
                        scheme == kit::DisplayScheme::Colour) {
-                kit::showNotice(kit, scheme, kSpecialNotYet);
+                ui.showNotice(scheme, kSpecialNotYet);
             }
             break;
         default:
@@ -148,24 +148,24 @@ void runDescriptionMenu(kit::Kit& kit, kit::DisplayScheme scheme, const RoomEdit
 
 }  // namespace
 
-void runRoomEditor(kit::Kit& kit, kit::DisplayScheme scheme) {
+void runRoomEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
     RoomEditorState state;
-    kit::drawScreen(kit, scheme, kQuestionPanel, kQuestionArea);
-    state.roomNumber = kit::askAnswer(kit, {kRoomNumberQuestion}, kDotPrompt);
-    state.roomName = kit::askAnswer(kit, {kRoomNameQuestion}, kDotPromptAfterBlank);
+    ui.drawScreen(scheme, kQuestionPanel, kQuestionArea);
+    state.roomNumber = ui.askAnswer({kRoomNumberQuestion}, kDotPrompt);
+    state.roomName = ui.askAnswer({kRoomNameQuestion}, kDotPromptAfterBlank);
 
-    auto roomFile = kit.openObjectFile(state.roomNumber + ".dta");
-    kit.writeKeywordLine(roomFile, "ROOM ", state.roomNumber);
-    kit.writeFileLine(roomFile, state.roomName);
+    auto roomFile = ui.openObjectFile(state.roomNumber + ".dta");
+    ui.writeKeywordLine(roomFile, "ROOM ", state.roomNumber);
+    ui.writeFileLine(roomFile, state.roomName);
 
     for (;;) {
-        drawMenuBar(kit, scheme);
-        const auto key = kit.askKey();
+        drawMenuBar(ui, scheme);
+        const auto key = ui.askKey();
         if (key == 'q') break;
-        if (key == 'd') runExitsGrid(kit, scheme, state, roomFile);
-        if (key == 'm') runDescriptionMenu(kit, scheme, state, roomFile);
+        if (key == 'd') runExitsGrid(ui, scheme, state, roomFile);
+        if (key == 'm') runDescriptionMenu(ui, scheme, state, roomFile);
     }
-    kit.closeObjectFile(roomFile);
+    ui.closeObjectFile(roomFile);
 }
 
 }  // namespace rooms

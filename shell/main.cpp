@@ -6,7 +6,7 @@
 #include "kit/command_line.hpp"
 #include "kit/graphics/graphics_screen.hpp"
 #include "kit/kit.hpp"
-#include "kit/terminal_program.hpp"
+#include "kit/terminal/terminal_program.hpp"
 #include "shell/start_up.hpp"
 
 namespace {
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     // Without a terminal there is no graphics screen for the logo: the designer ends at once, silently.
     if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) return 1;
     return kit::runOnTerminal("designer", [](kit::Console& console, kit::FileSystem& files) {
-        kit::Kit kit{console, files};
-        return shell::runDesigner(kit, kit::installedFontFolder());
+        kit::Kit ui{console, files};
+        return shell::runDesigner(ui, kit::installedFontFolder());
     });
 }

@@ -11,7 +11,7 @@
 #include "editors/message_editor.hpp"
 #include "editors/noun_editor.hpp"
 #include "editors/title_editor.hpp"
-#include "kit/dialogue.hpp"
+#include "kit/kit.hpp"
 #include "rooms/room_editor.hpp"
 
 namespace shell {
@@ -61,22 +61,22 @@ constexpr std::string_view kPressEnter = "Press enter to     continue.";
 constexpr std::string_view kPressEnterAfterSuccess = " Press ENTER to     continue.";
 
 template <const DirectoryTool& tool>
-void runDirectoryTool(kit::Kit& kit, kit::DisplayScheme scheme) {
-    kit.clearScreen(kToolScreen.in(scheme));
-    kit.clearArea(kBackdrop, kBackdropColour.in(scheme));
-    kit::drawPanel(kit, scheme, {.area = kToolPanel, .background = tool.background});
-    kit.openTextArea(kToolText);
-    const kit::Answer name = kit::askAnswer(kit, {kToolQuestion, tool.what}, kToolFraming);
+void runDirectoryTool(kit::Kit& ui, kit::DisplayScheme scheme) {
+    ui.clearScreen(kToolScreen.in(scheme));
+    ui.clearArea(kBackdrop, kBackdropColour.in(scheme));
+    ui.drawPanel(scheme, {.area = kToolPanel, .background = tool.background});
+    ui.openTextArea(kToolText);
+    const kit::Answer name = ui.askAnswer({kToolQuestion, tool.what}, kToolFraming);
 
-    const bool done = (kit.files().*tool.operation)(name);
+    const bool done = (ui.files().*tool.operation)(name);
     if (!done) {
-        kit.writeLine(tool.failed);
+        ui.writeLine(tool.failed);
     } else if (tool.reportsSuccess) {
-        kit.writeLine(kSuccess);
+        ui.writeLine(kSuccess);
     }
-    kit.writeBlankLine();
-    kit.writeLine(done && tool.reportsSuccess ? kPressEnterAfterSuccess : kPressEnter);
-    kit.askLine();
+    ui.writeBlankLine();
+    ui.writeLine(done && tool.reportsSuccess ? kPressEnterAfterSuccess : kPressEnter);
+    ui.askLine();
 }
 
 // The menu screen: its panels in the order they are drawn, and the rows of the two panels that hold keys.
@@ -126,15 +126,15 @@ constexpr MenuRow kObjectRows[] = {
 
 constexpr std::span<const MenuRow> kKeyedPanels[] = {kToolRows, kObjectRows};
 
-void writeRow(kit::Kit& kit, const MenuRow& row) {
-    if (row.blankBefore) kit.writeBlankLine();
+void writeRow(kit::Kit& ui, const MenuRow& row) {
+    if (row.blankBefore) ui.writeBlankLine();
     const bool twoLines = !row.label[1].empty();
-    if (twoLines) kit.writeLine(row.label[0]);
+    if (twoLines) ui.writeLine(row.label[0]);
     const std::string_view last = row.label[twoLines ? 1 : 0];
     if (row.lineEnd) {
-        kit.writeLine(last);
+        ui.writeLine(last);
     } else {
-        kit.writeText(last);
+        ui.writeText(last);
     }
 }
 
@@ -148,44 +148,44 @@ const MenuRow* rowOf(std::uint8_t key) {
     return nullptr;
 }
 
-void drawMenuScreen(kit::Kit& kit, kit::DisplayScheme scheme) {
-    kit.clearScreen(kit::roles::kScreen.in(scheme));
-    kit.setForeground(kit::roles::kPanelText.in(scheme));
+void drawMenuScreen(kit::Kit& ui, kit::DisplayScheme scheme) {
+    ui.clearScreen(kit::roles::kScreen.in(scheme));
+    ui.setForeground(kit::roles::kPanelText.in(scheme));
 
-    kit::drawPanel(kit, scheme, kToolsPanel);
-    for (const MenuRow& row : kToolRows) writeRow(kit, row);
+    ui.drawPanel(scheme, kToolsPanel);
+    for (const MenuRow& row : kToolRows) writeRow(ui, row);
 
-    kit::drawPanel(kit, scheme, kFreeSpacePanel);
-    kit.writeBlankLine();
-    kit.writeLine("   Available");
-    kit.writeLine("  Disk Space.");
-    kit.writeBlankLine();
-    kit.writeLine("   " + std::to_string(kit.files().freeSpace()));
-    kit.writeLine("    Bytes.");
+    ui.drawPanel(scheme, kFreeSpacePanel);
+    ui.writeBlankLine();
+    ui.writeLine("   Available");
+    ui.writeLine("  Disk Space.");
+    ui.writeBlankLine();
+    ui.writeLine("   " + std::to_string(ui.files().freeSpace()));
+    ui.writeLine("    Bytes.");
 
-    kit::drawPanel(kit, scheme, kDirectoryPanel);
-    const std::string directory = kit.files().currentDirectory();
-    kit.writeLine(" Your current directory is:");
-    kit.writeText(std::string(26, ' ') + directory);
+    ui.drawPanel(scheme, kDirectoryPanel);
+    const std::string directory = ui.files().currentDirectory();
+    ui.writeLine(" Your current directory is:");
+    ui.writeText(std::string(26, ' ') + directory);
 
-    kit::drawPanel(kit, scheme, kMenuPanel);
-    kit.openTextArea(kMenuText);
-    for (const MenuRow& row : kObjectRows) writeRow(kit, row);
+    ui.drawPanel(scheme, kMenuPanel);
+    ui.openTextArea(kMenuText);
+    for (const MenuRow& row : kObjectRows) writeRow(ui, row);
 }
 
 }  // namespace
 
-void runMainMenu(kit::Kit& kit, kit::DisplayScheme scheme) {
+void runMainMenu(kit::Kit& ui, kit::DisplayScheme scheme) {
     for (;;) {
-        drawMenuScreen(kit, scheme);
-        const MenuRow* row = rowOf(kit.askKey());
+        drawMenuScreen(ui, scheme);
+        const MenuRow* row = rowOf(ui.askKey());
         if (row == nullptr) continue;
         if (row->action == nullptr) break;
-        row->action(kit, scheme);
+        row->action(ui, scheme);
     }
-    kit.clearScreen(Colour::Black);
-    kit.writeBlankLine();
-    kit.writeBlankLine();
+    ui.clearScreen(Colour::Black);
+    ui.writeBlankLine();
+    ui.writeBlankLine();
 }
 
 }  // namespace shell

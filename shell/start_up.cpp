@@ -36,16 +36,16 @@ constexpr std::uint8_t kBlinkingWhite = 143;
 
 }  // namespace
 
-kit::DisplayScheme askDisplayScheme(kit::Kit& kit) {
+kit::DisplayScheme askDisplayScheme(kit::Kit& ui) {
     for (;;) {
-        kit.setForeground(Colour::White);
-        kit.clearScreen(Colour::Black);
-        kit.writeBlankLine();
-        kit.writeBlankLine();
-        for (const char* line : kBanner) kit.writeLine(kit::cp437FromUtf8(line));
-        kit.writeBlankLine();
-        kit.writeLine(" Do you want a monochrome display?");
-        switch (kit.askKey()) {
+        ui.setForeground(Colour::White);
+        ui.clearScreen(Colour::Black);
+        ui.writeBlankLine();
+        ui.writeBlankLine();
+        for (const char* line : kBanner) ui.writeLine(kit::cp437FromUtf8(line));
+        ui.writeBlankLine();
+        ui.writeLine(" Do you want a monochrome display?");
+        switch (ui.askKey()) {
             case 'y':
                 return kit::DisplayScheme::Monochrome;
             case 'n':
@@ -76,11 +76,11 @@ void playSplash(kit::Console& console, kit::DisplayScheme scheme) {
     }
 }
 
-int runDesigner(kit::Kit& kit, const std::filesystem::path& fontFolder) {
-    if (!runLogoScreen(kit.console(), fontFolder)) return 1;
-    const kit::DisplayScheme scheme = askDisplayScheme(kit);
-    playSplash(kit.console(), scheme);
-    runMainMenu(kit, scheme);
+int runDesigner(kit::Kit& ui, const std::filesystem::path& fontFolder) {
+    if (!runLogoScreen(ui.console(), fontFolder)) return 1;
+    const kit::DisplayScheme scheme = askDisplayScheme(ui);
+    playSplash(ui.console(), scheme);
+    runMainMenu(ui, scheme);
     return 0;
 }
 

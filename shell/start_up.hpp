@@ -8,7 +8,7 @@
 namespace shell {
 
 /// The banner and its question, drawn anew until the key y (monochrome) or n (colour).
-kit::DisplayScheme askDisplayScheme(kit::Kit& kit);
+kit::DisplayScheme askDisplayScheme(kit::Kit& ui);
 
 /// The 499 splash texts over the banner: random colours from a seeded generator in the colour scheme,
 /// blinking white at the unseeded generator's places in the monochrome one; about five seconds.
@@ -16,6 +16,6 @@ void playSplash(kit::Console& console, kit::DisplayScheme scheme);
 
 /// The designer from start to end: logo, scheme question, splash, main menu. Returns the exit status:
 /// 1 when the graphics screen of the logo cannot be opened, else 0 after the main menu's key e.
-int runDesigner(kit::Kit& kit, const std::filesystem::path& fontFolder);
+int runDesigner(kit::Kit& ui, const std::filesystem::path& fontFolder);
 
 }  // namespace shell

@@ -250,7 +250,7 @@ constexpr SchemeColour kQuitBox{Colour::LightGrey, Colour::Red};
 constexpr SchemeColour kQuitText{Colour::Black, Colour::Cyan};
 
 struct CategoryMenuTest : ::testing::TestWithParam<DisplayScheme> {
-    void SetUp() override { commands::drawCategoryMenu(desk.kit, GetParam()); }
+    void SetUp() override { commands::drawCategoryMenu(desk.ui, GetParam()); }
     Colour in(SchemeColour colour) const { return colour.in(GetParam()); }
     Desk desk;
 };

@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "kit/dialogue.hpp"
 #include "kit/display_scheme.hpp"
 #include "kit/kit.hpp"
 #include "kit/screen_cells.hpp"

@@ -1,5 +1,3 @@
-#include "kit/dialogue.hpp"
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -8,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "kit/kit.hpp"
 #include "tests/support/desk.hpp"
 
 namespace {
@@ -22,7 +21,7 @@ constexpr kit::Rect kArea{5, 3, 40, 20};
 
 /// A desk whose window is the text area.
 struct AreaDesk : Desk {
-    AreaDesk() { kit.openTextArea(kArea); }
+    AreaDesk() { ui.openTextArea(kArea); }
 
     /// The first rows of the text area, trailing spaces cut.
     Rows rows(std::size_t count) const {
@@ -65,7 +64,7 @@ TEST(Dialogue, FramingSetsOutThePromptAndTheMarkBeforeTheAnswer) {
         AreaDesk desk;
         desk.terminal.line(" x y ");
         // The answer comes back as typed, its spaces kept.
-        EXPECT_EQ(kit::askAnswer(desk.kit, c.prompt, c.framing), " x y ");
+        EXPECT_EQ(desk.ui.askAnswer(c.prompt, c.framing), " x y ");
         EXPECT_EQ(desk.rows(c.shown.size()), c.shown);
         EXPECT_EQ(desk.console.cursor(),
                   (kit::Position{kArea.left, kArea.top + static_cast<int>(c.shown.size())}));
@@ -75,7 +74,7 @@ TEST(Dialogue, FramingSetsOutThePromptAndTheMarkBeforeTheAnswer) {
 TEST(Dialogue, KeyAnswerIsReadAtTheMarkWithoutEcho) {
     AreaDesk desk;
     desk.terminal.type("y");
-    EXPECT_EQ(kit::askKeyAnswer(desk.kit, {"Q"}, {.blankLinesBefore = 0, .mark = " "}), 'y');
+    EXPECT_EQ(desk.ui.askKeyAnswer({"Q"}, {.blankLinesBefore = 0, .mark = " "}), 'y');
     EXPECT_EQ(desk.rows(3), (Rows{"Q", "", ""}));
     EXPECT_EQ(desk.console.cursor(), (kit::Position{kArea.left + 1, kArea.top + 1}));
 }
@@ -83,8 +82,7 @@ TEST(Dialogue, KeyAnswerIsReadAtTheMarkWithoutEcho) {
 TEST(Dialogue, NumberIsAskedAgainBelowEachRefusedAnswer) {
     AreaDesk desk;
     desk.terminal.line("").line("0").line(" 7").line("07").line("8");
-    EXPECT_EQ(kit::askNumber(desk.kit, {"Q"}, {.blankLinesBefore = 0, .blankLineAfter = true, .mark = "."}),
-              "07");
+    EXPECT_EQ(desk.ui.askNumber({"Q"}, {.blankLinesBefore = 0, .blankLineAfter = true, .mark = "."}), "07");
     EXPECT_EQ(desk.rows(13), (Rows{"Q", "", ".", "Q", "", ".0", "Q", "", ". 7", "Q", "", ".07", ""}));
     EXPECT_EQ(desk.terminal.keysLeft(), 2u);  // the 8 and its Enter
 }
@@ -95,10 +93,10 @@ TEST(Dialogue, PanelWithoutShadowSetsItsTextColourAndLeavesTheShadowAlone) {
         for (const bool shadow : {true, false}) {
             SCOPED_TRACE(shadow ? "over its shadow" : "without a shadow");
             Desk desk;
-            desk.kit.clearScreen(Colour::Magenta);
+            desk.ui.clearScreen(Colour::Magenta);
             const kit::Panel panel{
                 .area = {10, 5, 20, 8}, .background = kit::roles::kBluePanel, .shadow = shadow};
-            kit::drawPanel(desk.kit, scheme, panel);
+            desk.ui.drawPanel(scheme, panel);
             const Attribute inPanel{kit::number(kit::roles::kPanelText.in(scheme)),
                                     kit::number(kit::roles::kBluePanel.in(scheme))};
             EXPECT_EQ(desk.attributeAt(10, 5), inPanel);
@@ -130,8 +128,7 @@ TEST(Dialogue, NoticeWritesItsLinesWhereItsTextAreaSaysAndReadsOneKey) {
         SCOPED_TRACE(c.what);
         Desk desk;
         desk.terminal.type("xy");
-        kit::showNotice(desk.kit, DisplayScheme::Colour,
-                        {.panel = panel, .textArea = c.textArea, .lines = lines});
+        desk.ui.showNotice(DisplayScheme::Colour, {.panel = panel, .textArea = c.textArea, .lines = lines});
         EXPECT_EQ(desk.terminal.keysLeft(), 1u);
         EXPECT_EQ(desk.screenLine(c.firstCell.line), "");
         EXPECT_EQ(desk.screenLine(c.firstCell.line + 1).substr(c.firstCell.column - 1), "No.");
@@ -149,7 +146,7 @@ TEST(Dialogue, BarWritesEachPieceInItsColour) {
     for (const DisplayScheme scheme : {DisplayScheme::Monochrome, DisplayScheme::Colour}) {
         SCOPED_TRACE(scheme == DisplayScheme::Colour ? "colour" : "monochrome");
         Desk desk;
-        kit::writeBar(desk.kit, scheme, kPieces, kNormal, kHighlight);
+        desk.ui.writeBar(scheme, kPieces, kNormal, kHighlight);
         EXPECT_EQ(desk.screenLine(1), " Quit H");
         const std::pair<int, kit::SchemeColour> cells[] = {
             {1, kHighlight}, {2, kHighlight}, {3, kNormal}, {6, kNormal}, {7, kHighlight}};

@@ -24,8 +24,8 @@ struct KitTest : ::testing::Test {
 };
 
 TEST_F(KitTest, DrawPanelClearsTheShadowThenThePanel) {
-    desk.kit.clearScreen(Colour::LightGrey);
-    desk.kit.drawPanel({10, 5, 20, 8}, Colour::Blue, Colour::White);
+    desk.ui.clearScreen(Colour::LightGrey);
+    desk.ui.drawPanel({10, 5, 20, 8}, Colour::Blue, Colour::White);
     EXPECT_EQ(desk.console.cell({10, 5}).attribute, 0x1F);
     EXPECT_EQ(desk.console.cell({20, 8}).attribute, 0x1F);
     // The shadow is cleared before the panel's foreground is set.
@@ -39,9 +39,9 @@ TEST_F(KitTest, DrawPanelClearsTheShadowThenThePanel) {
 }
 
 TEST_F(KitTest, TextAreaIsClearedInThePanelColours) {
-    desk.kit.drawPanel({10, 5, 20, 8}, Colour::Green, Colour::Black);
-    desk.kit.openTextArea({11, 6, 19, 7});
-    desk.kit.writeLine("abc");
+    desk.ui.drawPanel({10, 5, 20, 8}, Colour::Green, Colour::Black);
+    desk.ui.openTextArea({11, 6, 19, 7});
+    desk.ui.writeLine("abc");
     EXPECT_EQ(desk.console.window(), (kit::Rect{11, 6, 19, 7}));
     EXPECT_EQ(desk.screenLine(6), "          abc");
     EXPECT_EQ(desk.console.cell({11, 6}).attribute, 0x20);
@@ -49,18 +49,18 @@ TEST_F(KitTest, TextAreaIsClearedInThePanelColours) {
 }
 
 TEST_F(KitTest, BlankAndSpacerLinesLookAlikeButDiffer) {
-    desk.kit.writeBlankLine();
-    desk.kit.writeSpacerLine();
-    desk.kit.writeText("x");
+    desk.ui.writeBlankLine();
+    desk.ui.writeSpacerLine();
+    desk.ui.writeText("x");
     EXPECT_EQ(desk.console.cursor(), (kit::Position{2, 3}));
     EXPECT_EQ(desk.screenLine(3), "x");
 }
 
 TEST_F(KitTest, TextBlockWritesALineForEachAddKey) {
-    auto file = desk.kit.openObjectFile("block.txt");
+    auto file = desk.ui.openObjectFile("block.txt");
     desk.terminal.type("x*").line("first").type("*").line("").type("\r*").line("END").type("+");
-    desk.kit.enterTextBlock(file, '*', '+', true);
-    desk.kit.closeObjectFile(file);
+    desk.ui.enterTextBlock(file, '*', '+', true);
+    desk.ui.closeObjectFile(file);
     EXPECT_EQ(desk.file("block.txt"), "first\r\n\r\nEND\r\n");
     EXPECT_EQ(desk.screenLine(1), " first");
     EXPECT_EQ(desk.screenLine(2), "");
@@ -69,9 +69,9 @@ TEST_F(KitTest, TextBlockWritesALineForEachAddKey) {
 }
 
 TEST_F(KitTest, TextBlockWithoutSpaceStartsInTheFirstColumn) {
-    auto file = desk.kit.openObjectFile("block.txt");
+    auto file = desk.ui.openObjectFile("block.txt");
     desk.terminal.type("+").line("one").type("-");
-    desk.kit.enterTextBlock(file, '+', '-', false);
+    desk.ui.enterTextBlock(file, '+', '-', false);
     EXPECT_EQ(desk.screenLine(1), "one");
 }
 

@@ -25,7 +25,7 @@ struct DiskDesk {
     testing_support::TempDirectory directory;
     Desk desk;
     kit::PosixFileSystem files;
-    kit::Kit kit{desk.console, files};
+    kit::Kit ui{desk.console, files};
 
     std::string file(const std::string& name) const {
         return testing_support::readFile(directory.path() / name);
@@ -34,15 +34,15 @@ struct DiskDesk {
 
 TEST(ObjectFile, LinesEndInCrLfAndHoldTheBytesAsTyped) {
     DiskDesk disk;
-    auto file = disk.kit.openObjectFile("12.dta");
-    disk.kit.writeKeywordLine(file, "ROOM ", "12");
-    disk.kit.writeFileLine(file, "Caf\x82 \xDB");
-    disk.kit.writeFileLine(file, "");
-    disk.kit.writeKeywordLine(file, "HELP  ", "");
+    auto file = disk.ui.openObjectFile("12.dta");
+    disk.ui.writeKeywordLine(file, "ROOM ", "12");
+    disk.ui.writeFileLine(file, "Caf\x82 \xDB");
+    disk.ui.writeFileLine(file, "");
+    disk.ui.writeKeywordLine(file, "HELP  ", "");
     EXPECT_EQ(file.lines(), 4);
     // Every line is on disk as soon as it is written.
     EXPECT_EQ(disk.file("12.dta"), "ROOM 12\r\nCaf\x82 \xDB\r\n\r\nHELP  \r\n");
-    disk.kit.closeObjectFile(file);
+    disk.ui.closeObjectFile(file);
     EXPECT_FALSE(file.isOpen());
     EXPECT_EQ(disk.file("12.dta"), "ROOM 12\r\nCaf\x82 \xDB\r\n\r\nHELP  \r\n");
 }
@@ -50,20 +50,20 @@ TEST(ObjectFile, LinesEndInCrLfAndHoldTheBytesAsTyped) {
 TEST(ObjectFile, AnExistingFileIsEmptied) {
     DiskDesk disk;
     {
-        auto file = disk.kit.openObjectFile("a.non");
-        disk.kit.writeFileLine(file, "a long first version of the file");
-        disk.kit.closeObjectFile(file);
+        auto file = disk.ui.openObjectFile("a.non");
+        disk.ui.writeFileLine(file, "a long first version of the file");
+        disk.ui.closeObjectFile(file);
     }
-    auto file = disk.kit.openObjectFile("a.non");
-    disk.kit.writeFileLine(file, "new");
-    disk.kit.closeObjectFile(file);
+    auto file = disk.ui.openObjectFile("a.non");
+    disk.ui.writeFileLine(file, "new");
+    disk.ui.closeObjectFile(file);
     EXPECT_EQ(disk.file("a.non"), "new\r\n");
 }
 
 TEST(ObjectFile, NamesTypedInCodePage437BecomeTheirCharacters) {
     DiskDesk disk;
-    auto file = disk.kit.openObjectFile("caf\x82.mes");
-    disk.kit.closeObjectFile(file);
+    auto file = disk.ui.openObjectFile("caf\x82.mes");
+    disk.ui.closeObjectFile(file);
     EXPECT_TRUE(std::filesystem::exists(disk.directory.path() / "café.mes"));
 }
 
@@ -80,7 +80,7 @@ int runUntilStop(const std::function<void()>& action) {
 TEST(RuntimeErrorStop, ANameInAMissingDirectory) {
     DiskDesk disk;
     disk.desk.console.write("Please enter the number.\r\n");
-    const int code = runUntilStop([&] { disk.kit.openObjectFile("x/12.non"); });
+    const int code = runUntilStop([&] { disk.ui.openObjectFile("x/12.non"); });
     EXPECT_EQ(code, 3);
     EXPECT_EQ(disk.desk.screenLine(2), "Runtime error 3 at 0001:0000.");
     EXPECT_EQ(disk.desk.console.cursor(), (kit::Position{1, 3}));
@@ -95,7 +95,7 @@ TEST(RuntimeErrorStop, AReadOnlyDirectory) {
     // Root may write anywhere, so the file is made by an unprivileged child.
     const int code = testing_support::runUnprivileged([&] {
         try {
-            disk.kit.openObjectFile("locked/1.mes");
+            disk.ui.openObjectFile("locked/1.mes");
         } catch (const kit::RuntimeErrorStop& stop) {
             return disk.desk.screenLine(1) == "Runtime error 5 at 0001:0000." ? stop.code : 99;
         }
@@ -106,7 +106,7 @@ TEST(RuntimeErrorStop, AReadOnlyDirectory) {
 
 TEST(RuntimeErrorStop, ANameThatIsTooLong) {
     DiskDesk disk;
-    EXPECT_EQ(runUntilStop([&] { disk.kit.openObjectFile(std::string(300, '7') + ".non"); }), 3);
+    EXPECT_EQ(runUntilStop([&] { disk.ui.openObjectFile(std::string(300, '7') + ".non"); }), 3);
 }
 
 TEST(RuntimeErrorStop, AFailedWriteKeepsTheLinesBeforeIt) {
@@ -115,11 +115,11 @@ TEST(RuntimeErrorStop, AFailedWriteKeepsTheLinesBeforeIt) {
         SCOPED_TRACE(code);
         Desk desk;
         desk.files.failWrite(3, error);
-        auto file = desk.kit.openObjectFile("201.non");
-        desk.kit.writeFileLine(file, "NOUN 201");
-        desk.kit.writeFileLine(file, "lamp");
+        auto file = desk.ui.openObjectFile("201.non");
+        desk.ui.writeFileLine(file, "NOUN 201");
+        desk.ui.writeFileLine(file, "lamp");
         try {
-            desk.kit.writeFileLine(file, "brass");
+            desk.ui.writeFileLine(file, "brass");
             FAIL() << "no stop";
         } catch (const kit::RuntimeErrorStop& stop) {
             EXPECT_EQ(stop.code, code);
@@ -155,12 +155,12 @@ class FileSizeLimit {
 
 TEST(RuntimeErrorStop, ALineThatFitsOnlyInPartIsTakenBack) {
     DiskDesk disk;
-    auto file = disk.kit.openObjectFile("201.non");
+    auto file = disk.ui.openObjectFile("201.non");
     {
         const FileSizeLimit limit(12);
-        disk.kit.writeFileLine(file, "NOUN 201");
+        disk.ui.writeFileLine(file, "NOUN 201");
         // Two bytes of this line fit.
-        EXPECT_EQ(runUntilStop([&] { disk.kit.writeFileLine(file, "lamp"); }), 101);
+        EXPECT_EQ(runUntilStop([&] { disk.ui.writeFileLine(file, "lamp"); }), 101);
     }
     EXPECT_EQ(disk.file("201.non"), "NOUN 201\r\n");
     EXPECT_EQ(disk.desk.screenLine(1), "Runtime error 101 at 0002:0002.");

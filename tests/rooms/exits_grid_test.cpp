@@ -32,13 +32,13 @@ const std::string kFinishLines = "END_ROOM\r\n\r\n";
 struct GridDesk {
     RoomDesk room;
     rooms::RoomEditorState state;
-    kit::ObjectFile roomFile = room.kit.openObjectFile("room.dta");
+    kit::ObjectFile roomFile = room.ui.openObjectFile("room.dta");
 
     /// Runs the grid once on the keys; returns "" when it ended with every key used, else what went wrong.
     std::string run(DisplayScheme scheme, const std::string& keys) {
         room.terminal.type(keys);
         try {
-            rooms::runExitsGrid(room.kit, scheme, state, roomFile);
+            rooms::runExitsGrid(room.ui, scheme, state, roomFile);
         } catch (const testing_support::ScriptExhausted& exhausted) {
             return exhausted.what();
         }
@@ -258,7 +258,7 @@ TEST(ExitsGrid, AnEmptyAnswerLeavesTheKeywordAlone) {
 TEST(ExitsGrid, UpperCaseAndUnknownKeysOnlyRedrawTheGrid) {
     GridDesk grid;
     grid.room.terminal.type("ABPUDQNSEWX90 ").key(0).extended(59).type("qn");
-    rooms::runExitsGrid(grid.room.kit, DisplayScheme::Colour, grid.state, grid.roomFile);
+    rooms::runExitsGrid(grid.room.ui, DisplayScheme::Colour, grid.state, grid.roomFile);
     EXPECT_EQ(grid.room.terminal.keysLeft(), 0u);
     EXPECT_EQ(grid.file(), "");
     EXPECT_EQ(grid.room.noticesShown(), Notices{});
@@ -343,7 +343,7 @@ TEST(ExitsGrid, MagicWordOnlyOnLowerCaseY) {
 TEST(ExitsGrid, ACursorKeyAtTheMagicWordQuestionLeadsToTheNoun) {
     GridDesk grid;
     grid.room.terminal.type("p40\r").extended(72).type("201\ropen\rqn");
-    rooms::runExitsGrid(grid.room.kit, DisplayScheme::Colour, grid.state, grid.roomFile);
+    rooms::runExitsGrid(grid.room.ui, DisplayScheme::Colour, grid.state, grid.roomFile);
     EXPECT_EQ(grid.file(), "SPECIAL 40\r\nKEY H201\r\nROOM_SYNONYMS CHANGE_LOCATION open\r\n");
 }
 
@@ -431,7 +431,7 @@ TEST(ExitsGrid, NounAndVerbScreenScrollsAtTheBottomOfItsArea) {
 TEST(ExitsGrid, SpecialIsMadeBeforeItsFirstQuestion) {
     GridDesk grid;
     grid.room.terminal.type("p4").ctrlBreak();
-    EXPECT_THROW(rooms::runExitsGrid(grid.room.kit, DisplayScheme::Colour, grid.state, grid.roomFile),
+    EXPECT_THROW(rooms::runExitsGrid(grid.room.ui, DisplayScheme::Colour, grid.state, grid.roomFile),
                  kit::BreakStop);
     EXPECT_TRUE(grid.state.has(RoomFlag::SpecialMade));
     EXPECT_EQ(grid.file(), "");
@@ -455,7 +455,7 @@ TEST(ExitsGrid, FinishQuestionTakesOnlyLowerCaseYOrN) {
         SCOPED_TRACE(nameOf(scheme));
         GridDesk grid;
         grid.room.terminal.type("n13\rqYNx").extended(72).type("n");
-        rooms::runExitsGrid(grid.room.kit, scheme, grid.state, grid.roomFile);
+        rooms::runExitsGrid(grid.room.ui, scheme, grid.state, grid.roomFile);
         EXPECT_EQ(grid.room.terminal.keysLeft(), 0u);
         EXPECT_EQ(grid.file(), "NORTH 13\r\n");
         EXPECT_FALSE(grid.state.has(RoomFlag::DirectionsFinished));

@@ -84,7 +84,7 @@ std::vector<kit::ScreenCells> RoomDesk::noticeScreens() const {
 std::string RoomDesk::runRoomEditor(kit::DisplayScheme scheme, const std::string& keys) {
     terminal.type(keys);
     try {
-        rooms::runRoomEditor(kit, scheme);
+        rooms::runRoomEditor(ui, scheme);
     } catch (const testing_support::ScriptExhausted& exhausted) {
         return exhausted.what();
     }

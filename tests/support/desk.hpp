@@ -15,7 +15,7 @@ struct Desk {
     ScriptedTerminal terminal;
     kit::Console console{terminal};
     MemoryFileSystem files;
-    kit::Kit kit{console, files};
+    kit::Kit ui{console, files};
 
     /// The bytes of a file in the directory the desk started in, "<missing>" when there is none.
     std::string file(const std::string& name) const;

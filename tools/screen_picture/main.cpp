@@ -34,9 +34,9 @@ int main(int argc, char** argv) {
         kit::Console console{terminal};
         testing_support::MemoryFileSystem files{kShownDirectory};
         files.setFreeSpace(kShownFreeSpace);
-        kit::Kit kit{console, files};
+        kit::Kit ui{console, files};
         try {
-            shell::runMainMenu(kit, kit::DisplayScheme::Colour);
+            shell::runMainMenu(ui, kit::DisplayScheme::Colour);
             std::fprintf(stderr, "screen_picture: the main menu returned without waiting for a key\n");
             return 1;
         } catch (const testing_support::ScriptExhausted&) {

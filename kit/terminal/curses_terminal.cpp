@@ -1,14 +1,11 @@
 // The only file that includes curses.h: its macros (move, clear, scroll, ...) stay out of the rest.
 #define NCURSES_NOMACROS
 #define NCURSES_WIDECHAR 1
-#include "kit/curses_terminal.hpp"
+#include "kit/terminal/curses_terminal.hpp"
 
 #include <curses.h>
-#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
-#include <sys/ioctl.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <array>
@@ -24,17 +21,21 @@
 #include <stdexcept>
 #include <vector>
 
-#include "kit/alt_folding.hpp"
-#include "kit/byte_decoding.hpp"
 #include "kit/colour.hpp"
 #include "kit/cp437.hpp"
 #include "kit/graphics/braille.hpp"
-#include "kit/key_mapping.hpp"
-#include "kit/screen_damage.hpp"
-#include "kit/screen_left_behind.hpp"
-#include "kit/screen_view.hpp"
 #include "kit/stops.hpp"
-#include "kit/terminal_signals.hpp"
+#include "kit/terminal/alt_folding.hpp"
+#include "kit/terminal/byte_decoding.hpp"
+#include "kit/terminal/key_mapping.hpp"
+#include "kit/terminal/look_alike.hpp"
+#include "kit/terminal/palette.hpp"
+#include "kit/terminal/screen_damage.hpp"
+#include "kit/terminal/screen_left_behind.hpp"
+#include "kit/terminal/screen_view.hpp"
+#include "kit/terminal/stand_in_output.hpp"
+#include "kit/terminal/terminal_signals.hpp"
+#include "kit/terminal/too_small_notice.hpp"
 
 // Last, for setupterm: its capability macros (lines, columns, ...) would clash with the names above.
 #include <term.h>
@@ -44,20 +45,6 @@ namespace kit {
 namespace {
 
 std::string gResetSequence;
-
-// The xterm-256 colours nearest to the 16 colours of the console, so that screens look the same in
-// every terminal theme.
-constexpr short kXterm256[16] = {16, 19, 34, 37, 124, 127, 130, 248, 240, 63, 83, 87, 203, 207, 227, 231};
-
-// A terminal of 24 lines shows 24 of the 25, those around the cursor.
-constexpr int kFewestLines = kLines - 1;
-
-// The console numbers its colours blue-green-red; ANSI red-green-blue.
-constexpr short ansi(int colour) {
-    return static_cast<short>(((colour & 1) << 2) | (colour & 2) | ((colour & 4) >> 2) | (colour & 8));
-}
-
-enum class Palette { Xterm256, Ansi16, Ansi8, Monochrome };
 
 // The terminal's string capability, or nothing when it has none.
 std::optional<std::string> capability(const char* name) {
@@ -101,40 +88,35 @@ void captureResetSequence() {
     }
 }
 
-// A character a terminal without UTF-8 can show for a code page 437 code.
-chtype lookAlike(std::uint8_t code) {
-    if (code >= 32 && code < 127) return code;
+// The character that shows a look-alike: its own, or the line-drawing set's piece.
+chtype lookAlikeCharacter(LookAlike lookAlike) {
     // clang-format off
-    switch (code) {
-        case 0xB3: case 0xBA: return ACS_VLINE;
-        case 0xC4: case 0xCD: return ACS_HLINE;
-        case 0xDA: case 0xC9: case 0xD5: case 0xD6: return ACS_ULCORNER;
-        case 0xBF: case 0xBB: case 0xB7: case 0xB8: return ACS_URCORNER;
-        case 0xC0: case 0xC8: case 0xD3: case 0xD4: return ACS_LLCORNER;
-        case 0xD9: case 0xBC: case 0xBD: case 0xBE: return ACS_LRCORNER;
-        case 0xC3: case 0xCC: case 0xC6: case 0xC7: return ACS_LTEE;
-        case 0xB4: case 0xB9: case 0xB5: case 0xB6: return ACS_RTEE;
-        case 0xC1: case 0xCA: case 0xCF: case 0xD0: return ACS_BTEE;
-        case 0xC2: case 0xCB: case 0xD1: case 0xD2: return ACS_TTEE;
-        case 0xC5: case 0xCE: case 0xD7: case 0xD8: return ACS_PLUS;
-        case 0xB0: case 0xB1: case 0xB2: return ACS_CKBOARD;
-        case 0xDB: case 0xDC: case 0xDD: case 0xDE: case 0xDF: return ACS_BLOCK;
-        case 0x00: case 0xFF: return ' ';
-        default: break;
+    switch (lookAlike.piece) {
+        case LinePiece::None: break;
+        case LinePiece::VerticalLine: return ACS_VLINE;
+        case LinePiece::HorizontalLine: return ACS_HLINE;
+        case LinePiece::UpperLeftCorner: return ACS_ULCORNER;
+        case LinePiece::UpperRightCorner: return ACS_URCORNER;
+        case LinePiece::LowerLeftCorner: return ACS_LLCORNER;
+        case LinePiece::LowerRightCorner: return ACS_LRCORNER;
+        case LinePiece::LeftTee: return ACS_LTEE;
+        case LinePiece::RightTee: return ACS_RTEE;
+        case LinePiece::BottomTee: return ACS_BTEE;
+        case LinePiece::TopTee: return ACS_TTEE;
+        case LinePiece::Cross: return ACS_PLUS;
+        case LinePiece::Checkerboard: return ACS_CKBOARD;
+        case LinePiece::Block: return ACS_BLOCK;
     }
-    // Letters with accents become their letter; anything else a full stop.
-    const char32_t c = unicodeOf(code);
-    constexpr std::pair<char32_t, char> kLetters[] = {
-        {U'Ç', 'C'}, {U'ü', 'u'}, {U'é', 'e'}, {U'â', 'a'}, {U'ä', 'a'}, {U'à', 'a'}, {U'å', 'a'}, {U'ç', 'c'},
-        {U'ê', 'e'}, {U'ë', 'e'}, {U'è', 'e'}, {U'ï', 'i'}, {U'î', 'i'}, {U'ì', 'i'}, {U'Ä', 'A'}, {U'Å', 'A'},
-        {U'É', 'E'}, {U'ô', 'o'}, {U'ö', 'o'}, {U'ò', 'o'}, {U'û', 'u'}, {U'ù', 'u'}, {U'ÿ', 'y'}, {U'Ö', 'O'},
-        {U'Ü', 'U'}, {U'á', 'a'}, {U'í', 'i'}, {U'ó', 'o'}, {U'ú', 'u'}, {U'ñ', 'n'}, {U'Ñ', 'N'},
-    };
     // clang-format on
-    for (auto [letter, plain] : kLetters) {
-        if (letter == c) return static_cast<chtype>(plain);
-    }
-    return '.';
+    return static_cast<unsigned char>(lookAlike.character);
+}
+
+// The library's attributes for a style.
+attr_t cursesAttributes(CellStyle style) {
+    attr_t attributes = style.blink ? A_BLINK : A_NORMAL;
+    if (style.bold) attributes |= A_BOLD;
+    if (style.reverse) attributes |= A_REVERSE;
+    return attributes;
 }
 
 // The key codes that the library gives the modified cursor and editing keys of this terminal.
@@ -210,35 +192,6 @@ bool isHighByte(int result, wint_t key) {
     return result == OK && key >= 0x80 && key <= 0xFF;
 }
 
-// A pseudo-terminal of the same size and modes as the terminal `like`, whose output nobody reads.
-struct StandIn {
-    int controller = -1;
-    int terminal = -1;
-
-    explicit StandIn(int like) : controller(::posix_openpt(O_RDWR | O_NOCTTY)) {
-        char name[64];
-        if (controller < 0 || ::grantpt(controller) != 0 || ::unlockpt(controller) != 0 ||
-            ::ptsname_r(controller, name, sizeof name) != 0) {
-            return;
-        }
-        terminal = ::open(name, O_RDWR | O_NOCTTY);
-        winsize size{};
-        termios modes{};
-        if (terminal >= 0 &&
-            (::ioctl(like, TIOCGWINSZ, &size) != 0 || ::ioctl(terminal, TIOCSWINSZ, &size) != 0 ||
-             ::tcgetattr(like, &modes) != 0 || ::tcsetattr(terminal, TCSANOW, &modes) != 0)) {
-            ::close(terminal);
-            terminal = -1;
-        }
-    }
-    ~StandIn() {
-        if (terminal >= 0) ::close(terminal);
-        if (controller >= 0) ::close(controller);
-    }
-    StandIn(const StandIn&) = delete;
-    StandIn& operator=(const StandIn&) = delete;
-};
-
 // ncurses writes an update out in pieces, a write after every cursor movement, for as long as its screen
 // has never been suspended (endwin) and resumed; from then on each update is one write, which makes a
 // full redraw far cheaper. So once, right after an update (whose end has sent everything), the screen is
@@ -246,26 +199,13 @@ struct StandIn {
 // repaints there what the terminal shows, and the terminal sees none of it. Without a stand-in, updates
 // stay in pieces.
 void sendUpdatesWhole() {
-    const int output = ::fileno(stdout);
-    const StandIn standIn(output);
-    if (standIn.terminal < 0) return;
-    // A resize meanwhile would be read from the stand-in and lost; it is taken after the swap instead.
-    sigset_t resize;
-    sigset_t before;
-    sigemptyset(&resize);
-    sigaddset(&resize, SIGWINCH);
-    ::sigprocmask(SIG_BLOCK, &resize, &before);
-    const int saved = ::dup(output);
-    if (saved >= 0 && ::dup2(standIn.terminal, output) >= 0) {
+    withOutputToStandIn(::fileno(stdout), [] {
         endwin();
         doupdate();
         // The suspension took the keypad out of its application mode and the resumption left it out; put
         // back out of the terminal's sight, it is not sent to the terminal again.
         keypad(stdscr, TRUE);
-        ::dup2(saved, output);
-    }
-    if (saved >= 0) ::close(saved);
-    ::sigprocmask(SIG_SETMASK, &before, nullptr);
+    });
 }
 
 }  // namespace
@@ -294,14 +234,13 @@ struct CursesTerminal::State {
 
     void setUpColours();
     void setUpLeftBehind();
-    short colourNumber(int colour) const;
-    short pairOf(int foreground, int background) const;
-    attr_t attributesOf(Attribute a) const;
+    attr_t attributesOf(Attribute a) const { return cursesAttributes(cellStyle(palette, a)); }
+    short pairOf(Attribute a) const { return colourPair(palette, a.foreground, a.background); }
     std::array<wchar_t, 256> glyphs{};  // what a UTF-8 terminal shows for each code
 
     void setUpGlyphs();
     void drawRun(const CellRun& run);
-    bool tooSmall() const { return LINES < kFewestLines || COLS < kColumns; }
+    bool tooSmall() const { return tooSmallForTheScreen(COLS, LINES); }
     void drawNotice();
     void redraw();
     void chooseView();
@@ -315,30 +254,11 @@ struct CursesTerminal::State {
 
 void CursesTerminal::State::setUpColours() {
     if (!has_colors() || start_color() == ERR) return;
-    if (COLORS >= 256 && COLOR_PAIRS > 128) {
-        palette = Palette::Xterm256;
-    } else if (COLORS >= 16 && COLOR_PAIRS > 128) {
-        palette = Palette::Ansi16;
-    } else if (COLORS >= 8 && COLOR_PAIRS >= 64) {
-        palette = Palette::Ansi8;
-    } else {
-        return;
-    }
-    if (palette == Palette::Ansi8) {
-        // 64 pairs hold every pair of eight colours only when pair 0, the default, is black on black.
-        assume_default_colors(COLOR_BLACK, COLOR_BLACK);
-        for (int background = 0; background < 8; ++background) {
-            for (int foreground = 0; foreground < 8; ++foreground) {
-                const short pair = pairOf(foreground, background);
-                if (pair != 0) init_pair(pair, colourNumber(foreground), colourNumber(background));
-            }
-        }
-        return;
-    }
-    for (int background = 0; background < 8; ++background) {
-        for (int foreground = 0; foreground < 16; ++foreground) {
-            init_pair(pairOf(foreground, background), colourNumber(foreground), colourNumber(background));
-        }
+    palette = paletteFor(COLORS, COLOR_PAIRS);
+    // 64 pairs hold every pair of eight colours only when pair 0, the default, is black on black.
+    if (palette == Palette::Ansi8) assume_default_colors(COLOR_BLACK, COLOR_BLACK);
+    for (const ColourPairColours& pair : colourPairs(palette)) {
+        init_pair(pair.pair, pair.foreground, pair.background);
     }
 }
 
@@ -356,54 +276,18 @@ void CursesTerminal::State::setUpLeftBehind() {
     const std::string bold = capability("bold").value_or("");
     for (int byte = 0; byte < 256; ++byte) {
         const Attribute a = Attribute::fromByte(static_cast<std::uint8_t>(byte));
-        const auto foreground = capability("setaf", colourNumber(a.foreground));
-        const auto background = capability("setab", colourNumber(a.background));
+        const auto foreground = capability("setaf", terminalColour(palette, a.foreground));
+        const auto background = capability("setab", terminalColour(palette, a.background));
         if (!foreground || !background) {
             leftBehind.attributes = {};
             return;
         }
         std::string& bytes = leftBehind.attributes[static_cast<std::size_t>(byte)];
         bytes = plain + *foreground + *background;
-        if (a.blink) bytes += blink;
-        if (palette == Palette::Ansi8 && a.foreground >= 8) bytes += bold;
+        const CellStyle style = cellStyle(palette, a);
+        if (style.blink) bytes += blink;
+        if (style.bold) bytes += bold;
     }
-}
-
-// The terminal's number for a colour of the console in the palette in use.
-short CursesTerminal::State::colourNumber(int colour) const {
-    switch (palette) {
-        case Palette::Xterm256:
-            return kXterm256[colour];
-        case Palette::Ansi16:
-            return ansi(colour);
-        case Palette::Ansi8:
-        case Palette::Monochrome:
-            break;
-    }
-    return ansi(colour & 7);
-}
-
-short CursesTerminal::State::pairOf(int foreground, int background) const {
-    switch (palette) {
-        case Palette::Xterm256:
-        case Palette::Ansi16:
-            return static_cast<short>(1 + foreground + 16 * background);
-        case Palette::Ansi8:
-            return static_cast<short>((foreground & 7) + 8 * background);
-        case Palette::Monochrome:
-            break;
-    }
-    return 0;
-}
-
-attr_t CursesTerminal::State::attributesOf(Attribute a) const {
-    attr_t attributes = a.blink ? A_BLINK : A_NORMAL;
-    if (palette == Palette::Ansi8 && a.foreground >= 8) attributes |= A_BOLD;
-    if (palette == Palette::Monochrome) {
-        if (a.background != 0) attributes |= A_REVERSE;
-        if (a.foreground >= 8) attributes |= A_BOLD;
-    }
-    return attributes;
 }
 
 void CursesTerminal::State::setUpGlyphs() {
@@ -424,7 +308,7 @@ void CursesTerminal::State::drawRun(const CellRun& run) {
             const Cell cell = row[column - 1];
             const Attribute a = Attribute::fromByte(cell.attribute);
             mvwaddch(stdscr, terminalLine, column - 1,
-                     lookAlike(cell.code) | attributesOf(a) | COLOR_PAIR(pairOf(a.foreground, a.background)));
+                     lookAlikeCharacter(lookAlike(cell.code)) | attributesOf(a) | COLOR_PAIR(pairOf(a)));
         }
         return;
     }
@@ -433,23 +317,15 @@ void CursesTerminal::State::drawRun(const CellRun& run) {
         const Cell cell = row[run.column - 1 + i];
         const Attribute a = Attribute::fromByte(cell.attribute);
         const wchar_t glyph[2] = {glyphs[cell.code], L'\0'};
-        setcchar(&text[static_cast<std::size_t>(i)], glyph, attributesOf(a),
-                 pairOf(a.foreground, a.background), nullptr);
+        setcchar(&text[static_cast<std::size_t>(i)], glyph, attributesOf(a), pairOf(a), nullptr);
     }
     mvwadd_wchnstr(stdscr, terminalLine, run.column - 1, text.data(), run.length);
 }
 
 void CursesTerminal::State::drawNotice() {
     werase(stdscr);
-    const std::string lines[] = {
-        "This program needs a terminal of at least 80 x 24.",
-        "This one is " + std::to_string(COLS) + " x " + std::to_string(LINES) + ": please make it larger.",
-    };
-    int line = LINES / 2 - 1;
-    for (const std::string& text : lines) {
-        const int column =
-            COLS > static_cast<int>(text.size()) ? (COLS - static_cast<int>(text.size())) / 2 : 0;
-        mvwaddnstr(stdscr, line++, column, text.c_str(), COLS);
+    for (const PlacedText& line : tooSmallNotice(COLS, LINES)) {
+        mvwaddnstr(stdscr, line.line, line.column, line.text.c_str(), COLS);
     }
     drawnValid = false;
     update();
@@ -486,7 +362,7 @@ void CursesTerminal::State::chooseView() {
 void CursesTerminal::State::drawGraphics() {
     const BrailleScreen braille = brailleScreen(*bitmap);
     const Attribute white{15, 0, false};
-    const short pair = pairOf(white.foreground, white.background);
+    const short pair = pairOf(white);
     for (int line = view.firstLine; line <= view.lastLine(); ++line) {
         for (int column = 1; column <= kColumns; ++column) {
             wchar_t text[2] = {static_cast<wchar_t>(braille[line - 1][column - 1]), L'\0'};

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "kit/key_mapping.hpp"
+#include "kit/terminal/key_mapping.hpp"
 
 namespace kit {
 

@@ -1,4 +1,4 @@
-#include "kit/terminal_program.hpp"
+#include "kit/terminal/terminal_program.hpp"
 
 #include <unistd.h>
 
@@ -9,10 +9,10 @@
 #include <stdexcept>
 
 #include "kit/cp437.hpp"
-#include "kit/curses_terminal.hpp"
-#include "kit/screen_left_behind.hpp"
 #include "kit/stops.hpp"
-#include "kit/terminal_signals.hpp"
+#include "kit/terminal/curses_terminal.hpp"
+#include "kit/terminal/screen_left_behind.hpp"
+#include "kit/terminal/terminal_signals.hpp"
 
 namespace kit {
 

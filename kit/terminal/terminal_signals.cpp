@@ -1,11 +1,11 @@
-#include "kit/terminal_signals.hpp"
+#include "kit/terminal/terminal_signals.hpp"
 
 #include <termios.h>
 #include <unistd.h>
 
 #include <csignal>
 
-#include "kit/curses_terminal.hpp"
+#include "kit/terminal/curses_terminal.hpp"
 
 namespace kit {
 namespace {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "kit/screen_left_behind.hpp"
 #include "kit/terminal.hpp"
+#include "kit/terminal/screen_left_behind.hpp"
 
 namespace kit {
 

@@ -1,11 +1,11 @@
-#include "kit/byte_decoding.hpp"
+#include "kit/terminal/byte_decoding.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
-#include "kit/key_mapping.hpp"
+#include "kit/terminal/key_mapping.hpp"
 
 namespace {
 

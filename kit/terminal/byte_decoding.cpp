@@ -1,4 +1,4 @@
-#include "kit/byte_decoding.hpp"
+#include "kit/terminal/byte_decoding.hpp"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "kit/key_mapping.hpp"
+#include "kit/terminal/key_mapping.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "kit/alt_folding.hpp"
+#include "kit/terminal/alt_folding.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "kit/screen_view.hpp"
+#include "kit/terminal/screen_view.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "kit/screen_damage.hpp"
+#include "kit/terminal/screen_damage.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "kit/screen_left_behind.hpp"
+#include "kit/terminal/screen_left_behind.hpp"
 
 #include <algorithm>
 
