@@ -179,9 +179,9 @@ TEST(RuntimeErrorStop, ASecondProgramOnAnOpenFileStopsWithASharingViolation) {
         kit::Kit second;
         std::function<std::string(const std::string&)> file;
     } kCases[] = {
-        {"on the disk", disk.desk, disk.kit, kit::Kit(disk.desk.console, otherDisk),
+        {"on the disk", disk.desk, disk.ui, kit::Kit(disk.desk.console, otherDisk),
          [&](const std::string& name) { return disk.file(name); }},
-        {"in memory", memory, memory.kit, kit::Kit(memory.console, memory.files),
+        {"in memory", memory, memory.ui, kit::Kit(memory.console, memory.files),
          [&](const std::string& name) { return memory.file(name); }},
     };
     for (auto& row : kCases) {
