@@ -300,8 +300,8 @@ TEST_F(GatherProgram, UsageAndVersionNameTheProgramAsItWasStarted) {
     // Every line of its own, and a finding of the game as a whole, names it so too.
     writeGame(".", gather_testing::cleanGame());
     fs::create_directory("5.dta");
-    for (const std::vector<std::string_view>& arguments :
-         {std::vector<std::string_view>{"--map", "--check"}, std::vector<std::string_view>{"-C", "nowhere"}}) {
+    for (const std::vector<std::string_view>& arguments : {std::vector<std::string_view>{"--map", "--check"},
+                                                           std::vector<std::string_view>{"-C", "nowhere"}}) {
         out.str("");
         gather::runGather(arguments, out, err, installed);
         std::istringstream lines(out.str());
