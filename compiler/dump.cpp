@@ -79,9 +79,9 @@ class Dumper {
     std::string readIndex() {
         if (file_.size() < kFileHeaderSize + kIndexEntrySize) return "shorter than its header";
         if (u32(file_, 0) != kFileSignature) return "its first four bytes are no AGX signature";
+        if (file_.size() < kFileHeaderSize + kBlockCount * kIndexEntrySize) return "its index is cut short";
         for (std::size_t number = 0; number < kBlockCount; ++number) {
             const std::size_t at = kFileHeaderSize + number * kIndexEntrySize;
-            if (at + kIndexEntrySize > file_.size()) return "its index is cut short";
             Placed& placed = index_[number];
             placed = {.offset = u32(file_, at),
                       .size = u32(file_, at + 4),

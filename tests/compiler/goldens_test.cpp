@@ -1,21 +1,15 @@
 // Every game of goldens/ compiles to the GAME.AGX that an AGT compiler made of it, byte for byte.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-#include <optional>
 #include <sstream>
 #include <string>
 
 #include "compiler/compiler.hpp"
+#include "tests/compiler/golden_files.hpp"
 
 namespace {
 
-std::optional<std::string> fileBytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
+using compiler_tests::fileBytes;
 
 // Where two files first differ: the byte, and the lines of their dumps there.
 std::string firstDifference(const std::string& expected, const std::string& actual) {
