@@ -5,7 +5,6 @@
 #include "compiler/game.hpp"
 #include "language/command_body.hpp"
 #include "language/header_grammar.hpp"
-#include "language/tokens.hpp"
 #include "language/words.hpp"
 
 namespace compiler {
@@ -35,14 +34,13 @@ bool isLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
 
+// The entry of a token for the rules of a command's order; its errors depend only on its kind.
 language::BodyEntry bodyEntry(const Opcode& opcode) {
     using Kind = language::BodyEntry::Kind;
     if (opcode.code == language::kNotCode) return {.kind = Kind::Not};
     if (opcode.code == language::kOrCode) return {.kind = Kind::Or};
     if (opcode.name == kDoneWithTurn) return {.kind = Kind::DoneWithTurn};
-    const language::Token* token = language::findToken(opcode.name);
-    return {.kind = opcode.kind == language::OpcodeKind::Condition ? Kind::Condition : Kind::Action,
-            .token = token};
+    return {.kind = opcode.kind == language::OpcodeKind::Condition ? Kind::Condition : Kind::Action};
 }
 
 /// Compiles the token lines of one command.
@@ -63,8 +61,9 @@ class CommandCompiler {
                     line, "Invalid metacommand token: " + std::string(text.substr(at, end - at)) +
                               " is none of AGT's tokens");
             }
-            judge(line, body_.check(bodyEntry(*opcode)));
-            body_.add(bodyEntry(*opcode));
+            const language::BodyEntry entry = bodyEntry(*opcode);
+            judge(line, body_.check(entry));
+            body_.add(entry);
             if (compiled) compileToken(line, *opcode, text.substr(end));
             const bool joins = opcode->code == language::kNotCode || opcode->code == language::kOrCode;
             at = end;

@@ -13,8 +13,8 @@
 namespace compiler {
 namespace {
 
-constexpr std::size_t kFileHeaderSize = 16;
-constexpr std::size_t kIndexEntrySize = 16;
+const auto kFileHeaderSize = static_cast<std::size_t>(layoutOf(FileField{}).size);
+const auto kIndexEntrySize = static_cast<std::size_t>(layoutOf(IndexField{}).size);
 
 /// Where a block stands in the file.
 struct Placed {
@@ -90,6 +90,9 @@ class Dumper {
             if (placed.offset > file_.size() || placed.size > file_.size() - placed.offset) {
                 return "block " + std::to_string(number) + " points past the end of the file";
             }
+            if (placed.recordSize * placed.count != placed.size) {
+                return "block " + std::to_string(number) + " is not as long as its records";
+            }
         }
         return {};
     }
@@ -121,7 +124,7 @@ class Dumper {
             }
             case FieldType::Exits: {
                 std::string exits;
-                for (int i = 0; i < 13; ++i)
+                for (int i = 0; i < kExits; ++i)
                     exits += (i == 0 ? "" : " ") + std::to_string(readField(record, field, i));
                 return exits;
             }
@@ -206,11 +209,13 @@ class Dumper {
         const auto field = [&](std::string_view record, CommandField name) {
             return readField(record, layout.fields[static_cast<std::size_t>(name)]);
         };
-        for (std::size_t i = 0; i + 24 <= headers.size(); i += 24) {
-            const std::string_view record = headers.substr(i, 24);
+        const auto size = static_cast<std::size_t>(layout.size);
+        if (index_[5].recordSize != size) return;
+        for (std::size_t i = 0; i + size <= headers.size(); i += size) {
+            const std::string_view record = headers.substr(i, size);
             auto at = static_cast<std::size_t>(field(record, CommandField::TokenOffset)) * 2;
             const auto end = at + static_cast<std::size_t>(field(record, CommandField::TokenCount)) * 2;
-            std::string line = "12 command tokens of #" + std::to_string(i / 24) + ":";
+            std::string line = "12 command tokens of #" + std::to_string(i / size) + ":";
             while (at + 2 <= end && end <= tokens.size()) {
                 const int code = i16(tokens, at);
                 at += 2;
@@ -232,7 +237,8 @@ class Dumper {
     void dumpBlock(const Block& block) {
         const Placed& placed = index_[static_cast<std::size_t>(block.number)];
         if (placed.size == 0) return;
-        switch (block.kind) {
+        const bool ownRecords = placed.recordSize == static_cast<std::size_t>(block.recordSize);
+        switch (ownRecords ? block.kind : BlockKind::Bytes) {
             case BlockKind::Records:
                 return dumpRecords(block, placed);
             case BlockKind::EncodedText:

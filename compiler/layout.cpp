@@ -110,7 +110,7 @@ constexpr int sizeOf(FieldType type) {
         case Text:
             return 8;
         case Exits:
-            return 26;
+            return 2 * kExits;
     }
     return 0;
 }

@@ -24,6 +24,9 @@ enum class FieldType : std::uint8_t {
              ///< lead to
 };
 
+/// How many exits an exit list holds.
+inline constexpr int kExits = 13;
+
 /// How many bytes a field of the type takes (a bit's whole byte).
 int fieldSize(FieldType type);
 

@@ -24,6 +24,7 @@ bool isCommentCharacter(char c) {
 }
 
 std::string expandedTabs(std::string_view text) {
+    if (text.find('\t') == std::string_view::npos) return std::string(text);
     std::string expanded;
     for (const char c : text) {
         if (c != '\t') {
@@ -83,6 +84,8 @@ bool endsSection(std::string_view line) {
 }
 
 std::string processed(std::string_view line) {
+    const auto plain = [](char c) { return !isCommentCharacter(c) && c != '(' && c != '[' && c != '"'; };
+    if (std::ranges::all_of(line, plain)) return std::string(line);
     std::string result;
     Protected inside(line);
     for (std::size_t i = 0; i < line.size(); ++i) {

@@ -7,8 +7,6 @@
 namespace compiler {
 namespace {
 
-constexpr int kFileHeaderSize = 16;
-constexpr int kIndexEntrySize = 16;
 constexpr int kFlagNouns = 31;
 constexpr std::uint8_t kOwner = 'R';
 constexpr std::uint8_t kVersion = 1;
@@ -95,7 +93,9 @@ std::string writeGameFile(Compiling& compiling) {
     const std::array<std::string, kBlockCount> blocks = blockBytes(compiling);
     checkWords(compiling);
     std::array<IndexEntry, kBlockCount> index;
-    std::size_t offset = kFileHeaderSize + kBlockCount * kIndexEntrySize;
+    const int entrySize = layoutOf(IndexField{}).size;
+    const int headerSize = layoutOf(FileField{}).size;
+    auto offset = static_cast<std::size_t>(headerSize + kBlockCount * entrySize);
     std::string data;
     for (const Block& block : blocksInFileOrder()) {
         const std::string& bytes = blocks[static_cast<std::size_t>(block.number)];
@@ -104,7 +104,8 @@ std::string writeGameFile(Compiling& compiling) {
         data += bytes;
     }
     // The entries past those that the index declares are empty, at the end of the file.
-    index[0] = entry(kFileHeaderSize, kDeclaredBlocks * kIndexEntrySize, kIndexEntrySize);
+    index[0] = entry(static_cast<std::size_t>(headerSize),
+                     static_cast<std::size_t>(kDeclaredBlocks * entrySize), entrySize);
     std::string file = fileHeader().bytes();
     for (const IndexEntry& entry : index) file += entry.bytes();
     return file + data;

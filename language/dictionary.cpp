@@ -156,27 +156,33 @@ std::optional<int> Dictionary::declareVerbs(std::span<const std::string_view> li
         verb = kBuiltInVerbs + *n - 1;
     } else {
         verb = addDummyVerb();
-        verbs_.back().synonyms.push_back(first);
+        addSynonym(*verb, first);
     }
     Verb& given = verbs_[static_cast<std::size_t>(*verb)];
     if (given.declared) return std::nullopt;
     given.declared = true;
-    for (const std::string_view word : line.subspan(1)) given.synonyms.push_back(enter(word));
+    for (const std::string_view word : line.subspan(1)) addSynonym(*verb, enter(word));
     return verb;
 }
 
 int Dictionary::addOwnVerb(std::string_view word) {
     const int verb = addDummyVerb();
-    verbs_.back() = {.synonyms = {enter(word)}, .declared = true};
+    verbs_.back().declared = true;
+    addSynonym(verb, enter(word));
     return verb;
+}
+
+void Dictionary::addSynonym(int verb, int word) {
+    verbs_[static_cast<std::size_t>(verb)].synonyms.push_back(word);
+    int& latest = synonymVerbs_[word];
+    latest = std::max(latest, verb);
 }
 
 std::optional<int> Dictionary::verbOf(std::string_view word) const {
     const auto number = find(word);
     if (number) {
-        for (int verb = verbCount() - 1; verb >= 0; --verb) {
-            if (std::ranges::find(synonymsOf(verb), *number) != synonymsOf(verb).end()) return verb;
-        }
+        if (const auto synonym = synonymVerbs_.find(*number); synonym != synonymVerbs_.end())
+            return synonym->second;
         if (const auto builtIn = builtInVerbs_.find(*number); builtIn != builtInVerbs_.end()) {
             return builtIn->second;
         }

@@ -108,6 +108,7 @@ class Dictionary {
     };
 
     int addDummyVerb();
+    void addSynonym(int verb, int word);
     /// N of "dummy_verbN", or nothing for any other word.
     static std::optional<int> dummyVerbNumber(std::string_view word);
     std::optional<ObjectMatch> firstOf(const Index& index, std::string_view word, bool creature,
@@ -118,6 +119,7 @@ class Dictionary {
     std::unordered_map<std::string, int> numbers_;
     std::unordered_map<int, int> builtInVerbs_;  ///< word number to the first built-in verb with that word
     std::vector<Verb> verbs_;
+    std::unordered_map<int, int> synonymVerbs_;  ///< word number to the latest verb that has it as a synonym
     std::vector<NamedObject> objects_;
     Index byName_, bySynonym_, byAdjective_;  ///< the objects that have the word, in the order added
 };
