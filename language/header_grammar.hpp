@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "language/dictionary.hpp"
+#include "language/object_numbers.hpp"
 #include "language/verdict.hpp"
 
 // A command's header as the compiler reads it: [ACTOR ,] VERB [NOUN-PHRASE] [PREPOSITION] [NOUN-PHRASE].
@@ -15,7 +16,7 @@ inline constexpr long kAnybody = 2;
 
 /// What the compiler stores of a header: who it is for and its words, each empty for ANY.
 struct Header {
-    long actor = 1;  ///< 1 the player, kAnybody, or the number of the creature spoken to
+    long actor = kPlayer;  ///< kPlayer, kAnybody, or the number of the creature spoken to
     /// The verb's word: the first of a built-in verb ("get" for "take"), "dummy_verbN" of a game's
     /// own, or the word as written when it is no verb yet (`ownVerb`).
     std::string verb = {};
