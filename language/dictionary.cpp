@@ -104,7 +104,7 @@ Dictionary Dictionary::closed(std::vector<NamedObject> objects, const std::vecto
     Dictionary dictionary = builtIn();
     for (const std::string& verb : ownVerbs) dictionary.addOwnVerb(lowerCase(verb));
     for (NamedObject& object : objects) {
-        dictionary.enter(object.name);
+        if (!object.name.empty()) dictionary.enter(object.name);
         if (!object.adjective.empty()) dictionary.enter(object.adjective);
         for (const std::string& synonym : object.synonyms) dictionary.enter(synonym);
         dictionary.addObject(std::move(object));
