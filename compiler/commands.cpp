@@ -1,5 +1,6 @@
 // Commands: each COMMAND section's header and token lines, and the order the compiler sorts them in.
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 #include "compiler/game.hpp"
@@ -43,6 +44,32 @@ language::BodyEntry bodyEntry(const Opcode& opcode) {
     return {.kind = opcode.kind == language::OpcodeKind::Condition ? Kind::Condition : Kind::Action};
 }
 
+int wordOf(language::Dictionary& dictionary, const std::string& word) {
+    return word.empty() ? 0 : dictionary.enter(word);
+}
+
+/// The header record of a header's text; nothing, with its errors noted, when the compiler refuses it.
+std::optional<CommandHeader> headerRecord(Compiling& compiling, std::size_t line, std::string_view text,
+                                          bool redirection) {
+    Vocabulary& vocabulary = compiling.game.vocabulary;
+    language::Dictionary& dictionary = vocabulary.dictionary();
+    const language::HeaderReading reading = language::readHeader(text, dictionary);
+    for (const language::Verdict& verdict : reading.verdicts) {
+        if (verdict.severity == language::Severity::Error) compiling.problem(line, verdict.message);
+    }
+    if (reading.refused()) return std::nullopt;
+    const language::Header& read = reading.header;
+    CommandHeader header;
+    header.set(CommandField::Actor, redirection ? -read.actor : read.actor);
+    const std::string verb =
+        read.ownVerb ? std::string(dictionary.verbWord(vocabulary.makeVerb(read.verb))) : read.verb;
+    header.set(CommandField::Verb, wordOf(dictionary, verb));
+    header.set(CommandField::Noun, wordOf(dictionary, read.noun));
+    header.set(CommandField::Object, wordOf(dictionary, read.object));
+    header.set(CommandField::Preposition, wordOf(dictionary, read.preposition));
+    return header;
+}
+
 /// Compiles the token lines of one command.
 class CommandCompiler {
   public:
@@ -82,7 +109,7 @@ class CommandCompiler {
         command_.tokens.push_back(static_cast<std::int16_t>(opcode.code));
         if (opcode.name == kRedirectTo) return redirect(line, arguments);
         std::size_t at = 0;
-        std::vector<std::int64_t> stored;
+        std::array<std::int16_t, 2> stored = {};
         for (int i = 0; i < opcode.argumentCount(); ++i) {
             const auto number = readNumber(arguments, at);
             std::int64_t value = 0;
@@ -97,8 +124,8 @@ class CommandCompiler {
                 }
                 value = taken.value_or(0);
             }
-            command_.tokens.push_back(static_cast<std::int16_t>(value));
-            stored.push_back(static_cast<std::int16_t>(value));
+            stored[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(value);
+            command_.tokens.push_back(stored[static_cast<std::size_t>(i)]);
         }
         if (std::ranges::find(kRangeCodes, opcode.code) != std::end(kRangeCodes) && stored[0] > stored[1]) {
             compiling_.problem(
@@ -129,48 +156,17 @@ class CommandCompiler {
         if (verdict.severity == language::Severity::Error) compiling_.problem(line, verdict.message);
     }
 
-  public:
-    /// The header record of a header's text; nothing, with its errors noted, when the compiler refuses it.
-    static std::optional<CommandHeader> headerRecord(Compiling& compiling, std::size_t line,
-                                                     std::string_view text, bool redirection);
-
-  private:
     Compiling& compiling_;
     Command& command_;
     language::CommandBody body_;
     Reach reach_ = Reach::All;
 };
 
-int wordOf(language::Dictionary& dictionary, const std::string& word) {
-    return word.empty() ? 0 : dictionary.enter(word);
-}
-
-std::optional<CommandHeader> CommandCompiler::headerRecord(Compiling& compiling, std::size_t line,
-                                                           std::string_view text, bool redirection) {
-    Vocabulary& vocabulary = compiling.game.vocabulary;
-    language::Dictionary& dictionary = vocabulary.dictionary();
-    const language::HeaderReading reading = language::readHeader(text, dictionary);
-    for (const language::Verdict& verdict : reading.verdicts) {
-        if (verdict.severity == language::Severity::Error) compiling.problem(line, verdict.message);
-    }
-    if (reading.refused()) return std::nullopt;
-    const language::Header& read = reading.header;
-    CommandHeader header;
-    header.set(CommandField::Actor, redirection ? -read.actor : read.actor);
-    const std::string verb =
-        read.ownVerb ? std::string(dictionary.verbWord(vocabulary.makeVerb(read.verb))) : read.verb;
-    header.set(CommandField::Verb, wordOf(dictionary, verb));
-    header.set(CommandField::Noun, wordOf(dictionary, read.noun));
-    header.set(CommandField::Object, wordOf(dictionary, read.object));
-    header.set(CommandField::Preposition, wordOf(dictionary, read.preposition));
-    return header;
-}
-
 }  // namespace
 
 void readCommand(Compiling& compiling, const Directive& section) {
     const KeywordLine opening = keywordLine(processed(compiling.text(section.line)));
-    auto header = CommandCompiler::headerRecord(compiling, section.line, opening.rest, false);
+    auto header = headerRecord(compiling, section.line, opening.rest, false);
     if (!header) return;
     Command command{.header = *header, .actor = header->get(CommandField::Actor) > 1};
     CommandCompiler compiler(compiling, command);
