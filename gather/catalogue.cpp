@@ -1,5 +1,8 @@
 #include "gather/catalogue.hpp"
 
+#include <algorithm>
+#include <iterator>
+
 #include "gather/source_text.hpp"
 #include "language/object_numbers.hpp"
 
@@ -37,6 +40,23 @@ std::optional<std::string> missingThing(long number, const Catalogue& catalogue)
     return std::nullopt;  // a place: nowhere, the player, worn
 }
 
+// A noun or creature as a header names it. A creature's name words are followed by those of its
+// CREATURE_SYNONYMS lines.
+language::NamedObject namedObject(const Fragment& fragment) {
+    const bool creature = fragment.kind == FragmentKind::Creature;
+    std::vector<std::string_view> synonyms;
+    for (const BodyLine& line : fragment.body) {
+        if (creature && line.keyword == "CREATURE_SYNONYMS")
+            std::ranges::copy(wordsOf(line.value), std::back_inserter(synonyms));
+    }
+    const std::vector<std::string_view> names(
+        fragment.names.begin(),
+        fragment.names.end() - static_cast<std::ptrdiff_t>(std::min(synonyms.size(), fragment.names.size())));
+    const std::vector<std::string_view> adjectives(fragment.adjectives.begin(), fragment.adjectives.end());
+    return language::namedObject(fragment.number.value_or(0), creature, joinedWords(names),
+                                 joinedWords(adjectives), joinedWords(synonyms));
+}
+
 std::string withoutFullStop(std::string_view text) {
     if (text.ends_with('.')) text.remove_suffix(1);
     return std::string(text);
@@ -47,9 +67,12 @@ std::string withoutFullStop(std::string_view text) {
 void Catalogue::add(const Fragment& fragment) {
     // The words of a noun or creature are the game's whatever its file is named.
     if (fragment.kind == FragmentKind::Noun || fragment.kind == FragmentKind::Creature) {
-        things.push_back({.names = fragment.names,
-                          .adjectives = fragment.adjectives,
-                          .creature = fragment.kind == FragmentKind::Creature});
+        things.push_back(namedObject(fragment));
+    }
+    for (const BodyLine& line : fragment.body) {
+        if (fragment.kind == FragmentKind::Room && line.keyword == "ROOM_SYNONYMS") {
+            for (const std::string_view word : wordsOf(line.value)) words.push_back(lowerCase(word));
+        }
     }
     // An empty file makes no object: the game lacks what it is named for.
     if (!fragment.number || fragment.lines.empty()) return;

@@ -17,6 +17,7 @@ struct Catalogue {
     std::set<long> creatures;
     std::set<long> messages;
     std::vector<language::NamedObject> things;  ///< the nouns and creatures, as a header names them
+    std::vector<std::string> words;             ///< the other words of the game: its rooms' synonyms
 
     /// Adds the object of a fragment: its number when good, a noun's or creature's words in any case.
     void add(const Fragment& fragment);

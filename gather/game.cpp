@@ -130,43 +130,43 @@ void checkReferences(Fragment& fragment, const Catalogue& catalogue) {
 /// does, with the game's dictionary.
 class HeaderCheck {
   public:
-    explicit HeaderCheck(std::vector<std::string>& ownVerbs) : ownVerbs_(ownVerbs) {}
+    HeaderCheck(std::vector<std::string>& ownVerbs, language::Dictionary& dictionary)
+        : ownVerbs_(ownVerbs), dictionary_(dictionary) {}
 
     void declare(Fragment& command) {
         if (command.header) declare(command, *command.header);
         for (const CommandHeader& redirect : command.redirects) declare(command, redirect);
     }
 
-    void check(Fragment& command, const language::Dictionary& dictionary) const {
-        if (command.header) check(command, *command.header, "", dictionary);
-        for (const CommandHeader& redirect : command.redirects)
-            check(command, redirect, "RedirectTo: ", dictionary);
+    void check(Fragment& command) const {
+        if (command.header) check(command, *command.header, "");
+        for (const CommandHeader& redirect : command.redirects) check(command, redirect, "RedirectTo: ");
     }
 
   private:
     void declare(Fragment& command, const CommandHeader& header) {
-        const auto verb = language::verbToDeclare(header.text);
-        if (!verb || std::ranges::find(ownVerbs_, *verb) != ownVerbs_.end()) return;
+        const language::Header read = language::readHeader(header.text, dictionary_).header;
+        if (!read.ownVerb) return;
         const int number = static_cast<int>(ownVerbs_.size()) + 1;
         if (number > language::kDummyVerbs) {
-            refused_.insert(*verb);
+            refused_.insert(read.verb);
             return report(command, header.line, Severity::Error,
-                          quoted(*verb) + " would be verb " + std::to_string(number) +
+                          quoted(read.verb) + " would be verb " + std::to_string(number) +
                               " of the game's own: AGT has only DUMMY_VERB1 to DUMMY_VERB" +
                               std::to_string(language::kDummyVerbs));
         }
-        ownVerbs_.push_back(*verb);
+        ownVerbs_.push_back(read.verb);
+        dictionary_.addOwnVerb(read.verb);
         report(command, header.line, Severity::Note,
-               quoted(*verb) + " is not one of AGT's verbs: GAME.DAT declares it as DUMMY_VERB" +
+               quoted(read.verb) + " is not one of AGT's verbs: GAME.DAT declares it as DUMMY_VERB" +
                    std::to_string(number));
     }
 
     // A header whose verb found no dummy verb has its error already, from declare.
-    void check(Fragment& command, const CommandHeader& header, std::string_view label,
-               const language::Dictionary& dictionary) const {
-        const auto verb = language::verbToDeclare(header.text);
-        if (verb && refused_.contains(*verb)) return;
-        for (const language::Verdict& verdict : language::checkHeader(header.text, dictionary)) {
+    void check(Fragment& command, const CommandHeader& header, std::string_view label) const {
+        const language::HeaderReading reading = language::readHeader(header.text, dictionary_);
+        if (reading.header.ownVerb && refused_.contains(reading.header.verb)) return;
+        for (const language::Verdict& verdict : reading.verdicts) {
             report(command, header.line, verdict.severity, std::string(label) + verdict.message);
         }
     }
@@ -177,6 +177,7 @@ class HeaderCheck {
     }
 
     std::vector<std::string>& ownVerbs_;
+    language::Dictionary& dictionary_;
     std::set<std::string, std::less<>> refused_;
 };
 
@@ -318,14 +319,14 @@ Gathering gatherGame(std::span<const SourceFile> files) {
 
     Catalogue catalogue;
     for (const Fragment& fragment : fragments) catalogue.add(fragment);
-    HeaderCheck headers(gathering.ownVerbs);
+    auto dictionary = language::Dictionary::closed(catalogue.things, {}, catalogue.words);
+    HeaderCheck headers(gathering.ownVerbs, dictionary);
     for (Fragment& fragment : fragments) {
         checkReferences(fragment, catalogue);
         if (fragment.kind == FragmentKind::Command) headers.declare(fragment);
     }
-    const auto dictionary = language::Dictionary::closed(catalogue.things, gathering.ownVerbs);
     for (Fragment& fragment : fragments) {
-        if (fragment.kind == FragmentKind::Command) headers.check(fragment, dictionary);
+        if (fragment.kind == FragmentKind::Command) headers.check(fragment);
     }
 
     reportMissingFiles(fragments, gathering.findings);

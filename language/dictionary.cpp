@@ -1,6 +1,7 @@
 #include "language/dictionary.hpp"
 
 #include <algorithm>
+#include <charconv>
 
 #include "language/tokens.hpp"
 #include "language/verbs.hpp"
@@ -9,44 +10,66 @@
 namespace language {
 namespace {
 
-constexpr std::string_view kArticles[] = {"the", "my", "a", "an"};
-
-constexpr std::string_view kPrepositions[] = {
-    "in",      "out",    "into",   "at",   "to",  "across", "inside", "with",    "near",   "for",
-    "of",      "behind", "beside", "on",   "off", "under",  "from",   "through", "toward", "towards",
-    "between", "around", "upon",   "thru", "by",  "over",   "up",     "down",    "about",
+// The words that the compiler enters after the built-in verbs, in its order: the articles, its own words,
+// and from "in" on the prepositions.
+constexpr std::string_view kOwnWords[] = {
+    "the",     "my",        "a",      "an",     "then",       ".",        ";",         "and",     ",",
+    "its",     "all",       "undo",   "pick",   "go",         "exits",    "talk",      "take",    "door",
+    "again",   "but",       "except", "scene",  "everything", "listexit", "listexits", "close",   "verb",
+    "noun",    "adjective", "prep",   "object", "name",       "step",     "after",     "he",      "she",
+    "it",      "they",      "him",    "her",    "them",       "is",       "are",       "oops",    "in",
+    "out",     "into",      "at",     "to",     "across",     "inside",   "with",      "near",    "for",
+    "of",      "behind",    "beside", "on",     "off",        "under",    "from",      "through", "toward",
+    "towards", "between",   "around", "upon",   "thru",       "by",       "over",      "up",      "down",
+    "about",
 };
 
-// The built-in words of every game's dictionary besides the articles and the prepositions.
-constexpr std::string_view kBuiltInWords[] = {
-    "then",      "and",        "its",      "all",       "undo",  "look",   "g",    "pick",
-    "go",        "exits",      "talk",     "take",      "door",  "again",  "but",  "except",
-    "scene",     "everything", "listexit", "listexits", "close", "verb",   "noun", "adjective",
-    "prep",      "object",     "name",     "step",      "any",   "either", "both", "everyone",
-    "everybody", "he",         "she",      "it",        "they",  "him",    "her",  "them",
-    "is",        "are",        "oops",     "was",       "were",  "scream",
-};
+constexpr std::span<const std::string_view> kArticles{kOwnWords, 4};
+
+std::span<const std::string_view> prepositions() {
+    const auto first = std::ranges::find(kOwnWords, std::string_view("in"));
+    return {first, std::end(kOwnWords)};
+}
 
 bool among(std::span<const std::string_view> words, std::string_view word) {
     return std::ranges::any_of(words, [&](std::string_view known) { return sameWord(known, word); });
 }
 
-bool contains(const std::vector<std::string>& words, std::string_view word) {
-    return std::ranges::find(words, lowerCase(word)) != words.end();
+// In the open dictionary: true when the word may be the word of an object.
+bool mayNameObject(std::string_view word) {
+    return !isArticle(word) && !isPreposition(word) && !sameWord(word, "any") && !wholeNumber(word);
+}
+
+constexpr std::string_view kDummyVerb = "dummy_verb";
+
+std::string dummyVerbWord(int n) {
+    return std::string(kDummyVerb) + std::to_string(n);
 }
 
 }  // namespace
+
+NamedObject namedObject(long number, bool creature, std::string_view nameLine, std::string_view adjectiveLine,
+                        std::string_view synonymLine) {
+    NamedObject object{.number = number,
+                       .name = lowerCase(trimmed(nameLine)),
+                       .adjective = lowerCase(trimmed(adjectiveLine)),
+                       .creature = creature};
+    if (object.adjective == "none") object.adjective.clear();
+    for (const std::string_view line : {nameLine, synonymLine}) {
+        for (const std::string_view word : wordsOf(line)) {
+            std::string synonym = lowerCase(word);
+            if (synonym != object.name) object.synonyms.push_back(std::move(synonym));
+        }
+    }
+    return object;
+}
 
 bool isArticle(std::string_view word) {
     return among(kArticles, word);
 }
 
 bool isPreposition(std::string_view word) {
-    return among(kPrepositions, word);
-}
-
-bool isBuiltInWord(std::string_view word) {
-    return isArticle(word) || isPreposition(word) || among(kBuiltInWords, word) || isBuiltInVerbWord(word);
+    return among(prepositions(), word);
 }
 
 Dictionary Dictionary::open() {
@@ -55,52 +78,179 @@ Dictionary Dictionary::open() {
     return dictionary;
 }
 
-Dictionary Dictionary::closed(std::vector<NamedObject> objects,
-                              const std::vector<std::string>& declaredVerbs) {
+Dictionary Dictionary::builtIn() {
     Dictionary dictionary;
-    for (const NamedObject& object : objects) {
-        dictionary.words_.insert(object.names.begin(), object.names.end());
-        dictionary.words_.insert(object.adjectives.begin(), object.adjectives.end());
+    for (const BuiltInVerb& verb : builtInVerbs()) {
+        const int number = dictionary.verbCount();
+        dictionary.verbs_.emplace_back();
+        for (const std::string_view word : verb.words) {
+            if (!word.empty()) dictionary.builtInVerbs_.try_emplace(dictionary.enter(word), number);
+        }
+        // The parts of its words of two or three, then its prepositions.
+        for (const std::string_view word : verb.words) {
+            if (word.find(' ') == std::string_view::npos) continue;
+            for (const std::string_view part : wordsOf(word)) dictionary.enter(part);
+        }
+        for (const std::string_view preposition : verb.prepositions) {
+            if (!preposition.empty()) dictionary.enter(preposition);
+        }
     }
-    for (const std::string& verb : declaredVerbs) {
-        dictionary.verbs_.insert(lowerCase(verb));
-        dictionary.words_.insert(lowerCase(verb));
-    }
-    dictionary.objects_ = std::move(objects);
+    for (const std::string_view word : kOwnWords) dictionary.enter(word);
     return dictionary;
 }
 
-bool Dictionary::mayNameObject(std::string_view word) {
-    return !isArticle(word) && !isPreposition(word) && !sameWord(word, "any") && !wholeNumber(word);
+Dictionary Dictionary::closed(std::vector<NamedObject> objects, const std::vector<std::string>& ownVerbs,
+                              const std::vector<std::string>& words) {
+    Dictionary dictionary = builtIn();
+    for (const std::string& verb : ownVerbs) dictionary.addOwnVerb(lowerCase(verb));
+    for (NamedObject& object : objects) {
+        if (!object.name.empty()) dictionary.enter(object.name);
+        if (!object.adjective.empty()) dictionary.enter(object.adjective);
+        for (const std::string& synonym : object.synonyms) dictionary.enter(synonym);
+        dictionary.addObject(std::move(object));
+    }
+    for (const std::string& word : words) dictionary.enter(word);
+    return dictionary;
 }
 
-bool Dictionary::declaresVerb(std::string_view word) const {
-    return open_ || verbs_.contains(lowerCase(word));
+int Dictionary::enter(std::string_view word) {
+    std::string key = lowerCase(word);
+    const auto [found, added] = numbers_.try_emplace(key, static_cast<int>(words_.size()));
+    if (added) words_.push_back(std::move(key));
+    return found->second;
+}
+
+std::optional<int> Dictionary::find(std::string_view word) const {
+    const auto found = numbers_.find(lowerCase(word));
+    if (found == numbers_.end()) return std::nullopt;
+    return found->second;
 }
 
 bool Dictionary::knows(std::string_view word) const {
-    return open_ || words_.contains(lowerCase(word)) || isBuiltInWord(word);
+    return open_ || find(word).has_value();
 }
 
-bool Dictionary::isName(std::string_view word, bool creature) const {
+int Dictionary::addDummyVerb() {
+    enter(dummyVerbWord(verbCount() - kBuiltInVerbs + 1));
+    verbs_.emplace_back();
+    return verbCount() - 1;
+}
+
+std::optional<int> Dictionary::dummyVerbNumber(std::string_view word) {
+    if (!word.starts_with(kDummyVerb)) return std::nullopt;
+    const std::string_view digits = word.substr(kDummyVerb.size());
+    int n = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    if (error != std::errc() || end != digits.data() + digits.size() || n < 1) return std::nullopt;
+    return n;
+}
+
+std::optional<int> Dictionary::declareVerbs(std::span<const std::string_view> line) {
+    if (line.empty()) return std::nullopt;
+    const int first = enter(line[0]);
+    std::optional<int> verb;
+    if (const auto builtIn = builtInVerbs_.find(first); builtIn != builtInVerbs_.end()) {
+        verb = builtIn->second;
+    } else if (const auto n = dummyVerbNumber(line[0])) {
+        while (verbCount() - kBuiltInVerbs < *n) addDummyVerb();
+        verb = kBuiltInVerbs + *n - 1;
+    } else {
+        verb = addDummyVerb();
+        addSynonym(*verb, first);
+    }
+    Verb& given = verbs_[static_cast<std::size_t>(*verb)];
+    if (given.declared) return std::nullopt;
+    given.declared = true;
+    for (const std::string_view word : line.subspan(1)) addSynonym(*verb, enter(word));
+    return verb;
+}
+
+int Dictionary::addOwnVerb(std::string_view word) {
+    const int verb = addDummyVerb();
+    verbs_.back().declared = true;
+    addSynonym(verb, enter(word));
+    return verb;
+}
+
+void Dictionary::addSynonym(int verb, int word) {
+    verbs_[static_cast<std::size_t>(verb)].synonyms.push_back(word);
+    int& latest = synonymVerbs_[word];
+    latest = std::max(latest, verb);
+}
+
+std::optional<int> Dictionary::verbOf(std::string_view word) const {
+    const auto number = find(word);
+    if (number) {
+        if (const auto synonym = synonymVerbs_.find(*number); synonym != synonymVerbs_.end())
+            return synonym->second;
+        if (const auto builtIn = builtInVerbs_.find(*number); builtIn != builtInVerbs_.end()) {
+            return builtIn->second;
+        }
+    }
+    const auto n = dummyVerbNumber(lowerCase(word));
+    if (n && *n <= verbCount() - kBuiltInVerbs) return kBuiltInVerbs + *n - 1;
+    return std::nullopt;
+}
+
+std::optional<std::string_view> Dictionary::verbWordOf(std::string_view word) const {
+    if (open_) return word;
+    const auto verb = verbOf(word);
+    if (!verb) return std::nullopt;
+    return verbWord(*verb);
+}
+
+std::string_view Dictionary::verbWord(int verb) const {
+    if (verb < kBuiltInVerbs) return builtInVerbs()[static_cast<std::size_t>(verb)].words[0];
+    return words_[static_cast<std::size_t>(*find(dummyVerbWord(verb - kBuiltInVerbs + 1)))];
+}
+
+void Dictionary::addObject(NamedObject object) {
+    const std::size_t index = objects_.size();
+    byName_[object.name].push_back(index);
+    for (const std::string& synonym : object.synonyms) bySynonym_[synonym].push_back(index);
+    if (!object.adjective.empty()) byAdjective_[object.adjective].push_back(index);
+    objects_.push_back(std::move(object));
+}
+
+std::optional<ObjectMatch> Dictionary::firstOf(const Index& index, std::string_view word, bool creature,
+                                               std::string_view adjective) const {
+    const auto found = index.find(std::string(word));
+    if (found == index.end()) return std::nullopt;
+    for (const bool creatures : {false, true}) {
+        if (creature && !creatures) continue;
+        for (const std::size_t i : found->second) {
+            const NamedObject& object = objects_[i];
+            if (object.creature != creatures) continue;
+            if (!adjective.empty() && object.adjective != adjective) continue;
+            return ObjectMatch{.number = object.number, .name = object.name};
+        }
+    }
+    return std::nullopt;
+}
+
+bool Dictionary::isAdjective(std::string_view word, bool creature) const {
     if (open_) return mayNameObject(word);
-    return std::ranges::any_of(objects_, [&](const NamedObject& object) {
-        return (object.creature || !creature) && contains(object.names, word);
-    });
+    return firstOf(byAdjective_, word, creature, {}).has_value();
 }
 
-bool Dictionary::isAdjective(std::string_view word) const {
-    if (open_) return mayNameObject(word);
-    return std::ranges::any_of(objects_,
-                               [&](const NamedObject& object) { return contains(object.adjectives, word); });
+std::optional<ObjectMatch> Dictionary::withAdjective(std::string_view adjective, std::string_view word,
+                                                     bool creature) const {
+    if (open_) {
+        if (!mayNameObject(adjective) || !mayNameObject(word)) return std::nullopt;
+        return ObjectMatch{.name = word};
+    }
+    if (adjective.empty()) return std::nullopt;
+    if (auto match = firstOf(byName_, word, creature, adjective)) return match;
+    return firstOf(bySynonym_, word, creature, adjective);
 }
 
-bool Dictionary::namesWith(std::string_view adjective, std::string_view name, bool creature) const {
-    if (open_) return mayNameObject(adjective) && mayNameObject(name);
-    return std::ranges::any_of(objects_, [&](const NamedObject& object) {
-        return (object.creature || !creature) && contains(object.adjectives, adjective) &&
-               contains(object.names, name);
-    });
+std::optional<ObjectMatch> Dictionary::named(std::string_view word, bool creature) const {
+    if (open_) {
+        if (!mayNameObject(word)) return std::nullopt;
+        return ObjectMatch{.name = word};
+    }
+    if (auto match = firstOf(byName_, word, creature, {})) return match;
+    return firstOf(bySynonym_, word, creature, {});
 }
 
 }  // namespace language

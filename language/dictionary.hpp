@@ -1,59 +1,127 @@
 #pragma once
 
-#include <set>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace language {
 
-/// One object of a game as a command's header names it, its words in lower case.
+/// One noun or creature as a command's header names it, its words in lower case.
 struct NamedObject {
-    std::vector<std::string> names = {};  ///< its name, and a creature's synonyms
-    std::vector<std::string> adjectives = {};
+    long number = 0;
+    std::string name = {};       ///< its name line, one word however many it holds ("brass lamp")
+    std::string adjective = {};  ///< its adjective line, one word; empty for none
+    /// The words of its name line and then of its synonym line, the name itself left out.
+    std::vector<std::string> synonyms = {};
     bool creature = false;
 };
+
+/// The object that a noun's or creature's lines make, as the compiler reads them: the name and the
+/// adjective lines trimmed and in lower case (an adjective "none" is none), the synonyms the words of
+/// the name line and then of `synonymLine`, each in lower case, less the name.
+NamedObject namedObject(long number, bool creature, std::string_view nameLine, std::string_view adjectiveLine,
+                        std::string_view synonymLine);
 
 /// True for the articles that a header's reader skips: the, my, a, an (any case).
 bool isArticle(std::string_view word);
 /// True for AGT's prepositions (in, with, ...), any case.
 bool isPreposition(std::string_view word);
-/// True for the words that every game's dictionary holds besides its own: AGT's built-in words, the
-/// articles, the prepositions and the words of the built-in verbs.
-bool isBuiltInWord(std::string_view word);
 
-/// The words that a command's header may use, as the compiler reads them: its objects' names and
-/// adjectives, the verbs the game declares, and the built-in words.
+/// An object that a header's words name: its number and the word that a header stores for it, its name.
+struct ObjectMatch {
+    long number = 0;
+    std::string_view name = {};
+};
+
+/// The words of a game as its compiler knows them when it reads a command's header: every word
+/// numbered in the order it was entered, AGT's built-in words first; the verbs, built in and the game's
+/// own, each with its synonyms; and the nouns and creatures.
 class Dictionary {
   public:
-    /// For a header written without the game at hand: any word but an article, a preposition, ANY or a
-    /// number may be any object's name or adjective, a creature's too, and any word a verb the game
-    /// declares. A header that this dictionary refuses is refused whatever the game holds.
+    /// For a header written without the game at hand: it knows every word, any word may be a verb of
+    /// the game's own, and any word but an article, a preposition, ANY or a number may be any object's
+    /// name or adjective, a creature's too. A header that this dictionary refuses is refused whatever
+    /// the game holds.
     static Dictionary open();
-    /// The game's own: a word that is none of its objects' words, its verbs or the built-in words is
-    /// unknown.
-    static Dictionary closed(std::vector<NamedObject> objects, const std::vector<std::string>& declaredVerbs);
+    /// AGT's own words and verbs as the compiler enters them before a game's: word 0 is "any", the
+    /// built-in verbs are 0 to 76.
+    static Dictionary builtIn();
+    /// The built-in words, then the game's own verbs as DUMMY_VERB1 on, its objects and other words
+    /// (such as its rooms' synonyms), in lower case.
+    static Dictionary closed(std::vector<NamedObject> objects, const std::vector<std::string>& ownVerbs,
+                             const std::vector<std::string>& words = {});
 
     bool isOpen() const { return open_; }
-    /// True when the game declares the word as a verb of its own.
-    bool declaresVerb(std::string_view word) const;
-    /// True when the word is in the dictionary at all.
+
+    /// The word's number, the word entered in lower case after the others when it is new.
+    int enter(std::string_view word);
+    /// The word's number, or nothing when it was never entered (compared in lower case).
+    std::optional<int> find(std::string_view word) const;
+    /// True when the word was entered (the open dictionary knows every word).
     bool knows(std::string_view word) const;
-    /// True when the word is the name of an object; of a creature when `creature`.
-    bool isName(std::string_view word, bool creature = false) const;
-    /// True when the word is an adjective of some object.
-    bool isAdjective(std::string_view word) const;
-    /// True when one object (a creature when `creature`) has both the adjective and the name.
-    bool namesWith(std::string_view adjective, std::string_view name, bool creature = false) const;
+    /// Every word, by its number.
+    std::span<const std::string> words() const { return words_; }
+
+    /// How many verbs there are: the built-in ones and the dummy verbs.
+    int verbCount() const { return static_cast<int>(verbs_.size()); }
+    /// Reads a line of a VERB section, its words in lower case: a verb (built in, or DUMMY_VERBn, or
+    /// else a new dummy verb of its own) and its synonyms. Returns the verb that the line gives synonyms,
+    /// or nothing when that verb has them already (the line is then ignored, its words not entered).
+    std::optional<int> declareVerbs(std::span<const std::string_view> line);
+    /// Makes the word a new dummy verb of its own with the word its only synonym; returns the verb.
+    int addOwnVerb(std::string_view word);
+    /// The verb that a header's word stands for: the game's synonyms first (of the latest verb first),
+    /// then the words of the built-in verbs and the DUMMY_VERBn words. Nothing when it is no verb.
+    std::optional<int> verbOf(std::string_view word) const;
+    /// The word that a header stores for the verb that the word stands for (see verbOf); in the open
+    /// dictionary every word stands for itself.
+    std::optional<std::string_view> verbWordOf(std::string_view word) const;
+    /// The word that a header stores for the verb: the first of a built-in verb, or "dummy_verbN".
+    std::string_view verbWord(int verb) const;
+    /// The synonyms that the game gave the verb, as word numbers.
+    std::span<const int> synonymsOf(int verb) const {
+        return verbs_[static_cast<std::size_t>(verb)].synonyms;
+    }
+
+    /// Adds a noun or a creature; its words must be entered apart.
+    void addObject(NamedObject object);
+    std::span<const NamedObject> objects() const { return objects_; }
+    /// True when the word is the adjective of an object (of a creature when `creature`).
+    bool isAdjective(std::string_view word, bool creature = false) const;
+    /// The first object (nouns before creatures; creatures only when `creature`) of that adjective whose
+    /// name is `word`, or failing that whose synonyms hold it.
+    std::optional<ObjectMatch> withAdjective(std::string_view adjective, std::string_view word,
+                                             bool creature = false) const;
+    /// The first object (nouns before creatures; creatures only when `creature`) whose name is the word,
+    /// or failing that whose synonyms hold it.
+    std::optional<ObjectMatch> named(std::string_view word, bool creature = false) const;
 
   private:
-    // In the open dictionary: true when the word may be the word of an object.
-    static bool mayNameObject(std::string_view word);
+    using Index = std::unordered_map<std::string, std::vector<std::size_t>>;
+
+    struct Verb {
+        std::vector<int> synonyms = {};
+        bool declared = false;  ///< a VERB line has given it its synonyms
+    };
+
+    int addDummyVerb();
+    void addSynonym(int verb, int word);
+    /// N of "dummy_verbN", or nothing for any other word.
+    static std::optional<int> dummyVerbNumber(std::string_view word);
+    std::optional<ObjectMatch> firstOf(const Index& index, std::string_view word, bool creature,
+                                       std::string_view adjective) const;
 
     bool open_ = false;
+    std::vector<std::string> words_;
+    std::unordered_map<std::string, int> numbers_;
+    std::unordered_map<int, int> builtInVerbs_;  ///< word number to the first built-in verb with that word
+    std::vector<Verb> verbs_;
+    std::unordered_map<int, int> synonymVerbs_;  ///< word number to the latest verb that has it as a synonym
     std::vector<NamedObject> objects_;
-    std::set<std::string, std::less<>> verbs_;
-    std::set<std::string, std::less<>> words_;  ///< the objects' words and the declared verbs
+    Index byName_, bySynonym_, byAdjective_;  ///< the objects that have the word, in the order added
 };
 
 }  // namespace language

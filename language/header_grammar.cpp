@@ -1,203 +1,254 @@
 #include "language/header_grammar.hpp"
 
 #include <algorithm>
-#include <span>
 
 #include "language/tokens.hpp"
-#include "language/verbs.hpp"
 #include "language/words.hpp"
 
 namespace language {
 namespace {
 
-using Words = std::span<const std::string_view>;
-
-constexpr std::string_view kComma = ",";
+using Words = std::vector<std::string>;
 
 std::string quoted(std::string_view text) {
     return "'" + std::string(text) + "'";
 }
 
-Verdict error(std::string message) {
-    return {.severity = Severity::Error, .message = std::move(message)};
-}
-
-Verdict warning(std::string message) {
-    return {.severity = Severity::Warning, .message = std::move(message)};
-}
-
-// The words of a header from its first comma on: the creature spoken to before it, the command after.
-struct Address {
-    Words actor = {};
-    std::vector<std::string_view> command = {};
-    bool spokenTo = false;     ///< the header has a comma
-    bool secondComma = false;  ///< it has more than one, the others dropped from the command
-};
-
-Address addressOf(Words words) {
-    const auto comma = std::ranges::find(words, kComma);
-    if (comma == words.end()) return {.command = {words.begin(), words.end()}};
-    Address address{.actor = {words.begin(), comma}, .spokenTo = true};
-    for (auto word = comma + 1; word != words.end(); ++word) {
-        if (*word == kComma) {
-            address.secondComma = true;
-        } else {
-            address.command.push_back(*word);
-        }
+// The words of a text as the compiler reads a header's: split at blanks, in lower case, each "." a
+// blank inside its word, the articles left out.
+Words headerWords(std::string_view text) {
+    Words words;
+    for (const std::string_view word : wordsOf(text)) {
+        if (isArticle(word)) continue;
+        std::string read = lowerCase(word);
+        std::ranges::replace(read, '.', ' ');
+        words.push_back(std::move(read));
     }
-    return address;
+    return words;
 }
 
-// True when the words name a creature: ANYBODY, or a creature's name with its own adjective or none.
-bool namesCreature(Words words, const Dictionary& dictionary) {
-    if (words.size() == 1) return sameWord(words[0], "anybody") || dictionary.isName(words[0], true);
-    return words.size() == 2 && dictionary.namesWith(words[0], words[1], true);
+bool isAnybody(std::string_view word) {
+    return word == "anybody" || word == "any";
 }
 
-std::vector<std::string_view> withoutArticles(Words words) {
-    std::vector<std::string_view> kept;
-    std::ranges::copy_if(words, std::back_inserter(kept),
-                         [](std::string_view word) { return !isArticle(word); });
-    return kept;
-}
-
-// Reads the words after the verb: a noun phrase, a preposition and a noun phrase, each optional.
-class Objects {
+// Reads the words of a header one step after the other; a step that finds a word it does not take
+// leaves it for the next.
+class HeaderReader {
   public:
-    Objects(Words words, const Dictionary& dictionary, std::vector<Verdict>& verdicts)
-        : words_(words), dictionary_(dictionary), verdicts_(verdicts) {}
+    HeaderReader(const Dictionary& dictionary, HeaderReading& reading)
+        : dictionary_(dictionary), reading_(reading), header_(reading.header) {}
 
-    void read() {
-        if (!nounPhrase(true)) return;
-        if (atEnd()) return;
-        if (!preposition()) return;
-        if (atEnd()) return;
-        if (!nounPhrase(false)) return;
-        if (atEnd()) return;
-        verdicts_.push_back(warning("words after the second noun (" +
-                                    quoted(joinedWords(words_.subspan(next_))) +
-                                    "): a command has no place for them"));
+    void read(std::string_view text) {
+        const std::size_t comma = text.find(',');
+        if (comma == std::string_view::npos) {
+            words_ = headerWords(text);
+            actorWithoutComma();
+        } else if (!actorBeforeComma(text.substr(0, comma), text.substr(comma + 1))) {
+            return;
+        }
+        if (!verb() || !nounPhrase(header_.noun, true) || !preposition() ||
+            !nounPhrase(header_.object, false))
+            return;
+        ignoreTheRest();
+        swapObjects();
     }
 
   private:
-    bool atEnd() const { return next_ == words_.size(); }
+    bool atEnd(std::size_t ahead = 0) const { return next_ + ahead >= words_.size(); }
+    std::string_view word(std::size_t ahead = 0) const {
+        return atEnd(ahead) ? std::string_view() : words_[next_ + ahead];
+    }
 
-    // Reads a noun phrase if one stands next; false after an error. A word that the dictionary lacks is
-    // left, in the first place, for the preposition.
-    bool nounPhrase(bool first) {
-        if (atEnd()) return true;
-        const std::string_view word = words_[next_];
-        if (first && isPreposition(word)) return true;
-        if (sameWord(word, "any") || wholeNumber(word)) return take(1);
-        if (next_ + 1 < words_.size() && dictionary_.namesWith(word, words_[next_ + 1])) return take(2);
-        if (dictionary_.isName(word)) return take(1);
-        if (dictionary_.isAdjective(word)) {
-            const bool named = next_ + 1 < words_.size() && dictionary_.isName(words_[next_ + 1]);
-            const std::string phrase = named ? joinedWords(words_.subspan(next_, 2)) : std::string(word);
-            verdicts_.push_back(error("Do not recognize object " + quoted(phrase) + ": " + quoted(word) +
-                                      (named ? " is an adjective of another object"
-                                             : " is an adjective, and no name of its object follows it")));
-            return false;
-        }
-        if (dictionary_.knows(word)) return take(1);
-        if (first) return true;
-        verdicts_.push_back(error(quoted(word) +
-                                  " is no word of the game: the compiler takes no unknown word "
-                                  "for the second noun"));
+    void say(Severity severity, std::string message) {
+        reading_.verdicts.push_back({.severity = severity, .message = std::move(message)});
+    }
+    bool refuse(std::string message) {
+        say(Severity::Error, std::move(message));
         return false;
     }
 
-    // Reads the preposition that stands next, of two words for "in to" (into) and "out of" (from).
-    bool preposition() {
-        const std::string_view word = words_[next_];
-        if (next_ + 1 < words_.size()) {
-            const std::string_view after = words_[next_ + 1];
-            if ((sameWord(word, "in") && sameWord(after, "to")) ||
-                (sameWord(word, "out") && sameWord(after, "of"))) {
-                return take(2);
-            }
+    /// A creature that the next words name, and how many they are.
+    struct Creature {
+        long number = 0;
+        std::size_t length = 0;
+    };
+
+    // The creature that the words from the next on name: their adjective and name, or their name alone.
+    std::optional<Creature> creature() const {
+        if (atEnd()) return std::nullopt;
+        if (!atEnd(1)) {
+            if (const auto match = dictionary_.withAdjective(word(), word(1), true))
+                return Creature{match->number, 2};
         }
-        if (isPreposition(word)) return take(1);
-        verdicts_.push_back(error("Unrecognized preposition " + quoted(word) + ": " +
-                                  (next_ > 0 ? "after the first noun comes a preposition or nothing"
-                                             : "it is no word of the game, so the compiler takes it for a "
-                                               "preposition")));
-        return false;
+        if (const auto match = dictionary_.named(word(), true)) return Creature{match->number, 1};
+        return std::nullopt;
     }
 
-    bool take(std::size_t count) {
-        next_ += count;
+    void actorWithoutComma() {
+        if (atEnd() || word() == "any" || dictionary_.verbWordOf(word())) return;
+        if (word() == "anybody") {
+            header_.actor = kAnybody;
+            ++next_;
+        } else if (const auto actor = creature()) {
+            header_.actor = actor->number;
+            next_ += actor->length;
+        }
+    }
+
+    bool actorBeforeComma(std::string_view before, std::string_view after) {
+        words_ = headerWords(before);
+        std::string command(after);
+        std::ranges::replace(command, ',', ' ');
+        if (dictionary_.isOpen() && !words_.empty() && headerWords(command).empty()) {
+            return refuse(
+                "nothing after the comma: the words before it are a creature spoken to, with no command for "
+                "it");
+        }
+        if (words_.size() == 1 && isAnybody(word())) {
+            header_.actor = kAnybody;
+        } else if (const auto actor = creature(); actor && actor->length == words_.size()) {
+            header_.actor = actor->number;
+        } else {
+            return refuse((words_.empty() ? std::string("nothing") : quoted(trimmed(before))) +
+                          " before the comma is no creature: the words before a comma name the creature "
+                          "spoken to");
+        }
+        if (after.find(',') != std::string_view::npos) {
+            say(Severity::Warning, "a second comma: the compiler ignores it");
+        }
+        words_ = headerWords(command);
+        next_ = 0;
         return true;
     }
 
-    Words words_;
+    bool verb() {
+        if (atEnd()) {
+            say(Severity::Warning,
+                "Command without verb; assuming ANY: the command runs whatever the player types");
+            return false;
+        }
+        const std::string_view written = word();
+        ++next_;
+        if (written == "any") return true;
+        if (const auto verb = dictionary_.verbWordOf(written)) {
+            header_.verb = std::string(*verb);
+            if ((header_.verb == "tell" && (word() == "to" || word() == "with")) ||
+                (header_.verb == "list" && (word() == "exit" || word() == "exits"))) {
+                if (header_.verb == "list") header_.verb = "listexit";
+                ++next_;
+            }
+            return true;
+        }
+        header_.verb = std::string(written);
+        header_.ownVerb = true;
+        if (!dictionary_.knows(written)) {
+            return refuse("Unrecognized verb " + quoted(written) +
+                          ": it is none of AGT's verbs, and the game declares no such verb");
+        }
+        say(Severity::Note,
+            quoted(written) + " is no verb: the compiler makes it a dummy verb of the game's own");
+        return true;
+    }
+
+    // Reads a noun phrase into `stored`; false after an error. In the first noun place a preposition, or
+    // a word that the dictionary lacks, is left for the preposition.
+    bool nounPhrase(std::string& stored, bool first) {
+        const std::string_view written = word();
+        if (atEnd() || written == "any") return take(1);
+        if (written == "all" || written == "door") return take(1, written, stored);
+        if (!atEnd(1) && dictionary_.isAdjective(written)) {
+            if (const auto match = dictionary_.withAdjective(written, word(1)))
+                return take(2, match->name, stored);
+        }
+        if (const auto match = dictionary_.named(written)) return take(1, match->name, stored);
+        if (wholeNumber(written)) return take(1, written, stored);
+        if (first && (isPreposition(written) || !dictionary_.knows(written))) return true;
+        if (!dictionary_.knows(written)) {
+            return refuse("Unrecognized word " + quoted(written) +
+                          ": it is no word of the game, and the second noun must name an object");
+        }
+        return notAnObject(written);
+    }
+
+    bool notAnObject(std::string_view written) {
+        const std::string what = "Do not recognize object ";
+        if (isPreposition(written)) {
+            return refuse(what + quoted(written) + ": a preposition cannot stand for the second noun");
+        }
+        if (!dictionary_.isAdjective(written)) {
+            return refuse(what + quoted(written) + ": " + quoted(written) +
+                          " is a word of the game, but names no noun or creature");
+        }
+        if (!atEnd(1) && dictionary_.named(word(1))) {
+            return refuse(what + quoted(std::string(written) + " " + std::string(word(1))) + ": " +
+                          quoted(written) + " is an adjective of another object");
+        }
+        return refuse(what + quoted(written) + ": " + quoted(written) +
+                      " is an adjective, and no name of its object follows it");
+    }
+
+    bool preposition() {
+        const std::string_view written = word();
+        if (atEnd() || written == "any") return take(1);
+        if (written == "in" && word(1) == "to") return take(2, "into", header_.preposition);
+        if (written == "out" && word(1) == "of") return take(2, "from", header_.preposition);
+        if (isPreposition(written)) return take(1, written, header_.preposition);
+        return refuse("Unrecognized preposition " + quoted(written) + ": " +
+                      (dictionary_.knows(written)
+                           ? "after the first noun comes a preposition or nothing"
+                           : "it is no word of the game, so the compiler takes it for a preposition"));
+    }
+
+    void ignoreTheRest() {
+        if (atEnd()) return;
+        const std::vector<std::string_view> rest(words_.begin() + static_cast<std::ptrdiff_t>(next_),
+                                                 words_.end());
+        say(Severity::Note, "words after the second noun (" + quoted(joinedWords(rest)) +
+                                ") are ignored: a command has no place for them");
+    }
+
+    // "turn on lamp" is "turn lamp on", and "shoot lamp at troll" is "shoot troll with lamp".
+    void swapObjects() {
+        if (header_.verb == "turn" && header_.noun.empty() &&
+            (header_.preposition == "on" || header_.preposition == "off")) {
+            std::swap(header_.noun, header_.object);
+        } else if (header_.verb == "fire" && header_.preposition == "at") {
+            std::swap(header_.noun, header_.object);
+            header_.preposition = "with";
+        }
+    }
+
+    bool take(std::size_t count) {
+        next_ = std::min(next_ + count, words_.size());
+        return true;
+    }
+    bool take(std::size_t count, std::string_view written, std::string& stored) {
+        stored = std::string(written);
+        return take(count);
+    }
+
     const Dictionary& dictionary_;
-    std::vector<Verdict>& verdicts_;
+    HeaderReading& reading_;
+    Header& header_;
+    Words words_;
     std::size_t next_ = 0;
 };
 
 }  // namespace
 
-std::vector<std::string_view> headerWords(std::string_view text) {
-    std::vector<std::string_view> words;
-    for (std::string_view word : wordsOf(text)) {
-        while (!word.empty()) {
-            const std::size_t comma = word.find(',');
-            if (comma != 0) words.push_back(word.substr(0, comma));
-            if (comma == std::string_view::npos) break;
-            words.push_back(kComma);
-            word.remove_prefix(comma + 1);
-        }
-    }
-    return words;
+bool HeaderReading::refused() const {
+    return std::ranges::any_of(verdicts,
+                               [](const Verdict& verdict) { return verdict.severity == Severity::Error; });
 }
 
-std::optional<std::string> verbToDeclare(std::string_view text) {
-    const auto words = headerWords(text);
-    const Address address = addressOf(words);
-    if (address.command.empty() || builtInVerbLength(address.command) > 0) return std::nullopt;
-    if (sameWord(address.command[0], "any")) return std::nullopt;
-    return lowerCase(address.command[0]);
+HeaderReading readHeader(std::string_view text, const Dictionary& dictionary) {
+    HeaderReading reading;
+    HeaderReader(dictionary, reading).read(text);
+    return reading;
 }
 
 std::vector<Verdict> checkHeader(std::string_view text, const Dictionary& dictionary) {
-    std::vector<Verdict> verdicts;
-    const auto words = headerWords(text);
-    const Address address = addressOf(words);
-    if (address.spokenTo) {
-        const auto actor = withoutArticles(address.actor);
-        if (dictionary.isOpen() && address.command.empty() && !actor.empty()) {
-            verdicts.push_back(
-                error("nothing after the comma: the words before it are a creature spoken to, "
-                      "with no command for it"));
-            return verdicts;
-        }
-        if (!namesCreature(actor, dictionary)) {
-            const std::string what = actor.empty() ? "nothing" : quoted(joinedWords(address.actor));
-            verdicts.push_back(error(what +
-                                     " before the comma is no creature: the words before a comma name the "
-                                     "creature spoken to"));
-            return verdicts;
-        }
-        if (address.secondComma) verdicts.push_back(warning("a second comma: the compiler ignores it"));
-    }
-    const Words command = address.command;
-    if (command.empty()) {
-        verdicts.push_back(
-            warning("Command without verb; assuming ANY: the command runs whatever the player types"));
-        return verdicts;
-    }
-    std::size_t verbLength = builtInVerbLength(command);
-    if (verbLength == 0 && (sameWord(command[0], "any") || dictionary.declaresVerb(command[0])))
-        verbLength = 1;
-    if (verbLength == 0) {
-        verdicts.push_back(error("Unrecognized verb " + quoted(command[0]) +
-                                 ": it is none of AGT's verbs, and the game declares no such verb"));
-        return verdicts;
-    }
-    const auto objects = withoutArticles(command.subspan(verbLength));
-    Objects(objects, dictionary, verdicts).read();
-    return verdicts;
+    return readHeader(text, dictionary).verdicts;
 }
 
 }  // namespace language

@@ -1,27 +1,50 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "language/dictionary.hpp"
+#include "language/object_numbers.hpp"
 #include "language/verdict.hpp"
 
 // A command's header as the compiler reads it: [ACTOR ,] VERB [NOUN-PHRASE] [PREPOSITION] [NOUN-PHRASE].
 namespace language {
 
-/// The words of a header: its text split at spaces and tabs, each comma a word of its own.
-std::vector<std::string_view> headerWords(std::string_view text);
+/// The actor of a header that any creature spoken to may take (the player is kPlayer).
+inline constexpr long kAnybody = 2;
 
-/// The verb that a game must declare for the header to be read: its first word after the creature
-/// spoken to, lower case, when that begins none of AGT's built-in verbs and is not ANY; nothing when
-/// the verb is built in or the header has no verb.
-std::optional<std::string> verbToDeclare(std::string_view text);
+/// What the compiler stores of a header: who it is for and its words, each empty for ANY.
+struct Header {
+    long actor = kPlayer;  ///< kPlayer, kAnybody, or the number of the creature spoken to
+    /// The verb's word: the first of a built-in verb ("get" for "take"), "dummy_verbN" of a game's
+    /// own, or the word as written when it is no verb yet (`ownVerb`).
+    std::string verb = {};
+    /// The verb is no verb of the dictionary: the compiler makes it a dummy verb of the game's own when
+    /// the word is in the dictionary, and refuses the header when it is not.
+    bool ownVerb = false;
+    std::string noun = {};  ///< an object's name, a number, ALL or DOOR
+    std::string preposition = {};
+    std::string object = {};  ///< the second noun, as the first
 
-/// What the compiler makes of a header (the text after COMMAND, or after RedirectTo) with the words of
-/// `dictionary`: its warnings and errors in the order of the words, none when it reads as written.
-/// The reading stops at the first error.
+    friend bool operator==(const Header&, const Header&) = default;
+};
+
+/// One reading of a header: what the compiler stores, and what it says (warnings, errors, and notes on
+/// what it does or passes over without a word), in the order of the words. The reading stops at the
+/// first error.
+struct HeaderReading {
+    Header header = {};
+    std::vector<Verdict> verdicts = {};
+
+    /// True when a verdict is an error: the compiler makes no game of it.
+    bool refused() const;
+};
+
+/// Reads a header (the text after COMMAND, or after RedirectTo) with the words of `dictionary`.
+HeaderReading readHeader(std::string_view text, const Dictionary& dictionary);
+
+/// The verdicts of readHeader alone.
 std::vector<Verdict> checkHeader(std::string_view text, const Dictionary& dictionary);
 
 }  // namespace language

@@ -1,89 +1,95 @@
 #include "language/verbs.hpp"
 
-#include <algorithm>
-#include <array>
-
-#include "language/words.hpp"
-
 namespace language {
 namespace {
 
-/// A built-in verb and its synonyms; a synonym of two or three words is written with spaces.
-struct BuiltInVerb {
-    std::string_view verb;
-    std::array<std::string_view, 8> synonyms = {};
-};
-
 // clang-format off
-constexpr BuiltInVerb kBuiltInVerbs[] = {
-    {"north", {"n"}}, {"south", {"s"}}, {"east", {"e"}}, {"west", {"w"}},
-    {"northeast", {"ne"}}, {"northwest", {"nw"}}, {"southeast", {"se"}}, {"southwest", {"sw"}},
-    {"up", {"u"}}, {"down", {"d"}},
-    {"enter", {"in", "inside", "go in", "go into", "go in to", "get in", "get into", "get in to"}},
-    {"exit", {"leave", "out", "go out", "get out", "get out of"}},
-    {"special"},
-    {"throw", {"cast", "dump"}},
-    {"open"}, {"close", {"shut"}}, {"lock"}, {"unlock"},
-    {"look", {"l"}},
-    {"examine", {"x", "ex", "check", "inspect", "look at", "look in"}},
-    {"change_locations", {"change_location"}},
-    {"read"}, {"eat"}, {"drink"}, {"score"},
-    {"attack", {"kill", "fight", "hit"}},
-    {"wait", {"z"}},
-    {"yell", {"shout", "scream"}},
-    {"put", {"place"}},
-    {"quit", {"q"}},
-    {"tell", {"talk", "talk to", "talk with"}},
-    {"inventory", {"inv", "i"}},
-    {"get", {"take", "pick", "pick up"}},
-    {"ask"}, {"turn"}, {"pull"}, {"play"}, {"list"}, {"show"}, {"drop"},
-    {"push", {"touch", "press"}},
-    {"listexit", {"listexits", "list_exits", "list exits", "show exits"}},
-    {"brief"}, {"verbose"}, {"save"}, {"restore"},
-    {"light"},
-    {"extinguish", {"ext", "put out"}},
-    {"fire", {"shoot"}},
-    {"help", {"h"}},
-    {"wear", {"put on"}},
-    {"remove", {"take off"}},
-    {"script", {"script on"}}, {"unscript", {"script off"}},
-    {"magic_word"}, {"view"}, {"after"}, {"instructions", {"ins"}},
+constexpr BuiltInVerb kBuiltInVerbTable[] = {
+    {.words = {"any"}},
+    {.words = {"north", "n"}},
+    {.words = {"south", "s"}},
+    {.words = {"east", "e"}},
+    {.words = {"west", "w"}},
+    {.words = {"northeast", "ne"}},
+    {.words = {"northwest", "nw"}},
+    {.words = {"southeast", "se"}},
+    {.words = {"southwest", "sw"}},
+    {.words = {"up", "u"}},
+    {.words = {"down", "d"}},
+    {.words = {"enter", "in", "inside", "go in", "go into", "go in to", "get in", "get into", "get in to"}},
+    {.words = {"exit", "leave", "out", "go out", "get out", "get out of"}},
+    {.words = {"special"}},
+    {.words = {"throw", "cast", "dump"}, .prepositions = {"at", "to", "in", "into", "across", "inside"}},
+    {.words = {"open"}, .prepositions = {"with"}},
+    {.words = {"close", "shut"}},
+    {.words = {"lock"}, .prepositions = {"with"}},
+    {.words = {"unlock"}, .prepositions = {"with"}},
+    {.words = {"look", "l"}},
+    {.words = {"examine", "x", "ex", "check", "inspect", "look at", "look in"}},
+    {.words = {"change_locations", "change_location"}},
+    {.words = {"read"}},
+    {.words = {"eat"}},
+    {.words = {"drink"}},
+    {.words = {"score"}},
+    {.words = {"attack", "kill", "fight", "hit"}, .prepositions = {"with"}},
+    {.words = {"wait", "z"}},
+    {.words = {"yell", "shout", "scream"}},
+    {.words = {"put", "place"}, .prepositions = {"in", "with", "inside", "into", "near", "behind", "over", "under", "on"}},
+    {.words = {"quit", "q"}},
+    {.words = {"tell", "talk", "talk to", "talk with"}, .prepositions = {"to", "about"}},
+    {.words = {"inventory", "inv", "i"}},
+    {.words = {"get", "take", "pick", "pick up"}},
+    {.words = {"ask"}, .prepositions = {"about", "for"}},
+    {.words = {"turn"}, .prepositions = {"on", "off"}},
+    {.words = {"push", "touch", "press"}, .prepositions = {"with"}},
+    {.words = {"pull"}},
+    {.words = {"play"}},
+    {.words = {"list"}},
+    {.words = {"show"}, .prepositions = {"to"}},
+    {.words = {"drop"}},
+    {.words = {"listexit", "listexits", "list_exits", "list exits", "show exits"}},
+    {.words = {"brief"}},
+    {.words = {"verbose"}},
+    {.words = {"save"}},
+    {.words = {"restore"}},
+    {.words = {"light"}},
+    {.words = {"extinguish", "ext", "put out"}},
+    {.words = {"fire", "shoot"}, .prepositions = {"at", "with"}},
+    {.words = {"help", "h"}},
+    {.words = {"wear", "put on"}},
+    {.words = {"remove", "take off"}},
+    {.words = {"script", "script on"}},
+    {.words = {"unscript", "script off"}},
+    {.words = {"magic_word"}},
+    {.words = {"view"}},
+    {.words = {"after"}},
+    {.words = {"instructions", "ins"}},
+    {.words = {"again", "g"}},
+    {.words = {"restart"}},
+    {.words = {"oops"}},
+    {.words = {"undo"}},
+    {.words = {"notify"}},
+    {.words = {"listexit_on", "listexit on", "listexits on"}},
+    {.words = {"listexit_off", "listexit off", "listexits off"}},
+    {.words = {"agildebug", "agtdebug"}},
+    {.words = {"log"}},
+    {.words = {"logoff", "log off", "log close"}},
+    {.words = {"replay"}},
+    {.words = {"replay_step", "replay step"}},
+    {.words = {"menu"}},
+    {.words = {"replay_fast", "replay fast"}},
+    {.words = {"sound", "sound_on", "sound on"}},
+    {.words = {"sound_off", "sound off"}},
+    {.words = {"introduction", "intro"}},
+    {.words = {"dir_addr"}},
 };
 // clang-format on
-
-// How many of `words` the phrase takes from their start, or 0 when it does not fit them.
-std::size_t matchLength(std::string_view phrase, std::span<const std::string_view> words) {
-    const auto phraseWords = wordsOf(phrase);
-    if (phraseWords.size() > words.size()) return 0;
-    for (std::size_t i = 0; i < phraseWords.size(); ++i) {
-        if (!sameWord(phraseWords[i], words[i])) return 0;
-    }
-    return phraseWords.size();
-}
-
-bool inPhrase(std::string_view phrase, std::string_view word) {
-    return std::ranges::any_of(wordsOf(phrase), [&](std::string_view part) { return sameWord(part, word); });
-}
+static_assert(std::size(kBuiltInVerbTable) == kBuiltInVerbs);
 
 }  // namespace
 
-bool isBuiltInVerbWord(std::string_view word) {
-    return std::ranges::any_of(kBuiltInVerbs, [&](const BuiltInVerb& verb) {
-        return inPhrase(verb.verb, word) || std::ranges::any_of(verb.synonyms, [&](std::string_view synonym) {
-                   return inPhrase(synonym, word);
-               });
-    });
-}
-
-std::size_t builtInVerbLength(std::span<const std::string_view> words) {
-    std::size_t longest = 0;
-    for (const BuiltInVerb& verb : kBuiltInVerbs) {
-        longest = std::max(longest, matchLength(verb.verb, words));
-        for (const std::string_view synonym : verb.synonyms) {
-            if (!synonym.empty()) longest = std::max(longest, matchLength(synonym, words));
-        }
-    }
-    return longest;
+std::span<const BuiltInVerb> builtInVerbs() {
+    return kBuiltInVerbTable;
 }
 
 }  // namespace language

@@ -1,18 +1,22 @@
 #pragma once
 
-#include <cstddef>
+#include <array>
 #include <span>
 #include <string_view>
 
 namespace language {
 
-/// How many words at the start of `words` make one of AGT's built-in verbs or their synonyms ("pick up"
-/// is two, "look" one), the longest that fits, compared without regard to case; 0 when they make none.
-std::size_t builtInVerbLength(std::span<const std::string_view> words);
+/// One of AGT's built-in verbs: its words, the canonical one first (a word of two or three is written
+/// with spaces, "pick up"), and the prepositions it takes.
+struct BuiltInVerb {
+    std::array<std::string_view, 9> words = {};
+    std::array<std::string_view, 9> prepositions = {};
+};
 
-/// True when the word is one of the words of AGT's built-in verbs and their synonyms ("pick" and "up"
-/// of "pick up"), compared without regard to case.
-bool isBuiltInVerbWord(std::string_view word);
+/// AGT's built-in verbs in the order of their numbers, ANY (0) first: the verbs of a game's own follow
+/// them, DUMMY_VERB1 as number kBuiltInVerbs.
+std::span<const BuiltInVerb> builtInVerbs();
+inline constexpr int kBuiltInVerbs = 77;
 
 /// AGT has this many dummy verbs, DUMMY_VERB1 to DUMMY_VERB50, to give a game verbs of its own.
 inline constexpr int kDummyVerbs = 50;

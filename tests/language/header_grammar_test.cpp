@@ -7,21 +7,25 @@
 #include <string>
 #include <vector>
 
+#include "tests/language/example_game.hpp"
+
+namespace language {
+
+void PrintTo(const Header& header, std::ostream* out) {
+    *out << "actor " << header.actor << ", verb '" << header.verb << "'" << (header.ownVerb ? " (own)" : "")
+         << ", noun '" << header.noun << "', preposition '" << header.preposition << "', object '"
+         << header.object << "'";
+}
+
+}  // namespace language
+
 namespace {
 
 using language::Dictionary;
+using language::Header;
 using language::Severity;
 
-// The game of the examples: nouns 201 brass lamp and 250 sharp sword, creatures 301 ugly troll and
-// 302 big ogre (synonyms big green ogre), and the verbs rub, climb and xyzzy of its own.
-Dictionary exampleGame() {
-    return Dictionary::closed(
-        {{.names = {"lamp"}, .adjectives = {"brass"}},
-         {.names = {"sword"}, .adjectives = {"sharp"}},
-         {.names = {"troll"}, .adjectives = {"ugly"}, .creature = true},
-         {.names = {"ogre", "big", "green", "ogre"}, .adjectives = {"big"}, .creature = true}},
-        {"rub", "climb", "xyzzy"});
-}
+using language_tests::exampleGame;
 
 /// A verdict as a test expects it: its severity and its words before the colon.
 struct Expected {
@@ -32,7 +36,8 @@ struct Expected {
 };
 
 void PrintTo(const Expected& expected, std::ostream* out) {
-    *out << (expected.severity == Severity::Error ? "error: " : "warning: ") << expected.words;
+    constexpr const char* kNames[] = {"none: ", "note: ", "warning: ", "error: "};
+    *out << kNames[static_cast<int>(expected.severity)] << expected.words;
 }
 
 std::vector<Expected> verdictsOf(std::string_view header, const Dictionary& dictionary) {
@@ -60,8 +65,9 @@ void expectVerdicts(std::span<const Case> cases, const Dictionary& dictionary) {
 
 constexpr auto kError = Severity::Error;
 constexpr auto kWarning = Severity::Warning;
+constexpr auto kNote = Severity::Note;
 
-TEST(CheckHeader, ReadsTheSampleHeadersAsTheCompilerDoes) {
+TEST(ReadHeader, GivesTheCompilersVerdictsOnTheSampleHeaders) {
     const Case cases[] = {
         {"open door", {}},
         {"open box", {{kError, "Unrecognized preposition 'box'"}}},
@@ -75,13 +81,24 @@ TEST(CheckHeader, ReadsTheSampleHeadersAsTheCompilerDoes) {
         {"rub lamp with", {}},
         {"frobnicate lamp", {{kError, "Unrecognized verb 'frobnicate'"}}},
         {"", {{kWarning, "Command without verb; assuming ANY"}}},
+        {"rub it", {{kError, "Do not recognize object 'it'"}}},
+        {"rub everything", {{kError, "Do not recognize object 'everything'"}}},
+        {"rub lamp with in", {{kError, "Do not recognize object 'in'"}}},
+        {"pick up in", {{kError, "Do not recognize object 'in'"}}},
+        {"pick up lamp", {}},
+        {"pick up troll box", {{kNote, "words after the second noun ('box') are ignored"}}},
+        {"rub lamp any sword", {}},
+        {"rub lamp in sword with", {{kNote, "words after the second noun ('with') are ignored"}}},
+        {"talk to troll", {}},
+        {"list exits", {}},
     };
     expectVerdicts(cases, exampleGame());
 }
 
-TEST(CheckHeader, ReadsVerbsNounPhrasesPrepositionsAndTheCreatureSpokenTo) {
+TEST(ReadHeader, JudgesVerbsNounPhrasesPrepositionsAndTheCreatureSpokenTo) {
     const Case cases[] = {
-        // Verbs: built in, a synonym of one word or more, declared, ANY; case ignored.
+        // Verbs: built in, a synonym of one word, a game's own, ANY; case ignored. A word of the
+        // dictionary that is no verb becomes one of the game's own.
         {"north", {}},
         {"x lamp", {}},
         {"pick up the sword", {}},
@@ -89,28 +106,35 @@ TEST(CheckHeader, ReadsVerbsNounPhrasesPrepositionsAndTheCreatureSpokenTo) {
         {"XYZZY", {}},
         {"ANY", {}},
         {"RUB Brass LAMP", {}},
-        // Noun phrases: a number, a name with its own adjective or none, a word that names no object.
+        {"undo", {}},
+        {"lamp", {{kNote, "'lamp' is no verb"}}},
+        {"go north", {{kNote, "'go' is no verb"}, {kError, "Do not recognize object 'north'"}}},
+        // Noun phrases: a number, a name with its own adjective or none, a synonym, a word that names
+        // no object.
         {"rub 42", {}},
         {"rub -3", {}},
         {"rub big ogre", {}},
         {"rub green", {}},
-        {"rub it", {}},
+        {"rub big", {}},
         {"rub sharp lamp", {{kError, "Do not recognize object 'sharp lamp'"}}},
         {"rub sharp", {{kError, "Do not recognize object 'sharp'"}}},
+        {"rub look", {{kError, "Do not recognize object 'look'"}}},
         {"put sharp in lamp", {{kError, "Do not recognize object 'sharp'"}}},
         {"put lamp in sharp", {{kError, "Do not recognize object 'sharp'"}}},
-        // Prepositions: with a first noun or without, "out of" as from, a second noun that is unknown.
+        // Prepositions: with a first noun or without, "out of" as from; a second noun that is unknown.
         {"put lamp out of sword", {}},
         {"tell troll about the lamp", {}},
         {"put in sword", {}},
-        {"put lamp in box", {{kError, "'box' is no word of the game"}}},
-        {"put lamp in sword troll", {{kWarning, "words after the second noun ('troll')"}}},
+        {"rub in in", {{kError, "Do not recognize object 'in'"}}},
+        {"put lamp in box", {{kError, "Unrecognized word 'box'"}}},
+        {"put lamp in sword troll", {{kNote, "words after the second noun ('troll') are ignored"}}},
         // The creature spoken to.
         {"troll, rub lamp", {}},
         {"ugly troll , rub lamp", {}},
         {"the troll,rub lamp", {}},
         {"ANYBODY, rub lamp", {}},
         {"big green, rub lamp", {}},
+        {"troll rub lamp", {}},
         {"troll, frobnicate", {{kError, "Unrecognized verb 'frobnicate'"}}},
         {"lamp, rub sword", {{kError, "'lamp' before the comma is no creature"}}},
         {"sharp troll, rub sword", {{kError, "'sharp troll' before the comma is no creature"}}},
@@ -122,18 +146,21 @@ TEST(CheckHeader, ReadsVerbsNounPhrasesPrepositionsAndTheCreatureSpokenTo) {
     expectVerdicts(cases, exampleGame());
 }
 
-TEST(CheckHeader, AnOpenDictionaryRefusesOnlyWhatNoGameTakes) {
+TEST(ReadHeader, AnOpenDictionaryRefusesOnlyWhatNoGameTakes) {
     const Case cases[] = {
         {"", {{kWarning, "Command without verb; assuming ANY"}}},
         {"open box", {}},
         {"put lamp sword", {}},
         {"frobnicate lamp", {}},
         {"rub sharp lamp", {}},
+        {"rub it", {}},
         {"open wooden door", {}},
         {"look at the ugly troll", {}},
         {"troll, rub lamp", {}},
         {"put x y z", {{kError, "Unrecognized preposition 'z'"}}},
-        {"put lamp in sword troll ogre", {{kWarning, "words after the second noun ('ogre')"}}},
+        {"put lamp in sword troll ogre", {{kNote, "words after the second noun ('ogre') are ignored"}}},
+        {"rub lamp with in", {{kError, "Do not recognize object 'in'"}}},
+        {"pick up in", {{kError, "Do not recognize object 'in'"}}},
         {"troll, rub, lamp", {{kWarning, "a second comma"}}},
         {"rub lamp,", {{kError, "nothing after the comma"}}},
         {"troll,", {{kError, "nothing after the comma"}}},
@@ -142,46 +169,53 @@ TEST(CheckHeader, AnOpenDictionaryRefusesOnlyWhatNoGameTakes) {
     expectVerdicts(cases, Dictionary::open());
 }
 
-TEST(HeaderWords, MakesEachCommaAWordOfItsOwn) {
-    using Words = std::vector<std::string_view>;
-    EXPECT_EQ(language::headerWords("  rub\tlamp "), (Words{"rub", "lamp"}));
-    EXPECT_EQ(language::headerWords("troll,rub lamp"), (Words{"troll", ",", "rub", "lamp"}));
-    EXPECT_EQ(language::headerWords("troll ,, rub,"), (Words{"troll", ",", ",", "rub", ","}));
-    EXPECT_EQ(language::headerWords(""), Words{});
-}
-
-TEST(VerbToDeclare, IsTheFirstWordOfTheCommandUnlessItIsBuiltIn) {
-    struct DeclareCase {
+TEST(ReadHeader, StoresTheWordsThatTheCompilerStores) {
+    struct ParseCase {
         const char* header;
-        std::optional<std::string> verb;
+        Header expected;
     };
-    const DeclareCase cases[] = {
-        {"rub lamp", "rub"},      {"Polish the brass lamp", "polish"}, {"troll, RUB lamp", "rub"},
-        {"troll,", std::nullopt}, {"look at lamp", std::nullopt},      {"pick up ANY", std::nullopt},
-        {"ANY", std::nullopt},    {"any lamp", std::nullopt},          {"", std::nullopt},
+    const ParseCase cases[] = {
+        {"rub lamp", {.verb = "dummy_verb1", .noun = "lamp"}},
+        {"take the Brass lamp", {.verb = "get", .noun = "lamp"}},
+        {"x sword", {.verb = "examine", .noun = "sword"}},
+        {"pick up lamp", {.verb = "get", .preposition = "up", .object = "lamp"}},
+        {"look at the ugly troll", {.verb = "look", .preposition = "at", .object = "troll"}},
+        {"put lamp in to sword", {.verb = "put", .noun = "lamp", .preposition = "into", .object = "sword"}},
+        {"put lamp out of sword", {.verb = "put", .noun = "lamp", .preposition = "from", .object = "sword"}},
+        {"talk to troll", {.verb = "tell", .noun = "troll"}},
+        {"talk with big ogre", {.verb = "tell", .noun = "ogre"}},
+        {"list exits", {.verb = "listexit"}},
+        {"list lamp", {.verb = "list", .noun = "lamp"}},
+        {"in", {.verb = "enter"}},
+        {"get.in", {.verb = "enter"}},
+        {"any", {}},
+        {"rub green", {.verb = "dummy_verb1", .noun = "ogre"}},
+        {"rub big", {.verb = "dummy_verb1", .noun = "ogre"}},
+        {"pick up big on ogre green", {.verb = "get", .preposition = "up", .object = "ogre"}},
+        {"rub 42", {.verb = "dummy_verb1", .noun = "42"}},
+        {"get all", {.verb = "get", .noun = "all"}},
+        {"open door", {.verb = "open", .noun = "door"}},
+        {"xyzzy out any", {.verb = "dummy_verb3", .preposition = "out"}},
+        {"lamp", {.verb = "lamp", .ownVerb = true}},
+        {"troll, rub lamp", {.actor = 301, .verb = "dummy_verb1", .noun = "lamp"}},
+        {"ugly troll, xyzzy 42", {.actor = 301, .verb = "dummy_verb3", .noun = "42"}},
+        {"big ogre, rub", {.actor = 302, .verb = "dummy_verb1"}},
+        {"anybody, rub", {.actor = language::kAnybody, .verb = "dummy_verb1"}},
+        {"any, rub", {.actor = language::kAnybody, .verb = "dummy_verb1"}},
+        {"troll rub lamp", {.actor = 301, .verb = "dummy_verb1", .noun = "lamp"}},
+        {"ogre", {.actor = 302}},
+        // TURN with ON or OFF and no first noun, and FIRE with AT, put their nouns in the order of play.
+        {"turn on lamp", {.verb = "turn", .noun = "lamp", .preposition = "on"}},
+        {"turn lamp off", {.verb = "turn", .noun = "lamp", .preposition = "off"}},
+        {"turn on troll with lamp", {.verb = "turn", .noun = "troll", .preposition = "on"}},
+        {"shoot lamp at troll", {.verb = "fire", .noun = "troll", .preposition = "with", .object = "lamp"}},
+        {"fire at troll", {.verb = "fire", .noun = "troll", .preposition = "with"}},
     };
-    for (const DeclareCase& c : cases) {
-        SCOPED_TRACE(c.header);
-        EXPECT_EQ(language::verbToDeclare(c.header), c.verb);
-    }
-}
-
-TEST(Dictionary, KnowsTheGamesWordsAndTheBuiltInOnes) {
     const Dictionary game = exampleGame();
-    for (const char* word :
-         {"lamp", "BRASS", "green", "rub", "door", "the", "into", "look", "exits", "scream"}) {
-        EXPECT_TRUE(game.knows(word)) << word;
+    for (const ParseCase& c : cases) {
+        SCOPED_TRACE(c.header);
+        EXPECT_EQ(language::readHeader(c.header, game).header, c.expected);
     }
-    for (const char* word : {"box", "walls", "frobnicate", "anybody", ""}) {
-        EXPECT_FALSE(game.knows(word)) << word;
-    }
-    EXPECT_TRUE(game.isName("troll", true));
-    EXPECT_FALSE(game.isName("lamp", true));
-    EXPECT_TRUE(game.namesWith("sharp", "sword"));
-    EXPECT_FALSE(game.namesWith("sharp", "lamp"));
-    EXPECT_FALSE(game.namesWith("brass", "lamp", true));
-    EXPECT_TRUE(game.declaresVerb("Climb"));
-    EXPECT_FALSE(game.declaresVerb("lamp"));
 }
 
 }  // namespace

@@ -2,53 +2,24 @@
 
 #include <gtest/gtest.h>
 
-#include "language/words.hpp"
-
 namespace {
 
-TEST(BuiltInVerbLength, TakesTheLongestVerbOrSynonymAtTheStart) {
+// A verb's number is its place in the game file's verb lists: the table must keep AGT's order.
+TEST(BuiltInVerbs, AreInTheOrderOfTheirNumbers) {
     struct Case {
-        const char* header;
-        std::size_t length;
+        int number;
+        std::string_view verb;
     };
     const Case cases[] = {
-        {"look", 1},
-        {"LOOK lamp", 1},
-        {"look at lamp", 2},
-        {"l lamp", 1},
-        {"pick up lamp", 2},
-        {"pick lamp", 1},
-        {"get out of boat", 3},
-        {"get out", 2},
-        {"get in to boat", 3},
-        {"go in", 2},
-        {"go north", 0},
-        {"put on hat", 2},
-        {"put out lamp", 2},
-        {"put lamp", 1},
-        {"list exits", 2},
-        {"list lamp", 1},
-        {"script off", 2},
-        {"change_location x", 1},
-        {"instructions", 1},
-        {"ins", 1},
-        {"rub lamp", 0},
-        {"lookat lamp", 0},
-        {"", 0},
-        {"n", 1},
+        {0, "any"},         {1, "north"},  {11, "enter"}, {19, "look"},     {20, "examine"},
+        {31, "tell"},       {33, "get"},   {39, "list"},  {42, "listexit"}, {49, "fire"},
+        {55, "magic_word"}, {59, "again"}, {73, "sound"}, {76, "dir_addr"},
     };
+    const auto verbs = language::builtInVerbs();
+    ASSERT_EQ(verbs.size(), static_cast<std::size_t>(language::kBuiltInVerbs));
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.header);
-        const auto words = language::wordsOf(c.header);
-        EXPECT_EQ(language::builtInVerbLength(words), c.length);
-    }
-}
-TEST(BuiltInVerbWord, IsAWordOfAVerbOrOfASynonym) {
-    for (const char* word : {"look", "at", "pick", "up", "GET", "of", "change_location", "ins", "exits"}) {
-        EXPECT_TRUE(language::isBuiltInVerbWord(word)) << word;
-    }
-    for (const char* word : {"rub", "lamp", "lookat", "", "go in"}) {
-        EXPECT_FALSE(language::isBuiltInVerbWord(word)) << word;
+        SCOPED_TRACE(c.verb);
+        EXPECT_EQ(verbs[static_cast<std::size_t>(c.number)].words[0], c.verb);
     }
 }
 

@@ -1,0 +1,144 @@
+// The compiler's cost on a game of about 1600 object files: 198 rooms, 100 nouns, 100 creatures, 200
+// messages and 1000 commands. It prints the processor time of reading the object files (gather) and of
+// compiling the game files they make, and the size of the game file, against the goals: compiling under
+// 25 ms, and no dearer than reading. Ends with 0 when the goals are met, 1 when one is missed, 2 when the
+// game does not compile.
+#include <time.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "compiler/compiler.hpp"
+#include "gather/game.hpp"
+
+namespace {
+
+constexpr int kFirstRoom = 2;
+constexpr int kLastRoom = 199;
+constexpr int kFirstNoun = 200;
+constexpr int kFirstCreature = 300;
+constexpr int kThings = 100;
+constexpr int kMessages = 200;
+constexpr int kCommands = 1000;
+constexpr int kOwnVerbs = 20;
+constexpr int kRuns = 31;
+constexpr double kCompileGoalMs = 25.0;
+
+std::string n(int number) {
+    return std::to_string(number);
+}
+
+int roomOf(int i) {
+    return kFirstRoom + i % (kLastRoom - kFirstRoom + 1);
+}
+
+std::string room(int number) {
+    const int north = number == kLastRoom ? kFirstRoom : number + 1;
+    return "ROOM " + n(number) + "\r\nRoom " + n(number) + "\r\nNORTH " + n(north) + "\r\nSOUTH " +
+           n(number == kFirstRoom ? kLastRoom : number - 1) +
+           "\r\nPOINTS 1\r\nEND_ROOM\r\n\r\n\r\nROOM_DESCR " + n(number) + "\r\nA plain room, number " +
+           n(number) + ", with a door north.\r\nEND_ROOM_DESCR\r\n\r\n";
+}
+
+std::string noun(int i) {
+    const int number = kFirstNoun + i;
+    return "NOUN " + n(number) + "\r\nstone" + n(i) +
+           "\r\nred\r\nA red stone.\r\nSIZE 2\r\nWEIGHT 3\r\nLOCATION " + n(roomOf(i)) +
+           "\r\nPOINTS 2\r\nPOSITION on the floor\r\nSINGULAR\r\nEND_NOUN\r\n\r\nNOUN_DESCR " + n(number) +
+           "\r\nA smooth red stone.\r\nEND_NOUN_DESCR\r\n\r\n";
+}
+
+std::string creature(int i) {
+    const int number = kFirstCreature + i;
+    return "CREATURE " + n(number) + "\r\ngnome" + n(i) + "\r\nold\r\nAn old gnome.\r\nLOCATION  " +
+           n(roomOf(i + 7)) + "\r\nWEAPON " + n(kFirstNoun + i) +
+           "\r\nHOSTILE\r\nTHRESHOLD 3\r\nMALE\r\nEND_CREATURE\r\n\r\n"
+           "CREATURE_DESCR " +
+           n(number) + "\r\nIt mutters.\r\nEND_CREATURE_DESCR\r\n";
+}
+
+std::string command(int i) {
+    const std::string verb = i % 3 == 0 ? "polish" + n(i % kOwnVerbs) : i % 3 == 1 ? "get" : "look at";
+    const std::string object = i % 2 == 0 ? "stone" + n(i % kThings) : "old gnome" + n(i % kThings);
+    return "\r\nCOMMAND " + verb + " " + object + "\r\nAtlocation " + n(roomOf(i)) + "\r\nIsCarrying " +
+           n(kFirstNoun + i % kThings) + "\r\nNOT FlagON " + n(1 + i % 30) + "\r\nPrintMessage " +
+           n(1 + i % kMessages) + "\r\nSetVariableTo " + n(i % 10) + " " + n(i) +
+           "\r\ndonewithturn\r\nEND_COMMAND\r\n";
+}
+
+std::vector<gather::SourceFile> objectFiles() {
+    std::vector<gather::SourceFile> files = {
+        {"game.inf",
+         "\r\nSTARTING_ROOM 2\r\n\r\nMAXIMUM_SCORE 500\r\n\r\nRESURRECTION_ROOM 2\r\n\r\nMAX_LIVES 3\r\n"},
+        {"game.ttl", "  A LARGE GAME\r\n\r\n  for the benchmark\r\n"},
+    };
+    for (int number = kFirstRoom; number <= kLastRoom; ++number)
+        files.push_back({n(number) + ".dta", room(number)});
+    for (int i = 0; i < kThings; ++i) {
+        files.push_back({n(kFirstNoun + i) + ".non", noun(i)});
+        files.push_back({"c" + n(kFirstCreature + i) + ".chr", creature(i)});
+    }
+    for (int number = 1; number <= kMessages; ++number) {
+        files.push_back({n(number) + ".mes",
+                         "MESSAGE " + n(number) + "\r\nMessage " + n(number) + ".\r\nEND_MESSAGE\r\n"});
+    }
+    for (int i = 0; i < kCommands; ++i) files.push_back({n(i + 1) + ".cmd", command(i)});
+    return files;
+}
+
+double cpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The median processor time of the runs of `work`, in milliseconds.
+double medianMs(const std::function<void()>& work) {
+    std::vector<double> times;
+    for (int run = 0; run < kRuns; ++run) {
+        const double start = cpuMs();
+        work();
+        times.push_back(cpuMs() - start);
+    }
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
+}  // namespace
+
+int main() {
+    const std::vector<gather::SourceFile> files = objectFiles();
+    const gather::Gathering gathering = gather::gatherGame(files);
+    if (!gathering.files) {
+        std::fprintf(stderr, "the benchmark's game does not gather: %d errors\n",
+                     gathering.count(gather::Severity::Error));
+        return 2;
+    }
+    const gather::GameFiles& game = *gathering.files;
+    const compiler::GameSource source{
+        .data = game.data, .commands = game.commands, .messages = game.messages, .title = game.title};
+    const compiler::Compilation compilation = compiler::compileGame(source);
+    if (!compilation.agx) {
+        for (const compiler::Problem& problem : compilation.problems) {
+            std::fprintf(stderr, "%s:%d: %s\n", problem.file.c_str(), problem.line, problem.message.c_str());
+        }
+        return 2;
+    }
+    const double reading = medianMs([&] { (void)gather::gatherGame(files); });
+    const double compiling = medianMs([&] { (void)compiler::compileGame(source); });
+    const std::size_t sourceBytes =
+        game.data.size() + game.commands.size() + game.messages.size() + game.title.size();
+    std::printf("game: %zu object files, %zu bytes of source, GAME.AGX %zu bytes\n", files.size(),
+                sourceBytes, compilation.agx->size());
+    std::printf("reading the object files (gather): %.2f ms of processor time\n", reading);
+    std::printf(
+        "compiling the game files: %.2f ms of processor time (goal: under %.0f ms, and no more than "
+        "reading)\n",
+        compiling, kCompileGoalMs);
+    const bool met = compiling < kCompileGoalMs && compiling <= reading;
+    std::printf("%s\n", met ? "goals met" : "goal missed");
+    return met ? 0 : 1;
+}

@@ -1,0 +1,100 @@
+#include "compiler/numbers.hpp"
+
+#include <algorithm>
+
+namespace compiler {
+namespace {
+
+using namespace language::operand;
+
+constexpr language::OperandTypes kObjects = Room | Noun | Creature | Nothing | Player | Worn;
+// Kinds that a classic game declares none of: every value is out of range.
+constexpr language::OperandTypes kUndeclared =
+    Question | Subroutine | Picture | Song | Font | StandardMessage;
+// Kinds whose numbers the compiler stores in ways not known here.
+constexpr language::OperandTypes kUnknown =
+    String | RoomPicture | Attribute | Property | ObjectFlag | ObjectProperty;
+
+constexpr std::int64_t kLargestCount = 32767;
+constexpr int kDirections = 12;
+constexpr int kRoomFlags = 32;
+constexpr std::int64_t kExitMessages = 1000;
+constexpr std::int64_t kSignatureWrap = 65536;
+
+bool within(std::int64_t number, int first, int last) {
+    return number >= first && number <= last;
+}
+
+}  // namespace
+
+std::optional<ReadNumber> readNumber(std::string_view text, std::size_t from) {
+    std::size_t at = from;
+    while (at < text.size() && (text[at] < '0' || text[at] > '9')) ++at;
+    if (at == text.size()) return std::nullopt;
+    ReadNumber number{.end = at};
+    // The compiler keeps the number in 32 bits.
+    std::uint32_t value = 0;
+    for (; number.end < text.size() && text[number.end] >= '0' && text[number.end] <= '9'; ++number.end) {
+        value = value * 10 + static_cast<std::uint32_t>(text[number.end] - '0');
+    }
+    number.value = static_cast<std::int32_t>(value);
+    return number;
+}
+
+std::int64_t Values::objectOrReplacement(std::int64_t number, language::OperandTypes types) const {
+    const bool taken = (number == 0 && (types & Nothing)) || (number == 1 && (types & Player)) ||
+                       (number == 1000 && (types & Worn)) ||
+                       ((types & Room) && within(number, ranges_.firstRoom, ranges_.lastRoom)) ||
+                       ((types & Noun) && within(number, ranges_.firstNoun, ranges_.lastNoun)) ||
+                       ((types & Creature) && within(number, ranges_.firstCreature, ranges_.lastCreature));
+    if (taken) return number;
+    if (types & Room) return ranges_.firstRoom;
+    if (types & Noun) return ranges_.firstNoun;
+    if (types & Creature) return ranges_.firstCreature;
+    return 0;
+}
+
+std::optional<std::int64_t> Values::replaced(std::int64_t number, language::OperandTypes types) {
+    if (types & kUnknown) return std::nullopt;
+    if (types & (Flag | Counter | Variable)) {
+        int& count = (types & Flag) ? flags_ : (types & Counter) ? counters_ : variables_;
+        const bool exactly = types == Flag || types == Counter || types == Variable;
+        if (number <= kLargestCount && (number > 0 || exactly))
+            count = std::max(count, static_cast<int>(number));
+        return number >= 0 && number <= count ? number : 0;
+    }
+    if (types & kObjects) return objectOrReplacement(number, types);
+    if (types & Number) return number;
+    if (types & Message) return within(number, 1, ranges_.lastMessage) ? number : 0;
+    if (types & Direction) return within(number, 1, kDirections) ? number : 0;
+    if (types & RoomFlag) return within(number, 1, kRoomFlags) ? number : 0;
+    if (types & Exit) {
+        const bool taken = number == 0 || within(number, ranges_.firstRoom, ranges_.lastRoom) ||
+                           within(number - kExitMessages, 1, ranges_.lastMessage);
+        return taken ? number : 0;
+    }
+    if (types & kUndeclared) return 0;
+    return std::nullopt;
+}
+
+std::optional<std::int64_t> Values::take(std::int64_t number, language::OperandTypes types) {
+    const auto value = replaced(number, types);
+    if (value) addToSignature(*value);
+    return value;
+}
+
+void Values::addToSignature(std::int64_t value) {
+    sum_ += (value < 0 ? -value : value) % kSignatureWrap;
+}
+
+void Values::turnSignature() {
+    if (sum_ >= kSignatureWrap) sum_ = -sum_;
+}
+
+std::uint32_t Values::signature() const {
+    std::int64_t sum = sum_;
+    while (sum < 0) sum += kSignatureWrap;
+    return static_cast<std::uint32_t>(sum % kSignatureWrap);
+}
+
+}  // namespace compiler

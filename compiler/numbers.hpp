@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "language/opcodes.hpp"
+
+// Numbers as the AGT compiler reads them, the values it stores for them, and what it counts of them.
+namespace compiler {
+
+/// A number read from a text, and where the text after it begins.
+struct ReadNumber {
+    std::int64_t value = 0;
+    std::size_t end = 0;
+};
+
+/// Reads a number as the compiler does: every character up to the first digit from `from` on skipped (a
+/// sign is never read), then the run of digits. Nothing when no digit follows.
+std::optional<ReadNumber> readNumber(std::string_view text, std::size_t from = 0);
+
+/// The numbers of a game's objects: the first and last of each kind, and the highest message.
+struct ObjectRanges {
+    int firstRoom = 2;
+    int lastRoom = 1;
+    int firstNoun = 2;
+    int lastNoun = 1;
+    int firstCreature = 2;
+    int lastCreature = 1;
+    int lastMessage = 0;
+};
+
+/// What becomes of the numbers a game's source gives in the compiler's second pass: the value stored for
+/// each, the flags, counters and variables they create, and the game's signature, a sum of them all.
+class Values {
+  public:
+    explicit Values(const ObjectRanges& ranges) : ranges_(ranges) {}
+
+    /// The value stored for a number given where `types` are taken: the number, or its replacement when
+    /// out of range. Raises the count of flags, counters or variables that it names, and adds the stored
+    /// value to the signature. Nothing when the types are of a kind whose values are not known.
+    std::optional<std::int64_t> take(std::int64_t number, language::OperandTypes types);
+
+    /// Adds a value stored as it was read to the signature.
+    void addToSignature(std::int64_t value);
+    /// Before each top-level directive, and once after the last: a sum past 16 bits turns negative.
+    void turnSignature();
+    /// The game's signature as the game header holds it.
+    std::uint32_t signature() const;
+
+    int flagCount() const { return flags_; }
+    int counterCount() const { return counters_; }
+    int variableCount() const { return variables_; }
+    const ObjectRanges& ranges() const { return ranges_; }
+
+  private:
+    std::optional<std::int64_t> replaced(std::int64_t number, language::OperandTypes types);
+    std::int64_t objectOrReplacement(std::int64_t number, language::OperandTypes types) const;
+
+    ObjectRanges ranges_;
+    int flags_ = 0;
+    int counters_ = -1;
+    int variables_ = -1;
+    std::int64_t sum_ = 0;
+};
+
+}  // namespace compiler

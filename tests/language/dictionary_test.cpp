@@ -1,0 +1,115 @@
+#include "language/dictionary.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "language/verbs.hpp"
+#include "tests/language/example_game.hpp"
+
+namespace {
+
+using language::Dictionary;
+using language_tests::exampleGame;
+
+TEST(Dictionary, NumbersAgtsOwnWordsAsTheCompilerDoes) {
+    const Dictionary dictionary = Dictionary::builtIn();
+    struct NumberCase {
+        const char* word;
+        int number;
+    };
+    // The parts of a verb's words of two or three, and its prepositions, follow its words.
+    const NumberCase cases[] = {
+        {"any", 0},      {"north", 1},   {"go in", 24}, {"go", 30},     {"into", 31},      {"to", 32},
+        {"get", 33},     {"of", 40},     {"at", 45},    {"across", 46}, {"scream", 76},    {"near", 79},
+        {"pick up", 96}, {"exits", 114}, {"step", 161}, {"fast", 165},  {"dir_addr", 173}, {"the", 174},
+        {".", 179},      {",", 182},     {"door", 185}, {"them", 202},  {"beside", 205},   {"by", 214},
+    };
+    for (const NumberCase& c : cases) {
+        SCOPED_TRACE(c.word);
+        EXPECT_EQ(dictionary.find(c.word), c.number);
+    }
+    EXPECT_EQ(dictionary.words().size(), 215U);
+    EXPECT_EQ(dictionary.verbCount(), language::kBuiltInVerbs);
+}
+
+TEST(Dictionary, FindsTheVerbOfAWord) {
+    struct VerbCase {
+        const char* word;
+        std::optional<std::string_view> verb;
+    };
+    const VerbCase cases[] = {
+        {"take", "get"},
+        {"pick", "get"},
+        {"pick up", "get"},
+        {"x", "examine"},
+        {"in", "enter"},
+        {"TALK", "tell"},
+        {"rub", "dummy_verb1"},
+        {"xyzzy", "dummy_verb3"},
+        {"dummy_verb2", "dummy_verb2"},
+        {"dummy_verb4", std::nullopt},
+        {"go", std::nullopt},
+        {"lamp", std::nullopt},
+        {"box", std::nullopt},
+    };
+    const Dictionary game = exampleGame();
+    for (const VerbCase& c : cases) {
+        SCOPED_TRACE(c.word);
+        EXPECT_EQ(game.verbWordOf(c.word), c.verb);
+    }
+}
+
+TEST(Dictionary, ReadsTheLinesOfAVerbSection) {
+    Dictionary dictionary = Dictionary::builtIn();
+    using Line = std::vector<std::string_view>;
+    // A built-in verb takes synonyms; DUMMY_VERB3 makes the dummy verbs up to it; any other first word
+    // is a new dummy verb and its own first synonym.
+    EXPECT_EQ(dictionary.declareVerbs(Line{"look", "peer", "gaze"}), 19);
+    EXPECT_EQ(dictionary.declareVerbs(Line{"dummy_verb3", "climb"}), language::kBuiltInVerbs + 2);
+    EXPECT_EQ(dictionary.declareVerbs(Line{"polish", "shine"}), language::kBuiltInVerbs + 3);
+    EXPECT_EQ(dictionary.declareVerbs(Line{"look", "stare"}), std::nullopt) << "look has its synonyms";
+    const auto words = dictionary.words();
+    const std::vector<std::string> entered(words.begin() + 215, words.end());
+    EXPECT_EQ(entered, (std::vector<std::string>{"peer", "gaze", "dummy_verb3", "dummy_verb1", "dummy_verb2",
+                                                 "climb", "polish", "dummy_verb4", "shine"}));
+    EXPECT_EQ(dictionary.verbWordOf("gaze"), "look");
+    EXPECT_EQ(dictionary.verbWordOf("climb"), "dummy_verb3");
+    EXPECT_EQ(dictionary.verbWordOf("polish"), "dummy_verb4");
+    EXPECT_EQ(dictionary.verbWordOf("stare"), std::nullopt);
+    const std::vector<int> polish(dictionary.synonymsOf(language::kBuiltInVerbs + 3).begin(),
+                                  dictionary.synonymsOf(language::kBuiltInVerbs + 3).end());
+    EXPECT_EQ(polish, (std::vector<int>{*dictionary.find("polish"), *dictionary.find("shine")}));
+}
+
+TEST(Dictionary, NamesObjectsByNameSynonymAndAdjective) {
+    const Dictionary game = exampleGame();
+    for (const char* word :
+         {"lamp", "BRASS", "green", "rub", "door", "the", "into", "look", "exits", "scream"}) {
+        EXPECT_TRUE(game.knows(word)) << word;
+    }
+    for (const char* word : {"box", "walls", "frobnicate", "anybody", "either", ""}) {
+        EXPECT_FALSE(game.knows(word)) << word;
+    }
+    EXPECT_EQ(game.named("troll", true)->number, 301);
+    EXPECT_FALSE(game.named("lamp", true));
+    EXPECT_EQ(game.named("green")->name, "ogre");
+    EXPECT_EQ(game.withAdjective("sharp", "sword")->number, 250);
+    EXPECT_FALSE(game.withAdjective("sharp", "lamp"));
+    EXPECT_FALSE(game.withAdjective("brass", "lamp", true));
+    EXPECT_TRUE(game.isAdjective("ugly", true));
+    EXPECT_FALSE(game.isAdjective("brass", true));
+}
+
+TEST(NamedObject, IsMadeOfTheLinesAsTheCompilerReadsThem) {
+    const auto lamp = language::namedObject(201, false, " Brass Lamp ", "NONE", "light  lantern");
+    EXPECT_EQ(lamp.name, "brass lamp");
+    EXPECT_EQ(lamp.adjective, "");
+    EXPECT_EQ(lamp.synonyms, (std::vector<std::string>{"brass", "lamp", "light", "lantern"}));
+    const auto ogre = language::namedObject(302, true, "ogre", "big", "big green ogre");
+    EXPECT_EQ(ogre.synonyms, (std::vector<std::string>{"big", "green"}));
+}
+
+}  // namespace
