@@ -39,4 +39,8 @@ Compilation compileGame(const GameSource& source);
 /// name, the token lists decoded by name, the texts decoded; or why the bytes are no AGX file.
 std::string dumpAgx(std::string_view bytes);
 
+/// Why the bytes are no AGX file that an interpreter would load (its header, its index); nothing when they
+/// are one.
+std::optional<std::string> whyNoAgxFile(std::string_view bytes);
+
 }  // namespace compiler

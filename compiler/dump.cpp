@@ -57,6 +57,9 @@ class Dumper {
   public:
     explicit Dumper(std::string_view file) : file_(file) {}
 
+    /// Why the bytes are no AGX file; empty when they are one.
+    std::string problem() { return readIndex(); }
+
     /// The dump, or why the bytes are no AGX file.
     std::string dump() {
         if (const std::string problem = readIndex(); !problem.empty())
@@ -274,6 +277,12 @@ class Dumper {
 
 std::string dumpAgx(std::string_view bytes) {
     return Dumper(bytes).dump();
+}
+
+std::optional<std::string> whyNoAgxFile(std::string_view bytes) {
+    std::string problem = Dumper(bytes).problem();
+    if (problem.empty()) return std::nullopt;
+    return problem;
 }
 
 }  // namespace compiler

@@ -221,24 +221,42 @@ std::string verbSection(const std::vector<std::string>& ownVerbs) {
     return text + "END_VERB\r\n\r\n";
 }
 
+int lineCount(std::string_view text) {
+    return static_cast<int>(std::ranges::count(text, '\n'));
+}
+
+// Appends the fragment's lines to the game file, keeping where they came from.
+void append(std::string& file, std::vector<Piece>& pieces, const Fragment& fragment, std::string_view after) {
+    const std::string text = fragmentText(fragment);
+    pieces.push_back({.firstLine = lineCount(file) + 1,
+                      .lines = lineCount(text),
+                      .file = fragment.file,
+                      .readableBefore = fragment.readableBefore});
+    file += text;
+    file += after;
+}
+
 GameFiles gameFiles(const std::vector<Fragment>& fragments, const std::vector<std::string>& ownVerbs) {
     GameFiles files;
     files.data = verbSection(ownVerbs);
     for (const Fragment& fragment : fragments) {
-        const std::string text = fragmentText(fragment);
-        if (text.empty() && fragment.kind != FragmentKind::Title) continue;  // an empty file gives nothing
+        // An empty file gives nothing.
+        if (fragment.lines.empty() && fragment.kind != FragmentKind::Title) continue;
         switch (fragment.kind) {
             case FragmentKind::Title:
-                files.title = text;  // the title screen's lines, with no empty line after them
+                // The title screen's lines, with no empty line after them.
+                files.title.clear();
+                files.pieces[3].clear();
+                append(files.title, files.pieces[3], fragment, "");
                 break;
             case FragmentKind::Message:
-                files.messages += text + "\r\n";
+                append(files.messages, files.pieces[2], fragment, "\r\n");
                 break;
             case FragmentKind::Command:
-                files.commands += text + "\r\n";
+                append(files.commands, files.pieces[1], fragment, "\r\n");
                 break;
             default:
-                files.data += text + "\r\n";
+                append(files.data, files.pieces[0], fragment, "\r\n");
                 break;
         }
     }
@@ -306,6 +324,19 @@ std::optional<FileName> classifyFileName(std::string_view name) {
         return file;
     }
     return std::nullopt;
+}
+
+SourcePlace GameFiles::origin(std::string_view name, int line) const {
+    const auto index =
+        static_cast<std::size_t>(std::ranges::find(kGameFileNames, name) - kGameFileNames.begin());
+    if (index == kGameFileNames.size()) return {.file = std::string(name), .line = line};
+    for (const Piece& piece : pieces[index]) {
+        if (line < piece.firstLine || line >= piece.firstLine + piece.lines) continue;
+        int within = line - piece.firstLine + 1;
+        if (piece.readableBefore > 0 && within > piece.readableBefore) --within;
+        return {.file = piece.file, .line = within};
+    }
+    return {.file = std::string(name), .line = line};
 }
 
 int Gathering::count(Severity severity) const {

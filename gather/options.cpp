@@ -18,9 +18,16 @@ constexpr OptionRow kOptionRows[] = {
     {.longName = "--map",
      .help = "also write the map: map.dot, and map.svg when Graphviz's dot is installed",
      .flag = &Options::map},
+    {.longName = "--no-agx",
+     .help = "write no GAME.AGX, only the four source files, for an AGT compiler of your own",
+     .flag = &Options::noAgx},
     {.shortName = "-C", .longName = "--directory", .value = "DIRECTORY",
      .help = "the game's directory",
      .text = &Options::directory},
+    {.longName = "--dump-agx", .value = "FILE",
+     .help = "show every block and field of the AGX game file FILE, its texts and tokens decoded, and "
+             "write nothing",
+     .alone = true, .text = &Options::dumpAgx},
     {.longName = "--help", .help = "show this text", .alone = true, .flag = &Options::help},
     {.longName = "--version", .help = "show the version", .alone = true, .flag = &Options::version},
 };

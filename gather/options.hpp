@@ -12,9 +12,11 @@ struct Options {
     bool check = false;
     bool strict = false;
     bool map = false;
+    bool noAgx = false;
     bool help = false;
     bool version = false;
     std::optional<std::string> directory = {};
+    std::optional<std::string> dumpAgx = {};  ///< the AGX file to show
 };
 
 /// One option of the command line, as the parser, the usage and the help all read it.
