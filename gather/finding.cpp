@@ -1,5 +1,7 @@
 #include "gather/finding.hpp"
 
+#include "gather/source_text.hpp"
+
 namespace gather {
 namespace {
 
@@ -26,7 +28,7 @@ std::string formatFinding(const Finding& finding) {
     text += severityName(finding.severity);
     text += ": ";
     text += finding.message;
-    return text;
+    return printable(text);
 }
 
 }  // namespace gather

@@ -19,7 +19,8 @@ struct Finding {
 };
 
 /// The finding as a compiler reports it: "12.dta:3: error: message", "abc.non: error: message" without a
-/// line, "gather: error: message" for the game as a whole.
+/// line, "gather: error: message" for the game as a whole; with every byte that a terminal could take for
+/// a control escaped (see printable).
 std::string formatFinding(const Finding& finding);
 
 }  // namespace gather

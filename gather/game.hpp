@@ -64,7 +64,10 @@ struct Gathering {
 };
 
 /// Reads and checks every object file among `files` (the others are left alone) and puts the game
-/// files together. Works on bytes only: nothing is read from or written to the disk.
-Gathering gatherGame(std::span<const SourceFile> files);
+/// files together. Works on bytes only: nothing is read from or written to the disk. `directoryNames`,
+/// when known, are the names of every file in the game's directory, which decide whether a file that
+/// an #include names is there.
+Gathering gatherGame(std::span<const SourceFile> files,
+                     const std::optional<std::vector<std::string>>& directoryNames = std::nullopt);
 
 }  // namespace gather

@@ -96,7 +96,9 @@ TEST_F(GatherProgram, ErrorsWriteNothingAndLeaveTheGameFilesOfAnEarlierRun) {
     const Outcome result = gather();
     EXPECT_EQ(result.status, gather::kErrors);
     EXPECT_EQ(result.out,
-              "3.dta:3: error: the room is not closed with END_ROOM: the file ends first\n3.dta:3: warning: "
+              "3.dta:3: error: the room is not closed with END_ROOM: the file ends first, so the compiler "
+              "reads the "
+              "next object of GAME.DAT into this one, up to a line beginning with END_\n3.dta:3: warning: "
               "NORTH: there is no room 4\n" +
                   std::string(kRubNote) + "gather: 1 error, 1 warning, 1 note: nothing written\n");
     EXPECT_EQ(readFile("GAME.DAT"), "from an earlier run");
@@ -359,7 +361,8 @@ TEST_F(GatherMap, IsDrawnWhateverTheErrorsAndOnlyItNotesOneWayExitsAndRoomsOutOf
         "5.dta:1: note: room 5 cannot be reached from the starting room 2 through exits and specials\n";
     const std::string findings =
         "3.dta:5: warning: DOWN: there is no room 12\n" + std::string(kRubNote) +
-        "3.cmd:3: error: the command is not closed with END_COMMAND: the file ends first\n";
+        "3.cmd:3: error: the command is not closed with END_COMMAND: the file ends first, so the compiler "
+        "reads the next object of GAME.CMD into this one, up to a line beginning with END_\n";
 
     Outcome result = gather({}, tools());
     EXPECT_EQ(result.status, gather::kErrors);
