@@ -96,7 +96,11 @@ std::optional<std::string> checkReference(const Reference& reference, const Cata
                 return label + std::string(value) + " " + std::string(kBeyondSixteenBits);
             return label + std::string(value) + " is out of range: " + withoutFullStop(info.takes);
     }
-    if (!number) return std::nullopt;  // a negative whole number, taken by its kind
+    if (!number) {
+        // A negative whole number, taken by its kind but not read so.
+        return label + "the compiler reads " + quoted(value) + " as " + std::string(value.substr(1)) +
+               ", for it reads no sign";
+    }
     if (namesThings(reference.kind)) {
         if (auto missing = missingThing(*number, catalogue)) return label + *missing;
     }

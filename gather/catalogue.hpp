@@ -41,8 +41,8 @@ StoredArgument storedArgument(const ReadNumber& number, language::OperandTypes t
                               const Catalogue& catalogue);
 
 /// What is wrong with a reference: a number that is not one, outside its kind's range or AGT's 16 bits,
-/// or naming an object that the game lacks. Nothing when it names an object of the game or a place (0
-/// nowhere, 1 the player, 1000 worn, as the kind allows).
+/// with a sign (which the compiler does not read), or naming an object that the game lacks. Nothing when it
+/// names an object of the game or a place (0 nowhere, 1 the player, 1000 worn, as the kind allows).
 std::optional<std::string> checkReference(const Reference& reference, const Catalogue& catalogue);
 
 }  // namespace gather

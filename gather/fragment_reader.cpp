@@ -193,7 +193,7 @@ void FragmentReader::reportDirectiveInText() {
                 " is no line of the text" + (comment ? ", nor are the lines up to its #end_comment" : ""));
 }
 
-void FragmentReader::checkLabel(const SourceLine& line, std::string_view processed) {
+bool FragmentReader::checkLabel(const SourceLine& line, std::string_view processed) {
     const auto firstQuote = processed.find('"');
     const auto lastQuote = processed.rfind('"');
     for (auto open = processed.find('['); open != std::string_view::npos;
@@ -203,8 +203,9 @@ void FragmentReader::checkLabel(const SourceLine& line, std::string_view process
         const auto end = close == std::string_view::npos ? processed.size() : close;
         fragment_.labels.push_back(
             {.line = line.number, .name = std::string(trimmed(processed.substr(open + 1, end - open - 1)))});
-        return;
+        return true;
     }
+    return false;
 }
 
 bool FragmentReader::readHeader(std::string_view keyword) {
@@ -251,7 +252,7 @@ std::optional<HeaderLine> FragmentReader::readHeaderLine(std::string_view what, 
     if (endWord(line.text)) {
         error(line.number, std::string(compilerWords) + ": " + whose + " " + quoted(line.text) +
                                " begins with END_, which closes the " + std::string(object_) + " at once");
-        return std::nullopt;
+        return HeaderLine{.line = line.number, .closes = true};
     }
     if (processed && isCommentLine(line.text)) {
         error(line.number, whose + " " + quoted(line.text) +
@@ -280,7 +281,8 @@ std::vector<FoundProperty> FragmentReader::readBody(std::span<const Property> pr
         const std::string processed = withoutComment(line.text);
         const KeywordLine read = keywordLine(processed);
         if (read.keyword.empty()) continue;
-        checkLabel(line, processed);
+        // A label is the line's error: its value is not read.
+        const bool label = checkLabel(line, processed);
         const auto property = std::ranges::find_if(
             properties, [&](const Property& candidate) { return sameWord(candidate.keyword, read.keyword); });
         if (property == properties.end()) {
@@ -289,7 +291,7 @@ std::vector<FoundProperty> FragmentReader::readBody(std::span<const Property> pr
                                      (closing.empty() ? "" : " (before " + std::string(closing) + ")"));
             continue;
         }
-        readValue(*property, line, read.value);
+        if (!label) readValue(*property, line, read.value);
         found.push_back({.keyword = property->keyword, .line = line.number});
         fragment_.body.push_back({.line = line.number,
                                   .keyword = std::string(property->keyword),

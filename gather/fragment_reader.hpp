@@ -63,6 +63,7 @@ struct FoundBlock {
 struct HeaderLine {
     int line = 0;
     std::string text = {};
+    bool closes = false;  ///< it begins with END_, which closes the object at once (an error)
 };
 
 /// Walks the lines of one object file from the first to the last, putting what it finds into the
@@ -99,9 +100,9 @@ class FragmentReader {
     /// no such line.
     bool readHeader(std::string_view keyword);
     /// Reads a line of the header: a name, an adjective (both `processed` as keyword lines are), a
-    /// one-line description. Nothing when the file ends first, or when the line is refused with an error:
-    /// a line beginning with END_ (the error begins with `compilerWords`, the compiler's own) or, when
-    /// processed, a line that begins with a comment character.
+    /// one-line description. A line beginning with END_ closes the object: an error that begins with
+    /// `compilerWords`, the compiler's own. Nothing when the file ends first, or for a processed line that
+    /// begins with a comment character (an error).
     std::optional<HeaderLine> readHeaderLine(std::string_view what, bool processed,
                                              std::string_view compilerWords);
     /// Reads the body up to and with its closing line (any line beginning with END_); every line a
@@ -124,7 +125,8 @@ class FragmentReader {
                      std::string_view after);
     /// Keeps the first label of a keyword line as the compiler reads it (`processed`), "[12]" in
     /// "WEST [12]", for the game to judge.
-    void checkLabel(const SourceLine& line, std::string_view processed);
+    /// True when it keeps one.
+    bool checkLabel(const SourceLine& line, std::string_view processed);
     /// Reports every line left that the compiler does not skip, as standing after `closing`.
     void readTrailingLines(std::string_view closing);
 

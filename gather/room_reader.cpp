@@ -53,9 +53,9 @@ constexpr BlockKind kRoomBlocks[] = {
 void readRoom(Fragment& fragment, std::string_view bytes) {
     FragmentReader reader(fragment, bytes, "room");
     if (reader.holdsNothing() || !reader.readHeader("ROOM ")) return;
-    reader.readHeaderLine("name", false, "Empty room description");
-    int closedAt = 0;
-    reader.readBody(kRoomProperties, "END_ROOM", closedAt);
+    const auto name = reader.readHeaderLine("name", false, "Empty room description");
+    int closedAt = name && name->closes ? name->line : 0;
+    if (closedAt == 0) reader.readBody(kRoomProperties, "END_ROOM", closedAt);
     if (closedAt == 0) return;
     const auto blocks = reader.readBlocks(kRoomBlocks, "END_ROOM", closedAt);
     const bool described =

@@ -119,20 +119,23 @@ constexpr NameLine kNameLines[] = {
 };
 
 // Reads the name, adjective and one-line description, keeping the first two's words for command headers.
-void readNameLines(FragmentReader& reader, Fragment& fragment, std::string_view keyword,
-                   std::string_view object) {
+// Returns the line of the three that closes the object, or 0.
+int readNameLines(FragmentReader& reader, Fragment& fragment, std::string_view keyword,
+                  std::string_view object) {
     std::vector<std::string>* const words[] = {&fragment.names, &fragment.adjectives, nullptr};
     for (std::size_t i = 0; i < std::size(kNameLines); ++i) {
         const NameLine& line = kNameLines[i];
         const auto read = reader.readHeaderLine(line.what, line.processed,
                                                 std::string(keyword) + " " + std::string(line.missing));
         if (!read) continue;
+        if (read->closes) return read->line;
         if (trimmed(read->text).empty()) {
             reader.warning(read->line, "the " + std::string(object) + "'s " + std::string(line.what) +
                                            " is empty: the compiler takes the empty line for it");
         }
         if (words[i] != nullptr) addWords(read->text, *words[i]);
     }
+    return 0;
 }
 
 const FoundBlock* blockOf(const std::vector<FoundBlock>& blocks, std::string_view opening) {
@@ -182,9 +185,9 @@ void checkShownProperties(FragmentReader& reader, const std::vector<FoundPropert
 void readNoun(Fragment& fragment, std::string_view bytes) {
     FragmentReader reader(fragment, bytes, "noun");
     if (reader.holdsNothing() || !reader.readHeader("NOUN ")) return;
-    readNameLines(reader, fragment, "NOUN", "noun");
-    int closedAt = 0;
-    const auto properties = reader.readBody(kNounProperties, "END_NOUN", closedAt);
+    int closedAt = readNameLines(reader, fragment, "NOUN", "noun");
+    const auto properties =
+        closedAt == 0 ? reader.readBody(kNounProperties, "END_NOUN", closedAt) : std::vector<FoundProperty>{};
     if (closedAt == 0) return;
     const auto blocks = reader.readBlocks(kNounBlocks, "END_NOUN", closedAt);
     const FoundBlock* description = blockOf(blocks, "NOUN_DESCR");
@@ -198,9 +201,8 @@ void readNoun(Fragment& fragment, std::string_view bytes) {
 void readCreature(Fragment& fragment, std::string_view bytes) {
     FragmentReader reader(fragment, bytes, "creature");
     if (reader.holdsNothing() || !reader.readHeader("CREATURE ")) return;
-    readNameLines(reader, fragment, "CREATURE", "creature");
-    int closedAt = 0;
-    reader.readBody(kCreatureProperties, "END_CREATURE", closedAt);
+    int closedAt = readNameLines(reader, fragment, "CREATURE", "creature");
+    if (closedAt == 0) reader.readBody(kCreatureProperties, "END_CREATURE", closedAt);
     for (const BodyLine& line : fragment.body) {
         if (line.keyword == "CREATURE_SYNONYMS") addWords(line.value, fragment.names);
     }
