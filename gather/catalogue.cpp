@@ -90,11 +90,11 @@ std::optional<std::string> checkReference(const Reference& reference, const Cata
         case language::ArgumentCheck::Empty:
             return label + "no number given";
         case language::ArgumentCheck::NotWholeNumber:
-            return label + "\"" + std::string(value) + "\" is not a number: " + withoutFullStop(info.takes);
+            return label + quoted(value) + " is not a number: " + withoutFullStop(info.takes);
         case language::ArgumentCheck::OutOfRange:
             if (reference.kind == ArgumentKind::Number)
-                return label + std::string(value) + " " + std::string(kBeyondSixteenBits);
-            return label + std::string(value) + " is out of range: " + withoutFullStop(info.takes);
+                return label + shown(value) + " " + std::string(kBeyondSixteenBits);
+            return label + shown(value) + " is out of range: " + withoutFullStop(info.takes);
     }
     if (!number) {
         // A negative whole number, taken by its kind but not read so.

@@ -59,7 +59,6 @@ void FragmentReader::reportControlCharacters(std::string_view bytes) {
         note(0,
              "the line ends are CR alone, not CR LF: gather takes each CR for the end of a line and writes "
              "CR LF in the game files");
-        return;
     }
     for (const SourceLine& line : lines_) {
         const std::string found = controlCharacters(line.text);
@@ -226,7 +225,7 @@ bool FragmentReader::readHeader(std::string_view keyword) {
                                " here, and takes the lines of the file for stray lines");
         return true;
     }
-    checkLabel(line, processed);
+    if (checkLabel(line, processed)) return true;  // the label is the line's error
     const auto number = compilerNumber(header.value);
     if (!number) {
         error(line.number, "Expected label or number, found nothing: " + bareKeyword + " has no number");
@@ -381,8 +380,7 @@ std::vector<FoundBlock> FragmentReader::readBlocks(std::span<const BlockKind> ki
         const auto kind = std::ranges::find_if(
             kinds, [&](const BlockKind& candidate) { return sameWord(candidate.opening, read.keyword); });
         if (kind != kinds.end()) {
-            checkLabel(line, processed);
-            readBlock(*kind, read.value, found);
+            readBlock(*kind, read.value, checkLabel(line, processed), found);
             continue;
         }
         if (read.keyword.empty()) {
@@ -398,13 +396,15 @@ std::vector<FoundBlock> FragmentReader::readBlocks(std::span<const BlockKind> ki
     return found;
 }
 
-void FragmentReader::readBlock(const BlockKind& kind, std::string_view value,
+void FragmentReader::readBlock(const BlockKind& kind, std::string_view value, bool labelled,
                                std::vector<FoundBlock>& found) {
     const SourceLine& opening = current();
     const std::string keyword(kind.opening);
     const auto number = compilerNumber(value);
     const auto own = fragment_.declared ? fragment_.declared : fragment_.number;
-    if (!number) {
+    if (labelled) {
+        // The label is the line's error.
+    } else if (!number) {
         error(opening.number, "Expected label or number, found nothing: " + keyword + " has no number");
     } else {
         fragment_.blocks.push_back({.line = opening.number, .opening = keyword, .number = number->value});

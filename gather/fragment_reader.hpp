@@ -130,17 +130,21 @@ class FragmentReader {
     /// Reports every line left that the compiler does not skip, as standing after `closing`.
     void readTrailingLines(std::string_view closing);
 
+    /// Reports the current line, a directive, as no line of the text that it stands in, unless it has a
+    /// finding of its own.
+    void reportDirectiveInText();
+
   private:
     enum class Directive : std::uint8_t { None, Silent, Reported, LeftOut };
 
     void readDirectives();
     void readDirective(std::size_t index, std::vector<std::size_t>& openComments);
     void reportControlCharacters(std::string_view bytes);
-    void reportDirectiveInText();
     std::optional<std::string> readNumber(const Property& property, const SourceLine& line,
                                           std::string_view value);
     void readValue(const Property& property, const SourceLine& line, std::string_view value);
-    void readBlock(const BlockKind& kind, std::string_view value, std::vector<FoundBlock>& found);
+    void readBlock(const BlockKind& kind, std::string_view value, bool labelled,
+                   std::vector<FoundBlock>& found);
     std::string objectWithNumber() const;
     std::string_view gameFile() const;
 

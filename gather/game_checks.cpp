@@ -7,6 +7,7 @@
 
 #include "gather/source_text.hpp"
 #include "language/opcodes.hpp"
+#include "language/tokens.hpp"
 #include "language/verbs.hpp"
 
 namespace gather {
@@ -17,6 +18,7 @@ struct ObjectKind {
     FragmentKind kind;
     std::string_view keyword;
     std::string_view object;
+    std::string_view range;      ///< the compiler's name for the kind's numbers: "Room range"
     long lowest;                 ///< the first number that the kind takes
     std::string_view duplicate;  ///< the compiler's words for a number declared twice
     bool ordered = true;         ///< rooms, nouns and creatures: in that order, and not across 1000
@@ -27,17 +29,20 @@ constexpr ObjectKind kObjectKinds[] = {
     {.kind = FragmentKind::Room,
      .keyword = "ROOM",
      .object = "room",
+     .range = "Room range",
      .lowest = 2,
      .duplicate = "Duplicate ROOM definition"},
     {.kind = FragmentKind::Noun,
      .keyword = "NOUN",
      .object = "noun",
+     .range = "Noun range",
      .lowest = 3,
      .duplicate = "Duplicate NOUN definition",
      .stopsAtTop = true},
     {.kind = FragmentKind::Creature,
      .keyword = "CREATURE",
      .object = "creature",
+     .range = "Creature range",
      .lowest = 3,
      .duplicate = "Duplicate CREATURE definition",
      .stopsAtTop = true},
@@ -49,7 +54,6 @@ constexpr ObjectKind kObjectKinds[] = {
      .ordered = false},
 };
 
-constexpr long kLargest = 32767;
 constexpr long kNoKindAcross = 1000;
 
 void add(Fragment& fragment, int line, Severity severity, std::string message) {
@@ -64,11 +68,11 @@ std::string declaration(const ObjectKind& kind, long number) {
 /// What is wrong with a declared number on its own, or nothing.
 std::optional<std::string> numberProblem(const ObjectKind& kind, long number) {
     const std::string declared = declaration(kind, number);
-    if (kind.stopsAtTop && (number == 0 || number >= kLargest)) {
+    if (kind.stopsAtTop && (number == 0 || number >= language::kLargestNumber)) {
         return declared + ": on a " + std::string(kind.object) +
                " numbered 0, or 32767 and above, the compiler stops abnormally and makes no game";
     }
-    if (number > kLargest) return declared + ": the compiler takes no number above 32767";
+    if (number > language::kLargestNumber) return declared + ": the compiler takes no number above 32767";
     if (number < kind.lowest) {
         return declared + ": " + std::string(kind.object) + " numbers start at " +
                std::to_string(kind.lowest);
@@ -103,10 +107,8 @@ void checkAcross1000(const ObjectKind& kind, const Span& span) {
     if (span.lowest == nullptr || *span.lowest->declared > kNoKindAcross ||
         *span.highest->declared < kNoKindAcross)
         return;
-    std::string name(kind.object);
-    name[0] = static_cast<char>(name[0] - 'a' + 'A');
     add(*span.highest, span.highest->declaredAt, Severity::Error,
-        name + " range may not contain 1000: the " + std::string(kind.object) + "s run from " +
+        std::string(kind.range) + " may not contain 1000: the " + std::string(kind.object) + "s run from " +
             std::to_string(*span.lowest->declared) + " (" + span.lowest->file + ") to " +
             std::to_string(*span.highest->declared));
 }

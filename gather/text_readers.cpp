@@ -42,8 +42,11 @@ void readMessage(Fragment& fragment, std::string_view bytes) {
 }
 
 void readTitle(Fragment& fragment, std::string_view bytes) {
-    // Any lines make a title, none included.
+    // Any lines make a title, none included; but a directive is no line of it.
     FragmentReader reader(fragment, bytes, "title");
+    for (; !reader.atEnd(); reader.advance()) {
+        if (reader.atDirective()) reader.reportDirectiveInText();
+    }
 }
 
 void readGameInfo(Fragment& fragment, std::string_view bytes) {
