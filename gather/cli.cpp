@@ -50,33 +50,72 @@ Files read, their names compared without regard to case as DOS compares them:
   NUMBER.cmd   commands (any number: it only puts them in order)
   game.inf     the finisher's game information
   game.ttl     the title
-NUMBER should be made of digits (abc.non is a warning); 12.dta and 012.dta are
-two files for room 12, a warning too. Other files, and the four game files
-that gather writes, are left alone.
+NUMBER should be made of digits (abc.non is a warning); the compiler knows an
+object by the number of its first line (ROOM 12), so 12.dta and 012.dta that
+both hold ROOM 12 are an error. Other files, and the four game files that
+gather writes, are left alone.
 
-Errors and warnings are those of an AGT compiler. An error is what the
-compiler refuses, so that it makes no game, or a block left open, which the
-compiler would read on into the next object: a file without its END_ROOM,
-END_NOUN, END_CREATURE, END_MESSAGE, END_COMMAND or the END_ line of a
-description block; a first line that is not the object's keyword and number;
-a command without its COMMAND line; a token that is none of AGT's; NOT before
-an action, OR straight after OR or NOT or before an action, a NOT or OR with no
-condition after it; a range from high to low (RandomMessage 2 1); a command
-header that the compiler cannot read. A warning is what the compiler takes
-but the game will not do as written: a reference to a room, noun, creature,
-message or question that the game lacks (exits, SPECIAL, LIGHT, KEY, LOCATION,
-WEAPON, the arguments of tokens, STARTING_ROOM, RESURRECTION_ROOM); a number
-outside the classic ranges (those above, questions 1-25, flags 1-255, counters
-and variables 0-50) or outside -32768..32767, since AGT keeps numbers in 16
-bits; an argument missing or too many, or a word where a number belongs; more
-than 30 cells in a command, the classic compiler's limit; a token after
-WinGame, EndGame, QuitThisCMD, QuitAllCMDs or RedirectTo; OR first or after an
-action; NOT NOT; unknown keywords and stray lines; an object file with nothing
-in it; empty names, adjectives and one-line descriptions; no game.inf or
-game.ttl, a room without ROOM_DESCR, a
-noun or creature without its description, a PUSHABLE, PULLABLE, PLAYABLE or
-TURNABLE noun without its block. With --strict, warnings count as errors.
-Notes say what gather did for the compiler.
+Errors and warnings are those of an AGT compiler, and gather reads the files
+as it does: any line beginning with END_ closes a block, a line beginning
+with # is a directive even in a text, comments (! ; * >) are left out of
+keyword lines, and a number is read from its first digit, with no sign.
+An error is where the compiler refuses the game or misreads it, so
+that it makes no game or not the game written; nothing is then written:
+  - a block that its file leaves open (no END_ROOM, END_NOUN, END_CREATURE,
+    END_MESSAGE, END_COMMAND or END_ line of a description): the compiler
+    reads the next object into it; a first line that is not the object's
+    keyword and number; a command without its COMMAND line
+  - an exit or SPECIAL with no room number: the compiler takes the room's
+    own lines for the exit's message; a name, adjective or one-line
+    description beginning with END_, which closes the object there, or a name
+    or adjective beginning with a comment character, which it skips
+  - no digit where a number belongs (SIZE big; POINTS, LOCATION, KEY, LIGHT,
+    WEAPON, ROOM, MESSAGE, the game.inf lines, a description's number):
+    Expected label or number, found nothing; it names the question to answer
+    again; SCORE_OPTION above 8, STATUS_OPTION above 5
+  - a number declared twice (Duplicate ROOM/NOUN/CREATURE definition,
+    Duplicate description: also a description block given twice for one
+    object, and two rooms whose specials lead to one room, each with its
+    SPECIAL block); rooms not all below the nouns, nouns not all below the
+    creatures; a kind whose numbers span 1000; a number above 32767; room 0
+    or 1, MESSAGE 0, a noun or creature below 3 or from 32767 on
+  - ROOM_SYNONYMS beginning with no verb of the game; a [label] in a keyword
+    line that no #define gives; a bare #define; #include without a name;
+    #comment without #end_comment
+  - a token that the compiler does not know; NOT before an action, OR
+    straight after OR or NOT or before an action, a NOT or OR with no
+    condition after it; a range from high to low as the compiler stores its
+    ends, in 16 bits and with an end that the game lacks replaced (a room by
+    the first room, a message by 0: RandomMessage 1 150 without message 150);
+    a command header that the compiler cannot read; more than fifty verbs of
+    the game's own
+A warning is what the compiler takes but the game will not do as written:
+  - a reference to a room, noun, creature, message or question that the game
+    lacks (exits, SPECIAL, LIGHT, KEY, LOCATION, WEAPON, the arguments of
+    tokens, STARTING_ROOM, RESURRECTION_ROOM); a number outside the classic
+    ranges (those above, questions 1-25, flags 1-255, counters and variables
+    0-50) or outside -32768..32767, since AGT keeps numbers in 16 bits; a
+    number that the compiler reads otherwise ("-5" is 5, "1.5" is 1)
+  - an argument missing or too many, or a word where a number belongs; more
+    than 30 cells in a command, the classic compiler's limit; a token of later
+    AGT versions, which the classic compiler does not know; a token after
+    WinGame, EndGame, QuitThisCMD, QuitAllCMDs or RedirectTo; OR first or
+    after an action; NOT NOT
+  - an END_ line of another name (Nonstandard section end directive), which
+    closes its block there; a line beginning with # in a text, which is no
+    line of it; a directive that the compiler does not know; an #include,
+    whose file gather does not see; a label that a #define gives
+  - unknown keywords and stray lines; an object file with nothing in it, or
+    with blank lines only; empty names, adjectives and one-line descriptions;
+    a file named for another number; no game.inf or game.ttl; a room without
+    ROOM_DESCR; a noun or creature without its description; a PUSHABLE,
+    PULLABLE, PLAYABLE or TURNABLE noun without its block, and a PUSH, PULL,
+    PLAY or TURN description without its flag, which the game never shows
+  - a line ending CR CR LF, a stray CR, a NUL or another control character
+    in a line; findings show them escaped (\x1b, \r), never as they are
+With --strict, warnings count as errors. Notes say what gather did for the
+compiler: the dummy verbs it declares, the READABLE lines it adds, the line
+ends of CR alone that it makes CR LF.
 
 Headers: gather reads each COMMAND line, and the command after RedirectTo, as
 the compiler does: [CREATURE ,] VERB [NOUN] [PREPOSITION] [NOUN]. The verb is

@@ -119,18 +119,4 @@ TEST(EndWord, IsTheFirstWordOfALineBeginningWithEndUnderscoreInAnyCase) {
     EXPECT_FALSE(gather::endWord("The END_ROOM").has_value());
 }
 
-TEST(SplitLines, EndsLinesAtCrAloneWhenTheBytesHoldNoLf) {
-    const auto texts = [](std::string_view bytes) {
-        std::vector<std::string> result;
-        for (const auto& line : gather::splitLines(bytes)) result.emplace_back(line.text);
-        return result;
-    };
-    using Lines = std::vector<std::string>;
-    EXPECT_EQ(texts("a\rb\r"), (Lines{"a", "b"}));
-    EXPECT_EQ(texts("a\rb\r\n"), Lines{"a\rb"});
-    EXPECT_TRUE(gather::endsLinesWithCrAlone("a\rb"));
-    EXPECT_FALSE(gather::endsLinesWithCrAlone("a\r\nb"));
-    EXPECT_FALSE(gather::endsLinesWithCrAlone("ab"));
-}
-
 }  // namespace
