@@ -242,12 +242,16 @@ bool FragmentReader::readHeader(std::string_view keyword) {
 
 std::optional<HeaderLine> FragmentReader::readHeaderLine(std::string_view what, bool processed,
                                                          std::string_view compilerWords) {
-    // The compiler takes the line after a directive in its place.
-    for (; !atEnd() && atDirective(); advance()) reportDirectiveInText();
+    const std::string whose = "the " + std::string(object_) + "'s " + std::string(what);
+    for (; !atEnd() && atDirective(); advance()) {
+        if (directives_[next_] == Directive::LeftOut) continue;
+        directives_[next_] = Directive::Reported;
+        warning(current().number, "a line beginning with # is a directive of the compiler, not " + whose +
+                                      ": the compiler takes the next line for it");
+    }
     if (atEnd()) return std::nullopt;
     const SourceLine& line = current();
     advance();
-    const std::string whose = "the " + std::string(object_) + "'s " + std::string(what);
     if (endWord(line.text)) {
         error(line.number, std::string(compilerWords) + ": " + whose + " " + quoted(line.text) +
                                " begins with END_, which closes the " + std::string(object_) + " at once");

@@ -56,7 +56,8 @@ std::vector<SourceLine> splitLines(std::string_view bytes) {
         const auto at = bytes.find(end);
         std::string_view text = bytes.substr(0, at);
         bytes.remove_prefix(at == std::string_view::npos ? bytes.size() : at + 1);
-        if (end == '\n' && at != std::string_view::npos && text.ends_with('\r')) text.remove_suffix(1);
+        // A CR before the LF, or at the very end of the bytes, is part of the line end.
+        if (end == '\n' && text.ends_with('\r')) text.remove_suffix(1);
         lines.push_back({.number = ++number, .text = text});
     }
     return lines;

@@ -16,8 +16,8 @@ struct SourceLine {
 };
 
 /// The lines of a file's bytes. A line ends with LF, a CR before it being part of the line end; a last
-/// line without a line end is a line too, so empty bytes have no lines. Bytes with no LF at all end their
-/// lines with CR alone (see endsLinesWithCrAlone).
+/// line without a line end is a line too (a CR at its end is its line end), so empty bytes have no lines.
+/// Bytes with no LF at all end their lines with CR alone (see endsLinesWithCrAlone).
 std::vector<SourceLine> splitLines(std::string_view bytes);
 
 /// True when the bytes hold a CR and no LF: their lines end with CR alone, as splitLines reads them.

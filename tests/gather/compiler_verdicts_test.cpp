@@ -524,6 +524,14 @@ TEST(CompilerVerdicts, Files) {
         {"a label in a description's opening",
          {{"12.dta", room12("", "\r\nHELP [h]\r\nSay it.\r\nEND_HELP\r\n")}},
          {{kError, "Undefined label: in a keyword line [ begins a label, and no #define gives \"[h]\""}}},
+        {"a room's name that begins with #",
+         {{"12.dta",
+           "ROOM 12\r\n#1 Hall\r\nThe hall\r\nEND_ROOM\r\n\r\nROOM_DESCR 12\r\nA "
+           "room.\r\nEND_ROOM_DESCR\r\n"}},
+         {{kWarning, "\"#1\" is none of the compiler's directives"},
+          {kWarning,
+           "a line beginning with # is a directive of the compiler, not the room's name: the compiler "
+           "takes the next line for it"}}},
         {"a directive in the title",
          {{"game.ttl", "THE EXAMPLE\r\n#define x\r\n"}},
          {{kWarning, "a line beginning with # is a directive of the compiler, in a text too"}}},

@@ -78,6 +78,7 @@ TEST(SplitLines, EndsLinesAtLfWithOrWithoutCrOrAtCrWithoutLf) {
     EXPECT_EQ(gather::splitLines("x\r\ny\r\n").back().number, 2);
     // Bytes with no LF end their lines with CR alone.
     EXPECT_EQ(texts("a\rb\r"), (Lines{"a", "b"}));
+    EXPECT_EQ(texts("a\r\nb\r"), (Lines{"a", "b"}));  // a last line ended by CR alone
     EXPECT_TRUE(gather::endsLinesWithCrAlone("a\rb"));
     EXPECT_FALSE(gather::endsLinesWithCrAlone("a\r\nb"));
     EXPECT_FALSE(gather::endsLinesWithCrAlone("ab"));
