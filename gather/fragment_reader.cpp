@@ -67,33 +67,31 @@ void FragmentReader::reportControlCharacters(std::string_view bytes) {
             warning(line.number, "the line holds the control characters " + found +
                                      ": the game files keep them as they are, and they are no text to show");
         } else if (line.text.find('\r') + 1 == line.text.size()) {
-            warning(
-                line.number,
-                "the line ends CR CR LF, not CR LF: its stray CR stays at the end of the line in the game "
-                "files");
+            warning(line.number,
+                    "the line ends CR CR LF, not CR LF: its stray CR stays at the end of the line in the "
+                    "game files");
         } else {
             warning(line.number,
-                    "the line holds a stray CR that ends no line: the game files keep it inside "
-                    "the line");
+                    "the line holds a stray CR that ends no line: the game files keep it inside the line");
         }
     }
 }
 
 void FragmentReader::readDirectives() {
-    std::vector<std::size_t> openComments;
+    std::optional<std::size_t> openComment;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         const std::string_view text = lines_[i].text;
-        if (!openComments.empty()) {
+        if (openComment) {
             const bool ends = sameWord(keywordLine(text).keyword, "#end_comment");
             directives_[i] = ends ? Directive::Silent : Directive::LeftOut;
-            if (ends) openComments.clear();
+            if (ends) openComment.reset();
         } else if (isDirectiveLine(text)) {
-            readDirective(i, openComments);
+            readDirective(i, openComment);
         }
     }
-    if (openComments.empty()) return;
+    if (!openComment) return;
     // The lines after it are read all the same, so that they draw no findings of their own.
-    const std::size_t opening = openComments.front();
+    const std::size_t opening = *openComment;
     for (std::size_t i = opening + 1; i < lines_.size(); ++i) directives_[i] = Directive::None;
     directives_[opening] = Directive::Reported;
     error(lines_[opening].number,
@@ -101,7 +99,7 @@ void FragmentReader::readDirectives() {
           "and the lines of the files after it, up to an #end_comment, or stops when there is none");
 }
 
-void FragmentReader::readDirective(std::size_t index, std::vector<std::size_t>& openComments) {
+void FragmentReader::readDirective(std::size_t index, std::optional<std::size_t>& openComment) {
     const SourceLine& line = lines_[index];
     const KeywordLine directive = keywordLine(line.text);
     const std::string name = lowerCase(directive.keyword);
@@ -111,7 +109,7 @@ void FragmentReader::readDirective(std::size_t index, std::vector<std::size_t>& 
         return;
     }
     if (name == "#comment") {
-        openComments.push_back(index);
+        openComment = index;
         return;
     }
     directives_[index] = Directive::Reported;
@@ -122,8 +120,7 @@ void FragmentReader::readDirective(std::size_t index, std::vector<std::size_t>& 
         fragment_.includes.push_back({.line = line.number, .name = std::string(directive.value)});
     } else if (name == "#end_comment") {
         warning(line.number,
-                "#end_comment without #comment before it: what the compiler makes of it is not "
-                "known");
+                "#end_comment without #comment before it: what the compiler makes of it is not known");
     } else {
         warning(line.number, quoted(directive.keyword) +
                                  " is none of the compiler's directives (#define, #include, #comment, "

@@ -138,7 +138,7 @@ class FragmentReader {
     enum class Directive : std::uint8_t { None, Silent, Reported, LeftOut };
 
     void readDirectives();
-    void readDirective(std::size_t index, std::vector<std::size_t>& openComments);
+    void readDirective(std::size_t index, std::optional<std::size_t>& openComment);
     void reportControlCharacters(std::string_view bytes);
     std::optional<std::string> readNumber(const Property& property, const SourceLine& line,
                                           std::string_view value);

@@ -15,14 +15,14 @@ namespace {
 
 /// A kind of object that the first lines declare, as the compiler numbers it.
 struct ObjectKind {
-    FragmentKind kind;
-    std::string_view keyword;
-    std::string_view object;
-    std::string_view range;      ///< the compiler's name for the kind's numbers: "Room range"
-    long lowest;                 ///< the first number that the kind takes
-    std::string_view duplicate;  ///< the compiler's words for a number declared twice
-    bool ordered = true;         ///< rooms, nouns and creatures: in that order, and not across 1000
-    bool stopsAtTop = false;     ///< 0 and the numbers from 32767 on stop the compiler
+    FragmentKind kind = FragmentKind::Room;
+    std::string_view keyword = {};
+    std::string_view object = {};
+    std::string_view range = {};      ///< the compiler's name for the kind's numbers: "Room range"
+    long lowest = 0;                  ///< the first number that the kind takes
+    std::string_view duplicate = {};  ///< the compiler's words for a number declared twice
+    bool ordered = true;              ///< rooms, nouns and creatures: in that order, and not across 1000
+    bool stopsAtTop = false;          ///< 0 and the numbers from 32767 on stop the compiler
 };
 
 constexpr ObjectKind kObjectKinds[] = {
