@@ -104,7 +104,9 @@ A warning is what the compiler takes but the game will not do as written:
   - an END_ line of another name (Nonstandard section end directive), which
     closes its block there; a line beginning with # in a text, which is no
     line of it; a directive that the compiler does not know; an #include,
-    whose file gather does not see; a label that a #define gives
+    whose file gather does not see; a label that a #define gives; a
+    description whose number names no object, which the compiler puts on the
+    kind's first object, where another stands
   - unknown keywords and stray lines; an object file with nothing in it, or
     with blank lines only; empty names, adjectives and one-line descriptions;
     a file named for another number; no game.inf or game.ttl; a room without

@@ -234,8 +234,11 @@ void checkDescriptions(std::span<Fragment> fragments, const Catalogue& catalogue
                 given.try_emplace({block.opening, owner},
                                   Place{.file = fragment.file, .line = block.line, .number = block.number});
             if (fresh) continue;
-            add(fragment, block.line, Severity::Error,
-                descriptionTwice(block, owner, first->second, kind->object));
+            // Whether the compiler judges a number it has put in place of another is not known: a warning.
+            const bool asWritten = block.number == owner && first->second.number == owner;
+            std::string message = descriptionTwice(block, owner, first->second, kind->object);
+            if (!asWritten) message += "; one of the two texts is lost, or the compiler refuses the game";
+            add(fragment, block.line, asWritten ? Severity::Error : Severity::Warning, std::move(message));
         }
     }
 }
@@ -252,8 +255,7 @@ void checkRoomSynonyms(std::span<Fragment> fragments, const std::vector<std::str
                 add(fragment, line.line, Severity::Warning,
                     "ROOM_SYNONYMS begins with " + quoted(verb) +
                         ", a word of a built-in verb of two words but no verb of its own: whether the "
-                        "compiler "
-                        "takes it is not known");
+                        "compiler takes it is not known");
                 continue;
             }
             add(fragment, line.line, Severity::Error,

@@ -21,8 +21,8 @@ namespace gather {
 void checkObjectNumbers(std::span<Fragment> fragments);
 
 /// Description blocks given twice for one object (Duplicate description): an error. The number after the
-/// opening says whose text it is, one that names no object of its kind standing for the kind's first;
-/// a SPECIAL block carries the room that the special leads to.
+/// opening says whose text it is, one that names no object of its kind standing for the kind's first
+/// (then only a warning); a SPECIAL block carries the room that the special leads to.
 void checkDescriptions(std::span<Fragment> fragments, const Catalogue& catalogue);
 
 /// ROOM_SYNONYMS lines that begin with no verb of the game, built in or its own (Invalid initial verb in

@@ -97,9 +97,8 @@ TEST_F(GatherProgram, ErrorsWriteNothingAndLeaveTheGameFilesOfAnEarlierRun) {
     EXPECT_EQ(result.status, gather::kErrors);
     EXPECT_EQ(result.out,
               "3.dta:3: error: the room is not closed with END_ROOM: the file ends first, so the compiler "
-              "reads the "
-              "next object of GAME.DAT into this one, up to a line beginning with END_\n3.dta:3: warning: "
-              "NORTH: there is no room 4\n" +
+              "reads the next object of GAME.DAT into this one, up to a line beginning with END_\n"
+              "3.dta:3: warning: NORTH: there is no room 4\n" +
                   std::string(kRubNote) + "gather: 1 error, 1 warning, 1 note: nothing written\n");
     EXPECT_EQ(readFile("GAME.DAT"), "from an earlier run");
     EXPECT_FALSE(fs::exists("GAME.CMD"));

@@ -118,9 +118,8 @@ const std::vector<Case>& cases() {
                          "the room has no ROOM_DESCR: the game shows nothing when the player comes in"),
                  warning("250.dta", 0, "room number 250 is outside 2-199"),
                  error("200.non", 1,
-                       "All room numbers must be smaller than all noun numbers: NOUN 200 is not above ROOM "
-                       "250 of "
-                       "250.dta"),
+                       "All room numbers must be smaller than all noun numbers: NOUN 200 is not above "
+                       "ROOM 250 of 250.dta"),
                  warning("abc.non", 0, "the noun number \"abc\" is not made of digits"),
                  error("abc.non", 1, "Expected label or number, found nothing: NOUN has no number"),
                  error("abc.non", 7, "Expected label or number, found nothing: NOUN_DESCR has no number"),
@@ -160,18 +159,16 @@ const std::vector<Case>& cases() {
                  warning("2.dta", 8, "KEY: there is no noun 201"),
                  warning("2.dta", 18, "SPECIAL: there is no room 97"),
                  // Room 97 is no room: the compiler puts the text on the first room, 2.
-                 error(
-                     "10.dta", 20,
-                     "Duplicate description: SPECIAL 2, and 2.dta:18 gives SPECIAL 97 (the compiler puts its "
-                     "text "
-                     "on the first room, 2) too: a SPECIAL block carries the room that the special leads to, "
-                     "and two rooms' specials lead to room 2"),
+                 warning("10.dta", 20,
+                         "Duplicate description: SPECIAL 2, and 2.dta:18 gives SPECIAL 97 (the compiler "
+                         "puts its text on the first room, 2) too: a SPECIAL block carries the room that "
+                         "the special leads to, and two rooms' specials lead to room 2; one of the two "
+                         "texts is lost, or the compiler refuses the game"),
                  warning("200.non", 9, "KEY: there is no noun 205"),
                  warning("c300.chr", 5, "LOCATION: there is no room 55"),
                  error("c300.chr", 6,
-                       "Expected label or number, found nothing: WEAPON \"abc\" has no digit: answer the "
-                       "creature "
-                       "editor's question \"What noun can kill it?\" again, with a number"),
+                       "Expected label or number, found nothing: WEAPON \"abc\" has no digit: answer "
+                       "the creature editor's question \"What noun can kill it?\" again, with a number"),
                  rubNote(),
                  warning("10.cmd", 3, "AtLocation: there is no room 77"),
                  warning("10.cmd", 4, "PrintMessage: there is no message 9"),
