@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <utility>
 
 #include "compiler/game.hpp"
 #include "language/command_body.hpp"
@@ -110,6 +111,7 @@ class CommandCompiler {
         if (opcode.name == kRedirectTo) return redirect(line, arguments);
         std::size_t at = 0;
         std::array<std::int16_t, 2> stored = {};
+        bool unstorable = false;  // told once for the token
         for (int i = 0; i < opcode.argumentCount(); ++i) {
             const auto number = readNumber(arguments, at);
             std::int64_t value = 0;
@@ -117,7 +119,7 @@ class CommandCompiler {
                 at = number->end;
                 const auto taken =
                     compiling_.values->take(number->value, opcode.types[static_cast<std::size_t>(i)]);
-                if (!taken) {
+                if (!taken && !std::exchange(unstorable, true)) {
                     compiling_.problem(line, std::string(opcode.name) +
                                                  ": an argument of a kind whose values this "
                                                  "compiler cannot store (a string, an attribute ...)");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "gather/source_text.hpp"
 #include "language/object_numbers.hpp"
@@ -74,24 +75,27 @@ void Catalogue::add(const Fragment& fragment) {
             for (const std::string_view word : wordsOf(line.value)) words.push_back(lowerCase(word));
         }
     }
-    // An empty file makes no object: the game lacks what it is named for.
-    if (!fragment.number || fragment.lines.empty()) return;
-    const long number = *fragment.number;
-    switch (fragment.kind) {
+    // The game has the object that the file's first line declares, whatever the file's name.
+    if (!fragment.declared) return;
+    if (std::set<long>* numbers = numbersOf(fragment.kind)) numbers->insert(*fragment.declared);
+}
+
+std::set<long>* Catalogue::numbersOf(FragmentKind kind) {
+    return const_cast<std::set<long>*>(std::as_const(*this).numbersOf(kind));
+}
+
+const std::set<long>* Catalogue::numbersOf(FragmentKind kind) const {
+    switch (kind) {
         case FragmentKind::Room:
-            if (language::kRoomNumbers.contains(number)) rooms.insert(number);
-            break;
+            return &rooms;
         case FragmentKind::Noun:
-            if (language::kNounNumbers.contains(number)) nouns.insert(number);
-            break;
+            return &nouns;
         case FragmentKind::Creature:
-            if (language::kCreatureNumbers.contains(number)) creatures.insert(number);
-            break;
+            return &creatures;
         case FragmentKind::Message:
-            if (language::kMessageNumbers.contains(number)) messages.insert(number);
-            break;
+            return &messages;
         default:
-            break;
+            return nullptr;
     }
 }
 
@@ -107,13 +111,17 @@ std::optional<std::string> checkReference(const Reference& reference, const Cata
         case language::ArgumentCheck::Empty:
             return label + "no number given";
         case language::ArgumentCheck::NotWholeNumber:
-            return label + "\"" + std::string(value) + "\" is not a number: " + withoutFullStop(info.takes);
+            return label + quoted(value) + " is not a number: " + withoutFullStop(info.takes);
         case language::ArgumentCheck::OutOfRange:
             if (reference.kind == ArgumentKind::Number)
-                return label + std::string(value) + " " + std::string(kBeyondSixteenBits);
-            return label + std::string(value) + " is out of range: " + withoutFullStop(info.takes);
+                return label + shown(value) + " " + std::string(kBeyondSixteenBits);
+            return label + shown(value) + " is out of range: " + withoutFullStop(info.takes);
     }
-    if (!number) return std::nullopt;  // a negative whole number, taken by its kind
+    if (!number) {
+        // A negative whole number, taken by its kind but not read so.
+        return label + "the compiler reads " + quoted(value) + " as " + std::string(value.substr(1)) +
+               ", for it reads no sign";
+    }
     if (namesThings(reference.kind)) {
         if (auto missing = missingThing(*number, catalogue)) return label + *missing;
     }
@@ -121,6 +129,66 @@ std::optional<std::string> checkReference(const Reference& reference, const Cata
         return label + "there is no message " + std::to_string(*number);
     }
     return std::nullopt;
+}
+
+namespace {
+
+/// The kinds of object that a token's argument may name, in the order in which the compiler looks for
+/// the one to put in place of a number that names none of them.
+struct ObjectType {
+    language::OperandTypes type;
+    FragmentKind kind;
+    const char* name;
+};
+
+constexpr ObjectType kObjectTypes[] = {
+    {.type = language::operand::Room, .kind = FragmentKind::Room, .name = "room"},
+    {.type = language::operand::Noun, .kind = FragmentKind::Noun, .name = "noun"},
+    {.type = language::operand::Creature, .kind = FragmentKind::Creature, .name = "creature"},
+};
+
+// A number in place of one that names no object of the game: the first of the kinds allowed that has one.
+StoredArgument firstObject(int value, language::OperandTypes types, const Catalogue& catalogue) {
+    std::string lacks = "there is nothing numbered " + std::to_string(value) + " of the kinds it takes";
+    for (const ObjectType& object : kObjectTypes) {
+        const std::set<long>& numbers = *catalogue.numbersOf(object.kind);
+        if ((types & object.type) == 0 || numbers.empty()) continue;
+        const long first = *numbers.begin();
+        return {.value = static_cast<int>(first),
+                .replaced = std::string("there is no ") + object.name + " " + std::to_string(value) +
+                            ", and the compiler puts the first " + object.name + ", " +
+                            std::to_string(first) + ", in its place"};
+    }
+    return {.value = 0, .replaced = lacks + ", and the compiler puts 0 in its place"};
+}
+
+}  // namespace
+
+StoredArgument storedArgument(const ReadNumber& number, language::OperandTypes types,
+                              const Catalogue& catalogue) {
+    using namespace language::operand;
+    const int value = number.stored;
+    if ((types & Number) != 0) return {.value = value};
+    if ((types & Message) != 0) {
+        if (!catalogue.messages.empty() && value >= 1 && value <= *catalogue.messages.rbegin())
+            return {.value = value};
+        return {.replaced = "there is no message " + std::to_string(value) +
+                            ", and the compiler puts 0 in its place"};
+    }
+    if ((types & Question) != 0) {
+        return {.replaced = "a classic game has no question " + std::to_string(value) +
+                            ", and the compiler puts 0 in its place"};
+    }
+    const bool place = (value == 0 && (types & Nothing) != 0) || (value == 1 && (types & Player) != 0) ||
+                       (value == 1000 && (types & Worn) != 0);
+    const bool object = std::ranges::any_of(kObjectTypes, [&](const ObjectType& type) {
+        const std::set<long>& numbers = *catalogue.numbersOf(type.kind);
+        return (types & type.type) != 0 && !numbers.empty() && value >= *numbers.begin() &&
+               value <= *numbers.rbegin();
+    });
+    const language::OperandTypes objects = Room | Noun | Creature | Nothing | Player | Worn;
+    if (place || object || (types & objects) == 0) return {.value = value};
+    return firstObject(value, types, catalogue);
 }
 
 }  // namespace gather

@@ -9,11 +9,14 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "compiler/compiler.hpp"
 #include "gather/file_set.hpp"
 #include "gather/game.hpp"
 #include "gather/game_directory.hpp"
@@ -40,6 +43,11 @@ writes there the four files that an AGT compiler reads:
 The lines of each file are copied byte for byte (code page 437) with CR LF line
 ends; the objects of a kind go in the order of their numbers, each followed by
 an empty line (the title excepted). When there is an error nothing is written.
+Beside them gather compiles the four files, as an AGT compiler does, byte for
+byte, into the game file that AGT interpreters play (gargoyle-free GAME.AGX):
+  GAME.AGX  the game, unless --no-agx; a token it cannot encode (one of the
+            later tokens that takes a text, say) is a warning, and then the
+            four source files are written without it
 
 Files read, their names compared without regard to case as DOS compares them:
   NUMBER.dta   rooms, 2-199           NUMBER.non   nouns, 200-299
@@ -47,33 +55,74 @@ Files read, their names compared without regard to case as DOS compares them:
   NUMBER.cmd   commands (any number: it only puts them in order)
   game.inf     the finisher's game information
   game.ttl     the title
-NUMBER should be made of digits (abc.non is a warning); 12.dta and 012.dta are
-two files for room 12, a warning too. Other files, and the four game files
-that gather writes, are left alone.
+NUMBER should be made of digits (abc.non is a warning); the compiler knows an
+object by the number of its first line (ROOM 12), so 12.dta and 012.dta that
+both hold ROOM 12 are an error. Other files, and the four game files that
+gather writes, are left alone.
 
-Errors and warnings are those of an AGT compiler. An error is what the
-compiler refuses, so that it makes no game, or a block left open, which the
-compiler would read on into the next object: a file without its END_ROOM,
-END_NOUN, END_CREATURE, END_MESSAGE, END_COMMAND or the END_ line of a
-description block; a first line that is not the object's keyword and number;
-a command without its COMMAND line; a token that is none of AGT's; NOT before
-an action, OR straight after OR or NOT or before an action, a NOT or OR with no
-condition after it; a range from high to low (RandomMessage 2 1); a command
-header that the compiler cannot read. A warning is what the compiler takes
-but the game will not do as written: a reference to a room, noun, creature,
-message or question that the game lacks (exits, SPECIAL, LIGHT, KEY, LOCATION,
-WEAPON, the arguments of tokens, STARTING_ROOM, RESURRECTION_ROOM); a number
-outside the classic ranges (those above, questions 1-25, flags 1-255, counters
-and variables 0-50) or outside -32768..32767, since AGT keeps numbers in 16
-bits; an argument missing or too many, or a word where a number belongs; more
-than 30 cells in a command, the classic compiler's limit; a token after
-WinGame, EndGame, QuitThisCMD, QuitAllCMDs or RedirectTo; OR first or after an
-action; NOT NOT; unknown keywords and stray lines; an object file with nothing
-in it; empty names, adjectives and one-line descriptions; no game.inf or
-game.ttl, a room without ROOM_DESCR, a
-noun or creature without its description, a PUSHABLE, PULLABLE, PLAYABLE or
-TURNABLE noun without its block. With --strict, warnings count as errors.
-Notes say what gather did for the compiler.
+Errors and warnings are those of an AGT compiler, and gather reads the files
+as it does: any line beginning with END_ closes a block, a line beginning
+with # is a directive even in a text, comments (! ; * >) are left out of
+keyword lines, and a number is read from its first digit, with no sign.
+An error is where the compiler refuses the game or misreads it, so
+that it makes no game or not the game written; nothing is then written:
+  - a block that its file leaves open (no END_ROOM, END_NOUN, END_CREATURE,
+    END_MESSAGE, END_COMMAND or END_ line of a description): the compiler
+    reads the next object into it; a first line that is not the object's
+    keyword and number; a command without its COMMAND line
+  - an exit or SPECIAL with no room number: the compiler takes the room's
+    own lines for the exit's message; a name, adjective or one-line
+    description beginning with END_, which closes the object there, or a name
+    or adjective beginning with a comment character, which it skips
+  - no digit where a number belongs (SIZE big; POINTS, LOCATION, KEY, LIGHT,
+    WEAPON, ROOM, MESSAGE, the game.inf lines, a description's number):
+    Expected label or number, found nothing; it names the question to answer
+    again; SCORE_OPTION above 8, STATUS_OPTION above 5
+  - a number declared twice (Duplicate ROOM/NOUN/CREATURE definition,
+    Duplicate description: also a description block given twice for one
+    object, and two rooms whose specials lead to one room, each with its
+    SPECIAL block); rooms not all below the nouns, nouns not all below the
+    creatures; a kind whose numbers span 1000; a number above 32767; room 0
+    or 1, MESSAGE 0, a noun or creature below 3 or from 32767 on
+  - ROOM_SYNONYMS beginning with no verb of the game; a [label] in a keyword
+    line that no #define gives; a bare #define; #include without a name;
+    #comment without #end_comment
+  - a token that the compiler does not know; NOT before an action, OR
+    straight after OR or NOT or before an action, a NOT or OR with no
+    condition after it; a range from high to low as the compiler stores its
+    ends, in 16 bits and with an end that the game lacks replaced (a room by
+    the first room, a message by 0: RandomMessage 1 150 without message 150);
+    a command header that the compiler cannot read; more than fifty verbs of
+    the game's own
+A warning is what the compiler takes but the game will not do as written:
+  - a reference to a room, noun, creature, message or question that the game
+    lacks (exits, SPECIAL, LIGHT, KEY, LOCATION, WEAPON, the arguments of
+    tokens, STARTING_ROOM, RESURRECTION_ROOM); a number outside the classic
+    ranges (those above, questions 1-25, flags 1-255, counters and variables
+    0-50) or outside -32768..32767, since AGT keeps numbers in 16 bits; a
+    number that the compiler reads otherwise ("-5" is 5, "1.5" is 1)
+  - an argument missing or too many, or a word where a number belongs; more
+    than 30 cells in a command, the classic compiler's limit; a token of later
+    AGT versions, which the classic compiler does not know; a token after
+    WinGame, EndGame, QuitThisCMD, QuitAllCMDs or RedirectTo; OR first or
+    after an action; NOT NOT
+  - an END_ line of another name (Nonstandard section end directive), which
+    closes its block there; a line beginning with # in a text, which is no
+    line of it; a directive that the compiler does not know; an #include,
+    whose file gather does not see; a label that a #define gives; a
+    description whose number names no object, which the compiler puts on the
+    kind's first object, where another stands
+  - unknown keywords and stray lines; an object file with nothing in it, or
+    with blank lines only; empty names, adjectives and one-line descriptions;
+    a file named for another number; no game.inf or game.ttl; a room without
+    ROOM_DESCR; a noun or creature without its description; a PUSHABLE,
+    PULLABLE, PLAYABLE or TURNABLE noun without its block, and a PUSH, PULL,
+    PLAY or TURN description without its flag, which the game never shows
+  - a line ending CR CR LF, a stray CR, a NUL or another control character
+    in a line; findings show them escaped (\x1b, \r), never as they are
+With --strict, warnings count as errors. Notes say what gather did for the
+compiler: the dummy verbs it declares, the READABLE lines it adds, the line
+ends of CR alone that it makes CR LF.
 
 Headers: gather reads each COMMAND line, and the command after RedirectTo, as
 the compiler does: [CREATURE ,] VERB [NOUN] [PREPOSITION] [NOUN]. The verb is
@@ -223,6 +272,50 @@ void reportMap(const MapPicture& picture, Report& report) {
     }
 }
 
+// Compiles the game files into GAME.AGX. What the compiler cannot encode is a warning at the line of the
+// object file that gave it, and then there is no GAME.AGX.
+std::optional<std::string> compileAgx(const GameFiles& files, std::vector<Finding>& findings) {
+    compiler::Compilation compiled = compiler::compileGame(
+        {.data = files.data, .commands = files.commands, .messages = files.messages, .title = files.title});
+    for (const compiler::Problem& problem : compiled.problems) {
+        const SourcePlace place = files.origin(problem.file, problem.line);
+        findings.push_back({.file = place.file,
+                            .line = place.line,
+                            .severity = Severity::Warning,
+                            .message = "no GAME.AGX is written: " + problem.message});
+    }
+    return std::move(compiled.agx);
+}
+
+/// The game of a directory's files as checked, with what the options ask for besides: the map and its
+/// notes, GAME.AGX and the warnings of its compiling.
+struct GatheredGame {
+    Gathering gathering;
+    std::optional<GameMap> map = {};
+    std::optional<std::string> agx = {};
+};
+
+GatheredGame gatherDirectoryGame(const GameDirectory& read, const Options& options) {
+    GatheredGame game{.gathering = gatherGame(read.files, read.names)};
+    Gathering& gathering = game.gathering;
+    gathering.findings.insert(gathering.findings.begin(), read.unread.begin(), read.unread.end());
+    if (!read.unread.empty()) gathering.files.reset();  // a game with a file left out is not the game
+    if (gathering.files && !options.noAgx) game.agx = compileAgx(*gathering.files, gathering.findings);
+    if (options.map) {
+        game.map = buildGameMap(gathering.fragments);
+        const auto notes = mapNotes(*game.map);
+        gathering.findings.insert(gathering.findings.end(), notes.begin(), notes.end());
+    }
+    return game;
+}
+
+void stageGameFiles(FileSet& files, const GameFiles& game, const std::optional<std::string>& agx) {
+    const std::string_view contents[] = {game.data, game.commands, game.messages, game.title};
+    for (std::size_t i = 0; i < kGameFileNames.size(); ++i)
+        files.stage(std::string(kGameFileNames[i]), contents[i]);
+    if (agx) files.stage(std::string(kAgxFileName), *agx);
+}
+
 int gatherDirectory(const Options& options, const RunSettings& settings, std::ostream& out) {
     const fs::path directory = options.directory.value_or(".");
     Report report(out, settings.program,
@@ -233,34 +326,29 @@ int gatherDirectory(const Options& options, const RunSettings& settings, std::os
         report.finding({.message = "cannot read the directory " + directory.string() + ": " + *read.failure});
         return kErrors;
     }
-    Gathering gathering = gatherGame(read.files);
-    gathering.findings.insert(gathering.findings.begin(), read.unread.begin(), read.unread.end());
-    if (!read.unread.empty()) gathering.files.reset();  // a game with a file left out is not the game
-    std::optional<GameMap> map;
-    if (options.map) {
-        map = buildGameMap(gathering.fragments);
-        const auto notes = mapNotes(*map);
-        gathering.findings.insert(gathering.findings.end(), notes.begin(), notes.end());
-    }
+    const GatheredGame game = gatherDirectoryGame(read, options);
+    const Gathering& gathering = game.gathering;
     for (const Finding& finding : gathering.findings) report.finding(finding);
 
     Outcome outcome = decideOutcome({.errors = gathering.count(Severity::Error),
                                      .warnings = gathering.count(Severity::Warning),
                                      .gameMade = gathering.files.has_value(),
+                                     .agx = game.agx.has_value(),
                                      .counts = gathering.counts},
                                     options);
-    FileSet files(directory);
-    if (outcome.gameFiles) {
-        const std::string_view contents[] = {gathering.files->data, gathering.files->commands,
-                                             gathering.files->messages, gathering.files->title};
-        for (std::size_t i = 0; i < kGameFileNames.size(); ++i) {
-            files.stage(std::string(kGameFileNames[i]), contents[i]);
-        }
+    if (outcome.gameFiles && !outcome.agx &&
+        std::ranges::find(read.names, kAgxFileName) != read.names.end()) {
+        report.finding(
+            {.file = std::string(kAgxFileName),
+             .severity = Severity::Note,
+             .message = "not written anew: this GAME.AGX is from before, not the game of these files"});
     }
+    FileSet files(directory);
+    if (outcome.gameFiles) stageGameFiles(files, *gathering.files, outcome.agx ? game.agx : std::nullopt);
     MapPicture picture;
-    if (map) picture = stageMap(files, *map, settings, report);
+    if (game.map) picture = stageMap(files, *game.map, settings, report);
     if (files.commit()) {
-        if (map) reportMap(picture, report);
+        if (game.map) reportMap(picture, report);
     } else {
         const WriteFailure& failure = *files.failure();
         report.finding({.file = failure.file, .message = "cannot write it: " + failure.reason});
@@ -268,6 +356,23 @@ int gatherDirectory(const Options& options, const RunSettings& settings, std::os
     }
     report.summary(outcome);
     return outcome.status;
+}
+
+// Shows what an AGX file holds, block by block.
+int dumpAgxFile(const std::string& file, const RunSettings& settings, std::ostream& out) {
+    Report report(out, settings.program, std::nullopt);
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in && !in.eof()) {
+        report.finding({.message = "cannot read " + file + ": " + std::strerror(errno)});
+        return kErrors;
+    }
+    if (const auto problem = compiler::whyNoAgxFile(bytes)) {
+        report.finding({.file = file, .message = "not an AGX game file: " + *problem});
+        return kErrors;
+    }
+    out << compiler::dumpAgx(bytes);
+    return kClean;
 }
 
 }  // namespace
@@ -289,6 +394,7 @@ int runGather(std::span<const std::string_view> arguments, std::ostream& out, st
         out << program << " " << GATHER_VERSION << '\n';
         return kClean;
     }
+    if (options->dumpAgx) return dumpAgxFile(*options->dumpAgx, settings, out);
     return gatherDirectory(*options, settings, out);
 }
 

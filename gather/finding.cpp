@@ -1,5 +1,7 @@
 #include "gather/finding.hpp"
 
+#include "gather/source_text.hpp"
+
 namespace gather {
 namespace {
 
@@ -42,7 +44,7 @@ std::string formatFinding(const Finding& finding, std::string_view program) {
     text += severityName(finding.severity);
     text += ": ";
     text += finding.message;
-    return withControlsEscaped(text);
+    return printable(text);
 }
 
 }  // namespace gather

@@ -20,8 +20,8 @@ struct Finding {
 };
 
 /// The finding as a compiler reports it: "12.dta:3: error: message", "abc.non: error: message" without a
-/// line, "gather: error: message" for the game as a whole (the program's name as it was started). A
-/// control character in it is shown escaped ("\x1b"), so that printing it cannot work the terminal.
+/// line, "gather: error: message" for the game as a whole (the program's name as it was started); with
+/// every byte that a terminal could take for a control escaped (see printable).
 std::string formatFinding(const Finding& finding, std::string_view program = "gather");
 
 }  // namespace gather

@@ -8,8 +8,9 @@
 namespace gather {
 
 Fragment readFragment(FragmentKind kind, std::string_view file, std::optional<long> number,
-                      std::string_view bytes) {
-    Fragment fragment{.kind = kind, .file = std::string(file), .number = number};
+                      std::string_view bytes, std::string_view numberText) {
+    Fragment fragment{
+        .kind = kind, .file = std::string(file), .number = number, .numberText = std::string(numberText)};
     switch (kind) {
         case FragmentKind::GameInfo:
             readGameInfo(fragment, bytes);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -37,6 +38,34 @@ struct BodyLine {
     std::string value = {};
 };
 
+/// A description block of an object file (or a message): the keyword that opens it and the number that
+/// the compiler reads after it, which says whose text it is.
+struct BlockUse {
+    int line = 0;
+    std::string opening = {};  ///< as the reader's table spells it: "ROOM_DESCR", "MESSAGE"
+    long number = 0;
+};
+
+/// A label in a keyword line, "[12]" in "WEST [12]": its line and the text between the brackets.
+struct Label {
+    int line = 0;
+    std::string name = {};
+};
+
+/// An #include line: its line and the name of the file that the compiler would read there.
+struct Include {
+    int line = 0;
+    std::string name = {};
+};
+
+/// A token whose two arguments are the ends of a range, as written; the game decides what the compiler
+/// stores for them.
+struct RangeUse {
+    int line = 0;
+    std::string token = {};  ///< as the compiler's table spells it
+    std::array<std::string, 2> ends = {};
+};
+
 /// The header of a command: its line and the text after "COMMAND" (or after RedirectTo), a verb and the
 /// words that name its objects.
 struct CommandHeader {
@@ -48,8 +77,13 @@ struct CommandHeader {
 /// against the rest of the game.
 struct Fragment {
     FragmentKind kind = FragmentKind::Room;
-    std::string file = {};                ///< its name in the directory
-    std::optional<long> number = {};      ///< the object's number from the file name, when made of digits
+    std::string file = {};            ///< its name in the directory
+    std::optional<long> number = {};  ///< the object's number from the file name, when made of digits
+    std::string numberText = {};      ///< the number of the file's name as written: "12", "012"
+    /// The number that the file's first line declares, as the compiler reads it: the object's number in
+    /// the game. Nothing when the line declares none.
+    std::optional<long> declared = {};
+    int declaredAt = 0;                   ///< the line that declares it
     std::vector<std::string> lines = {};  ///< without their line ends
     std::vector<Finding> findings = {};
     std::vector<Reference> references = {};
@@ -59,14 +93,20 @@ struct Fragment {
     std::vector<std::string> adjectives = {};
     std::optional<CommandHeader> header = {};
     std::vector<CommandHeader> redirects = {};  ///< the commands after a command's RedirectTo tokens
+    std::vector<BlockUse> blocks = {};
+    std::vector<Label> labels = {};
+    std::vector<std::string> defines = {};  ///< the names that its #define lines define
+    std::vector<Include> includes = {};
+    std::vector<RangeUse> ranges = {};
     /// The line (a noun's END_NOUN) before which GAME.DAT gets a READABLE line that the file lacks; 0 for
     /// none.
     int readableBefore = 0;
 };
 
 /// Reads one object file of the given kind from its bytes. Never fails: whatever is wrong in the bytes is
-/// a finding of the fragment. `number` is the number of the file's name, if it has one.
+/// a finding of the fragment. `number` is the number of the file's name, if it has one, and
+/// `numberText` that number as the name writes it.
 Fragment readFragment(FragmentKind kind, std::string_view file, std::optional<long> number,
-                      std::string_view bytes);
+                      std::string_view bytes, std::string_view numberText = {});
 
 }  // namespace gather

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "gather/catalogue.hpp"
+#include "gather/game_checks.hpp"
 #include "gather/source_text.hpp"
 #include "language/header_grammar.hpp"
 #include "language/object_numbers.hpp"
@@ -94,20 +95,17 @@ bool inGameOrder(const Fragment& a, const Fragment& b) {
 }
 
 bool sameObject(const Fragment& a, const Fragment& b) {
-    if (a.kind != b.kind) return false;
-    if (a.kind == FragmentKind::GameInfo || a.kind == FragmentKind::Title) return true;
-    return a.number && a.number == b.number;
+    return a.kind == b.kind;
 }
 
 std::string objectOf(const Fragment& fragment) {
-    if (fragment.kind == FragmentKind::GameInfo) return "the game information";
-    if (fragment.kind == FragmentKind::Title) return "the title";
-    return std::string(numberedKind(fragment.kind).object) + " " +
-           std::to_string(fragment.number.value_or(0));
+    return fragment.kind == FragmentKind::GameInfo ? "the game information" : "the title";
 }
 
+// A second game.inf or game.ttl (the numbered objects declared twice are the compiler's to refuse).
 void reportDuplicates(std::vector<Fragment>& fragments) {
     for (std::size_t i = 1; i < fragments.size(); ++i) {
+        if (fragments[i].kind != FragmentKind::GameInfo && fragments[i].kind != FragmentKind::Title) continue;
         std::size_t first = i - 1;
         while (first > 0 && sameObject(fragments[first - 1], fragments[i])) --first;
         if (!sameObject(fragments[first], fragments[i])) continue;
@@ -197,9 +195,14 @@ void reportMissingFiles(const std::vector<Fragment>& fragments, std::vector<Find
              .severity = Severity::Warning,
              .message = "no such file: the game has no title screen (t in the designer's menu)"});
     }
-    if (!has(FragmentKind::Room)) {
+    const bool objects = std::ranges::any_of(fragments, [](const Fragment& fragment) {
+        return fragment.kind != FragmentKind::GameInfo && fragment.kind != FragmentKind::Title;
+    });
+    if (!objects) {
         findings.push_back(
             errorIn("", 0, "there is no room file (NUMBER.dta) here: a game needs at least one room"));
+    } else if (!has(FragmentKind::Room)) {
+        findings.push_back(warningIn("", 0, "there is no room file (NUMBER.dta) here: the game has no room"));
     }
 }
 
@@ -299,7 +302,7 @@ std::vector<Fragment> readFragments(std::span<const SourceFile> files) {
         if (name->kind != FragmentKind::GameInfo && name->kind != FragmentKind::Title) {
             number = numberOfName(file.name, *name, nameFindings);
         }
-        Fragment fragment = readFragment(name->kind, file.name, number, file.bytes);
+        Fragment fragment = readFragment(name->kind, file.name, number, file.bytes, name->numberText);
         fragment.findings.insert(fragment.findings.begin(), nameFindings.begin(), nameFindings.end());
         fragments.push_back(std::move(fragment));
     }
@@ -343,7 +346,8 @@ int Gathering::count(Severity severity) const {
     return static_cast<int>(std::ranges::count(findings, severity, &Finding::severity));
 }
 
-Gathering gatherGame(std::span<const SourceFile> files) {
+Gathering gatherGame(std::span<const SourceFile> files,
+                     const std::optional<std::vector<std::string>>& directoryNames) {
     Gathering gathering;
     std::vector<Fragment> fragments = readFragments(files);
     reportDuplicates(fragments);
@@ -359,6 +363,12 @@ Gathering gatherGame(std::span<const SourceFile> files) {
     for (Fragment& fragment : fragments) {
         if (fragment.kind == FragmentKind::Command) headers.check(fragment);
     }
+    checkObjectNumbers(fragments);
+    checkDescriptions(fragments, catalogue);
+    checkRoomSynonyms(fragments, gathering.ownVerbs);
+    checkLabels(fragments);
+    checkIncludes(fragments, directoryNames);
+    checkRanges(fragments, catalogue);
 
     reportMissingFiles(fragments, gathering.findings);
     for (Fragment& fragment : fragments) {

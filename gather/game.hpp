@@ -30,6 +30,9 @@ struct FileName {
 /// gather itself writes.
 std::optional<FileName> classifyFileName(std::string_view name);
 
+/// The game file that AGT's interpreters play, which gather compiles from the four source files.
+inline constexpr std::string_view kAgxFileName = "GAME.AGX";
+
 /// The game files' names, in the order of GameFiles.
 inline constexpr std::array<std::string_view, 4> kGameFileNames = {"GAME.DAT", "GAME.CMD", "GAME.MSG",
                                                                    "GAME.TTL"};
@@ -87,7 +90,10 @@ struct Gathering {
 };
 
 /// Reads and checks every object file among `files` (the others are left alone) and puts the game
-/// files together. Works on bytes only: nothing is read from or written to the disk.
-Gathering gatherGame(std::span<const SourceFile> files);
+/// files together. Works on bytes only: nothing is read from or written to the disk. `directoryNames`,
+/// when known, are the names of every file in the game's directory, which decide whether a file that
+/// an #include names is there.
+Gathering gatherGame(std::span<const SourceFile> files,
+                     const std::optional<std::vector<std::string>>& directoryNames = std::nullopt);
 
 }  // namespace gather

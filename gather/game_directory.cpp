@@ -76,6 +76,7 @@ GameDirectory readGameDirectory(const fs::path& directory) {
     }
     for (const fs::directory_entry& entry : entries) {
         const std::string name = entry.path().filename().string();
+        read.names.push_back(name);
         if (!classifyFileName(name)) continue;
         auto problem = notAFile(entry.path());
         std::string bytes;

@@ -12,9 +12,10 @@ namespace gather {
 
 /// The object files of a game's directory as read from the disk.
 struct GameDirectory {
-    std::vector<SourceFile> files = {};  ///< every object file that could be read, with its bytes
-    std::vector<Finding> unread = {};    ///< an error for each object file that could not be
-    std::optional<std::string> failure;  ///< why the directory itself could not be read
+    std::vector<std::string> names = {};  ///< every name in the directory, object file or not
+    std::vector<SourceFile> files = {};   ///< every object file that could be read, with its bytes
+    std::vector<Finding> unread = {};     ///< an error for each object file that could not be
+    std::optional<std::string> failure;   ///< why the directory itself could not be read
 };
 
 /// Reads every file of the directory whose name makes it an object file (see classifyFileName). A name

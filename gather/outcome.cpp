@@ -30,8 +30,10 @@ Outcome decideOutcome(const Judgement& judgement, const Options& options) {
         return outcome;
     }
     outcome.gameFiles = true;
-    outcome.result =
-        "wrote GAME.DAT, GAME.CMD, GAME.MSG and GAME.TTL (" + objectsGathered(judgement.counts) + ")";
+    outcome.agx = judgement.agx;
+    outcome.result = std::string(outcome.agx ? "wrote GAME.DAT, GAME.CMD, GAME.MSG, GAME.TTL and GAME.AGX ("
+                                             : "wrote GAME.DAT, GAME.CMD, GAME.MSG and GAME.TTL (") +
+                     objectsGathered(judgement.counts) + ")";
     return outcome;
 }
 

@@ -18,6 +18,7 @@ struct Judgement {
     int errors = 0;
     int warnings = 0;       ///< the game's own, which --strict counts
     bool gameMade = false;  ///< the game files were put together: every object file read, no error
+    bool agx = false;       ///< GAME.AGX was compiled from them
     GatheredCounts counts = {};
 };
 
@@ -26,6 +27,7 @@ struct Judgement {
 struct Outcome {
     int status = kClean;
     bool gameFiles = false;  ///< GAME.DAT, GAME.CMD, GAME.MSG and GAME.TTL
+    bool agx = false;        ///< GAME.AGX beside them
     bool map = false;        ///< map.dot, and map.svg when dot draws it
     std::string result = {};
 };

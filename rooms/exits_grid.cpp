@@ -1,5 +1,6 @@
 #include "rooms/exits_grid.hpp"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -139,6 +140,9 @@ constexpr std::string_view kDirectionsFinishedLines[] = {
 constexpr std::string_view kAlreadySetLines[] = {
     "", "You have already set this direction.", "", "You cannot have one direction going to two rooms.", "",
     "Press a key to continue."};
+constexpr std::string_view kNoRoomNumberLines[] = {
+    "", "There is no room number in that answer.", "Nothing is written: press the key again",
+    "to give the room's number.", "", "Press a key to continue."};
 // clang-format on
 
 constexpr Notice kNoMoreChanges{
@@ -154,6 +158,7 @@ constexpr Notice kNoMoreSpecials{
 // Its lines start in the panel's own top-left cell.
 constexpr Notice kDirectionsFinished{.panel = kNoticePanel, .lines = kDirectionsFinishedLines};
 constexpr Notice kAlreadySet{.panel = kNoticePanel, .textArea = kNoticeArea, .lines = kAlreadySetLines};
+constexpr Notice kNoRoomNumber{.panel = kNoticePanel, .textArea = kNoticeArea, .lines = kNoRoomNumberLines};
 
 // The rules that a key is put to, in their order.
 
@@ -174,7 +179,7 @@ constexpr Condition noneOf(Flags... flags) {
     return {.test = Condition::Test::NoneOf, .flags = anyOf(flags...).flags};
 }
 
-enum class Action : std::uint8_t { ShowNotice, WriteMarker, AskQuestion, MakeSpecial };
+enum class Action : std::uint8_t { ShowNotice, WriteMarker, AskQuestion, AskExit, MakeSpecial };
 
 constexpr auto kFinished = RoomFlag::DirectionsFinished;
 constexpr auto kSpecial = RoomFlag::SpecialMade;
@@ -227,7 +232,7 @@ constexpr GridRule askDirection(const DirectionRow& row) {
     const RoomFlag written = writtenFlag(row.direction);
     return {.key = row.key,
             .when = noneOf(written, kFinished),
-            .does = Action::AskQuestion,
+            .does = Action::AskExit,
             .question = &row.question,
             .sets = written,
             .consumesKey = true};
@@ -281,11 +286,36 @@ bool holds(const RoomEditorState& state, const Condition& condition) {
     return condition.test == Condition::Test::AnyOf ? anySet : !anySet;
 }
 
+// An answer without a digit names no room: the compiler would take the lines after its exit for the
+// exit's message, and the room would lose its description and its other exits.
+bool namesARoom(const kit::Answer& answer) {
+    return std::ranges::any_of(answer, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// Asks an exit's room and writes its line; false, with a notice and nothing written, for an answer
+/// that names no room.
+bool askExit(const Grid& grid, const LineQuestion& question) {
+    grid.ui.drawScreen(grid.scheme, kQuestionPanel, kQuestionArea);
+    const kit::Answer room = grid.ui.askAnswer(question.prompt, question.framing);
+    if (!namesARoom(room)) {
+        grid.ui.showNotice(grid.scheme, kNoRoomNumber);
+        return false;
+    }
+    grid.ui.writeKeywordLine(grid.roomFile, question.keyword, room);
+    return true;
+}
+
 void makeSpecial(const Grid& grid) {
     kit::Kit& ui = grid.ui;
     ui.drawScreen(grid.scheme, kSpecialPanel, kSpecialArea);
     grid.state.set(RoomFlag::SpecialMade);
     grid.state.specialTarget = ui.askNumber(kSpecialTargetQuestion, kDotPrompt);
+    if (!namesARoom(grid.state.specialTarget)) {
+        // As if p had not been pressed: no special, and p makes one again.
+        grid.state.flags.reset(bitOf(RoomFlag::SpecialMade));
+        grid.state.specialTarget.clear();
+        return ui.showNotice(grid.scheme, kNoRoomNumber);
+    }
     ui.writeKeywordLine(grid.roomFile, "SPECIAL ", grid.state.specialTarget);
 
     if (ui.askKeyAnswer(kMagicWordQuestion) == 'y') {
@@ -311,6 +341,9 @@ void carryOut(const Grid& grid, const GridRule& rule) {
         case Action::AskQuestion:
             grid.ui.drawScreen(grid.scheme, kQuestionPanel, kQuestionArea);
             grid.ui.ask(grid.roomFile, *rule.question);
+            break;
+        case Action::AskExit:
+            if (!askExit(grid, *rule.question)) return;  // the direction stays unwritten
             break;
         case Action::MakeSpecial:
             makeSpecial(grid);

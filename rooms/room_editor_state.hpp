@@ -24,7 +24,8 @@ enum class Direction : std::uint8_t {
     West,
 };
 
-/// The eighteen flags of one run of the room editor: each is set once and stays set.
+/// The eighteen flags of one run of the room editor: each is set once and stays set, but SpecialMade,
+/// which the grid takes back when the special's room is no number.
 enum class RoomFlag : std::uint8_t {
     /// The finish question has been answered y: "END_ROOM" has been written.
     DirectionsFinished,

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <utility>
 
 #include "tests/e2e/terminal_checks.hpp"
 #include "tests/support/temp_directory.hpp"
@@ -211,6 +212,37 @@ TEST_F(DesignerEndToEnd, ColourMenuAndTheDirectoryToolsMakeAndChangeTo) {
     ASSERT_TRUE(ends(designer, status));
     EXPECT_TRUE(status.exitedWith(0)) << status;
     expectTerminalGivenBack();
+}
+
+// An exit answered with an empty line would make a room that the compiler misreads: the grid writes
+// nothing, says so, and asks the direction again when its key is pressed again.
+TEST_F(DesignerEndToEnd, AnExitAnsweredWithoutARoomNumberIsWrittenOnlyWhenAskedAgain) {
+    ASSERT_NO_FATAL_FAILURE(startUp(Scheme::Colour));
+    constexpr const char* kGrid = "P: Enter a special for this room.";
+    constexpr const char* kNorth = "Which room does this path go to.";
+    const std::pair<const char*, const char*> steps[] = {
+        {"[E]xit to DOS.", "r"},
+        {"Please enter the room number (2-199).", "2\r"},
+        {"Now enter the name of the room.", "Hall\r"},
+        {"Directions.", "d"},
+        {kGrid, "n"},
+        {kNorth, "\r"},
+        {"There is no room number in that answer.", " "},
+        {kGrid, "n"},
+        {kNorth, "3\r"},
+        {kGrid, "q"},
+        {"Have you finished with all directional commands.", "y"},
+        {"Directions.", "q"},
+        {"[E]xit to DOS.", "e"},
+    };
+    for (const auto& [awaited, keys] : steps) {
+        ASSERT_TRUE(shows(designer, awaited));
+        designer.send(keys);
+    }
+    ExitStatus status;
+    ASSERT_TRUE(ends(designer, status));
+    EXPECT_TRUE(status.exitedWith(0)) << status;
+    EXPECT_EQ(readFile(directory.path() / "2.dta"), "ROOM 2\r\nHall\r\nNORTH 3\r\nEND_ROOM\r\n\r\n");
 }
 
 TEST_F(DesignerEndToEnd, CtrlCAtTheMainMenuEndsWith255AndLeavesCaretC) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "compiler/compiler.hpp"
 #include "gather/game_map.hpp"
 #include "gather/map_dot.hpp"
 #include "tests/gather/clean_game.hpp"
@@ -55,7 +56,7 @@ std::vector<std::string> namesIn(const fs::path& directory) {
 }
 
 std::vector<std::string> withGameFiles(std::vector<std::string> names) {
-    names.insert(names.end(), {"GAME.CMD", "GAME.DAT", "GAME.MSG", "GAME.TTL"});
+    names.insert(names.end(), {"GAME.AGX", "GAME.CMD", "GAME.DAT", "GAME.MSG", "GAME.TTL"});
     std::ranges::sort(names);
     return names;
 }
@@ -84,8 +85,8 @@ TEST_F(GatherProgram, WritesTheFourGameFilesAndReadsNoneOfThemBackOnTheNextRun) 
     writeGame(".", gather_testing::cleanGame());
     const std::string expectedReport =
         std::string(kRubNote) +
-        "gather: 0 errors, 0 warnings, 1 note: wrote GAME.DAT, GAME.CMD, GAME.MSG and GAME.TTL (" + kCounts +
-        ")\n";
+        "gather: 0 errors, 0 warnings, 1 note: wrote GAME.DAT, GAME.CMD, GAME.MSG, GAME.TTL and GAME.AGX (" +
+        kCounts + ")\n";
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE(run);
         const Outcome result = gather();
@@ -119,8 +120,9 @@ TEST_F(GatherProgram, ErrorsWriteNothingAndLeaveTheGameFilesOfAnEarlierRun) {
     const Outcome result = gather();
     EXPECT_EQ(result.status, gather::kErrors);
     EXPECT_EQ(result.out,
-              "3.dta:3: error: the room is not closed with END_ROOM: the file ends first\n3.dta:3: warning: "
-              "NORTH: there is no room 4\n" +
+              "3.dta:3: error: the room is not closed with END_ROOM: the file ends first, so the compiler "
+              "reads the next object of GAME.DAT into this one, up to a line beginning with END_\n"
+              "3.dta:3: warning: NORTH: there is no room 4\n" +
                   std::string(kRubNote) + "gather: 1 error, 1 warning, 1 note: nothing written\n");
     EXPECT_EQ(readFile("GAME.DAT"), "from an earlier run");
     EXPECT_FALSE(fs::exists("GAME.CMD"));
@@ -142,14 +144,15 @@ TEST_F(GatherProgram, StrictCountsWarningsAsErrors) {
          {"--strict"},
          false,
          gather::kClean,
-         "0 errors, 0 warnings, 1 note: wrote GAME.DAT, GAME.CMD, GAME.MSG and GAME.TTL (" +
+         "0 errors, 0 warnings, 1 note: wrote GAME.DAT, GAME.CMD, GAME.MSG, GAME.TTL and GAME.AGX (" +
              std::string(kCounts) + ")",
          true},
         {"a warning",
          {},
          true,
          gather::kClean,
-         "0 errors, 1 warning, 1 note: wrote GAME.DAT, GAME.CMD, GAME.MSG and GAME.TTL (" + kWithShed + ")",
+         "0 errors, 1 warning, 1 note: wrote GAME.DAT, GAME.CMD, GAME.MSG, GAME.TTL and GAME.AGX (" +
+             kWithShed + ")",
          true},
         {"a warning, strict",
          {"--strict"},
@@ -261,13 +264,13 @@ TEST_F(GatherProgram, HelpAndVersionWriteNothingButTheirText) {
     writeGame(".", gather_testing::cleanGame());
     const Outcome help = gather({"--help"});
     EXPECT_EQ(help.status, gather::kClean);
-    EXPECT_TRUE(
-        help.out.starts_with("Usage: gather [--check] [--strict] [--map]\n              [-C DIRECTORY | "
-                             "--directory=DIRECTORY]\n"));
+    EXPECT_TRUE(help.out.starts_with(
+        "Usage: gather [--check] [--strict] [--map] [--no-agx]\n              [-C DIRECTORY | "
+        "--directory=DIRECTORY]\n       gather --dump-agx=FILE | --help | --version\n"));
     for (const auto* topic :
          {"GAME.DAT", "cNUMBER.chr", "012.dta", "DUMMY_VERB1", "--check", "Exit status", "--map", "map.dot",
           "dot -Tsvg map.dot -o map.svg", "one-way", "--strict", "warnings count as errors",
-          "compiler refuses", "READABLE", "\"in to\" reads as into"}) {
+          "compiler refuses", "READABLE", "\"in to\" reads as into", "GAME.AGX", "--no-agx", "--dump-agx"}) {
         EXPECT_NE(help.out.find(topic), std::string::npos) << topic;
     }
     const Outcome version = gather({"--version"});
@@ -284,9 +287,9 @@ TEST_F(GatherProgram, UsageAndVersionNameTheProgramAsItWasStarted) {
     const gather::RunSettings installed{.searchPath = "", .program = "agt-gather"};
     EXPECT_EQ(gather::runGather(help, out, err, installed), gather::kClean);
     EXPECT_TRUE(
-        out.str().starts_with("Usage: agt-gather [--check] [--strict] [--map]\n"
+        out.str().starts_with("Usage: agt-gather [--check] [--strict] [--map] [--no-agx]\n"
                               "                  [-C DIRECTORY | --directory=DIRECTORY]\n"
-                              "       agt-gather --help | --version\n\n"))
+                              "       agt-gather --dump-agx=FILE | --help | --version\n\n"))
         << out.str();
     out.str("");
     const std::vector<std::string_view> version = {"--version"};
@@ -348,7 +351,8 @@ TEST_F(GatherMap, WithoutDotOnThePathItSaysHowToDrawThePicture) {
          "my game",
          "my game/" + std::string(kRubNote) + "gather: wrote my game/map.dot" + advice +
              "  dot -Tsvg 'my game/map.dot' -o 'my game/map.svg'\n" +
-             "gather: 0 errors, 0 warnings, 1 note: wrote GAME.DAT, GAME.CMD, GAME.MSG and GAME.TTL (" +
+             "gather: 0 errors, 0 warnings, 1 note: wrote GAME.DAT, GAME.CMD, GAME.MSG, GAME.TTL and "
+             "GAME.AGX (" +
              kCounts + ")\n"},
     };
     const std::string noDot = tools();
@@ -430,7 +434,8 @@ TEST_F(GatherMap, IsDrawnWhateverTheErrorsAndOnlyItNotesOneWayExitsAndRoomsOutOf
         "5.dta:1: note: room 5 cannot be reached from the starting room 2 through exits and specials\n";
     const std::string findings =
         "3.dta:5: warning: DOWN: there is no room 12\n" + std::string(kRubNote) +
-        "3.cmd:3: error: the command is not closed with END_COMMAND: the file ends first\n";
+        "3.cmd:3: error: the command is not closed with END_COMMAND: the file ends first, so the compiler "
+        "reads the next object of GAME.CMD into this one, up to a line beginning with END_\n";
 
     Outcome result = gather({}, tools());
     EXPECT_EQ(result.status, gather::kErrors);
@@ -493,6 +498,65 @@ TEST_F(GatherMap, GraphvizReadsTheMapAndDrawsItsPicture) {
     const Outcome hostile = gather({"--map", "--check", "-C", "hostile"});
     EXPECT_NE(hostile.out.find("\ngather: wrote hostile/map.dot and hostile/map.svg\n"), std::string::npos)
         << hostile.out;
+}
+
+// GAME.AGX, the game that AGT's interpreters play, compiled from the four files beside it.
+TEST_F(GatherProgram, WritesGameAgxCompiledFromTheGameFilesUnlessNoAgx) {
+    writeGame(".", gather_testing::cleanGame());
+    ASSERT_EQ(gather().status, gather::kClean);
+    const auto compiled = compiler::compileGame({.data = readFile("GAME.DAT"),
+                                                 .commands = readFile("GAME.CMD"),
+                                                 .messages = readFile("GAME.MSG"),
+                                                 .title = readFile("GAME.TTL")});
+    ASSERT_TRUE(compiled.agx);
+    EXPECT_EQ(readFile("GAME.AGX"), *compiled.agx);
+
+    // The dump reads it back, block by block; bytes that are no AGX file are an error.
+    const Outcome dump = gather({"--dump-agx", "GAME.AGX"});
+    EXPECT_EQ(dump.status, gather::kClean);
+    EXPECT_EQ(dump.out, compiler::dumpAgx(*compiled.agx));
+    const Outcome notAgx = gather({"--dump-agx=GAME.DAT"});
+    EXPECT_EQ(notAgx.status, gather::kErrors);
+    EXPECT_TRUE(notAgx.out.starts_with("GAME.DAT: error: not an AGX game file: ")) << notAgx.out;
+    EXPECT_EQ(gather({"--dump-agx", "nowhere.agx"}).out,
+              "gather: error: cannot read nowhere.agx: No such file or directory\n");
+
+    // --no-agx leaves it out, and says that the one there is from before.
+    auto files = gather_testing::cleanGame();
+    files.push_back({.name = "3.dta",
+                     .bytes = "ROOM 3\r\nShed\r\nEND_ROOM\r\n\r\nROOM_DESCR 3\r\nA shed.\r\n"
+                              "END_ROOM_DESCR\r\n"});
+    writeGame(".", files);
+    const Outcome without = gather({"--no-agx"});
+    EXPECT_EQ(without.status, gather::kClean);
+    EXPECT_NE(without.out.find("GAME.AGX: note: not written anew: this GAME.AGX is from before, not the game "
+                               "of these files\n"),
+              std::string::npos)
+        << without.out;
+    EXPECT_TRUE(
+        without.out.ends_with("wrote GAME.DAT, GAME.CMD, GAME.MSG and GAME.TTL (3 rooms, 1 noun, 1 creature, "
+                              "1 message, 2 commands)\n"))
+        << without.out;
+    EXPECT_EQ(readFile("GAME.AGX"), *compiled.agx);
+    EXPECT_NE(readFile("GAME.DAT").find("ROOM 3\r\n"), std::string::npos);
+}
+
+TEST_F(GatherProgram, ATokenTheCompilerCannotEncodeIsAWarningAtItsLineAndLeavesOutGameAgx) {
+    auto files = gather_testing::cleanGame();
+    files.push_back({.name = "12.cmd",
+                     .bytes = "\r\nCOMMAND rub lamp\r\nAtlocation 10\r\nCompareStrings 1 2\r\n"
+                              "donewithturn\r\nEND_COMMAND\r\n"});
+    writeGame(".", files);
+    const Outcome result = gather();
+    EXPECT_EQ(result.status, gather::kClean);
+    EXPECT_NE(result.out.find("\n12.cmd:4: warning: no GAME.AGX is written: "), std::string::npos)
+        << result.out;
+    EXPECT_TRUE(
+        result.out.ends_with("wrote GAME.DAT, GAME.CMD, GAME.MSG and GAME.TTL (2 rooms, 1 noun, 1 "
+                             "creature, 1 message, 3 commands)\n"))
+        << result.out;
+    EXPECT_FALSE(fs::exists("GAME.AGX"));
+    EXPECT_EQ(gather({"--strict"}).status, gather::kErrors);
 }
 
 }  // namespace

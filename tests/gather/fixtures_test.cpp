@@ -26,6 +26,15 @@ Finding warning(const char* file, int line, const char* message) {
     return {.file = file, .line = line, .severity = Severity::Warning, .message = message};
 }
 
+// A block that its file leaves open, and what the compiler then reads into it.
+Finding unclosed(const char* file, int line, const std::string& what, const char* gameFile) {
+    return {.file = file,
+            .line = line,
+            .severity = Severity::Error,
+            .message = what + ": the file ends first, so the compiler reads the next object of " + gameFile +
+                       " into this one, up to a line beginning with END_"};
+}
+
 /// The clean game with files replaced or added, and others taken away.
 std::vector<SourceFile> changedGame(const std::vector<SourceFile>& changed,
                                     const std::vector<std::string>& removed) {
@@ -70,17 +79,17 @@ const std::vector<Case>& cases() {
               {"10.cmd", "\r\nCOMMAND look at the ugly troll\r\nAtlocation 10\r\nNOT IsLocated 300 1\r\n"}},
          .expected =
              {
-                 error("10.dta", 3, "the room is not closed with END_ROOM: the file ends first"),
-                 error("200.non", 20, "NOUN_DESCR is not closed with END_NOUN_DESCR: the file ends first"),
-                 error("201.non", 5, "the noun is not closed with END_NOUN: the file ends first"),
-                 error("c300.chr", 8,
-                       "CREATURE_DESCR is not closed with END_CREATURE_DESCR: the file ends first"),
+                 unclosed("10.dta", 3, "the room is not closed with END_ROOM", "GAME.DAT"),
+                 unclosed("200.non", 20, "NOUN_DESCR is not closed with END_NOUN_DESCR", "GAME.DAT"),
+                 unclosed("201.non", 5, "the noun is not closed with END_NOUN", "GAME.DAT"),
+                 unclosed("c300.chr", 8, "CREATURE_DESCR is not closed with END_CREATURE_DESCR", "GAME.DAT"),
                  warning("c301.chr", 7, "the creature has no CREATURE_DESCR block: the file ends first"),
-                 error("1.mes", 2, "the message is not closed with END_MESSAGE: the file ends first"),
+                 unclosed("1.mes", 2, "the message is not closed with END_MESSAGE", "GAME.MSG"),
                  rubNote(),
-                 error("10.cmd", 4, "the command is not closed with END_COMMAND: the file ends first"),
+                 unclosed("10.cmd", 4, "the command is not closed with END_COMMAND", "GAME.CMD"),
              }},
-        {.what = "numbers outside their ranges, names not made of digits, two files for one object",
+        {.what = "numbers outside their ranges, names not made of digits, two files for one object, the "
+                 "numbers that the first lines declare",
          .changed =
              {{"002.dta",
                "ROOM 002\r\nHall again\r\nEND_ROOM\r\n\r\n\r\nROOM_DESCR 002\r\nx\r\nEND_ROOM_DESCR\r\n"},
@@ -100,19 +109,27 @@ const std::vector<Case>& cases() {
               {"notes.txt", "not a file of the game"}},
          .expected =
              {
-                 warning("2.dta", 0, "a second file for room 2, beside 002.dta"),
+                 error("2.dta", 1, "Duplicate ROOM definition: ROOM 2 is declared in 002.dta too"),
+                 error("2.dta", 8,
+                       "Duplicate description: ROOM_DESCR 2, and 002.dta:6 gives ROOM_DESCR 2 too"),
                  warning("11.dta", 1, "the file is named for room 11 but holds ROOM 13"),
+                 warning("11.dta", 6, "ROOM_DESCR should carry the number of this room, 13, not \"11\""),
                  warning("12.DTA", 1,
                          "the room has no ROOM_DESCR: the game shows nothing when the player comes in"),
                  warning("250.dta", 0, "room number 250 is outside 2-199"),
+                 error("200.non", 1,
+                       "All room numbers must be smaller than all noun numbers: NOUN 200 is not above "
+                       "ROOM 250 of 250.dta"),
                  warning("abc.non", 0, "the noun number \"abc\" is not made of digits"),
-                 error("abc.non", 1, "the first line should be NOUN and the noun's number, not \"NOUN abc\""),
+                 error("abc.non", 1, "Expected label or number, found nothing: NOUN has no number"),
+                 error("abc.non", 7, "Expected label or number, found nothing: NOUN_DESCR has no number"),
                  warning("301.chr", 0, "a creature's file is named c and the creature's number, as c301.chr"),
                  warning("0.mes", 0, "message number 0 is outside 1-250"),
+                 error("0.mes", 1, "MESSAGE 0: message numbers start at 1"),
                  rubNote(),
                  warning("x.cmd", 0, "the command number \"x\" is not made of digits"),
              }},
-        {.what = "references to objects that the game lacks",
+        {.what = "references to objects that the game lacks, and what the compiler puts in their place",
          .changed = {{"game.inf",
                       "\r\nSTARTING_ROOM 1\r\n\r\nMAXIMUM_SCORE 250\r\n\r\nRESURRECTION_ROOM 50\r\n\r\n"
                       "MAX_LIVES 3\r\n\r\n\r\n"},
@@ -141,10 +158,17 @@ const std::vector<Case>& cases() {
                  warning("2.dta", 7, "SPECIAL: there is no room 98"),
                  warning("2.dta", 8, "KEY: there is no noun 201"),
                  warning("2.dta", 18, "SPECIAL: there is no room 97"),
+                 // Room 97 is no room: the compiler puts the text on the first room, 2.
+                 warning("10.dta", 20,
+                         "Duplicate description: SPECIAL 2, and 2.dta:18 gives SPECIAL 97 (the compiler "
+                         "puts its text on the first room, 2) too: a SPECIAL block carries the room that "
+                         "the special leads to, and two rooms' specials lead to room 2; one of the two "
+                         "texts is lost, or the compiler refuses the game"),
                  warning("200.non", 9, "KEY: there is no noun 205"),
                  warning("c300.chr", 5, "LOCATION: there is no room 55"),
-                 warning("c300.chr", 6,
-                         "WEAPON: \"abc\" is not a number: NOUN# takes a noun number from 200 to 299"),
+                 error("c300.chr", 6,
+                       "Expected label or number, found nothing: WEAPON \"abc\" has no digit: answer "
+                       "the creature editor's question \"What noun can kill it?\" again, with a number"),
                  rubNote(),
                  warning("10.cmd", 3, "AtLocation: there is no room 77"),
                  warning("10.cmd", 4, "PrintMessage: there is no message 9"),
@@ -152,6 +176,10 @@ const std::vector<Case>& cases() {
                  warning("10.cmd", 6,
                          "GoToRoom: \"abc\" is not a number: ROOM takes a room number from 2 to 199"),
                  warning("10.cmd", 8, "RandomMessage: there is no message 250"),
+                 error("10.cmd", 8,
+                       "First argument of range should be smaller than second: RandomMessage 1 250 is stored "
+                       "as 1 "
+                       "0: there is no message 250, and the compiler puts 0 in its place"),
                  warning("10.cmd", 10,
                          "GoToRoom: 300 is out of range: ROOM takes a room number from 2 to 199"),
              }},
@@ -165,13 +193,12 @@ const std::vector<Case>& cases() {
          .expected =
              {
                  warning("200.non", 3,
-                         "the noun's adjective is empty: the compiler would take the next line for it"),
+                         "the noun's adjective is empty: the compiler takes the empty line for it"),
                  warning("c300.chr", 2,
-                         "the creature's name is empty: the compiler would take the next line for it"),
-                 warning(
-                     "c300.chr", 4,
-                     "the creature's one-line description is empty: the compiler would take the next line "
-                     "for it"),
+                         "the creature's name is empty: the compiler takes the empty line for it"),
+                 warning("c300.chr", 4,
+                         "the creature's one-line description is empty: the compiler takes the empty line "
+                         "for it"),
                  rubNote(),
                  // The creature's adjective without its name.
                  error("10.cmd", 2,
@@ -245,15 +272,28 @@ const std::vector<Case>& cases() {
              {
                  warning("game.inf", 0, "there is no MAX_LIVES line: run the finisher to its end"),
                  warning("game.inf", 3, "a second STARTING_ROOM line: the first is at line 2"),
-                 warning("game.inf", 4, "MAXIMUM_SCORE: no number given"),
+                 error("game.inf", 4,
+                       "Expected label or number, found nothing: MAXIMUM_SCORE has no number: answer the "
+                       "finisher's "
+                       "question \"What is the maximum score available in the game?\" again, with a number"),
                  warning("game.inf", 6, "unknown keyword \"LIVES\" in the game information"),
                  warning("2.dta", 3, "unknown keyword \"NORTHH\" in the room (before END_ROOM)"),
-                 warning("2.dta", 4, "POINTS: \"many\" is not a whole number"),
+                 error(
+                     "2.dta", 4,
+                     "Expected label or number, found nothing: POINTS \"many\" has no digit: answer the room "
+                     "editor's question \"How many points are there for being here?\" again, with a number"),
                  warning("2.dta", 5, "GAME_WIN takes no value, not \"now\""),
                  warning("2.dta", 8, "\"A line astray\" stands outside any description block"),
                  warning("2.dta", 13, "a second END_ROOM: the room was closed at line 6"),
-                 warning("200.non", 6, "WEIGHT: \"1.5\" is not a whole number"),
-                 warning("200.non", 9, "NOUN_DESCR should carry the number of this noun 200, not \"201\""),
+                 warning("200.non", 5,
+                         "SIZE: the compiler reads \"-2\" as 2, for it skips everything up to the first "
+                         "digit and "
+                         "reads no sign"),
+                 warning(
+                     "200.non", 6,
+                     "WEIGHT: the compiler reads \"1.5\" as 1, for it skips everything up to the first digit "
+                     "and reads no sign"),
+                 warning("200.non", 9, "NOUN_DESCR should carry the number of this noun, 200, not \"201\""),
                  warning("c301.chr", 0, "the file is empty: it gives the game nothing"),
                  warning("1.mes", 4, "\"more text\" stands after END_MESSAGE"),
                  rubNote(),

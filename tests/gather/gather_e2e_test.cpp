@@ -179,8 +179,9 @@ struct Output {
     std::string text;
 };
 
-Output runGatherIn(const fs::path& directory) {
-    const std::string command = "cd '" + directory.string() + "' && exec '" + GATHER_PATH + "' 2>&1";
+Output runGatherIn(const fs::path& directory, const std::string& arguments = "") {
+    const std::string command =
+        "cd '" + directory.string() + "' && exec '" + GATHER_PATH + "' " + arguments + " 2>&1";
     Output output;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) return output;
@@ -215,8 +216,8 @@ TEST(GatherEndToEnd, AGameMadeWithTheDesignerAndTheFinisherGathersWithoutErrorOr
         "200.non:14: note: a READ description (TEXT) without READABLE: GAME.DAT gets READABLE before this "
         "noun's END_NOUN, so that the game shows it\n"
         "1.cmd:2: note: \"rub\" is not one of AGT's verbs: GAME.DAT declares it as "
-        "DUMMY_VERB1\ngather: 0 errors, 0 warnings, 2 notes: wrote GAME.DAT, GAME.CMD, GAME.MSG and "
-        "GAME.TTL (2 rooms, 1 noun, 1 creature, 1 message, 1 command)\n");
+        "DUMMY_VERB1\ngather: 0 errors, 0 warnings, 2 notes: wrote GAME.DAT, GAME.CMD, GAME.MSG, "
+        "GAME.TTL and GAME.AGX (2 rooms, 1 noun, 1 creature, 1 message, 1 command)\n");
 
     const auto file = [&](const char* name) { return readFile(directory.path() / name); };
     // The object files, as the designer and the finisher wrote them from the keys of the real terminal.
@@ -259,6 +260,15 @@ TEST(GatherEndToEnd, AGameMadeWithTheDesignerAndTheFinisherGathersWithoutErrorOr
               "END_COMMAND\r\n\r\n");
     EXPECT_EQ(file("GAME.MSG"), "MESSAGE 1\r\nThe lamp glows.\r\nEND_MESSAGE\r\n\r\n");
     EXPECT_EQ(file("GAME.TTL"), "THE BRASS LAMP\r\n");
+
+    // The game itself, read back by gather's dump: its rooms, the lamp, the command and the title.
+    const Output dump = runGatherIn(directory.path(), "--dump-agx GAME.AGX");
+    EXPECT_EQ(dump.status, 0) << dump.text;
+    for (const char* shown : {"\"Hall\"", "\"Cave\"", "\"A bare hall.\"", "\"An old brass lamp.\"",
+                              "\"Made in Taiwan.\"", "\"The lamp glows.\"", "\"THE BRASS LAMP\"", "\"rub\"",
+                              "AtLocation 2", "PrintMessage 1", "GoToRoom 3", "DoneWithTurn"}) {
+        EXPECT_NE(dump.text.find(shown), std::string::npos) << shown << "\n" << dump.text;
+    }
 }
 
 }  // namespace

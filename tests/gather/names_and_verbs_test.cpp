@@ -67,7 +67,7 @@ TEST(ClassifyFileName, FindsTheObjectFilesByTheirNamesInAnyCase) {
     }
 }
 
-TEST(SplitLines, EndsLinesAtLfWithOrWithoutCr) {
+TEST(SplitLines, EndsLinesAtLfWithOrWithoutCrOrAtCrWithoutLf) {
     const auto texts = [](std::string_view bytes) {
         std::vector<std::string> result;
         for (const auto& line : gather::splitLines(bytes)) result.emplace_back(line.text);
@@ -80,6 +80,12 @@ TEST(SplitLines, EndsLinesAtLfWithOrWithoutCr) {
     EXPECT_EQ(texts("a\nb\n\n"), (Lines{"a", "b", ""}));
     EXPECT_EQ(texts("a\rb\r\r\n"), Lines{"a\rb\r"});  // a CR inside a line is part of it
     EXPECT_EQ(gather::splitLines("x\r\ny\r\n").back().number, 2);
+    // Bytes with no LF end their lines with CR alone.
+    EXPECT_EQ(texts("a\rb\r"), (Lines{"a", "b"}));
+    EXPECT_EQ(texts("a\r\nb\r"), (Lines{"a", "b"}));  // a last line ended by CR alone
+    EXPECT_TRUE(gather::endsLinesWithCrAlone("a\rb"));
+    EXPECT_FALSE(gather::endsLinesWithCrAlone("a\r\nb"));
+    EXPECT_FALSE(gather::endsLinesWithCrAlone("ab"));
 }
 
 }  // namespace

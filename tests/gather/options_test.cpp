@@ -80,7 +80,7 @@ std::set<std::string> optionsOfTheManualPage(const std::string& page, const std:
     const auto end = page.find("\n.SH ", start + 1);
     const std::string text = page.substr(start, end - start);
     std::set<std::string> options;
-    const std::regex option(R"((\\-\\-[a-z-]+|\\-[A-Z]\b))");
+    const std::regex option(R"((\\-\\-[a-z]+(\\-[a-z]+)*|\\-[A-Z]\b))");
     for (auto match = std::sregex_iterator(text.begin(), text.end(), option); match != std::sregex_iterator();
          ++match) {
         options.insert(std::regex_replace(match->str(), std::regex(R"(\\-)"), "-"));

@@ -45,7 +45,8 @@ bool hasFindingIn(const gather::Gathering& gathering, const std::string& file, S
 }
 
 // Where the keyword of each kind of file ends that closes its body (the first) or the file (the last): a
-// file cut before the body's end is broken, one cut before the file's end incomplete.
+// file cut before the body's end is broken, one cut before the file's end incomplete. Any line beginning
+// with END_ closes a block, so the body's end is the end of its "END_".
 std::size_t endOfKeyword(const SourceFile& file, bool last) {
     const std::tuple<const char*, const char*, const char*> closings[] = {
         {".dta", "END_ROOM", "END_ROOM"},
@@ -59,7 +60,7 @@ std::size_t endOfKeyword(const SourceFile& file, bool last) {
         const std::string_view bytes(file.bytes);
         const std::string_view keyword = last ? whole : body;
         const auto at = last ? bytes.rfind(keyword) : bytes.find(keyword);
-        return at + keyword.size();
+        return at + (last ? keyword.size() : std::string_view("END_").size());
     }
     return 0;  // game.inf and game.ttl
 }

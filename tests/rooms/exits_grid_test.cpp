@@ -155,6 +155,9 @@ std::vector<KeyCase> keyCases() {
         {"p after a special", s, sl, "p", "", {"no-more-specials"}},
         {"p after finishing", f, fl, "p", "", {"no-more-specials"}},
         {"p after a special and finishing", s + f, sl + fl, "p", "", {"no-more-specials"}},
+        // A special's room answered without a digit makes no special: p asks again.
+        {"p answered with no room number", "", "", "pabc\r", "", {"no-room-number"}},
+        {"p after an answer with no room number", "pabc\r ", "", s, sl, {"no-room-number"}},
 
         {"1 fresh", "", "", "113\r", "ENTER 13\r\n", {}},
         {"1 again", "113\r", "ENTER 13\r\n", "1", "", {"already-set"}},
@@ -163,6 +166,9 @@ std::vector<KeyCase> keyCases() {
         {"1 after finishing", f, fl, "1", "", {"directions-finished"}},
         {"1 after Enter and finishing", "113\r" + f, "ENTER 13\r\n" + fl, "1", "",
          {"directions-finished", "already-set"}},
+        // An exit's room answered without a digit writes nothing: the key asks again.
+        {"1 answered with no room number", "", "", "1\r", "", {"no-room-number"}},
+        {"1 after an answer with no room number", "1 \r ", "", "113\r", "ENTER 13\r\n", {"no-room-number"}},
     };
     const DirectionKey directions[] = {
         {'2', "EXIT "}, {'3', "NORTHWEST "}, {'4', "NORTHEAST "}, {'5', "SOUTHWEST "},
@@ -179,6 +185,9 @@ std::vector<KeyCase> keyCases() {
         cases.push_back({key + " after finishing", f, fl, key, "", {"directions-finished"}});
         cases.push_back({key + " after it and finishing", ask + f, line + fl, key, "",
                          {"already-set", "directions-finished"}});
+        cases.push_back({key + " answered with no room number", "", "", key + "north\r", "", {"no-room-number"}});
+        cases.push_back({key + " after an answer with no room number", key + "\r ", "", ask, line,
+                         {"no-room-number"}});
     }
     // clang-format on
     return cases;
@@ -186,7 +195,7 @@ std::vector<KeyCase> keyCases() {
 
 TEST(ExitsGrid, WhatEachKeyDoesByTheStateOfTheRoom) {
     const auto cases = keyCases();
-    ASSERT_EQ(cases.size(), 30u + 66u);
+    ASSERT_EQ(cases.size(), 34u + 88u);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cell);
         RoomDesk room;
@@ -249,10 +258,41 @@ TEST(ExitsGrid, QuestionsOfTheGrid) {
     }
 }
 
-TEST(ExitsGrid, AnEmptyAnswerLeavesTheKeywordAlone) {
+TEST(ExitsGrid, AnEmptyPointsOrLightAnswerLeavesTheKeywordAlone) {
     GridDesk grid;
-    EXPECT_EQ(grid.run(DisplayScheme::Monochrome, "w\ra\rb\r1\rqn"), "");
-    EXPECT_EQ(grid.file(), "WEST \r\nPOINTS \r\nLIGHT \r\nENTER \r\n");
+    EXPECT_EQ(grid.run(DisplayScheme::Monochrome, "a\rb\rqn"), "");
+    EXPECT_EQ(grid.file(), "POINTS \r\nLIGHT \r\n");
+}
+
+// The compiler reads an exit's number from its first digit; with none, it would take the room's own lines
+// for the exit's message. An answer with a digit anywhere is written as typed.
+TEST(ExitsGrid, AnExitOrSpecialIsWrittenOnlyWhenItsRoomAnswerHoldsADigit) {
+    struct Case {
+        std::string keys;
+        std::string lines;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"w\r", "", true},
+        {"w   \r", "", true},
+        {"whall\r", "", true},
+        {"w-\r", "", true},
+        {"wroom 13\r", "WEST room 13\r\n", false},
+        {"w0\r", "WEST 0\r\n", false},
+        {"pabc\r", "", true},
+        {"px\r", "", true},
+        {"p00\ryabra\r", "SPECIAL 00\r\nKEY 0\r\nROOM_SYNONYMS MAGIC_WORD abra\r\n", false},
+        {"proom 5\ryabra\r", "SPECIAL room 5\r\nKEY 0\r\nROOM_SYNONYMS MAGIC_WORD abra\r\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        GridDesk grid;
+        EXPECT_EQ(grid.run(DisplayScheme::Colour, c.keys + (c.refused ? " " : "") + "qn"), "");
+        EXPECT_EQ(grid.file(), c.lines);
+        EXPECT_EQ(grid.room.noticesShown(), c.refused ? Notices{"no-room-number"} : Notices{});
+        EXPECT_EQ(grid.state.has(RoomFlag::SpecialMade), c.keys[0] == 'p' && !c.refused);
+        EXPECT_EQ(grid.state.has(rooms::writtenFlag(rooms::Direction::West)), c.keys[0] == 'w' && !c.refused);
+    }
 }
 
 TEST(ExitsGrid, UpperCaseAndUnknownKeysOnlyRedrawTheGrid) {
@@ -287,7 +327,6 @@ TEST(ExitsGrid, SpecialTargetIsAskedUntilItSortsAfterZero) {
     const Case cases[] = {
         {"\r0\r-1\r 5\r5\r", "SPECIAL 5"},
         {"00\r", "SPECIAL 00"},
-        {"abc\r", "SPECIAL abc"},
         {"0 \r", "SPECIAL 0 "},
         {"+3\r.\r999\r", "SPECIAL 999"},
     };
@@ -531,6 +570,10 @@ TEST(ExitsGrid, NoticePictures) {
          {"", "         You have already set this direction.", "",
           "         You cannot have one direction going to two rooms.", "", "         Press a key to continue.", "",
           ""}},
+        // Six lines in a text area of six: the last line end scrolls the area by one.
+        {"no-room-number", "dn\r qnq", true,
+         {"", "         There is no room number in that answer.", "         Nothing is written: press the key again",
+          "         to give the room's number.", "", "         Press a key to continue.", "", ""}},
         {"not-finished", "m1 q", true,
          {"", "", "         You have not finished programing all", "         your directions yet.", "",
           "         Press a key to continue.", "", ""}},

@@ -23,6 +23,7 @@ constexpr NoticeMark kNoticeMarks[] = {
     {"no-more-specials", 10, "You cannot create any more specials."},
     {"directions-finished", 9, "You cannot enter any more directional commands."},
     {"already-set", 10, "You have already set this direction."},
+    {"no-room-number", 10, "There is no room number in that answer."},
     {"not-finished", 10, "You have not finished programing all"},
     {"special-not-yet", 10, "You cannot Enter a special description yet."},
 };

@@ -1,0 +1,122 @@
+// How gather reads a line's numbers and comments as the compiler does, and shows a file's text in its
+// findings without letting a control character reach the terminal.
+#include "gather/source_text.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "gather/finding.hpp"
+
+namespace {
+
+TEST(Shown, EscapesControlCharactersGivesCodePage437InUtf8AndCutsLongText) {
+    struct Case {
+        std::string text;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"Hall", "Hall"},
+        {"\x1b[2JHall", "\\x1b[2JHall"},
+        {"tab\there\r", "tab\\there\\r"},
+        {std::string("a\0b", 3), "a\\x00b"},
+        {"Caf\x82 \x9b", "Caf\u00e9 \u00a2"},  // code page 437: é and the cent sign, 0x9b no control
+        {"\x7f", "\\x7f"},
+        {std::string(60, 'x'), std::string(60, 'x')},
+        {std::string(61, 'x'), std::string(60, 'x') + "\u2026"},
+        {std::string(59, 'x') + "\x1b\x1b", std::string(59, 'x') + "\\x1b\u2026"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(gather::shown(c.text), c.shown);
+        EXPECT_EQ(gather::quoted(c.text), "\"" + c.shown + "\"");
+    }
+}
+
+TEST(FormatFinding, EscapesWhatATerminalCouldTakeForAControl) {
+    struct Case {
+        std::string file;
+        std::string message;
+        std::string printed;
+    };
+    const Case cases[] = {
+        {"12.dta", "a room \"Caf\u00e9\"", "12.dta:3: warning: a room \"Caf\u00e9\""},
+        {"\x1b]0;x\x07.dta", "m", "\\x1b]0;x\\x07.dta:3: warning: m"},
+        {"12.dta",
+         "raw \x9b"
+         "2J and \xc2\x9b",
+         "12.dta:3: warning: raw \\x9b2J and \\xc2\\x9b"},
+        {"12.dta", "cut \xe2\x80", "12.dta:3: warning: cut \\xe2\\x80"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.printed);
+        const gather::Finding finding{
+            .file = c.file, .line = 3, .severity = gather::Severity::Warning, .message = c.message};
+        EXPECT_EQ(gather::formatFinding(finding), c.printed);
+    }
+}
+
+TEST(CompilerNumber, SkipsToTheFirstDigitReadsTheirRunAndKeepsSixteenBits) {
+    struct Case {
+        const char* text;
+        bool found;
+        const char* digits;
+        long value;
+        int stored;
+        bool asWritten;
+    };
+    const Case cases[] = {
+        {"12", true, "12", 12, 12, true},
+        {"-5", true, "5", 5, 5, false},
+        {"1.5", true, "1", 1, 1, false},
+        {"room 13 or 14", true, "13", 13, 13, false},
+        {"40000", true, "40000", 40000, -25536, true},
+        {"99999999999", true, "99999999999", 1'000'000'000, -6145, true},
+        {"65548", true, "65548", 65548, 12, true},
+        {"", false, "", 0, 0, false},
+        {"big", false, "", 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto number = gather::compilerNumber(c.text);
+        ASSERT_EQ(number.has_value(), c.found);
+        if (!number) continue;
+        EXPECT_EQ(number->digits, c.digits);
+        EXPECT_EQ(number->value, c.value);
+        EXPECT_EQ(number->stored, c.stored);
+        EXPECT_EQ(number->asWritten, c.asWritten);
+    }
+}
+
+TEST(WithoutComment, CutsAtTheFirstCommentCharacterOutsideQuotesAndBrackets) {
+    struct Case {
+        const char* line;
+        const char* read;
+    };
+    const Case cases[] = {
+        {"NORTH 5 ! to the hall", "NORTH 5 "},
+        {"ROOM_SYNONYMS MAGIC_WORD x!y", "ROOM_SYNONYMS MAGIC_WORD x"},
+        {"PrintMessage 1;2", "PrintMessage 1"},
+        {"POSITION \"on a > b\" > here", "POSITION \"on a > b\" "},
+        {"WEST [a;b] 3", "WEST [a;b] 3"},
+        {"NORTH (* not this *)5", "NORTH  5"},
+        {"NORTH (* open", "NORTH "},
+        {"* all of it", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(gather::withoutComment(c.line), c.read);
+    }
+    EXPECT_TRUE(gather::isCommentLine("  ; a note"));
+    EXPECT_FALSE(gather::isCommentLine("NORTH 5 ; a note"));
+}
+
+TEST(EndWord, IsTheFirstWordOfALineBeginningWithEndUnderscoreInAnyCase) {
+    EXPECT_EQ(gather::endWord("END_ROOM"), "END_ROOM");
+    EXPECT_EQ(gather::endWord("  end_of_the_tale is here"), "end_of_the_tale");
+    EXPECT_EQ(gather::endWord("END_"), "END_");
+    EXPECT_FALSE(gather::endWord("ENDING").has_value());
+    EXPECT_FALSE(gather::endWord("The END_ROOM").has_value());
+}
+
+}  // namespace
