@@ -229,37 +229,52 @@ int lineCount(std::string_view text) {
 }
 
 // Appends the fragment's lines to the game file, keeping where they came from.
-void append(std::string& file, std::vector<Piece>& pieces, const Fragment& fragment, std::string_view after) {
-    const std::string text = fragmentText(fragment);
-    pieces.push_back({.firstLine = lineCount(file) + 1,
-                      .lines = lineCount(text),
-                      .file = fragment.file,
-                      .readableBefore = fragment.readableBefore});
-    file += text;
-    file += after;
-}
+/// One of the game files as it is put together: its text, where its lines came from, how many it has.
+struct GameFileBuilder {
+    std::string& text;
+    std::vector<Piece>& pieces;
+    int lines = 0;
+
+    /// Appends the fragment's lines, then `after`.
+    void append(const Fragment& fragment, std::string_view after) {
+        const std::string added = fragmentText(fragment);
+        const int count = lineCount(added);
+        pieces.push_back({.firstLine = lines + 1,
+                          .lines = count,
+                          .file = fragment.file,
+                          .readableBefore = fragment.readableBefore});
+        text += added;
+        text += after;
+        lines += count + lineCount(after);
+    }
+};
 
 GameFiles gameFiles(const std::vector<Fragment>& fragments, const std::vector<std::string>& ownVerbs) {
     GameFiles files;
     files.data = verbSection(ownVerbs);
+    GameFileBuilder data{.text = files.data, .pieces = files.pieces[0], .lines = lineCount(files.data)};
+    GameFileBuilder commands{.text = files.commands, .pieces = files.pieces[1]};
+    GameFileBuilder messages{.text = files.messages, .pieces = files.pieces[2]};
     for (const Fragment& fragment : fragments) {
         // An empty file gives nothing.
         if (fragment.lines.empty() && fragment.kind != FragmentKind::Title) continue;
         switch (fragment.kind) {
-            case FragmentKind::Title:
-                // The title screen's lines, with no empty line after them.
+            case FragmentKind::Title: {
+                // The title screen's lines, with no empty line after them; a second title replaces the
+                // first.
                 files.title.clear();
                 files.pieces[3].clear();
-                append(files.title, files.pieces[3], fragment, "");
+                GameFileBuilder{.text = files.title, .pieces = files.pieces[3]}.append(fragment, "");
                 break;
+            }
             case FragmentKind::Message:
-                append(files.messages, files.pieces[2], fragment, "\r\n");
+                messages.append(fragment, "\r\n");
                 break;
             case FragmentKind::Command:
-                append(files.commands, files.pieces[1], fragment, "\r\n");
+                commands.append(fragment, "\r\n");
                 break;
             default:
-                append(files.data, files.pieces[0], fragment, "\r\n");
+                data.append(fragment, "\r\n");
                 break;
         }
     }

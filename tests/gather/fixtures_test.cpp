@@ -382,6 +382,53 @@ TEST(GatherFixtures, ANounWithAReadDescriptionGetsReadableInGameDatBeforeItsEndN
         << data;
 }
 
+TEST(GatherFixtures, EveryLineOfAGameFileIsTracedBackToItsObjectFile) {
+    const auto gathering = gather::gatherGame(gather_testing::cleanGame());
+    ASSERT_TRUE(gathering.files.has_value());
+    const gather::GameFiles& files = *gathering.files;
+    // Each line of each game file, looked up by its origin, is that line of the object file, or one
+    // that gather wrote itself.
+    for (std::size_t i = 0; i < gather::kGameFileNames.size(); ++i) {
+        const std::string_view name = gather::kGameFileNames[i];
+        const std::string& text = i == 0   ? files.data
+                                  : i == 1 ? files.commands
+                                  : i == 2 ? files.messages
+                                           : files.title;
+        std::size_t start = 0;
+        for (int line = 1; start < text.size(); ++line) {
+            const std::size_t end = text.find("\r\n", start);
+            const std::string written = text.substr(start, end - start);
+            start = end + 2;
+            const gather::SourcePlace place = files.origin(name, line);
+            SCOPED_TRACE(std::string(name) + ":" + std::to_string(line) + " " + written);
+            if (place.file == name) {
+                EXPECT_EQ(place.line, line);
+                EXPECT_TRUE(written.empty() || written.starts_with("VERB") ||
+                            written.starts_with("DUMMY_VERB") || written == "END_VERB");
+                continue;
+            }
+            const auto fragment = std::ranges::find(gathering.fragments, place.file, &gather::Fragment::file);
+            ASSERT_NE(fragment, gathering.fragments.end());
+            ASSERT_GE(place.line, 1);
+            ASSERT_LE(place.line, static_cast<int>(fragment->lines.size()));
+            EXPECT_EQ(fragment->lines[static_cast<std::size_t>(place.line - 1)], written);
+        }
+    }
+    // A READABLE that gather adds belongs to the END_NOUN it stands before, and the lines after it to
+    // their own.
+    const std::string lamp =
+        "NOUN 200\r\nlamp\r\nbrass\r\nA brass lamp.\r\nEND_NOUN\r\n\r\nTEXT 200\r\nMade in Taiwan.\r\n"
+        "END_TEXT\r\n\r\nNOUN_DESCR 200\r\nLamp.\r\nEND_NOUN_DESCR\r\n";
+    const auto readable = gather::gatherGame(changedGame({{"200.non", lamp}}, {}));
+    ASSERT_TRUE(readable.files.has_value());
+    const std::string& data = readable.files->data;
+    const int readableLine =
+        static_cast<int>(std::ranges::count(data.substr(0, data.find("READABLE\r\n")), '\n')) + 1;
+    EXPECT_EQ(readable.files->origin("GAME.DAT", readableLine), (gather::SourcePlace{"200.non", 5}));
+    EXPECT_EQ(readable.files->origin("GAME.DAT", readableLine + 1), (gather::SourcePlace{"200.non", 5}));
+    EXPECT_EQ(readable.files->origin("GAME.DAT", readableLine + 3), (gather::SourcePlace{"200.non", 7}));
+}
+
 TEST(GatherFixtures, LineEndsOfHandEditedFilesBecomeCrLf) {
     // LF alone, and a last line without its line end.
     auto files = changedGame({{"1.mes", "MESSAGE 1\nThe lamp glows.\nEND_MESSAGE"}}, {});
