@@ -206,81 +206,6 @@ void reportMissingFiles(const std::vector<Fragment>& fragments, std::vector<Find
     }
 }
 
-std::string fragmentText(const Fragment& fragment) {
-    std::string text;
-    for (std::size_t i = 0; i < fragment.lines.size(); ++i) {
-        if (static_cast<int>(i) + 1 == fragment.readableBefore) text += "READABLE\r\n";
-        text += fragment.lines[i] + "\r\n";
-    }
-    return text;
-}
-
-std::string verbSection(const std::vector<std::string>& ownVerbs) {
-    if (ownVerbs.empty()) return {};
-    std::string text = "VERB\r\n";
-    for (std::size_t i = 0; i < ownVerbs.size(); ++i) {
-        text += "DUMMY_VERB" + std::to_string(i + 1) + " " + ownVerbs[i] + "\r\n";
-    }
-    return text + "END_VERB\r\n\r\n";
-}
-
-int lineCount(std::string_view text) {
-    return static_cast<int>(std::ranges::count(text, '\n'));
-}
-
-// Appends the fragment's lines to the game file, keeping where they came from.
-/// One of the game files as it is put together: its text, where its lines came from, how many it has.
-struct GameFileBuilder {
-    std::string& text;
-    std::vector<Piece>& pieces;
-    int lines = 0;
-
-    /// Appends the fragment's lines, then `after`.
-    void append(const Fragment& fragment, std::string_view after) {
-        const std::string added = fragmentText(fragment);
-        const int count = lineCount(added);
-        pieces.push_back({.firstLine = lines + 1,
-                          .lines = count,
-                          .file = fragment.file,
-                          .readableBefore = fragment.readableBefore});
-        text += added;
-        text += after;
-        lines += count + lineCount(after);
-    }
-};
-
-GameFiles gameFiles(const std::vector<Fragment>& fragments, const std::vector<std::string>& ownVerbs) {
-    GameFiles files;
-    files.data = verbSection(ownVerbs);
-    GameFileBuilder data{.text = files.data, .pieces = files.pieces[0], .lines = lineCount(files.data)};
-    GameFileBuilder commands{.text = files.commands, .pieces = files.pieces[1]};
-    GameFileBuilder messages{.text = files.messages, .pieces = files.pieces[2]};
-    for (const Fragment& fragment : fragments) {
-        // An empty file gives nothing.
-        if (fragment.lines.empty() && fragment.kind != FragmentKind::Title) continue;
-        switch (fragment.kind) {
-            case FragmentKind::Title: {
-                // The title screen's lines, with no empty line after them; a second title replaces the
-                // first.
-                files.title.clear();
-                files.pieces[3].clear();
-                GameFileBuilder{.text = files.title, .pieces = files.pieces[3]}.append(fragment, "");
-                break;
-            }
-            case FragmentKind::Message:
-                messages.append(fragment, "\r\n");
-                break;
-            case FragmentKind::Command:
-                commands.append(fragment, "\r\n");
-                break;
-            default:
-                data.append(fragment, "\r\n");
-                break;
-        }
-    }
-    return files;
-}
-
 GatheredCounts countsOf(const std::vector<Fragment>& fragments) {
     GatheredCounts counts;
     for (const Fragment& fragment : fragments) {
@@ -307,6 +232,8 @@ GatheredCounts countsOf(const std::vector<Fragment>& fragments) {
     return counts;
 }
 
+}  // namespace
+
 std::vector<Fragment> readFragments(std::span<const SourceFile> files) {
     std::vector<Fragment> fragments;
     for (const SourceFile& file : files) {
@@ -325,8 +252,6 @@ std::vector<Fragment> readFragments(std::span<const SourceFile> files) {
     return fragments;
 }
 
-}  // namespace
-
 std::optional<FileName> classifyFileName(std::string_view name) {
     if (std::ranges::find(kGameFileNames, name) != kGameFileNames.end()) return std::nullopt;
     const std::string lower = lowerCase(name);
@@ -344,27 +269,13 @@ std::optional<FileName> classifyFileName(std::string_view name) {
     return std::nullopt;
 }
 
-SourcePlace GameFiles::origin(std::string_view name, int line) const {
-    const auto index =
-        static_cast<std::size_t>(std::ranges::find(kGameFileNames, name) - kGameFileNames.begin());
-    if (index == kGameFileNames.size()) return {.file = std::string(name), .line = line};
-    for (const Piece& piece : pieces[index]) {
-        if (line < piece.firstLine || line >= piece.firstLine + piece.lines) continue;
-        int within = line - piece.firstLine + 1;
-        if (piece.readableBefore > 0 && within > piece.readableBefore) --within;
-        return {.file = piece.file, .line = within};
-    }
-    return {.file = std::string(name), .line = line};
-}
-
 int Gathering::count(Severity severity) const {
     return static_cast<int>(std::ranges::count(findings, severity, &Finding::severity));
 }
 
-Gathering gatherGame(std::span<const SourceFile> files,
-                     const std::optional<std::vector<std::string>>& directoryNames) {
+Gathering checkGame(std::vector<Fragment> fragments,
+                    const std::optional<std::vector<std::string>>& directoryNames) {
     Gathering gathering;
-    std::vector<Fragment> fragments = readFragments(files);
     reportDuplicates(fragments);
 
     Catalogue catalogue;
@@ -392,8 +303,16 @@ Gathering gatherGame(std::span<const SourceFile> files,
                                   fragment.findings.end());
     }
     gathering.counts = countsOf(fragments);
-    if (gathering.count(Severity::Error) == 0) gathering.files = gameFiles(fragments, gathering.ownVerbs);
     gathering.fragments = std::move(fragments);
+    return gathering;
+}
+
+Gathering gatherGame(std::span<const SourceFile> files,
+                     const std::optional<std::vector<std::string>>& directoryNames) {
+    Gathering gathering = checkGame(readFragments(files), directoryNames);
+    if (gathering.count(Severity::Error) == 0) {
+        gathering.files = joinGameFiles(gathering.fragments, gathering.ownVerbs);
+    }
     return gathering;
 }
 

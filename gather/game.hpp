@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -9,6 +8,7 @@
 
 #include "gather/finding.hpp"
 #include "gather/fragment.hpp"
+#include "gather/game_files.hpp"
 
 namespace gather {
 
@@ -29,44 +29,6 @@ struct FileName {
 /// regard to case; nothing for a file that is not an object file, among them the four game files that
 /// gather itself writes.
 std::optional<FileName> classifyFileName(std::string_view name);
-
-/// The game file that AGT's interpreters play, which gather compiles from the four source files.
-inline constexpr std::string_view kAgxFileName = "GAME.AGX";
-
-/// The game files' names, in the order of GameFiles.
-inline constexpr std::array<std::string_view, 4> kGameFileNames = {"GAME.DAT", "GAME.CMD", "GAME.MSG",
-                                                                   "GAME.TTL"};
-
-/// The lines of a game file that one object file gave it.
-struct Piece {
-    int firstLine = 0;  ///< in the game file, from 1
-    int lines = 0;      ///< in the game file: the object file's, and a READABLE that gather added
-    std::string file = {};
-    int readableBefore = 0;  ///< the object file's line before which READABLE stands; 0 for none
-};
-
-/// A line of an object file: where a line of a game file came from.
-struct SourcePlace {
-    std::string file = {};
-    int line = 0;
-
-    friend bool operator==(const SourcePlace&, const SourcePlace&) = default;
-};
-
-/// The four files that an AGT compiler reads.
-struct GameFiles {
-    std::string data;      ///< GAME.DAT: the VERB section, game.inf, rooms, nouns, creatures
-    std::string commands;  ///< GAME.CMD
-    std::string messages;  ///< GAME.MSG
-    std::string title;     ///< GAME.TTL
-    /// The pieces of each file, in the order of kGameFileNames and of the file's lines.
-    std::array<std::vector<Piece>, 4> pieces = {};
-
-    /// The line of the object file that gave line `line` of the game file `name`; the game file's own
-    /// line for a line that gather wrote itself (the VERB section, the empty lines between objects). A
-    /// READABLE line that gather added belongs to the END_NOUN line it stands before.
-    SourcePlace origin(std::string_view name, int line) const;
-};
 
 /// How many object files of each kind were gathered.
 struct GatheredCounts {
@@ -89,10 +51,19 @@ struct Gathering {
     int count(Severity severity) const;
 };
 
-/// Reads and checks every object file among `files` (the others are left alone) and puts the game
-/// files together. Works on bytes only: nothing is read from or written to the disk. `directoryNames`,
-/// when known, are the names of every file in the game's directory, which decide whether a file that
-/// an #include names is there.
+/// The first stages: reads every object file among `files` (the others are left alone) into its
+/// fragment, each checked alone, in the order of the game files.
+std::vector<Fragment> readFragments(std::span<const SourceFile> files);
+
+/// The stage after: checks the fragments against each other (the objects they declare, references,
+/// duplicates, number order, command headers) and gathers every finding, in the order of the files and
+/// their lines; the game files are not yet put together. `directoryNames`, when known, are the names of
+/// every file in the game's directory, which decide whether a file that an #include names is there.
+Gathering checkGame(std::vector<Fragment> fragments,
+                    const std::optional<std::vector<std::string>>& directoryNames = std::nullopt);
+
+/// Reads and checks every object file among `files` and, when there is no error, puts the game files
+/// together. Works on bytes only: nothing is read from or written to the disk.
 Gathering gatherGame(std::span<const SourceFile> files,
                      const std::optional<std::vector<std::string>>& directoryNames = std::nullopt);
 
