@@ -7,6 +7,7 @@
 #include "compiler/game.hpp"
 #include "language/command_body.hpp"
 #include "language/header_grammar.hpp"
+#include "language/source_reading.hpp"
 #include "language/words.hpp"
 
 namespace compiler {
@@ -113,7 +114,7 @@ class CommandCompiler {
         std::array<std::int16_t, 2> stored = {};
         bool unstorable = false;  // told once for the token
         for (int i = 0; i < opcode.argumentCount(); ++i) {
-            const auto number = readNumber(arguments, at);
+            const auto number = language::readNumberRun(arguments, at);
             std::int64_t value = 0;
             if (number) {
                 at = number->end;
@@ -167,7 +168,7 @@ class CommandCompiler {
 }  // namespace
 
 void readCommand(Compiling& compiling, const Directive& section) {
-    const KeywordLine opening = keywordLine(processed(compiling.text(section.line)));
+    const KeywordLine opening = keywordLine(language::processedLine(compiling.text(section.line)));
     auto header = headerRecord(compiling, section.line, opening.rest, false);
     if (!header) return;
     Command command{.header = *header, .actor = header->get(CommandField::Actor) > 1};

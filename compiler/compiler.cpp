@@ -1,6 +1,7 @@
 #include "compiler/compiler.hpp"
 
 #include "compiler/game.hpp"
+#include "language/source_reading.hpp"
 #include "language/words.hpp"
 
 namespace compiler {
@@ -33,8 +34,8 @@ std::vector<std::pair<std::size_t, std::string>> keywordLines(const Compiling& c
                                                               const Directive& section, std::size_t from) {
     std::vector<std::pair<std::size_t, std::string>> read;
     for (std::size_t i = from; i < section.end; ++i) {
-        if (isSilent(compiling.text(i))) continue;
-        std::string line = processed(compiling.text(i));
+        if (language::isSilentLine(compiling.text(i))) continue;
+        std::string line = language::processedLine(compiling.text(i));
         if (!language::trimmed(line).empty()) read.emplace_back(i, std::move(line));
     }
     return read;

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "compiler/game.hpp"
+#include "language/source_reading.hpp"
 #include "language/words.hpp"
 
 namespace compiler {
@@ -22,7 +23,7 @@ struct Numbers {
 
 bool isCommentLine(std::string_view line) {
     const std::string_view text = language::trimmed(line);
-    return !text.empty() && isSilent(text);
+    return !text.empty() && language::isSilentLine(text);
 }
 
 // The sections whose numbers make the ranges, in the order of Numbers.
@@ -55,8 +56,8 @@ void readThingWords(Compiling& compiling, const Directive& section, int number, 
         hasSynonyms = true;
     }
     language::NamedObject named =
-        language::namedObject(number, creature, processed(compiling.text(lines->name)),
-                              processed(compiling.text(lines->adjective)), synonyms);
+        language::namedObject(number, creature, language::processedLine(compiling.text(lines->name)),
+                              language::processedLine(compiling.text(lines->adjective)), synonyms);
     if (named.name.empty())
         return compiling.problem(lines->name, "an empty name: the compiler's word for it is not known");
     Vocabulary& vocabulary = compiling.game.vocabulary;
@@ -128,7 +129,7 @@ std::optional<std::int64_t> numberAfterKeyword(Compiling& compiling, std::size_t
         compiling.problem(line, "a label in [brackets]: the compiler's labels are not known here");
         return std::nullopt;
     }
-    const auto number = readNumber(rest);
+    const auto number = language::readNumberRun(rest);
     if (!number) {
         compiling.problem(line, "Expected label or number, found nothing");
         return std::nullopt;
@@ -166,8 +167,8 @@ void readFirstPass(Compiling& compiling) {
         const auto kind =
             static_cast<std::size_t>(std::ranges::find(kNumbered, section.keyword) - std::begin(kNumbered));
         if (kind == std::size(kNumbered)) continue;
-        const auto number = numberAfterKeyword(compiling, section.line,
-                                               keywordLine(processed(compiling.text(section.line))).rest);
+        const auto number = numberAfterKeyword(
+            compiling, section.line, keywordLine(language::processedLine(compiling.text(section.line))).rest);
         if (!number) continue;
         addNumber(compiling, section, kinds[kind], *number);
         if (kind == 1 || kind == 2) readThingWords(compiling, section, static_cast<int>(*number), kind == 2);

@@ -27,20 +27,6 @@ bool within(std::int64_t number, int first, int last) {
 
 }  // namespace
 
-std::optional<ReadNumber> readNumber(std::string_view text, std::size_t from) {
-    std::size_t at = from;
-    while (at < text.size() && (text[at] < '0' || text[at] > '9')) ++at;
-    if (at == text.size()) return std::nullopt;
-    ReadNumber number{.end = at};
-    // The compiler keeps the number in 32 bits.
-    std::uint32_t value = 0;
-    for (; number.end < text.size() && text[number.end] >= '0' && text[number.end] <= '9'; ++number.end) {
-        value = value * 10 + static_cast<std::uint32_t>(text[number.end] - '0');
-    }
-    number.value = static_cast<std::int32_t>(value);
-    return number;
-}
-
 std::int64_t Values::objectOrReplacement(std::int64_t number, language::OperandTypes types) const {
     const bool taken = (number == 0 && (types & Nothing)) || (number == 1 && (types & Player)) ||
                        (number == 1000 && (types & Worn)) ||

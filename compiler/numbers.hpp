@@ -9,16 +9,6 @@
 // Numbers as the AGT compiler reads them, the values it stores for them, and what it counts of them.
 namespace compiler {
 
-/// A number read from a text, and where the text after it begins.
-struct ReadNumber {
-    std::int64_t value = 0;
-    std::size_t end = 0;
-};
-
-/// Reads a number as the compiler does: every character up to the first digit from `from` on skipped (a
-/// sign is never read), then the run of digits. Nothing when no digit follows.
-std::optional<ReadNumber> readNumber(std::string_view text, std::size_t from = 0);
-
 /// The numbers of a game's objects: the first and last of each kind, and the highest message.
 struct ObjectRanges {
     int firstRoom = 2;

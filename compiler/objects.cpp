@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "compiler/game.hpp"
+#include "language/source_reading.hpp"
 #include "language/words.hpp"
 
 namespace compiler {
@@ -170,7 +171,8 @@ void readRoomSynonyms(Compiling& compiling, Room& room, const BodyLine& body) {
 }
 
 void readFlags(Compiling& compiling, Room& room, const BodyLine& body) {
-    for (auto number = readNumber(body.read.rest); number; number = readNumber(body.read.rest, number->end)) {
+    for (auto number = language::readNumberRun(body.read.rest); number;
+         number = language::readNumberRun(body.read.rest, number->end)) {
         const std::int64_t flag =
             number->value >= 1 && number->value <= kRoomFlagsAndPictures ? number->value : 0;
         compiling.values->addToSignature(flag);
@@ -292,8 +294,8 @@ void readThing(Compiling& compiling, const Directive& section, Record<Field>& re
 }  // namespace
 
 void readObject(Compiling& compiling, const Directive& section) {
-    const auto read = numberAfterKeyword(compiling, section.line,
-                                         keywordLine(processed(compiling.text(section.line))).rest);
+    const auto read = numberAfterKeyword(
+        compiling, section.line, keywordLine(language::processedLine(compiling.text(section.line))).rest);
     if (!read) return;
     const auto number = static_cast<int>(*read);
     const ObjectRanges& ranges = compiling.ranges;

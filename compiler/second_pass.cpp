@@ -3,6 +3,7 @@
 #include <set>
 
 #include "compiler/game.hpp"
+#include "language/source_reading.hpp"
 #include "language/verbs.hpp"
 #include "language/words.hpp"
 
@@ -109,8 +110,8 @@ bool hasObjects(const ObjectRanges& ranges, Owner owner) {
 
 void readDescription(Compiling& compiling, const Directive& section, const DescriptionKind& kind,
                      std::set<std::pair<std::string, int>>& given) {
-    const auto read = numberAfterKeyword(compiling, section.line,
-                                         keywordLine(processed(compiling.text(section.line))).rest);
+    const auto read = numberAfterKeyword(
+        compiling, section.line, keywordLine(language::processedLine(compiling.text(section.line))).rest);
     if (!read) return;
     constexpr language::OperandTypes kTypes[] = {operand::Room, operand::Noun, operand::Creature};
     const auto number =
@@ -126,8 +127,8 @@ void readDescription(Compiling& compiling, const Directive& section, const Descr
 }
 
 void readMessage(Compiling& compiling, const Directive& section) {
-    const auto read = numberAfterKeyword(compiling, section.line,
-                                         keywordLine(processed(compiling.text(section.line))).rest);
+    const auto read = numberAfterKeyword(
+        compiling, section.line, keywordLine(language::processedLine(compiling.text(section.line))).rest);
     if (!read) return;
     const auto number = static_cast<int>(*compiling.values->take(*read, operand::Message));
     const TextPlace place = compiling.game.descriptions.add(textLines(compiling, section));
@@ -138,7 +139,7 @@ void readMessage(Compiling& compiling, const Directive& section) {
 
 // A line of its own at the top level; unknown lines are passed over, as the compiler does.
 void readLine(Compiling& compiling, const Directive& line, Settings& settings) {
-    const KeywordLine read = keywordLine(processed(compiling.text(line.line)));
+    const KeywordLine read = keywordLine(language::processedLine(compiling.text(line.line)));
     if (read.keyword == "FREEZE") settings.freeze = true;
     if (read.keyword == "NO_DEBUG") settings.debug = false;
     if (std::ranges::find(kUnknownDirectives, read.keyword) != std::end(kUnknownDirectives)) {

@@ -26,14 +26,6 @@ struct SourceLine {
 /// without one is a line too), each tab expanded with spaces to the next column that is a multiple of 8.
 void appendLines(std::vector<SourceLine>& lines, std::string_view bytes, SourceFile file);
 
-/// True for a line that says nothing outside a text: blank, or with a comment character (! ; * >) first.
-bool isSilent(std::string_view line);
-/// True for a line that closes any open section: END_ first after blanks, in any case.
-bool endsSection(std::string_view line);
-/// The line as the compiler reads a line that is no text: a comment from the first ! ; * or > on cut off,
-/// each (* ... *) one space, text between the first and the last double quote and inside [ ] kept.
-std::string processed(std::string_view line);
-
 /// A keyword line: its first word in upper case, and the rest without the blanks around it.
 struct KeywordLine {
     std::string keyword = {};

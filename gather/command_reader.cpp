@@ -34,7 +34,7 @@ class TokenLines {
 
     /// Reads one line that the compiler does not skip, as it reads it (without its comment).
     void read(const SourceLine& line) {
-        const std::string processed = withoutComment(line.text);
+        const std::string processed = processedLine(line.text);
         reader_.checkLabel(line, processed);
         const auto words = wordsOf(processed);
         if (words.empty()) return;
@@ -150,7 +150,7 @@ void readCommand(Fragment& fragment, std::string_view bytes) {
         return reader.warning(fragment.lines.empty() ? 0 : 1,
                               "the file holds no command: it gives the game nothing");
     }
-    const std::string processed = withoutComment(reader.current().text);
+    const std::string processed = processedLine(reader.current().text);
     const KeywordLine header = keywordLine(processed);
     if (sameWord(header.keyword, "COMMAND")) {
         fragment.header = CommandHeader{.line = reader.current().number, .text = std::string(header.value)};

@@ -19,22 +19,6 @@ std::string_view severityName(Severity severity) {
     return "error";
 }
 
-std::string withControlsEscaped(std::string_view text) {
-    constexpr char kDigits[] = "0123456789abcdef";
-    std::string shown;
-    for (const char c : text) {
-        const auto code = static_cast<unsigned char>(c);
-        if (code >= 0x20 && code != 0x7f) {
-            shown += c;
-            continue;
-        }
-        shown += "\\x";
-        shown += kDigits[code >> 4];
-        shown += kDigits[code & 0xf];
-    }
-    return shown;
-}
-
 }  // namespace
 
 std::string formatFinding(const Finding& finding, std::string_view program) {

@@ -212,7 +212,7 @@ bool FragmentReader::readHeader(std::string_view keyword) {
     }
     const SourceLine& line = current();
     advance();
-    const std::string processed = withoutComment(line.text);
+    const std::string processed = processedLine(line.text);
     const KeywordLine header = keywordLine(processed);
     const std::string bareKeyword(trimmed(keyword));
     if (!sameWord(header.keyword, bareKeyword)) {
@@ -262,7 +262,7 @@ std::optional<HeaderLine> FragmentReader::readHeaderLine(std::string_view what, 
         return std::nullopt;
     }
     return HeaderLine{.line = line.number,
-                      .text = std::string(trimmed(processed ? withoutComment(line.text) : line.text))};
+                      .text = std::string(trimmed(processed ? processedLine(line.text) : line.text))};
 }
 
 std::vector<FoundProperty> FragmentReader::readBody(std::span<const Property> properties,
@@ -278,7 +278,7 @@ std::vector<FoundProperty> FragmentReader::readBody(std::span<const Property> pr
             advance();
             return found;
         }
-        const std::string processed = withoutComment(line.text);
+        const std::string processed = processedLine(line.text);
         const KeywordLine read = keywordLine(processed);
         if (read.keyword.empty()) continue;
         // A label is the line's error: its value is not read.
@@ -376,7 +376,7 @@ std::vector<FoundBlock> FragmentReader::readBlocks(std::span<const BlockKind> ki
             continue;
         }
         const SourceLine& line = current();
-        const std::string processed = withoutComment(line.text);
+        const std::string processed = processedLine(line.text);
         const KeywordLine read = keywordLine(processed);
         const auto kind = std::ranges::find_if(
             kinds, [&](const BlockKind& candidate) { return sameWord(candidate.opening, read.keyword); });

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -51,16 +52,17 @@ std::optional<std::string> readBytes(const fs::path& path, std::string& bytes) {
     if (file.fd < 0 || ::fstat(file.fd, &opened) != 0) {
         return std::string("cannot read the file: ") + std::strerror(errno);
     }
-    if (!S_ISREG(opened.st_mode)) return "not a file that can be read";
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(file.fd, buffer, sizeof buffer);
-        if (got == 0) return std::nullopt;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return std::string("cannot read the file: ") + std::strerror(errno);
-        }
-        bytes.append(buffer, static_cast<std::size_t>(got));
+    if (!S_ISREG(opened.st_mode)) return notAFile(path).value_or("not a file that can be read");
+    // Room for one byte more than the file holds: a read that does not fill it has reached the end.
+    for (std::size_t room = static_cast<std::size_t>(opened.st_size) + 1;;) {
+        const std::size_t before = bytes.size();
+        bytes.resize(before + room);
+        const ssize_t got = ::read(file.fd, bytes.data() + before, room);
+        bytes.resize(before + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::string("cannot read the file: ") + std::strerror(errno);
+        if (static_cast<std::size_t>(got) < room) return std::nullopt;
+        room = 65536;
     }
 }
 
@@ -78,7 +80,11 @@ GameDirectory readGameDirectory(const fs::path& directory) {
         const std::string name = entry.path().filename().string();
         read.names.push_back(name);
         if (!classifyFileName(name)) continue;
-        auto problem = notAFile(entry.path());
+        // A name that the directory lists as a regular file is opened at once; any other is looked at
+        // first, so that no device is opened.
+        std::error_code type;
+        auto problem =
+            entry.is_regular_file(type) && !entry.is_symlink(type) ? std::nullopt : notAFile(entry.path());
         std::string bytes;
         if (!problem) problem = readBytes(entry.path(), bytes);
         if (problem) {

@@ -11,7 +11,6 @@ namespace {
 constexpr long kHuge = 1'000'000'000;
 constexpr std::size_t kShownCharacters = 60;
 constexpr std::string_view kCutMark = "…";
-constexpr std::string_view kCommentCharacters = "!;*>";
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -107,41 +106,6 @@ KeywordLine keywordLine(std::string_view text) {
     return {.keyword = text.substr(0, end), .value = trimmed(text.substr(end))};
 }
 
-bool isCommentLine(std::string_view text) {
-    text = trimmed(text);
-    return !text.empty() && kCommentCharacters.find(text.front()) != std::string_view::npos;
-}
-
-std::string withoutComment(std::string_view text) {
-    const auto firstQuote = text.find('"');
-    const auto lastQuote = text.rfind('"');
-    std::string result;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool quotedHere = firstQuote != lastQuote && i >= firstQuote && i <= lastQuote;
-        if (!quotedHere && text[i] == '[') {
-            const auto close = std::min(text.find(']', i), text.size() - 1);
-            result += text.substr(i, close - i + 1);
-            i = close;
-        } else if (!quotedHere && text.substr(i).starts_with("(*")) {
-            const auto close = text.find("*)", i + 2);
-            if (close == std::string_view::npos) return result;
-            result += ' ';
-            i = close + 1;
-        } else if (!quotedHere && kCommentCharacters.find(text[i]) != std::string_view::npos) {
-            return result;
-        } else {
-            result += text[i];
-        }
-    }
-    return result;
-}
-
-std::optional<std::string_view> endWord(std::string_view text) {
-    const std::string_view word = keywordLine(text).keyword;
-    if (word.size() < 4 || !sameWord(word.substr(0, 4), "END_")) return std::nullopt;
-    return word;
-}
-
 std::optional<long> digitsNumber(std::string_view text) {
     if (text.empty()) return std::nullopt;
     long value = 0;
@@ -153,18 +117,12 @@ std::optional<long> digitsNumber(std::string_view text) {
 }
 
 std::optional<ReadNumber> compilerNumber(std::string_view text) {
-    const auto first = std::ranges::find_if(text, isDigit);
-    if (first == text.end()) return std::nullopt;
-    const auto last = std::find_if_not(first, text.end(), isDigit);
-    ReadNumber number{.digits = text.substr(static_cast<std::size_t>(first - text.begin()),
-                                            static_cast<std::size_t>(last - first))};
-    std::uint16_t low = 0;
-    for (const char c : number.digits) {
-        number.value = std::min(number.value * 10 + (c - '0'), kHuge);
-        low = static_cast<std::uint16_t>(low * 10 + (c - '0'));
-    }
-    number.stored = static_cast<std::int16_t>(low);
-    number.asWritten = number.digits.size() == text.size();
+    const auto run = language::readNumberRun(text);
+    if (!run) return std::nullopt;
+    ReadNumber number{.digits = text.substr(run->begin, run->end - run->begin),
+                      .stored = run->stored(),
+                      .asWritten = run->begin == 0 && run->end == text.size()};
+    for (const char c : number.digits) number.value = std::min(number.value * 10 + (c - '0'), kHuge);
     return number;
 }
 

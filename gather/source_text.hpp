@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "language/source_reading.hpp"
 #include "language/words.hpp"
 
 namespace gather {
@@ -48,18 +49,10 @@ struct KeywordLine {
 };
 KeywordLine keywordLine(std::string_view text);
 
-/// True for a line that the compiler skips outside texts: its first character after the spaces is one
-/// of its comment characters ! ; * >.
-bool isCommentLine(std::string_view text);
-
-/// A line the compiler processes (every line but a text), as it reads it: cut at its first comment
-/// character (! ; * or >) that stands neither between the first and the last double quote nor inside
-/// [ ], and with each (* … *) taken out.
-std::string withoutComment(std::string_view text);
-
-/// The word of an END_ line: its first word when that begins with END_ (any case), after the spaces;
-/// nothing for any other line.
-std::optional<std::string_view> endWord(std::string_view text);
+// gather reads lines as the compiler does.
+using language::endWord;
+using language::isCommentLine;
+using language::processedLine;
 
 /// A number made of digits only (no sign, no space), held at a billion when it is longer; nothing for
 /// any other text, the empty one included.

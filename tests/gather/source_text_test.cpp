@@ -1,4 +1,4 @@
-// How gather reads a line's numbers and comments as the compiler does, and shows a file's text in its
+// How gather reads a line's numbers as the compiler does, and shows a file's text in its
 // findings without letting a control character reach the terminal.
 #include "gather/source_text.hpp"
 
@@ -86,37 +86,6 @@ TEST(CompilerNumber, SkipsToTheFirstDigitReadsTheirRunAndKeepsSixteenBits) {
         EXPECT_EQ(number->stored, c.stored);
         EXPECT_EQ(number->asWritten, c.asWritten);
     }
-}
-
-TEST(WithoutComment, CutsAtTheFirstCommentCharacterOutsideQuotesAndBrackets) {
-    struct Case {
-        const char* line;
-        const char* read;
-    };
-    const Case cases[] = {
-        {"NORTH 5 ! to the hall", "NORTH 5 "},
-        {"ROOM_SYNONYMS MAGIC_WORD x!y", "ROOM_SYNONYMS MAGIC_WORD x"},
-        {"PrintMessage 1;2", "PrintMessage 1"},
-        {"POSITION \"on a > b\" > here", "POSITION \"on a > b\" "},
-        {"WEST [a;b] 3", "WEST [a;b] 3"},
-        {"NORTH (* not this *)5", "NORTH  5"},
-        {"NORTH (* open", "NORTH "},
-        {"* all of it", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.line);
-        EXPECT_EQ(gather::withoutComment(c.line), c.read);
-    }
-    EXPECT_TRUE(gather::isCommentLine("  ; a note"));
-    EXPECT_FALSE(gather::isCommentLine("NORTH 5 ; a note"));
-}
-
-TEST(EndWord, IsTheFirstWordOfALineBeginningWithEndUnderscoreInAnyCase) {
-    EXPECT_EQ(gather::endWord("END_ROOM"), "END_ROOM");
-    EXPECT_EQ(gather::endWord("  end_of_the_tale is here"), "end_of_the_tale");
-    EXPECT_EQ(gather::endWord("END_"), "END_");
-    EXPECT_FALSE(gather::endWord("ENDING").has_value());
-    EXPECT_FALSE(gather::endWord("The END_ROOM").has_value());
 }
 
 }  // namespace

@@ -1,18 +1,29 @@
-// The compiler's cost on a game of about 1600 object files: 198 rooms, 100 nouns, 100 creatures, 200
-// messages and 1000 commands. It prints the processor time of reading the object files (gather) and of
-// compiling the game files they make, and the size of the game file, against the goals: compiling under
-// 25 ms, and no dearer than reading. Ends with 0 when the goals are met, 1 when one is missed, 2 when the
-// game does not compile.
+// gather's cost on a game of about 1600 object files: 198 rooms, 100 nouns, 100 creatures, 200 messages
+// and 1000 commands. It prints the processor time of each stage (reading the object files, checking them
+// against each other, joining them into the game files, compiling GAME.AGX) and of the real gather's whole
+// run on the game's folder, and the bytes it writes, against the goals: compiling no dearer than reading,
+// and the whole run under 50 ms. Ends with 0 when the goals are met, 1 when one is missed, 2 when the game
+// does not gather, compile or run.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "compiler/compiler.hpp"
 #include "gather/game.hpp"
+
+extern char** environ;
 
 namespace {
 
@@ -25,7 +36,8 @@ constexpr int kMessages = 200;
 constexpr int kCommands = 1000;
 constexpr int kOwnVerbs = 20;
 constexpr int kRuns = 31;
-constexpr double kCompileGoalMs = 25.0;
+constexpr int kWholeRuns = 11;
+constexpr double kWholeRunGoalMs = 50.0;
 
 std::string n(int number) {
     return std::to_string(number);
@@ -107,6 +119,71 @@ double medianMs(const std::function<void()>& work) {
     return times[times.size() / 2];
 }
 
+// The processor time, user and system, that one run of the real gather on the folder took.
+std::optional<double> wholeRunMs(const std::filesystem::path& folder) {
+    const std::string directory = folder.string();
+    char* arguments[] = {const_cast<char*>(GATHER_PATH), const_cast<char*>("-C"),
+                         const_cast<char*>(directory.c_str()), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int failed = posix_spawn(&child, GATHER_PATH, &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0) return std::nullopt;
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return std::nullopt;
+    }
+    const auto ms = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+    };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+std::optional<double> medianWholeRunMs(const std::filesystem::path& folder) {
+    std::vector<double> times;
+    for (int run = 0; run < kWholeRuns; ++run) {
+        const auto time = wholeRunMs(folder);
+        if (!time) return std::nullopt;
+        times.push_back(*time);
+    }
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
+/// A folder of the game's object files, removed when it goes.
+class GameFolder {
+  public:
+    explicit GameFolder(const std::vector<gather::SourceFile>& files) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "gather-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+        for (const auto& file : files) std::ofstream(path_ / file.name, std::ios::binary) << file.bytes;
+    }
+    ~GameFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    GameFolder(const GameFolder&) = delete;
+    GameFolder& operator=(const GameFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+std::uintmax_t bytesWritten(const std::filesystem::path& folder) {
+    std::uintmax_t bytes = 0;
+    for (const char* name : {"GAME.DAT", "GAME.CMD", "GAME.MSG", "GAME.TTL", "GAME.AGX"}) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(folder / name, error);
+        if (!error) bytes += size;
+    }
+    return bytes;
+}
+
 }  // namespace
 
 int main() {
@@ -127,18 +204,30 @@ int main() {
         }
         return 2;
     }
-    const double reading = medianMs([&] { (void)gather::gatherGame(files); });
+    const std::vector<gather::Fragment> fragments = gather::readFragments(files);
+    const double reading = medianMs([&] { (void)gather::readFragments(files); });
+    const double checking = medianMs([&] { (void)gather::checkGame(fragments); });
+    const double joining =
+        medianMs([&] { (void)gather::joinGameFiles(gathering.fragments, gathering.ownVerbs); });
     const double compiling = medianMs([&] { (void)compiler::compileGame(source); });
-    const std::size_t sourceBytes =
-        game.data.size() + game.commands.size() + game.messages.size() + game.title.size();
-    std::printf("game: %zu object files, %zu bytes of source, GAME.AGX %zu bytes\n", files.size(),
-                sourceBytes, compilation.agx->size());
-    std::printf("reading the object files (gather): %.2f ms of processor time\n", reading);
+
+    const GameFolder folder(files);
+    const auto whole = medianWholeRunMs(folder.path());
+    if (!whole) {
+        std::fprintf(stderr, "gather did not run cleanly on the benchmark's game in %s\n",
+                     folder.path().c_str());
+        return 2;
+    }
+    std::printf("game: %zu object files, %zu bytes of source\n", files.size(),
+                game.data.size() + game.commands.size() + game.messages.size() + game.title.size());
+    std::printf("reading the object files:  %6.2f ms of processor time\n", reading);
+    std::printf("checking them:             %6.2f ms\n", checking);
+    std::printf("joining the game files:    %6.2f ms\n", joining);
+    std::printf("compiling GAME.AGX:        %6.2f ms (goal: no more than reading)\n", compiling);
     std::printf(
-        "compiling the game files: %.2f ms of processor time (goal: under %.0f ms, and no more than "
-        "reading)\n",
-        compiling, kCompileGoalMs);
-    const bool met = compiling < kCompileGoalMs && compiling <= reading;
+        "gather's whole run:        %6.2f ms (goal: under %.0f ms), %ju bytes written (GAME.AGX %zu)\n",
+        *whole, kWholeRunGoalMs, bytesWritten(folder.path()), compilation.agx->size());
+    const bool met = compiling <= reading && *whole < kWholeRunGoalMs;
     std::printf("%s\n", met ? "goals met" : "goal missed");
     return met ? 0 : 1;
 }
