@@ -36,7 +36,7 @@ constexpr int kMessages = 200;
 constexpr int kCommands = 1000;
 constexpr int kOwnVerbs = 20;
 constexpr int kRuns = 31;
-constexpr int kWholeRuns = 11;
+constexpr int kWholeRuns = 21;
 constexpr double kWholeRunGoalMs = 50.0;
 
 std::string n(int number) {

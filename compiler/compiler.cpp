@@ -1,5 +1,7 @@
 #include "compiler/compiler.hpp"
 
+#include <algorithm>
+
 #include "compiler/game.hpp"
 #include "language/source_reading.hpp"
 #include "language/words.hpp"
@@ -7,9 +9,12 @@
 namespace compiler {
 
 Compiling::Compiling(const GameSource& source) : title(source.title) {
-    appendLines(lines_, source.data, SourceFile::Data);
-    appendLines(lines_, source.commands, SourceFile::Commands);
-    appendLines(lines_, source.messages, SourceFile::Messages);
+    const auto lineCount = [](std::string_view bytes) { return std::ranges::count(bytes, '\n') + 1; };
+    lines_.reserve(static_cast<std::size_t>(lineCount(source.data) + lineCount(source.commands) +
+                                            lineCount(source.messages)));
+    appendLines(lines_, source.data, SourceFile::Data, expanded_);
+    appendLines(lines_, source.commands, SourceFile::Commands, expanded_);
+    appendLines(lines_, source.messages, SourceFile::Messages, expanded_);
     directives_ = compiler::directives(lines_);
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         if (language::trimmed(lines_[i].text).starts_with('#')) {

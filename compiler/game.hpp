@@ -52,7 +52,7 @@ class Compiling {
 
     const std::vector<SourceLine>& lines() const { return lines_; }
     const std::vector<Directive>& directives() const { return directives_; }
-    const std::string& text(std::size_t line) const { return lines_[line].text; }
+    std::string_view text(std::size_t line) const { return lines_[line].text; }
 
     /// Notes what cannot be compiled at a line of the stream.
     void problem(std::size_t line, std::string message);
@@ -69,6 +69,7 @@ class Compiling {
 
   private:
     std::vector<SourceLine> lines_;
+    std::deque<std::string> expanded_;  ///< the lines with tabs, expanded
     std::vector<Directive> directives_;
     std::vector<Problem> problems_;
 };

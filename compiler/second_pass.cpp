@@ -74,7 +74,7 @@ struct Settings {
 
 std::vector<std::string> textLines(const Compiling& compiling, const Directive& section) {
     std::vector<std::string> lines;
-    for (std::size_t i = section.line + 1; i < section.end; ++i) lines.push_back(compiling.text(i));
+    for (std::size_t i = section.line + 1; i < section.end; ++i) lines.emplace_back(compiling.text(i));
     return lines;
 }
 
@@ -193,9 +193,10 @@ void readTitle(Compiling& compiling) {
     GameHeader& header = compiling.game.header;
     if (!compiling.title) return;
     std::vector<SourceLine> lines;
-    appendLines(lines, *compiling.title, SourceFile::Title);
+    std::deque<std::string> expanded;
+    appendLines(lines, *compiling.title, SourceFile::Title, expanded);
     std::vector<std::string> texts;
-    for (const SourceLine& line : lines) texts.push_back(line.text);
+    for (const SourceLine& line : lines) texts.emplace_back(line.text);
     const TextPlace place = compiling.game.descriptions.add(texts);
     header.set(HeaderField::Title, place.start, 0);
     header.set(HeaderField::Title, place.size, 1);

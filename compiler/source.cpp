@@ -24,14 +24,17 @@ std::string_view fileName(SourceFile file) {
     return kFileNames[static_cast<std::size_t>(file)];
 }
 
-void appendLines(std::vector<SourceLine>& lines, std::string_view bytes, SourceFile file) {
+void appendLines(std::vector<SourceLine>& lines, std::string_view bytes, SourceFile file,
+                 std::deque<std::string>& expanded) {
     int number = 0;
     while (!bytes.empty()) {
         const std::size_t end = bytes.find('\n');
         std::string_view text = bytes.substr(0, end);
         bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
         if (text.ends_with('\r')) text.remove_suffix(1);
-        lines.push_back({.text = language::expandedTabs(text), .file = file, .number = ++number});
+        if (text.find('\t') != std::string_view::npos)
+            text = expanded.emplace_back(language::expandedTabs(text));
+        lines.push_back({.text = text, .file = file, .number = ++number});
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,14 +18,17 @@ std::string_view fileName(SourceFile file);
 
 /// One line of a source file, without its line end, tabs expanded.
 struct SourceLine {
-    std::string text = {};
+    std::string_view text = {};  ///< into the source's bytes, or into the expansion of its tabs
     SourceFile file = SourceFile::Data;
     int number = 0;  ///< from 1 in its file
 };
 
 /// Appends the lines of a file's bytes: split at LF (a CR before it is part of the line end; a last line
 /// without one is a line too), each tab expanded with spaces to the next column that is a multiple of 8.
-void appendLines(std::vector<SourceLine>& lines, std::string_view bytes, SourceFile file);
+/// The lines stay in the bytes; a line with tabs goes expanded into `expanded`, whose strings then must
+/// stay where they are.
+void appendLines(std::vector<SourceLine>& lines, std::string_view bytes, SourceFile file,
+                 std::deque<std::string>& expanded);
 
 /// A keyword line: its first word in upper case, and the rest without the blanks around it.
 struct KeywordLine {

@@ -60,6 +60,14 @@ void FragmentReader::reportControlCharacters(std::string_view bytes) {
              "the line ends are CR alone, not CR LF: gather takes each CR for the end of a line and writes "
              "CR LF in the game files");
     }
+    const auto control = [](std::size_t at, std::string_view text) {
+        const auto code = static_cast<unsigned char>(text[at]);
+        if (code >= 0x20 || text[at] == '\t' || text[at] == '\n') return false;
+        return text[at] != '\r' || at + 1 == text.size() || text[at + 1] != '\n';
+    };
+    bool any = false;
+    for (std::size_t at = 0; at < bytes.size() && !any; ++at) any = control(at, bytes);
+    if (!any) return;  // CR LF line ends and printable text: nothing to say of any line
     for (const SourceLine& line : lines_) {
         const std::string found = controlCharacters(line.text);
         if (found.empty()) continue;

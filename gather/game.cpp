@@ -86,14 +86,6 @@ std::optional<long> numberOfName(const std::string& file, const FileName& name,
     return number;
 }
 
-// The fragments in the order of the game files: by kind, then by number, then by name.
-bool inGameOrder(const Fragment& a, const Fragment& b) {
-    const auto key = [](const Fragment& fragment) {
-        return std::tuple(fragment.kind, fragment.number.value_or(kNoRange), std::string_view(fragment.file));
-    };
-    return key(a) < key(b);
-}
-
 bool sameObject(const Fragment& a, const Fragment& b) {
     return a.kind == b.kind;
 }
@@ -235,20 +227,35 @@ GatheredCounts countsOf(const std::vector<Fragment>& fragments) {
 }  // namespace
 
 std::vector<Fragment> readFragments(std::span<const SourceFile> files) {
-    std::vector<Fragment> fragments;
+    // The files are put in the order of the game files first (by kind, number and name), so that no
+    // fragment is moved once read.
+    struct Named {
+        const SourceFile* file;
+        FileName name;
+        std::optional<long> number;
+        std::vector<Finding> findings;
+    };
+    std::vector<Named> named;
     for (const SourceFile& file : files) {
         const auto name = classifyFileName(file.name);
         if (!name) continue;
-        std::vector<Finding> nameFindings;
-        std::optional<long> number;
+        Named entry{.file = &file, .name = *name, .number = std::nullopt, .findings = {}};
         if (name->kind != FragmentKind::GameInfo && name->kind != FragmentKind::Title) {
-            number = numberOfName(file.name, *name, nameFindings);
+            entry.number = numberOfName(file.name, *name, entry.findings);
         }
-        Fragment fragment = readFragment(name->kind, file.name, number, file.bytes, name->numberText);
-        fragment.findings.insert(fragment.findings.begin(), nameFindings.begin(), nameFindings.end());
-        fragments.push_back(std::move(fragment));
+        named.push_back(std::move(entry));
     }
-    std::ranges::sort(fragments, inGameOrder);
+    std::ranges::sort(named, {}, [](const Named& entry) {
+        return std::tuple(entry.name.kind, entry.number.value_or(kNoRange),
+                          std::string_view(entry.file->name));
+    });
+    std::vector<Fragment> fragments;
+    fragments.reserve(named.size());
+    for (Named& entry : named) {
+        Fragment& fragment = fragments.emplace_back(readFragment(
+            entry.name.kind, entry.file->name, entry.number, entry.file->bytes, entry.name.numberText));
+        fragment.findings.insert(fragment.findings.begin(), entry.findings.begin(), entry.findings.end());
+    }
     return fragments;
 }
 

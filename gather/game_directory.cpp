@@ -45,24 +45,18 @@ struct OpenFile {
 };
 
 // The bytes of the regular file at `path`, or why they cannot be read. Opened without waiting, so that a
-// FIFO put in the file's place since it was looked at does not hold gather up.
+// FIFO put in the file's place since it was looked at does not hold gather up (it reads as empty).
 std::optional<std::string> readBytes(const fs::path& path, std::string& bytes) {
     const OpenFile file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
-    struct stat opened {};
-    if (file.fd < 0 || ::fstat(file.fd, &opened) != 0) {
-        return std::string("cannot read the file: ") + std::strerror(errno);
-    }
-    if (!S_ISREG(opened.st_mode)) return notAFile(path).value_or("not a file that can be read");
-    // Room for one byte more than the file holds: a read that does not fill it has reached the end.
-    for (std::size_t room = static_cast<std::size_t>(opened.st_size) + 1;;) {
-        const std::size_t before = bytes.size();
-        bytes.resize(before + room);
-        const ssize_t got = ::read(file.fd, bytes.data() + before, room);
-        bytes.resize(before + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+    if (file.fd < 0) return std::string("cannot read the file: ") + std::strerror(errno);
+    // An object file fits in one read of the buffer; a read that does not fill it has reached the end.
+    static char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(file.fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return std::string("cannot read the file: ") + std::strerror(errno);
-        if (static_cast<std::size_t>(got) < room) return std::nullopt;
-        room = 65536;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+        if (static_cast<std::size_t>(got) < sizeof buffer) return std::nullopt;
     }
 }
 

@@ -51,7 +51,12 @@ struct GameFileBuilder {
 
 GameFiles joinGameFiles(const std::vector<Fragment>& fragments, const std::vector<std::string>& ownVerbs) {
     GameFiles files;
-    files.data = verbSection(ownVerbs);
+    std::size_t bytes = 0;
+    for (const Fragment& fragment : fragments) {
+        for (const std::string& line : fragment.lines) bytes += line.size() + 2;
+    }
+    files.data.reserve(bytes);  // most of the game, with room for the rest
+    files.data += verbSection(ownVerbs);
     GameFileBuilder data{.text = files.data, .pieces = files.pieces[0], .lines = lineCount(files.data)};
     GameFileBuilder commands{.text = files.commands, .pieces = files.pieces[1]};
     GameFileBuilder messages{.text = files.messages, .pieces = files.pieces[2]};

@@ -102,8 +102,8 @@ std::string printable(std::string_view text) {
 
 KeywordLine keywordLine(std::string_view text) {
     text = trimmed(text);
-    const auto end = std::min(text.find_first_of(" \t"), text.size());
-    return {.keyword = text.substr(0, end), .value = trimmed(text.substr(end))};
+    const std::string_view keyword = language::firstWord(text);
+    return {.keyword = keyword, .value = trimmed(text.substr(keyword.size()))};
 }
 
 std::optional<long> digitsNumber(std::string_view text) {

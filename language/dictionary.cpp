@@ -114,14 +114,15 @@ Dictionary Dictionary::closed(std::vector<NamedObject> objects, const std::vecto
 }
 
 int Dictionary::enter(std::string_view word) {
+    if (const auto found = numbers_.find(word); found != numbers_.end()) return found->second;
     std::string key = lowerCase(word);
-    const auto [found, added] = numbers_.try_emplace(key, static_cast<int>(words_.size()));
-    if (added) words_.push_back(std::move(key));
-    return found->second;
+    numbers_.emplace(key, static_cast<int>(words_.size()));
+    words_.push_back(std::move(key));
+    return static_cast<int>(words_.size()) - 1;
 }
 
 std::optional<int> Dictionary::find(std::string_view word) const {
-    const auto found = numbers_.find(lowerCase(word));
+    const auto found = numbers_.find(word);
     if (found == numbers_.end()) return std::nullopt;
     return found->second;
 }
@@ -214,7 +215,7 @@ void Dictionary::addObject(NamedObject object) {
 
 std::optional<ObjectMatch> Dictionary::firstOf(const Index& index, std::string_view word, bool creature,
                                                std::string_view adjective) const {
-    const auto found = index.find(std::string(word));
+    const auto found = index.find(word);
     if (found == index.end()) return std::nullopt;
     for (const bool creatures : {false, true}) {
         if (creature && !creatures) continue;

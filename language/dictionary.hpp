@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "language/words.hpp"
+
 namespace language {
 
 /// One noun or creature as a command's header names it, its words in lower case.
@@ -100,7 +102,7 @@ class Dictionary {
     std::optional<ObjectMatch> named(std::string_view word, bool creature = false) const;
 
   private:
-    using Index = std::unordered_map<std::string, std::vector<std::size_t>>;
+    using Index = std::unordered_map<std::string, std::vector<std::size_t>, CaselessHash, CaselessEqual>;
 
     struct Verb {
         std::vector<int> synonyms = {};
@@ -116,7 +118,7 @@ class Dictionary {
 
     bool open_ = false;
     std::vector<std::string> words_;
-    std::unordered_map<std::string, int> numbers_;
+    std::unordered_map<std::string, int, CaselessHash, CaselessEqual> numbers_;
     std::unordered_map<int, int> builtInVerbs_;  ///< word number to the first built-in verb with that word
     std::vector<Verb> verbs_;
     std::unordered_map<int, int> synonymVerbs_;  ///< word number to the latest verb that has it as a synonym

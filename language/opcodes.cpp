@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "language/name_index.hpp"
 #include "language/words.hpp"
 
 namespace language {
@@ -337,13 +338,9 @@ constexpr bool codesRise() {
 }
 static_assert(codesRise());
 
-// The tokens by their names in lower case, for a search that halves.
-using NameIndex = std::vector<std::pair<std::string, const Opcode*>>;
-
-NameIndex nameIndex() {
-    NameIndex index;
-    for (const Opcode& opcode : kOpcodes) index.emplace_back(lowerCase(opcode.name), &opcode);
-    std::ranges::sort(index);
+NameIndex<Opcode> byName() {
+    NameIndex<Opcode> index;
+    for (const Opcode& opcode : kOpcodes) index.add(opcode.name, opcode);
     return index;
 }
 
@@ -354,10 +351,8 @@ std::span<const Opcode> opcodes() {
 }
 
 const Opcode* findOpcode(std::string_view name) {
-    static const NameIndex index = nameIndex();
-    const std::string key = lowerCase(name);
-    const auto found = std::ranges::lower_bound(index, key, {}, &NameIndex::value_type::first);
-    return found != index.end() && found->first == key ? found->second : nullptr;
+    static const NameIndex<Opcode> index = byName();
+    return index.find(name);
 }
 
 }  // namespace language

@@ -48,15 +48,15 @@ bool isSilentLine(std::string_view line) {
 }
 
 std::optional<std::string_view> endWord(std::string_view line) {
-    const std::string_view text = trimmed(line);
-    const std::string_view word = text.substr(0, std::min(text.find_first_of(" \t"), text.size()));
+    const std::string_view word = firstWord(line);
     if (word.size() < 4 || !sameWord(word.substr(0, 4), "END_")) return std::nullopt;
     return word;
 }
 
 std::string processedLine(std::string_view line) {
-    const auto plain = [](char c) { return !isCommentCharacter(c) && c != '(' && c != '[' && c != '"'; };
-    if (std::ranges::all_of(line, plain)) return std::string(line);
+    // Most lines hold none of the characters that the rules turn on.
+    const auto special = [](char c) { return isCommentCharacter(c) || c == '(' || c == '[' || c == '"'; };
+    if (std::ranges::none_of(line, special)) return std::string(line);
     std::string result;
     Protected inside(line);
     for (std::size_t i = 0; i < line.size(); ++i) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "language/name_index.hpp"
 #include "language/words.hpp"
 
 namespace language {
@@ -389,12 +390,14 @@ const ArgumentKindInfo& argumentKind(ArgumentKind kind) {
 }
 
 const Token* findToken(std::string_view name) {
-    for (const auto& category : kCategories) {
-        for (const auto& token : category.tokens) {
-            if (sameWord(token.name, name)) return &token;
+    static const NameIndex<Token> index = [] {
+        NameIndex<Token> byName;
+        for (const auto& category : kCategories) {
+            for (const auto& token : category.tokens) byName.add(token.name, token);
         }
-    }
-    return nullptr;
+        return byName;
+    }();
+    return index.find(name);
 }
 
 std::optional<long> wholeNumber(std::string_view text) {

@@ -1,6 +1,7 @@
 #include "language/words.hpp"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace language {
 namespace {
@@ -31,6 +32,11 @@ bool sameWord(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) { return lower(x) == lower(y); });
 }
 
+std::string_view firstWord(std::string_view text) {
+    text = trimmed(text);
+    return text.substr(0, static_cast<std::size_t>(std::ranges::find_if(text, isBlank) - text.begin()));
+}
+
 std::vector<std::string_view> wordsOf(std::string_view text) {
     std::vector<std::string_view> words;
     for (;;) {
@@ -40,6 +46,15 @@ std::vector<std::string_view> wordsOf(std::string_view text) {
         words.push_back(text.substr(0, static_cast<std::size_t>(end)));
         text.remove_prefix(static_cast<std::size_t>(end));
     }
+}
+
+std::size_t CaselessHash::operator()(std::string_view text) const {
+    std::uint64_t hash = 14695981039346656037ULL;  // FNV-1a
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(lower(c));
+        hash *= 1099511628211ULL;
+    }
+    return static_cast<std::size_t>(hash);
 }
 
 std::string joinedWords(std::span<const std::string_view> words) {
