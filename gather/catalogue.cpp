@@ -105,6 +105,11 @@ std::optional<std::string> checkReference(const Reference& reference, const Cata
     const auto number = digitsNumber(value);
     if (number && *number == reference.alsoTaken) return std::nullopt;
     const auto& info = language::argumentKind(reference.kind);
+    if (const auto whole = language::wholeNumber(value); whole && *whole < 0) {
+        // A negative whole number, not read so.
+        return label + "the compiler reads " + quoted(value) + " as " + std::string(value.substr(1)) +
+               ", for it reads no sign";
+    }
     switch (language::checkArgument(reference.kind, value)) {
         case language::ArgumentCheck::Taken:
             break;
@@ -117,11 +122,7 @@ std::optional<std::string> checkReference(const Reference& reference, const Cata
                 return label + shown(value) + " " + std::string(kBeyondSixteenBits);
             return label + shown(value) + " is out of range: " + withoutFullStop(info.takes);
     }
-    if (!number) {
-        // A negative whole number, taken by its kind but not read so.
-        return label + "the compiler reads " + quoted(value) + " as " + std::string(value.substr(1)) +
-               ", for it reads no sign";
-    }
+    if (!number) return std::nullopt;
     if (namesThings(reference.kind)) {
         if (auto missing = missingThing(*number, catalogue)) return label + *missing;
     }

@@ -133,12 +133,13 @@ constexpr ArgumentKindInfo kArgumentKinds[] = {
      .takes = "EXIT takes 0 or a room number from 2 to 199.",
      .ranges = {{{kNowhere, kNowhere}, kRoomNumbers}},
      .rangeCount = 2},
-    // AGT keeps its numbers in 16 bits: a larger one would not be the number written.
+    // AGT keeps its numbers in 16 bits, and its compiler reads no sign: a minus would be dropped and a
+    // larger number would not be the number written.
     {.kind = Number,
      .name = "NUM",
-     .question = " NUM: a whole number (a leading minus makes it negative).",
-     .takes = "NUM takes a whole number from -32768 to 32767.",
-     .ranges = {{{kSmallestNumber, kLargestNumber}}},
+     .question = " NUM: a whole number (0-32767).",
+     .takes = "NUM takes a whole number from 0 to 32767, with no minus.",
+     .ranges = {{{0, kLargestNumber}}},
      .rangeCount = 1},
     {.kind = CommandText,
      .name = "TEXT",

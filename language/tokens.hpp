@@ -19,8 +19,8 @@ inline constexpr int kCommandCells = 30;
 /// "donewithturn" (one).
 inline constexpr int kFixedCells = 3;
 
-/// AGT keeps every number in 16 bits: these are the smallest and the largest that it holds as written.
-inline constexpr long kSmallestNumber = -32768;
+/// AGT keeps every number in 16 bits, and its compiler reads no sign: this is the largest number that
+/// it holds as written.
 inline constexpr long kLargestNumber = 32767;
 
 /// What the author enters for one argument of a token.
@@ -51,7 +51,7 @@ enum class ArgumentKind : std::uint8_t {
 
 /// What answers a kind of argument takes.
 enum class Accepts : std::uint8_t {
-    NumberInRanges,  ///< a whole number inside one of the kind's ranges, a leading minus for a negative one
+    NumberInRanges,  ///< a whole number inside one of the kind's ranges
     Text,            ///< any text that is not empty
 };
 
@@ -106,7 +106,7 @@ const Token* findToken(std::string_view name);
 enum class ArgumentCheck : std::uint8_t { Taken, Empty, NotWholeNumber, OutOfRange };
 
 /// Tests an answer against what its kind takes. The empty answer is `Empty` for every kind; a NUM outside
-/// kSmallestNumber..kLargestNumber is `OutOfRange`.
+/// 0..kLargestNumber is `OutOfRange`.
 ArgumentCheck checkArgument(ArgumentKind kind, std::string_view answer);
 
 /// The value of an optional minus followed by one or more digits, held at a billion either way when it

@@ -130,7 +130,7 @@ TEST(TokenEntry, ConditionIsAskedWhetherToReverseItFirst) {
 
     const auto atNumber = upTo("y4\r");
     EXPECT_EQ(windowRows(*atNumber)[3], " The line so far: NOT CounterGT 4");
-    EXPECT_EQ(windowRows(*atNumber)[5], " NUM: a whole number (a leading minus makes it negative).");
+    EXPECT_EQ(windowRows(*atNumber)[5], " NUM: a whole number (0-32767).");
 }
 
 TEST(TokenEntry, ActionAsksItsArgumentsAtOnce) {
@@ -164,6 +164,8 @@ TEST(TokenEntry, RefusedArgumentGetsANoticeAndItsQuestionAgain) {
     constexpr const char* kObjTakes = "OBJ takes a noun or creature number from 200 to 399.";
     constexpr const char* kObjQuestion = " OBJ: a noun or creature number (200-399).";
     constexpr const char* kNotWhole = "That is not a whole number.";
+    constexpr const char* kNumTakes = "NUM takes a whole number from 0 to 32767, with no minus.";
+    constexpr const char* kNumQuestion = " NUM: a whole number (0-32767).";
     const Case cases[] = {
         {'n', "IsLocked", "abc", kNotWhole, kObjTakes, kObjQuestion},
         {'n', "IsLocked", " 201", kNotWhole, kObjTakes, kObjQuestion},
@@ -179,14 +181,10 @@ TEST(TokenEntry, RefusedArgumentGetsANoticeAndItsQuestionAgain) {
          "DIR takes a direction from 1 to 12.", " DIR: a direction (1-12)."},
         {'f', "TurnFlagOn", "0", "That number is outside the range of FLAG.",
          "FLAG takes a flag number from 1 to 255.", " FLAG: a flag number (1-255)."},
-        {'m', "PlusScore", "+5", kNotWhole, "NUM takes a whole number from -32768 to 32767.",
-         " NUM: a whole number (a leading minus makes it negative)."},
-        {'m', "PlusScore", "32768", "That number is outside the range of NUM.",
-         "NUM takes a whole number from -32768 to 32767.",
-         " NUM: a whole number (a leading minus makes it negative)."},
-        {'n', "AtLocationGT", "-32769", "That number is outside the range of NUM.",
-         "NUM takes a whole number from -32768 to 32767.",
-         " NUM: a whole number (a leading minus makes it negative)."},
+        {'m', "PlusScore", "+5", kNotWhole, kNumTakes, kNumQuestion},
+        {'m', "PlusScore", "32768", "That number is outside the range of NUM.", kNumTakes, kNumQuestion},
+        // The compiler reads no sign: -3 would be 3.
+        {'n', "AtLocationGT", "-3", "That number is outside the range of NUM.", kNumTakes, kNumQuestion},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.token) + " \"" + c.answer + "\"");
@@ -289,12 +287,12 @@ TEST(TokenEntry, ListShowsTheCellsUsed) {
     Desk desk;
     typeOpening(desk);
     typeChoice(desk, 'f', "CounterGT");
-    desk.terminal.type("n").line("4").line("-12");
+    desk.terminal.type("n").line("4").line("12");
     typeChoice(desk, 'n', "OR");  // waits for its condition, its cell counted
     desk.terminal.type("p");
     runUntilKeysRunOut(desk, DisplayScheme::Colour);
     EXPECT_EQ(screenText(desk, 2, 43, 76), "Token 1 of 18   Cells used 7 of 30");
-    EXPECT_EQ(desk.file("12.cmd"), std::string(kOpening) + "CounterGT 4 -12\r\n");
+    EXPECT_EQ(desk.file("12.cmd"), std::string(kOpening) + "CounterGT 4 12\r\n");
 }
 
 TEST(TokenEntry, OrWaitsForItsConditionAndTakesACellWithIt) {
@@ -519,8 +517,7 @@ TEST(TokenEntry, RangeGivenHighToLowAsksTheSecondEndAgain) {
         {'m', "RandomMessage", "10", "9", "12", " MSG: a message number (1-250)."},
         {'m', "RandomMessage", "3", "1", "3", " MSG: a message number (1-250)."},
         {'p', "GoToRandomRoom", "40", "12", "40", " ROOM: a room number (2-199)."},
-        {'m', "GetNumberInput", "-5", "-10", "0",
-         " NUM: a whole number (a leading minus makes it negative)."},
+        {'m', "GetNumberInput", "5", "1", "5", " NUM: a whole number (0-32767)."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.token) + " " + c.first + " " + c.refused);
@@ -560,13 +557,13 @@ TEST(TokenEntry, NumbersAreTheSixteenBitsThatAgtKeeps) {
     typeChoice(desk, 'm', "PlusScore");
     desk.terminal.line("32768").type(" ").line("99999999999").type(" ").line("32767");
     typeChoice(desk, 'm', "MinusScore");
-    desk.terminal.line("-32769").type(" ").line("-32768");
+    // With no sign read, a minus is refused as well.
+    desk.terminal.line("-1").type(" ").line("0");
     typeChoice(desk, 'f', "SetVariableTo");
-    desk.terminal.line("7").line("-1");
+    desk.terminal.line("7").line("-32768").type(" ").line("1");
     desk.terminal.type("q");
     runToTheEnd(desk, DisplayScheme::Colour);
-    EXPECT_EQ(desk.file("12.cmd"),
-              commandFile("PlusScore 32767\r\nMinusScore -32768\r\nSetVariableTo 7 -1\r\n"));
+    EXPECT_EQ(desk.file("12.cmd"), commandFile("PlusScore 32767\r\nMinusScore 0\r\nSetVariableTo 7 1\r\n"));
 }
 
 TEST(TokenEntry, RedirectionIsReadAsACommandHeader) {

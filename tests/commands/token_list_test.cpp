@@ -329,7 +329,7 @@ TEST(TokenHeadline, BreaksBetweenWords) {
               (std::vector<std::string>{" Tone NUM NUM:", " beep: frequency,", " duration"}));
     EXPECT_EQ(commands::tokenDetail(token),
               (std::vector<std::string>{" Tone NUM NUM: beep: frequency, duration",
-                                        " NUM: a whole number (a leading minus makes it negative)."}));
+                                        " NUM: a whole number (0-32767)."}));
     const language::Token bare{.name = "ShowScore", .meaning = "show the score"};
     EXPECT_EQ(commands::tokenHeadline(bare, 74), (std::vector<std::string>{" ShowScore: show the score"}));
 }

@@ -77,10 +77,11 @@ TEST(CheckArgument, TakesWholeNumbersInsideTheKindsRanges) {
         {ArgumentKind::Exit, "1", kOut},
         {ArgumentKind::Exit, "2", kTaken},
         {ArgumentKind::Exit, "200", kOut},
-        {ArgumentKind::Number, "-3", kTaken},
+        // The compiler reads no sign: -3 would be 3.
+        {ArgumentKind::Number, "-3", kOut},
         {ArgumentKind::Number, "0", kTaken},
         // AGT keeps numbers in 16 bits.
-        {ArgumentKind::Number, "-32768", kTaken},
+        {ArgumentKind::Number, "-32768", kOut},
         {ArgumentKind::Number, "32767", kTaken},
         {ArgumentKind::Number, "32768", kOut},
         {ArgumentKind::Number, "-32769", kOut},
