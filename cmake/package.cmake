@@ -18,6 +18,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS hershey-fonts-data)
 # gather --map writes map.dot without it; Graphviz's dot only draws map.svg from it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS graphviz)
+# agt-gather writes GAME.AGX, which Gargoyle's AGT interpreter plays.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS gargoyle-free)
 # No Conflicts: the installed names begin with agt-, so that Qt's /usr/bin/designer (qtchooser) and ours
 # are installed side by side.
 
@@ -28,6 +30,7 @@ questions about one game object at a time (a room, a noun, a creature, a
 message, a command or the title screen) and writes the answers as one AGT
 source file per object in the current directory. agt-finisher asks four
 game-wide numbers and writes game.inf.
-agt-gather checks the object files of a game directory and joins them into
-the four files that an AGT compiler reads.")
+agt-gather checks the object files of a game directory, joins them into
+the four files that an AGT compiler reads, and compiles them into GAME.AGX,
+the game file that AGT interpreters such as gargoyle-free play.")
 include(CPack)
