@@ -1,11 +1,13 @@
 // Fuzz target: gather's readers on random bytes, one object file of any kind (gather::readFragment) or a
-// whole directory of files under random names (gather::gatherGame). Never a crash; every finding names a
-// file that was given (or the game) and a line that file has, and says something; the game files are
-// made exactly when there is no error.
+// whole directory of files under random names (gather::gatherGame), and the compiler on the game files
+// that gather makes of them. Never a crash; every finding names a file that was given (or the game) and a
+// line that file has, and says something; the game files are made exactly when there is no error, and
+// GAME.AGX exactly when the compiler has no problem.
 #include <algorithm>
 #include <map>
 #include <vector>
 
+#include "compiler/compiler.hpp"
 #include "fuzz/fuzz_input.hpp"
 #include "gather/fragment.hpp"
 #include "gather/game.hpp"
@@ -57,6 +59,17 @@ void gatherFiles(fuzzing::FuzzInput& input) {
     }
     require(gathering.files.has_value() == (gathering.count(gather::Severity::Error) == 0),
             "the game files are made exactly when there is no error");
+    if (!gathering.files) return;
+    // What gather writes, the compiler compiles into a game file that loads, or says why it cannot.
+    const gather::GameFiles& game = *gathering.files;
+    const compiler::Compilation compiled = compiler::compileGame(
+        {.data = game.data, .commands = game.commands, .messages = game.messages, .title = game.title});
+    require(compiled.agx.has_value() == compiled.problems.empty(), "a game file exactly when no problem stands");
+    if (compiled.agx) require(!compiler::whyNoAgxFile(*compiled.agx), "the game file loads");
+    for (const compiler::Problem& problem : compiled.problems) {
+        require(!problem.message.empty(), "a problem says something");
+        require(!game.origin(problem.file, problem.line).file.empty(), "a problem has a place");
+    }
 }
 
 }  // namespace
