@@ -93,7 +93,9 @@ class Dumper {
             if (placed.offset > file_.size() || placed.size > file_.size() - placed.offset) {
                 return "block " + std::to_string(number) + " points past the end of the file";
             }
-            if (placed.recordSize * placed.count != placed.size) {
+            // In 64 bits, so that no count wraps round to the block's size; a record has a size.
+            if (std::uint64_t{placed.recordSize} * placed.count != placed.size ||
+                (placed.recordSize == 0 && placed.count > 0)) {
                 return "block " + std::to_string(number) + " is not as long as its records";
             }
         }
@@ -216,10 +218,18 @@ class Dumper {
         if (index_[5].recordSize != size) return;
         for (std::size_t i = 0; i + size <= headers.size(); i += size) {
             const std::string_view record = headers.substr(i, size);
-            auto at = static_cast<std::size_t>(field(record, CommandField::TokenOffset)) * 2;
-            const auto end = at + static_cast<std::size_t>(field(record, CommandField::TokenCount)) * 2;
+            const std::int64_t offset = field(record, CommandField::TokenOffset);
+            const std::int64_t count = field(record, CommandField::TokenCount);
             std::string line = "12 command tokens of #" + std::to_string(i / size) + ":";
-            while (at + 2 <= end && end <= tokens.size()) {
+            // A header whose tokens lie outside block 12 shows none of them.
+            const auto words = static_cast<std::int64_t>(tokens.size() / 2);
+            if (offset < 0 || count < 0 || offset > words || count > words - offset) {
+                out_ += line + " (outside the token block)\n";
+                continue;
+            }
+            auto at = static_cast<std::size_t>(offset) * 2;
+            const auto end = at + static_cast<std::size_t>(count) * 2;
+            while (at + 2 <= end) {
                 const int code = i16(tokens, at);
                 at += 2;
                 const auto opcode = std::ranges::find(language::opcodes(), code, &language::Opcode::code);

@@ -181,11 +181,15 @@ constexpr Block kBlocks[] = {
 // clang-format on
 static_assert(std::size(kBlocks) == kBlockCount - 1);
 
+// A byte past the end of a record reads as zero, as an interpreter reads a record shorter than its table.
+std::uint8_t byteAt(std::string_view bytes, int offset) {
+    const auto at = static_cast<std::size_t>(offset);
+    return at < bytes.size() ? static_cast<std::uint8_t>(bytes[at]) : 0;
+}
+
 std::uint64_t littleEndian(std::string_view bytes, int offset, int size) {
     std::uint64_t value = 0;
-    for (int i = size - 1; i >= 0; --i) {
-        value = value << 8 | static_cast<std::uint8_t>(bytes[static_cast<std::size_t>(offset + i)]);
-    }
+    for (int i = size - 1; i >= 0; --i) value = value << 8 | byteAt(bytes, offset + i);
     return value;
 }
 
@@ -235,8 +239,7 @@ const Layout& layoutOf(FileField) {
 }
 
 std::int64_t readField(std::string_view record, const Field& field, int element) {
-    if (field.type == Bit)
-        return static_cast<std::uint8_t>(record[static_cast<std::size_t>(field.offset)]) >> field.bit & 1;
+    if (field.type == Bit) return byteAt(record, field.offset) >> field.bit & 1;
     const auto [offset, size] = elementOf(field, element);
     const std::uint64_t value = littleEndian(record, offset, size);
     switch (field.type) {

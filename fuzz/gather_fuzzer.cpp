@@ -64,7 +64,8 @@ void gatherFiles(fuzzing::FuzzInput& input) {
     const gather::GameFiles& game = *gathering.files;
     const compiler::Compilation compiled = compiler::compileGame(
         {.data = game.data, .commands = game.commands, .messages = game.messages, .title = game.title});
-    require(compiled.agx.has_value() == compiled.problems.empty(), "a game file exactly when no problem stands");
+    require(compiled.agx.has_value() == compiled.problems.empty(),
+            "a game file exactly when no problem stands");
     if (compiled.agx) require(!compiler::whyNoAgxFile(*compiled.agx), "the game file loads");
     for (const compiler::Problem& problem : compiled.problems) {
         require(!problem.message.empty(), "a problem says something");
