@@ -16,14 +16,10 @@ namespace {
 using language::Opcode;
 
 constexpr std::string_view kRedirectTo = "RedirectTo";
-constexpr std::string_view kDoneWithTurn = "DoneWithTurn";
 // A header spoken to a creature sorts by what the compiler reads past the end of a small table of word
 // lists: this, in every game tried.
 constexpr std::int16_t kActorSortKey = 28520;
 constexpr std::size_t kWordListsReadForActors = 398;
-
-// The tokens whose two arguments are the ends of a range, the low end first.
-constexpr int kRangeCodes[] = {7, 1001, 1020, 1063, 1086};
 
 /// How far the lines of a command are compiled: after QuitThisCMD, QuitAllCMDs or RedirectTo none, after
 /// DoneWithTurn one more.
@@ -35,15 +31,6 @@ bool stopsCommand(const Opcode& opcode) {
 
 bool isLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
-
-// The entry of a token for the rules of a command's order; its errors depend only on its kind.
-language::BodyEntry bodyEntry(const Opcode& opcode) {
-    using Kind = language::BodyEntry::Kind;
-    if (opcode.code == language::kNotCode) return {.kind = Kind::Not};
-    if (opcode.code == language::kOrCode) return {.kind = Kind::Or};
-    if (opcode.name == kDoneWithTurn) return {.kind = Kind::DoneWithTurn};
-    return {.kind = opcode.kind == language::OpcodeKind::Condition ? Kind::Condition : Kind::Action};
 }
 
 int wordOf(language::Dictionary& dictionary, const std::string& word) {
@@ -90,7 +77,7 @@ class CommandCompiler {
                     line, "Invalid metacommand token: " + std::string(text.substr(at, end - at)) +
                               " is none of AGT's tokens");
             }
-            const language::BodyEntry entry = bodyEntry(*opcode);
+            const language::BodyEntry entry = language::bodyEntry(*opcode);
             judge(line, body_.check(entry));
             body_.add(entry);
             if (compiled) compileToken(line, *opcode, text.substr(end));
@@ -130,7 +117,7 @@ class CommandCompiler {
             stored[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(value);
             command_.tokens.push_back(stored[static_cast<std::size_t>(i)]);
         }
-        if (std::ranges::find(kRangeCodes, opcode.code) != std::end(kRangeCodes) && stored[0] > stored[1]) {
+        if (opcode.range && stored[0] > stored[1]) {
             compiling_.problem(
                 line, "First argument of range should be smaller than second: " + std::string(opcode.name));
         }
@@ -148,7 +135,7 @@ class CommandCompiler {
         const bool oneMore = reach_ == Reach::OneMore;
         if (stopsCommand(opcode)) {
             reach_ = Reach::None;
-        } else if (opcode.name == kDoneWithTurn) {
+        } else if (opcode.code == language::kDoneWithTurnCode) {
             reach_ = Reach::OneMore;
         } else {
             reach_ = oneMore ? Reach::None : Reach::All;

@@ -20,7 +20,6 @@ constexpr std::string_view kEnd = "END_COMMAND";
 
 /// The tokens of later AGT versions whose two arguments are the ends of a range, as those of the classic
 /// set that say so.
-constexpr std::string_view kLaterRanges[] = {"BetweenRooms", "PlayRandom"};
 
 std::string argumentsWord(int count) {
     return std::to_string(count) + (count == 1 ? " argument" : " arguments");
@@ -96,13 +95,10 @@ class TokenLines {
                         name +
                             " is a token of later AGT versions: the classic AGT compiler does not "
                             "know it, so the game is no game for it");
-        const bool condition = opcode.kind == language::OpcodeKind::Condition;
-        add(line, {.kind = condition ? Kind::Condition : Kind::Action}, 1 + opcode.argumentCount());
+        add(line, language::bodyEntry(opcode), 1 + opcode.argumentCount());
         const Words given = words.subspan(1);
         countArguments(line, opcode.name, opcode.argumentCount(), "", given);
-        if (std::ranges::find(kLaterRanges, opcode.name) != std::end(kLaterRanges)) {
-            keepRange(line, opcode.name, given);
-        }
+        if (opcode.range) keepRange(line, opcode.name, given);
     }
 
     void countArguments(const SourceLine& line, std::string_view token, int count, const std::string& names,

@@ -26,6 +26,13 @@ BodyEntry bodyEntry(const Token& token) {
     return {.kind = token.condition ? Kind::Condition : Kind::Action, .token = &token};
 }
 
+BodyEntry bodyEntry(const Opcode& opcode) {
+    if (opcode.code == kNotCode) return {.kind = Kind::Not};
+    if (opcode.code == kOrCode) return {.kind = Kind::Or};
+    if (opcode.code == kDoneWithTurnCode) return {.kind = Kind::DoneWithTurn};
+    return {.kind = opcode.kind == OpcodeKind::Condition ? Kind::Condition : Kind::Action};
+}
+
 Verdict CommandBody::check(const BodyEntry& next) const {
     const bool afterNot = last_ == Kind::Not;
     const bool afterOr = last_ == Kind::Or;

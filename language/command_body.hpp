@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "language/opcodes.hpp"
 #include "language/tokens.hpp"
 #include "language/verdict.hpp"
 
@@ -17,6 +18,9 @@ struct BodyEntry {
 
 /// The entry that a token of the categories makes: OR, a condition or an action.
 BodyEntry bodyEntry(const Token& token);
+/// The entry that any token the compiler knows makes: NOT, OR, DoneWithTurn, a condition or an action
+/// (the other end tokens among them), with no token of the categories behind it.
+BodyEntry bodyEntry(const Opcode& opcode);
 
 /// What the compiler makes of a body so far: each entry's verdict as it is added, and the end's.
 class CommandBody {

@@ -51,13 +51,15 @@ struct Opcode {
     int code = 0;
     OpcodeKind kind = OpcodeKind::Condition;
     std::array<OperandTypes, 2> types = {};
+    bool range = false;  ///< its two arguments are the ends of a range, the low end first
 
     constexpr int argumentCount() const { return (types[0] != 0 ? 1 : 0) + (types[1] != 0 ? 1 : 0); }
 };
 
-/// The codes of the two tokens that join conditions.
+/// The codes of the two tokens that join conditions, and of the end of a turn.
 inline constexpr int kNotCode = 108;
 inline constexpr int kOrCode = 109;
+inline constexpr int kDoneWithTurnCode = 2004;
 
 /// Every token, in the order of its code: the conditions 0-143, the actions 1000-1161, the end tokens
 /// 2000-2004.

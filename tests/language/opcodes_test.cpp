@@ -29,6 +29,8 @@ TEST(Opcodes, KnowEveryTokenOfTheCategoriesWithItsArguments) {
             if (opcode->code != language::kOrCode) {
                 EXPECT_EQ(opcode->kind == OpcodeKind::Condition, token.condition);
             }
+            EXPECT_EQ(opcode->range, token.range);
+            EXPECT_EQ(opcode->code == language::kOrCode, token.joins);
         }
     }
 }
