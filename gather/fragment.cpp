@@ -11,6 +11,8 @@ Fragment readFragment(FragmentKind kind, std::string_view file, std::optional<lo
                       std::string_view bytes, std::string_view numberText) {
     Fragment fragment{
         .kind = kind, .file = std::string(file), .number = number, .numberText = std::string(numberText)};
+    fragment.bytes = std::make_shared<const std::string>(bytes);
+    bytes = *fragment.bytes;  // the lines are read where the fragment keeps them
     switch (kind) {
         case FragmentKind::GameInfo:
             readGameInfo(fragment, bytes);

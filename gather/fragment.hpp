@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -84,7 +85,10 @@ struct Fragment {
     /// the game. Nothing when the line declares none.
     std::optional<long> declared = {};
     int declaredAt = 0;                   ///< the line that declares it
-    std::vector<std::string> lines = {};  ///< without their line ends
+    /// The file's bytes, which its lines stand in: shared, so that they stay where they are however the
+    /// fragment is moved or copied.
+    std::shared_ptr<const std::string> bytes = {};
+    std::vector<std::string_view> lines = {};  ///< in `bytes`, without their line ends
     std::vector<Finding> findings = {};
     std::vector<Reference> references = {};
     std::vector<BodyLine> body = {};  ///< in the order of the file

@@ -9,7 +9,8 @@ std::string fragmentText(const Fragment& fragment) {
     std::string text;
     for (std::size_t i = 0; i < fragment.lines.size(); ++i) {
         if (static_cast<int>(i) + 1 == fragment.readableBefore) text += "READABLE\r\n";
-        text += fragment.lines[i] + "\r\n";
+        text += fragment.lines[i];
+        text += "\r\n";
     }
     return text;
 }
@@ -53,7 +54,7 @@ GameFiles joinGameFiles(const std::vector<Fragment>& fragments, const std::vecto
     GameFiles files;
     std::size_t bytes = 0;
     for (const Fragment& fragment : fragments) {
-        for (const std::string& line : fragment.lines) bytes += line.size() + 2;
+        for (const std::string_view line : fragment.lines) bytes += line.size() + 2;
     }
     files.data.reserve(bytes);  // most of the game, with room for the rest
     files.data += verbSection(ownVerbs);

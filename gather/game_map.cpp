@@ -148,7 +148,7 @@ void addMissingRooms(GameMap& map) {
 std::string firstTitleLine(const Fragment* title) {
     if (title == nullptr) return {};
     const auto line =
-        std::ranges::find_if(title->lines, [](const std::string& text) { return !trimmed(text).empty(); });
+        std::ranges::find_if(title->lines, [](std::string_view text) { return !trimmed(text).empty(); });
     return line == title->lines.end() ? std::string() : std::string(trimmed(*line));
 }
 
