@@ -1,5 +1,6 @@
 // gather's cost on a game of about 1600 object files: 198 rooms, 100 nouns, 100 creatures, 200 messages
-// and 1000 commands. It prints the processor time of each stage (reading the object files, checking them
+// and 1000 commands. It prints the processor time of each stage (reading the object files from the disk,
+// each into its fragment, checking them
 // against each other, joining them into the game files, compiling GAME.AGX) and of the real gather's whole
 // run on the game's folder, and the bytes it writes, against the goals: compiling no dearer than reading,
 // and the whole run under 50 ms. Ends with 0 when the goals are met, 1 when one is missed, 2 when the game
@@ -22,6 +23,7 @@
 
 #include "compiler/compiler.hpp"
 #include "gather/game.hpp"
+#include "gather/game_directory.hpp"
 
 extern char** environ;
 
@@ -119,7 +121,9 @@ double medianMs(const std::function<void()>& work) {
     return times[times.size() / 2];
 }
 
-// The processor time, user and system, that one run of the real gather on the folder took.
+// The processor time, user and system, that one run of the real gather on the folder took: the time the
+// scheduler counted it on a processor (/proc/<pid>/schedstat), read once it has ended and before it is
+// reaped, so that no accounting by clock ticks rounds it.
 std::optional<double> wholeRunMs(const std::filesystem::path& folder) {
     const std::string directory = folder.string();
     char* arguments[] = {const_cast<char*>(GATHER_PATH), const_cast<char*>("-C"),
@@ -131,15 +135,16 @@ std::optional<double> wholeRunMs(const std::filesystem::path& folder) {
     const int failed = posix_spawn(&child, GATHER_PATH, &actions, nullptr, arguments, environ);
     posix_spawn_file_actions_destroy(&actions);
     if (failed != 0) return std::nullopt;
+    siginfo_t ended{};
+    if (waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOWAIT) != 0) return std::nullopt;
+    double nanoseconds = -1;
+    std::ifstream("/proc/" + std::to_string(child) + "/schedstat") >> nanoseconds;
     int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+        nanoseconds < 0) {
         return std::nullopt;
     }
-    const auto ms = [](const timeval& time) {
-        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
-    };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
+    return nanoseconds / 1e6;
 }
 
 std::optional<double> medianWholeRunMs(const std::filesystem::path& folder) {
@@ -160,6 +165,9 @@ class GameFolder {
         std::string pattern = (std::filesystem::temp_directory_path() / "gather-bench-XXXXXX").string();
         if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
         for (const auto& file : files) std::ofstream(path_ / file.name, std::ios::binary) << file.bytes;
+        // On the disk before gather reads them, as an author's files are: files still being written back
+        // make every read of them dearer.
+        ::sync();
     }
     ~GameFolder() {
         std::error_code ignored;
@@ -205,13 +213,15 @@ int main() {
         return 2;
     }
     const std::vector<gather::Fragment> fragments = gather::readFragments(files);
-    const double reading = medianMs([&] { (void)gather::readFragments(files); });
+    const GameFolder folder(files);
+    // Reading: the folder's object files from the disk, each into its fragment.
+    const double reading =
+        medianMs([&] { (void)gather::readFragments(gather::readGameDirectory(folder.path()).files); });
     const double checking = medianMs([&] { (void)gather::checkGame(fragments); });
     const double joining =
         medianMs([&] { (void)gather::joinGameFiles(gathering.fragments, gathering.ownVerbs); });
     const double compiling = medianMs([&] { (void)compiler::compileGame(source); });
 
-    const GameFolder folder(files);
     const auto whole = medianWholeRunMs(folder.path());
     if (!whole) {
         std::fprintf(stderr, "gather did not run cleanly on the benchmark's game in %s\n",
@@ -220,7 +230,7 @@ int main() {
     }
     std::printf("game: %zu object files, %zu bytes of source\n", files.size(),
                 game.data.size() + game.commands.size() + game.messages.size() + game.title.size());
-    std::printf("reading the object files:  %6.2f ms of processor time\n", reading);
+    std::printf("reading the object files:  %6.2f ms of processor time, from the disk\n", reading);
     std::printf("checking them:             %6.2f ms\n", checking);
     std::printf("joining the game files:    %6.2f ms\n", joining);
     std::printf("compiling GAME.AGX:        %6.2f ms (goal: no more than reading)\n", compiling);
