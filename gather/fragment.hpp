@@ -84,7 +84,7 @@ struct Fragment {
     /// The number that the file's first line declares, as the compiler reads it: the object's number in
     /// the game. Nothing when the line declares none.
     std::optional<long> declared = {};
-    int declaredAt = 0;                   ///< the line that declares it
+    int declaredAt = 0;  ///< the line that declares it
     /// The file's bytes, which its lines stand in: shared, so that they stay where they are however the
     /// fragment is moved or copied.
     std::shared_ptr<const std::string> bytes = {};
