@@ -24,15 +24,16 @@
 #include "compiler/compiler.hpp"
 #include "gather/game.hpp"
 #include "gather/game_directory.hpp"
+#include "language/object_numbers.hpp"
 
 extern char** environ;
 
 namespace {
 
-constexpr int kFirstRoom = 2;
-constexpr int kLastRoom = 199;
-constexpr int kFirstNoun = 200;
-constexpr int kFirstCreature = 300;
+constexpr int kFirstRoom = static_cast<int>(language::kRoomNumbers.low);
+constexpr int kLastRoom = static_cast<int>(language::kRoomNumbers.high);
+constexpr int kFirstNoun = static_cast<int>(language::kNounNumbers.low);
+constexpr int kFirstCreature = static_cast<int>(language::kCreatureNumbers.low);
 constexpr int kThings = 100;
 constexpr int kMessages = 200;
 constexpr int kCommands = 1000;
