@@ -25,6 +25,7 @@
 #include "gather/game.hpp"
 #include "gather/game_directory.hpp"
 #include "language/object_numbers.hpp"
+#include "language/objects.hpp"
 
 extern char** environ;
 
@@ -85,22 +86,24 @@ std::string command(int i) {
 }
 
 std::vector<gather::SourceFile> objectFiles() {
+    using language::ObjectKind;
     std::vector<gather::SourceFile> files = {
         {"game.inf",
          "\r\nSTARTING_ROOM 2\r\n\r\nMAXIMUM_SCORE 500\r\n\r\nRESURRECTION_ROOM 2\r\n\r\nMAX_LIVES 3\r\n"},
         {"game.ttl", "  A LARGE GAME\r\n\r\n  for the benchmark\r\n"},
     };
     for (int number = kFirstRoom; number <= kLastRoom; ++number)
-        files.push_back({n(number) + ".dta", room(number)});
+        files.push_back({language::objectFileName(ObjectKind::Room, n(number)), room(number)});
     for (int i = 0; i < kThings; ++i) {
-        files.push_back({n(kFirstNoun + i) + ".non", noun(i)});
-        files.push_back({"c" + n(kFirstCreature + i) + ".chr", creature(i)});
+        files.push_back({language::objectFileName(ObjectKind::Noun, n(kFirstNoun + i)), noun(i)});
+        files.push_back({language::objectFileName(ObjectKind::Creature, n(kFirstCreature + i)), creature(i)});
     }
     for (int number = 1; number <= kMessages; ++number) {
-        files.push_back({n(number) + ".mes",
+        files.push_back({language::objectFileName(ObjectKind::Message, n(number)),
                          "MESSAGE " + n(number) + "\r\nMessage " + n(number) + ".\r\nEND_MESSAGE\r\n"});
     }
-    for (int i = 0; i < kCommands; ++i) files.push_back({n(i + 1) + ".cmd", command(i)});
+    for (int i = 0; i < kCommands; ++i)
+        files.push_back({language::objectFileName(ObjectKind::Command, n(i + 1)), command(i)});
     return files;
 }
 

@@ -10,6 +10,7 @@
 #include "commands/command_screens.hpp"
 #include "commands/token_entry.hpp"
 #include "kit/kit.hpp"
+#include "language/objects.hpp"
 
 namespace commands {
 namespace {
@@ -33,11 +34,9 @@ constexpr kit::Prompt kLocationQuestion{
     " is effective.",
 };
 
-constexpr std::string_view kFileExtension = ".cmd";
-constexpr std::string_view kCommandKeyword = "COMMAND ";
+constexpr language::ObjectKind kKind = language::ObjectKind::Command;
 constexpr std::string_view kLocationKeyword = "Atlocation ";
 constexpr std::string_view kEndOfTurn = "donewithturn";
-constexpr std::string_view kEndKeyword = "END_COMMAND";
 
 constexpr std::uint8_t kQuit = 'q';
 // Keys that only draw the category menu again: 0 is the first code of a key without a character.
@@ -54,12 +53,12 @@ void runCommandEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
     ui.drawScreen(scheme, flat ? kFlatQuestionPanel : kQuestionPanel, kMiddleText);
 
     const kit::Answer number = ui.askNumber(kNumberQuestion, kAfterTwoBlankLines);
-    const std::string fileName = number + std::string(kFileExtension);
+    const std::string fileName = language::objectFileName(kKind, number);
     const kit::Answer commandText = ui.askAnswer(kCommandQuestion, kAfterTwoBlankLines);
 
     auto file = ui.openObjectFile(fileName);
     ui.writeFileLine(file, "");
-    ui.writeKeywordLine(file, kCommandKeyword, commandText);
+    ui.writeFileLine(file, language::openingLine(kKind, commandText));
 
     const kit::Answer location = ui.askAnswer(kLocationQuestion, kAfterABlankLine);
     ui.writeKeywordLine(file, kLocationKeyword, location);
@@ -77,7 +76,7 @@ void runCommandEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
     }
 
     ui.writeFileLine(file, kEndOfTurn);
-    ui.writeFileLine(file, kEndKeyword);
+    ui.writeFileLine(file, language::objectKind(kKind).closing);
     ui.closeObjectFile(file);
 }
 

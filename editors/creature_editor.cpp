@@ -1,6 +1,8 @@
 #include "editors/creature_editor.hpp"
 
+#include "editors/written_keywords.hpp"
 #include "kit/kit.hpp"
+#include "language/objects.hpp"
 
 namespace editors {
 
@@ -19,6 +21,8 @@ constexpr Panel kPanel{
     .text = kit::roles::kPanelText,
 };
 constexpr kit::Rect kTextArea{11, 9, 69, 17};
+
+constexpr language::ObjectKind kKind = language::ObjectKind::Creature;
 
 constexpr Prompt kNumberPrompt{" What is the number of the Creature?"};
 constexpr Prompt kNamePrompt{" What is the name of the creature?"};
@@ -59,6 +63,14 @@ constexpr KeyQuestion kOtherNamesQuestion{
                              .keyword = "CREATURE_SYNONYMS "},
 };
 
+constexpr auto kBody = language::bodyKind(kKind);
+static_assert(allWriteKeywords(kLineQuestions, kBody) && allWriteKeywords(kKeyQuestions, kBody) &&
+              writesKeywords(kGenderQuestion, kBody) && writesKeywords(kOtherNamesQuestion, kBody));
+
+constexpr std::string_view kDescriptionOpening = "CREATURE_DESCR ";
+constexpr std::string_view kDescriptionClosing = "END_CREATURE_DESCR";
+static_assert(language::writesDescriptionBlock(kDescriptionOpening, kDescriptionClosing, kKind));
+
 constexpr std::string_view kDescriptionRequest = " Please enter the creature description.";
 constexpr std::string_view kBlockInstructions[] = {
     " Now enter the creature description.",
@@ -73,15 +85,15 @@ void runCreatureEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
 
     const kit::Answer number = ui.askNumber(kNumberPrompt);
     const kit::Answer name = ui.askAnswer(kNamePrompt);
-    kit::ObjectFile file = ui.openObjectFile("c" + number + ".chr");
-    ui.writeKeywordLine(file, "CREATURE ", number);
+    kit::ObjectFile file = ui.openObjectFile(language::objectFileName(kKind, number));
+    ui.writeFileLine(file, language::openingLine(kKind, number));
     ui.writeFileLine(file, name);
 
     for (const LineQuestion& question : kLineQuestions) ui.ask(file, question);
     for (const KeyQuestion& question : kKeyQuestions) ui.ask(file, question, Denial::BlankLine);
     ui.ask(file, kGenderQuestion);
     ui.ask(file, kOtherNamesQuestion, Denial::BlankLine);
-    ui.writeFileLine(file, "END_CREATURE");
+    ui.writeFileLine(file, language::objectKind(kKind).closing);
     ui.writeFileLine(file, "");
 
     ui.writeBlankLine();
@@ -89,9 +101,9 @@ void runCreatureEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
     ui.writeBlankLine();
     for (const std::string_view line : kBlockInstructions) ui.writeLine(line);
     ui.writeBlankLine();
-    ui.writeKeywordLine(file, "CREATURE_DESCR ", number);
+    ui.writeKeywordLine(file, kDescriptionOpening, number);
     ui.enterTextBlock(file, '*', '+', true);
-    ui.writeFileLine(file, "END_CREATURE_DESCR");
+    ui.writeFileLine(file, kDescriptionClosing);
     ui.closeObjectFile(file);
 }
 

@@ -1,6 +1,7 @@
 #include "editors/message_editor.hpp"
 
 #include "kit/kit.hpp"
+#include "language/objects.hpp"
 
 namespace editors {
 
@@ -15,6 +16,8 @@ constexpr Panel kPanel{
     .text = kit::roles::kPanelText,
 };
 constexpr kit::Rect kTextArea{11, 9, 69, 17};
+
+constexpr language::ObjectKind kKind = language::ObjectKind::Message;
 
 constexpr Prompt kNumberPrompt{" What is the message number? (1-199)"};
 
@@ -31,8 +34,8 @@ void runMessageEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
     ui.writeBlankLine();
 
     const kit::Answer number = ui.askNumber(kNumberPrompt);
-    kit::ObjectFile file = ui.openObjectFile(number + ".mes");
-    ui.writeKeywordLine(file, "MESSAGE ", number);
+    kit::ObjectFile file = ui.openObjectFile(language::objectFileName(kKind, number));
+    ui.writeFileLine(file, language::openingLine(kKind, number));
 
     ui.writeBlankLine();
     for (const std::string_view line : kInstructions) ui.writeLine(line);
@@ -40,7 +43,7 @@ void runMessageEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
     ui.enterTextBlock(file, '*', '+', false);
 
     ui.writeSpacerLine();
-    ui.writeFileLine(file, "END_MESSAGE");
+    ui.writeFileLine(file, language::objectKind(kKind).closing);
     ui.closeObjectFile(file);
 }
 

@@ -1,6 +1,8 @@
 #include "editors/noun_editor.hpp"
 
+#include "editors/written_keywords.hpp"
 #include "kit/kit.hpp"
+#include "language/objects.hpp"
 
 namespace editors {
 
@@ -20,6 +22,8 @@ constexpr Panel kPanel{
     .text = {.monochrome = Colour::Black, .colour = Colour::Black},
 };
 constexpr kit::Rect kTextArea{11, 6, 69, 19};
+
+constexpr language::ObjectKind kKind = language::ObjectKind::Noun;
 
 constexpr Prompt kNumberPrompt{" Please enter the noun number (200-299)."};
 constexpr Prompt kNamePrompt{" Now enter the name of the noun."};
@@ -123,6 +127,21 @@ constexpr DescriptionBlock kNounDescription{
     .closing = "END_NOUN_DESCR",
 };
 
+constexpr bool writesItsKeywords() {
+    constexpr auto kBody = language::bodyKind(kKind);
+    const auto writesBlock = [](const DescriptionBlock& block) {
+        return language::writesDescriptionBlock(block.opening, block.closing, kKind);
+    };
+    for (const OptionalDescription& description : kOptionalDescriptions) {
+        if (!writesBlock(description.block)) return false;
+    }
+    return writesBlock(kNounDescription) && allWriteKeywords(kLineQuestions, kBody) &&
+           writesKeywords(kMoveQuestion, kBody) && allWriteKeywords(kPropertyQuestions, kBody) &&
+           writesKeywords(kPointsQuestion, kBody) && allWriteKeywords(kWinShootWearQuestions, kBody) &&
+           writesKeywords(kPositionQuestion, kBody) && writesKeywords(kCountQuestion, kBody);
+}
+static_assert(writesItsKeywords());
+
 constexpr std::string_view kBlockInstructions[] = {
     " To enter another text line press *.",
     " To finish description press +.",
@@ -149,8 +168,8 @@ void runNounEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
 
     const kit::Answer number = ui.askNumber(kNumberPrompt);
     const kit::Answer name = ui.askAnswer(kNamePrompt);
-    kit::ObjectFile file = ui.openObjectFile(number + ".non");
-    ui.writeKeywordLine(file, "NOUN ", number);
+    kit::ObjectFile file = ui.openObjectFile(language::objectFileName(kKind, number));
+    ui.writeFileLine(file, language::openingLine(kKind, number));
     ui.writeFileLine(file, name);
 
     // The adjective follows the name without an empty line between.
@@ -168,7 +187,7 @@ void runNounEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
     }
     ui.ask(file, kPositionQuestion);
     ui.ask(file, kCountQuestion);
-    ui.writeFileLine(file, "END_NOUN");
+    ui.writeFileLine(file, language::objectKind(kKind).closing);
 
     for (const OptionalDescription& description : kOptionalDescriptions) {
         const std::uint8_t key = ui.askKeyAnswer(description.question);

@@ -1,6 +1,7 @@
 #include "editors/title_editor.hpp"
 
 #include "kit/kit.hpp"
+#include "language/objects.hpp"
 
 namespace editors {
 
@@ -24,8 +25,6 @@ constexpr std::string_view kAddInstruction = " Press * to enter a new line of te
 // The second instruction fills the two-line panel, so a line end after it would scroll the first away.
 constexpr std::string_view kFinishInstruction = " Press + when you are finished creating the title.";
 
-constexpr std::string_view kFileName = "game.ttl";
-
 }  // namespace
 
 void runTitleEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
@@ -36,7 +35,7 @@ void runTitleEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
     ui.drawPanel(scheme, kTextPanel);
     ui.openTextArea(kTextArea);
 
-    kit::ObjectFile file = ui.openObjectFile(kFileName);
+    kit::ObjectFile file = ui.openObjectFile(language::objectKind(language::ObjectKind::Title).fixedName);
     ui.enterTextBlock(file, '*', '+', false);
     ui.writeBlankLine();
     ui.closeObjectFile(file);

@@ -1,13 +1,13 @@
 #include "finisher/game_info_writer.hpp"
 
+#include <algorithm>
 #include <string_view>
 
 #include "kit/kit.hpp"
+#include "language/objects.hpp"
 
 namespace finisher {
 namespace {
-
-constexpr std::string_view kFileName = "game.inf";
 
 // The question screen, cleared element by element in this order. The text colour is never set: the
 // text keeps the foreground that the console had when the program started.
@@ -31,6 +31,10 @@ constexpr kit::LineQuestion kQuestions[] = {
      .keyword = "RESURRECTION_ROOM "},
     {.prompt = {"How many lives does the player have?"}, .keyword = "MAX_LIVES "},
 };
+
+static_assert(std::ranges::all_of(kQuestions, [](const kit::LineQuestion& question) {
+    return language::writesGameOption(question.keyword);
+}));
 
 constexpr std::string_view kFinishing = " Your game will now finish compiling.";
 constexpr std::string_view kPressAKey = " Press a key to finish compiling game.";
@@ -69,7 +73,7 @@ void writeInstructions(kit::Kit& ui) {
 }  // namespace
 
 void runGameInfoWriter(kit::Kit& ui) {
-    auto file = ui.openObjectFile(kFileName);
+    auto file = ui.openObjectFile(language::objectKind(language::ObjectKind::GameInfo).fixedName);
     drawQuestionScreen(ui);
     askQuestions(ui, file);
 

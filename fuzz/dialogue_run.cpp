@@ -6,6 +6,7 @@
 
 #include "fuzz/fuzz_input.hpp"
 #include "kit/stops.hpp"
+#include "language/objects.hpp"
 #include "tests/support/memory_file_system.hpp"
 #include "tests/support/scripted_terminal.hpp"
 
@@ -26,38 +27,25 @@ std::vector<std::string_view> linesOf(std::string_view bytes) {
     return lines;
 }
 
-// The object files whose first line is a keyword and the number that their name is made of.
-struct NumberedKind {
-    std::string_view extension;
-    std::string_view namePrefix;
-    std::string_view keyword;
-};
-
-constexpr NumberedKind kNumberedKinds[] = {
-    {.extension = ".dta", .namePrefix = "", .keyword = "ROOM "},
-    {.extension = ".non", .namePrefix = "", .keyword = "NOUN "},
-    {.extension = ".chr", .namePrefix = "c", .keyword = "CREATURE "},
-    {.extension = ".mes", .namePrefix = "", .keyword = "MESSAGE "},
-};
-
 void checkFirstLines(const CreatedFile& file, const std::vector<std::string_view>& lines) {
+    using language::ObjectKind;
     const std::string_view name = file.name;
-    if (lines.empty() || name == "game.ttl") return;
-    if (name == "game.inf") {
+    if (lines.empty() || name == language::objectKind(ObjectKind::Title).fixedName) return;
+    if (name == language::objectKind(ObjectKind::GameInfo).fixedName) {
         require(lines[0].empty(), "game.inf begins with an empty line");
         return;
     }
-    if (name.ends_with(".cmd")) {
+    if (name.ends_with(language::objectKind(ObjectKind::Command).extension)) {
         require(lines[0].empty(), "a command file begins with an empty line: " + file.name);
         require(lines.size() < 2 || lines[1].starts_with("COMMAND "), "then its COMMAND line: " + file.name);
         return;
     }
-    for (const NumberedKind& kind : kNumberedKinds) {
-        if (!name.ends_with(kind.extension)) continue;
-        require(name.starts_with(kind.namePrefix), "the file's name begins as its kind's: " + file.name);
+    for (const language::ObjectKindFacts& kind : language::kObjectKinds) {
+        if (kind.extension.empty() || !name.ends_with(kind.extension)) continue;
+        require(name.starts_with(kind.filePrefix), "the file's name begins as its kind's: " + file.name);
         const std::string_view number =
-            name.substr(kind.namePrefix.size(), name.size() - kind.namePrefix.size() - kind.extension.size());
-        require(lines[0] == std::string(kind.keyword) + std::string(number),
+            name.substr(kind.filePrefix.size(), name.size() - kind.filePrefix.size() - kind.extension.size());
+        require(lines[0] == language::openingLine(kind.kind, number),
                 "the first line is the keyword and the number of the name: " + file.name);
         return;
     }

@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "gather/finding.hpp"
+#include "language/objects.hpp"
 #include "language/tokens.hpp"
 
 namespace gather {
 
 /// The kinds of object file, in the order in which the game files take them.
-enum class FragmentKind : std::uint8_t { GameInfo, Title, Room, Noun, Creature, Message, Command };
+using FragmentKind = language::ObjectKind;
 
 /// What gather says of a number outside AGT's 16 bits, after the number.
 inline constexpr std::string_view kBeyondSixteenBits =

@@ -10,6 +10,7 @@
 #include "gather/source_text.hpp"
 #include "language/header_grammar.hpp"
 #include "language/object_numbers.hpp"
+#include "language/objects.hpp"
 #include "language/verbs.hpp"
 
 namespace gather {
@@ -17,38 +18,12 @@ namespace {
 
 constexpr long kNoRange = std::numeric_limits<long>::max();
 
-/// The object files named by a number: their extension, the object's name in messages, and the
-/// classic range of its numbers.
-struct NumberedKind {
-    FragmentKind kind;
-    std::string_view extension;
-    std::string_view object;
-    language::NumberRange numbers;
-};
+const language::ObjectKindFacts& numberedKind(FragmentKind kind) {
+    return language::objectKind(kind);
+}
 
-constexpr NumberedKind kNumberedKinds[] = {
-    {.kind = FragmentKind::Room, .extension = ".dta", .object = "room", .numbers = language::kRoomNumbers},
-    {.kind = FragmentKind::Noun, .extension = ".non", .object = "noun", .numbers = language::kNounNumbers},
-    {.kind = FragmentKind::Creature,
-     .extension = ".chr",
-     .object = "creature",
-     .numbers = language::kCreatureNumbers},
-    {.kind = FragmentKind::Message,
-     .extension = ".mes",
-     .object = "message",
-     .numbers = language::kMessageNumbers},
-    // A command's number only orders the commands: any number will do.
-    {.kind = FragmentKind::Command,
-     .extension = ".cmd",
-     .object = "command",
-     .numbers = {.low = 0, .high = kNoRange}},
-};
-
-constexpr std::string_view kGameInfo = "game.inf";
-constexpr std::string_view kTitle = "game.ttl";
-
-const NumberedKind& numberedKind(FragmentKind kind) {
-    return *std::ranges::find(kNumberedKinds, kind, &NumberedKind::kind);
+std::string_view fixedName(FragmentKind kind) {
+    return language::objectKind(kind).fixedName;
 }
 
 Finding errorIn(const std::string& file, int line, std::string message) {
@@ -62,8 +37,8 @@ Finding warningIn(const std::string& file, int line, std::string message) {
 // The number of a numbered file's name, with what is wrong with the name.
 std::optional<long> numberOfName(const std::string& file, const FileName& name,
                                  std::vector<Finding>& findings) {
-    const NumberedKind& kind = numberedKind(name.kind);
-    const std::string object(kind.object);
+    const language::ObjectKindFacts& kind = numberedKind(name.kind);
+    const std::string object(kind.name);
     if (name.lacksLetter) {
         findings.push_back(
             warningIn(file, 0, "a creature's file is named c and the creature's number, as c301.chr"));
@@ -177,13 +152,13 @@ void reportMissingFiles(const std::vector<Fragment>& fragments, std::vector<Find
                                    [&](const Fragment& fragment) { return fragment.kind == kind; });
     };
     if (!has(FragmentKind::GameInfo)) {
-        findings.push_back({.file = std::string(kGameInfo),
+        findings.push_back({.file = std::string(fixedName(FragmentKind::GameInfo)),
                             .severity = Severity::Warning,
                             .message = "no such file: run the finisher to write it"});
     }
     if (!has(FragmentKind::Title)) {
         findings.push_back(
-            {.file = std::string(kTitle),
+            {.file = std::string(fixedName(FragmentKind::Title)),
              .severity = Severity::Warning,
              .message = "no such file: the game has no title screen (t in the designer's menu)"});
     }
@@ -262,14 +237,16 @@ std::vector<Fragment> readFragments(std::span<const SourceFile> files) {
 std::optional<FileName> classifyFileName(std::string_view name) {
     if (std::ranges::find(kGameFileNames, name) != kGameFileNames.end()) return std::nullopt;
     const std::string lower = lowerCase(name);
-    if (lower == kGameInfo) return FileName{.kind = FragmentKind::GameInfo};
-    if (lower == kTitle) return FileName{.kind = FragmentKind::Title};
-    for (const NumberedKind& kind : kNumberedKinds) {
+    for (const language::ObjectKindFacts& kind : language::kObjectKinds) {
+        if (!kind.fixedName.empty()) {
+            if (lower == kind.fixedName) return FileName{.kind = kind.kind};
+            continue;
+        }
         if (!std::string_view(lower).ends_with(kind.extension)) continue;
         FileName file{.kind = kind.kind, .numberText = name.substr(0, name.size() - kind.extension.size())};
-        if (kind.kind == FragmentKind::Creature) {
-            file.lacksLetter = !file.numberText.starts_with('c') && !file.numberText.starts_with('C');
-            if (!file.lacksLetter) file.numberText.remove_prefix(1);
+        if (!kind.filePrefix.empty()) {
+            file.lacksLetter = !std::string_view(lowerCase(file.numberText)).starts_with(kind.filePrefix);
+            if (!file.lacksLetter) file.numberText.remove_prefix(kind.filePrefix.size());
         }
         return file;
     }

@@ -114,7 +114,7 @@ void checkAcross1000(const ObjectKind& kind, const Span& span) {
             std::to_string(*span.highest->declared));
 }
 
-const ObjectKind* objectKind(FragmentKind kind) {
+const ObjectKind* numberedObjectKind(FragmentKind kind) {
     const auto found = std::ranges::find(kObjectKinds, kind, &ObjectKind::kind);
     return found == std::end(kObjectKinds) ? nullptr : &*found;
 }
@@ -195,7 +195,7 @@ void checkObjectNumbers(std::span<Fragment> fragments) {
     std::map<std::pair<FragmentKind, long>, const Fragment*> declared;
     std::map<FragmentKind, Span> spans;
     for (Fragment& fragment : fragments) {
-        const ObjectKind* kind = objectKind(fragment.kind);
+        const ObjectKind* kind = numberedObjectKind(fragment.kind);
         if (kind == nullptr || !fragment.declared) continue;
         const long number = *fragment.declared;
         if (auto problem = numberProblem(*kind, number)) {
@@ -225,7 +225,7 @@ void checkObjectNumbers(std::span<Fragment> fragments) {
 void checkDescriptions(std::span<Fragment> fragments, const Catalogue& catalogue) {
     std::map<std::pair<std::string, long>, Place> given;
     for (Fragment& fragment : fragments) {
-        const ObjectKind* kind = objectKind(fragment.kind);
+        const ObjectKind* kind = numberedObjectKind(fragment.kind);
         const std::set<long>* numbers = catalogue.numbersOf(fragment.kind);
         if (kind == nullptr || numbers == nullptr) continue;
         for (const BlockUse& block : fragment.blocks) {

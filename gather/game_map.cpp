@@ -10,21 +10,6 @@
 namespace gather {
 namespace {
 
-constexpr Direction kDirections[] = {
-    {.keyword = "NORTH", .opposite = "SOUTH"},
-    {.keyword = "SOUTH", .opposite = "NORTH"},
-    {.keyword = "EAST", .opposite = "WEST"},
-    {.keyword = "WEST", .opposite = "EAST"},
-    {.keyword = "NORTHEAST", .opposite = "SOUTHWEST"},
-    {.keyword = "SOUTHWEST", .opposite = "NORTHEAST"},
-    {.keyword = "NORTHWEST", .opposite = "SOUTHEAST"},
-    {.keyword = "SOUTHEAST", .opposite = "NORTHWEST"},
-    {.keyword = "UP", .opposite = "DOWN"},
-    {.keyword = "DOWN", .opposite = "UP"},
-    {.keyword = "ENTER", .opposite = "EXIT"},
-    {.keyword = "EXIT", .opposite = "ENTER"},
-};
-
 constexpr long kAnyLight = 1;
 
 std::optional<long> numberOf(std::string_view value) {
@@ -163,7 +148,7 @@ std::optional<long> startOf(const Fragment* gameInfo, const GameMap& map) {
 
 bool leadsBack(const MapRoom& from, const MapExit& exit, const MapRoom& to) {
     return std::ranges::any_of(to.exits, [&](const MapExit& back) {
-        return back.direction->keyword == exit.direction->opposite && back.target == from.number;
+        return back.direction->direction == exit.direction->opposite && back.target == from.number;
     });
 }
 
@@ -190,9 +175,10 @@ Finding note(const MapRoom& room, int line, std::string message) {
 }  // namespace
 
 const Direction* directionOf(std::string_view keyword) {
-    const auto found = std::ranges::find_if(
-        kDirections, [&](const Direction& direction) { return sameWord(direction.keyword, keyword); });
-    return found == std::end(kDirections) ? nullptr : &*found;
+    const auto found = std::ranges::find_if(language::kDirections, [&](const Direction& direction) {
+        return sameWord(direction.keyword, keyword);
+    });
+    return found == std::end(language::kDirections) ? nullptr : &*found;
 }
 
 GameMap buildGameMap(std::span<const Fragment> fragments) {
@@ -224,7 +210,8 @@ std::vector<Finding> mapNotes(const GameMap& map) {
             const std::string targetName = "room " + std::to_string(exit.target);
             notes.push_back(note(room, exit.line,
                                  std::string(exit.direction->keyword) + " leads to " + targetName + ", but " +
-                                     targetName + " has no " + std::string(exit.direction->opposite) +
+                                     targetName + " has no " +
+                                     std::string(language::direction(exit.direction->opposite).keyword) +
                                      " back to " + name + ": a one-way exit"));
         }
     }

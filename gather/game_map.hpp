@@ -9,14 +9,12 @@
 
 #include "gather/finding.hpp"
 #include "gather/fragment.hpp"
+#include "language/objects.hpp"
 
 namespace gather {
 
-/// One of the twelve exits of a room, as its keyword line spells it.
-struct Direction {
-    std::string_view keyword = {};   ///< "NORTH"
-    std::string_view opposite = {};  ///< the exit that leads back: "SOUTH"
-};
+/// One of the twelve exits of a room.
+using Direction = language::DirectionFacts;
 
 /// The direction of an exit keyword, compared without regard to case; nothing for any other word.
 const Direction* directionOf(std::string_view keyword);

@@ -34,15 +34,18 @@ constexpr std::size_t kThingsWidth = 32;
 enum class Heading : std::uint8_t { Up, Down, Right, Left };
 
 struct ExitHeading {
-    std::string_view keyword;
+    language::Direction direction;
     Heading heading;
 };
 
 // The other exits (south, down, the southern diagonals, enter and exit) go down the page.
 constexpr ExitHeading kHeadings[] = {
-    {.keyword = "NORTH", .heading = Heading::Up},     {.keyword = "NORTHEAST", .heading = Heading::Up},
-    {.keyword = "NORTHWEST", .heading = Heading::Up}, {.keyword = "UP", .heading = Heading::Up},
-    {.keyword = "EAST", .heading = Heading::Right},   {.keyword = "WEST", .heading = Heading::Left},
+    {.direction = language::Direction::North, .heading = Heading::Up},
+    {.direction = language::Direction::Northeast, .heading = Heading::Up},
+    {.direction = language::Direction::Northwest, .heading = Heading::Up},
+    {.direction = language::Direction::Up, .heading = Heading::Up},
+    {.direction = language::Direction::East, .heading = Heading::Right},
+    {.direction = language::Direction::West, .heading = Heading::Left},
 };
 
 std::string utf8Of(std::string_view cp437) {
@@ -118,7 +121,7 @@ std::vector<ExitEdge> exitEdges(const GameMap& map) {
                 const auto& backs = map.rooms.at(exit.target).exits;
                 const auto back = std::ranges::find_if(backs, [&](const MapExit& candidate) {
                     return candidate.target == number && !taken.contains(&candidate) &&
-                           candidate.direction->keyword == exit.direction->opposite;
+                           candidate.direction->direction == exit.direction->opposite;
                 });
                 if (back != backs.end()) edge.back = &*back;
             }
@@ -131,7 +134,7 @@ std::vector<ExitEdge> exitEdges(const GameMap& map) {
 }
 
 Heading headingOf(const Direction& direction) {
-    const auto found = std::ranges::find(kHeadings, direction.keyword, &ExitHeading::keyword);
+    const auto found = std::ranges::find(kHeadings, direction.direction, &ExitHeading::direction);
     return found == std::end(kHeadings) ? Heading::Down : found->heading;
 }
 

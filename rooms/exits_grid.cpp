@@ -7,6 +7,7 @@
 
 #include "kit/cp437.hpp"
 #include "kit/kit.hpp"
+#include "language/objects.hpp"
 #include "rooms/room_screens.hpp"
 
 namespace rooms {
@@ -89,7 +90,23 @@ constexpr DirectionRow kDirections[] = {
 };
 // clang-format on
 
+// Each row's question writes its direction's keyword.
+constexpr bool writesItsDirection(const DirectionRow& row) {
+    const std::string_view keyword = language::direction(row.direction).keyword;
+    return row.question.keyword.substr(0, keyword.size()) == keyword &&
+           row.question.keyword.substr(keyword.size()) == " ";
+}
+static_assert(std::ranges::all_of(kDirections, writesItsDirection));
+
 // The special dialogue.
+
+// The lines it writes: the special's room, then a magic word that takes the player there, or a verb to
+// use with a key noun.
+constexpr std::string_view kSpecialKeyword = "SPECIAL ";
+constexpr std::string_view kNoKeyLine = "KEY 0";
+constexpr std::string_view kKeyKeyword = "KEY ";
+constexpr std::string_view kMagicWordKeyword = "ROOM_SYNONYMS MAGIC_WORD ";
+constexpr std::string_view kChangeLocationKeyword = "ROOM_SYNONYMS CHANGE_LOCATION ";
 
 constexpr kit::Panel kSpecialPanel{
     .area = {9, 4, 69, 19}, .background = kit::roles::kBluePanel, .text = {Colour::Black, Colour::Cyan}};
@@ -226,6 +243,22 @@ constexpr GridRule kPropertyRules[] = {
 };
 // clang-format on
 
+// Every line the grid writes is a room's keyword.
+constexpr bool writesRoomKeywords() {
+    constexpr auto kRoom = language::body::Room;
+    for (const GridRule& rule : kPropertyRules) {
+        if (rule.does == Action::WriteMarker && !language::writesObjectKeyword(rule.marker, kRoom))
+            return false;
+    }
+    for (const std::string_view keyword :
+         {kPointsQuestion.keyword, kLightQuestion.keyword, kSpecialKeyword, kNoKeyLine, kKeyKeyword,
+          kMagicWordKeyword, kChangeLocationKeyword}) {
+        if (!language::writesObjectKeyword(keyword, kRoom)) return false;
+    }
+    return true;
+}
+static_assert(writesRoomKeywords());
+
 // The three rules of a direction, made from its row.
 
 constexpr GridRule askDirection(const DirectionRow& row) {
@@ -316,16 +349,15 @@ void makeSpecial(const Grid& grid) {
         grid.state.specialTarget.clear();
         return ui.showNotice(grid.scheme, kNoRoomNumber);
     }
-    ui.writeKeywordLine(grid.roomFile, "SPECIAL ", grid.state.specialTarget);
+    ui.writeKeywordLine(grid.roomFile, kSpecialKeyword, grid.state.specialTarget);
 
     if (ui.askKeyAnswer(kMagicWordQuestion) == 'y') {
         const auto word = ui.askAnswer(kMagicWordPrompt, kSpaceMark);
-        ui.writeFileLine(grid.roomFile, "KEY 0");
-        ui.writeKeywordLine(grid.roomFile, "ROOM_SYNONYMS MAGIC_WORD ", word);
+        ui.writeFileLine(grid.roomFile, kNoKeyLine);
+        ui.writeKeywordLine(grid.roomFile, kMagicWordKeyword, word);
     } else {
-        ui.writeKeywordLine(grid.roomFile, "KEY ", ui.askNumber(kKeyNounPrompt, kSpaceMark));
-        ui.writeKeywordLine(grid.roomFile, "ROOM_SYNONYMS CHANGE_LOCATION ",
-                            ui.askAnswer(kVerbPrompt, kSpaceMark));
+        ui.writeKeywordLine(grid.roomFile, kKeyKeyword, ui.askNumber(kKeyNounPrompt, kSpaceMark));
+        ui.writeKeywordLine(grid.roomFile, kChangeLocationKeyword, ui.askAnswer(kVerbPrompt, kSpaceMark));
     }
     ui.setForeground(kGridPanel.text.in(grid.scheme));
 }
@@ -368,7 +400,7 @@ void askFinishQuestion(const Grid& grid) {
         const auto key = grid.ui.askKeyAnswer(kFinishQuestion, kFinishFraming);
         if (key == 'y') {
             grid.state.set(RoomFlag::DirectionsFinished);
-            grid.ui.writeFileLine(grid.roomFile, "END_ROOM");
+            grid.ui.writeFileLine(grid.roomFile, language::objectKind(language::ObjectKind::Room).closing);
             grid.ui.writeFileLine(grid.roomFile, "");
             return;
         }

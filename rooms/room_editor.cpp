@@ -1,8 +1,11 @@
 #include "rooms/room_editor.hpp"
 
+#include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "kit/kit.hpp"
+#include "language/objects.hpp"
 #include "rooms/exits_grid.hpp"
 #include "rooms/room_screens.hpp"
 
@@ -84,6 +87,13 @@ constexpr DescriptionBlock kSpecialDescription{
     .closingKeyword = "END_SPECIAL",
 };
 
+static_assert(std::ranges::all_of(std::array{kRoomDescription, kRoomHelp, kSpecialDescription},
+                                  [](const auto& block) {
+                                      return language::writesDescriptionBlock(block.openingKeyword,
+                                                                              block.closingKeyword,
+                                                                              language::ObjectKind::Room);
+                                  }));
+
 // The notices.
 
 constexpr std::string_view kNotFinishedLines[] = {
@@ -154,8 +164,8 @@ void runRoomEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
     state.roomNumber = ui.askAnswer({kRoomNumberQuestion}, kDotPrompt);
     state.roomName = ui.askAnswer({kRoomNameQuestion}, kDotPromptAfterBlank);
 
-    auto roomFile = ui.openObjectFile(state.roomNumber + ".dta");
-    ui.writeKeywordLine(roomFile, "ROOM ", state.roomNumber);
+    auto roomFile = ui.openObjectFile(language::objectFileName(language::ObjectKind::Room, state.roomNumber));
+    ui.writeFileLine(roomFile, language::openingLine(language::ObjectKind::Room, state.roomNumber));
     ui.writeFileLine(roomFile, state.roomName);
 
     for (;;) {

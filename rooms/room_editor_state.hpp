@@ -5,24 +5,11 @@
 #include <cstdint>
 
 #include "kit/kit.hpp"
+#include "language/objects.hpp"
 
 namespace rooms {
 
-/// The twelve exits of a room, in the order of the grid's keys 1-6, u, d, n, s, e, w.
-enum class Direction : std::uint8_t {
-    Enter,
-    Exit,
-    Northwest,
-    Northeast,
-    Southwest,
-    Southeast,
-    Up,
-    Down,
-    North,
-    South,
-    East,
-    West,
-};
+using language::Direction;
 
 /// The eighteen flags of one run of the room editor: each is set once and stays set, but SpecialMade,
 /// which the grid takes back when the special's room is no number.
@@ -36,18 +23,18 @@ enum class RoomFlag : std::uint8_t {
     PointsWritten,
     LightWritten,
     /// One flag for each direction whose exit has been written, in the order of `Direction`.
-    EnterWritten,
-    ExitWritten,
-    NorthwestWritten,
-    NortheastWritten,
-    SouthwestWritten,
-    SoutheastWritten,
-    UpWritten,
-    DownWritten,
     NorthWritten,
     SouthWritten,
     EastWritten,
     WestWritten,
+    NortheastWritten,
+    NorthwestWritten,
+    SoutheastWritten,
+    SouthwestWritten,
+    UpWritten,
+    DownWritten,
+    EnterWritten,
+    ExitWritten,
 };
 
 inline constexpr std::size_t kRoomFlagCount = 18;
@@ -59,10 +46,10 @@ constexpr std::size_t bitOf(RoomFlag flag) {
 
 /// The written flag of the direction.
 constexpr RoomFlag writtenFlag(Direction direction) {
-    return static_cast<RoomFlag>(bitOf(RoomFlag::EnterWritten) + static_cast<std::size_t>(direction));
+    return static_cast<RoomFlag>(bitOf(RoomFlag::NorthWritten) + static_cast<std::size_t>(direction));
 }
-static_assert(writtenFlag(Direction::West) == RoomFlag::WestWritten);
-static_assert(bitOf(RoomFlag::WestWritten) + 1 == kRoomFlagCount);
+static_assert(writtenFlag(Direction::Exit) == RoomFlag::ExitWritten);
+static_assert(bitOf(RoomFlag::ExitWritten) + 1 == kRoomFlagCount);
 
 /// A set of room flags, one bit each.
 using RoomFlags = std::bitset<kRoomFlagCount>;

@@ -1,0 +1,42 @@
+#include "language/objects.hpp"
+
+#include <algorithm>
+
+#include "language/words.hpp"
+
+namespace language {
+
+std::string objectFileName(ObjectKind kind, std::string_view number) {
+    const ObjectKindFacts& facts = objectKind(kind);
+    if (!facts.fixedName.empty()) return std::string(facts.fixedName);
+    return std::string(facts.filePrefix).append(number).append(facts.extension);
+}
+
+std::string openingLine(ObjectKind kind, std::string_view number) {
+    return std::string(objectKind(kind).keyword).append(" ").append(number);
+}
+
+const ObjectKeyword* findObjectKeyword(std::string_view name, BodyKinds kind) {
+    const auto found = std::ranges::find_if(kObjectKeywords, [&](const ObjectKeyword& keyword) {
+        return (keyword.kinds & kind) != 0 && sameWord(keyword.name, name);
+    });
+    return found == std::end(kObjectKeywords) ? nullptr : found;
+}
+
+bool isObjectKeyword(std::string_view name) {
+    return findObjectKeyword(name, body::All) != nullptr;
+}
+
+const DescriptionBlock* findDescriptionBlock(std::string_view keyword) {
+    const auto found = std::ranges::find_if(
+        kDescriptionBlocks, [&](const DescriptionBlock& block) { return sameWord(block.keyword, keyword); });
+    return found == std::end(kDescriptionBlocks) ? nullptr : found;
+}
+
+const GameOptionFacts* findGameOption(std::string_view name) {
+    const auto found = std::ranges::find_if(
+        kGameOptions, [&](const GameOptionFacts& option) { return sameWord(option.name, name); });
+    return found == std::end(kGameOptions) ? nullptr : found;
+}
+
+}  // namespace language
