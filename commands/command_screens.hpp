@@ -1,10 +1,5 @@
 #pragma once
 
-#include <cstddef>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "kit/screen_cells.hpp"
 
 // What the command editor's screens share besides the kit's colour roles.
@@ -15,9 +10,5 @@ namespace commands {
 /// shows its notices, and the panel's text area.
 inline constexpr kit::Rect kMiddlePanel{9, 7, 69, 14};
 inline constexpr kit::Rect kMiddleText{10, 8, 68, 13};
-
-/// The text broken between words into lines of at most `width` characters, each begun with `lead`; a
-/// word longer than a line has a line of its own, and the line is longer.
-std::vector<std::string> wordLines(std::string_view text, std::size_t width, std::string_view lead = {});
 
 }  // namespace commands

@@ -9,6 +9,7 @@
 #include "commands/command_screens.hpp"
 #include "commands/token_list.hpp"
 #include "kit/kit.hpp"
+#include "kit/word_lines.hpp"
 #include "language/dictionary.hpp"
 #include "language/header_grammar.hpp"
 
@@ -99,7 +100,7 @@ void showVerdict(kit::Kit& ui, kit::DisplayScheme scheme, const Verdict& verdict
     if (!message.empty()) {
         message[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(message[0])));
     }
-    auto lines = wordLines(message, kNoticeWidth);
+    auto lines = kit::wordLines(message, kNoticeWidth);
     lines.resize(2);
     showNotice(ui, scheme, lines[0], lines[1]);
 }

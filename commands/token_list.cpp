@@ -6,6 +6,7 @@
 
 #include "commands/command_screens.hpp"
 #include "kit/kit.hpp"
+#include "kit/word_lines.hpp"
 #include "language/words.hpp"
 
 namespace commands {
@@ -211,7 +212,7 @@ std::vector<std::string> tokenHeadline(const Token& token, std::size_t width) {
     if (token.argumentCount() > 0) text += " " + argumentNames(token);
     text += ": ";
     text += token.meaning;
-    return wordLines(text, width, " ");
+    return kit::wordLines(text, width, " ");
 }
 
 std::vector<std::string> tokenDetail(const Token& token) {

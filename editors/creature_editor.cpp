@@ -1,8 +1,14 @@
 #include "editors/creature_editor.hpp"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "editors/written_keywords.hpp"
 #include "kit/kit.hpp"
 #include "language/objects.hpp"
+#include "language/words.hpp"
+#include "old_files/old_object.hpp"
 
 namespace editors {
 
@@ -78,33 +84,61 @@ constexpr std::string_view kBlockInstructions[] = {
     " To finish description press +.",
 };
 
-}  // namespace
+// True when a question of the creature's body writes the line.
+bool asksFor(std::string_view line) {
+    return kit::anyWrites(kLineQuestions, line) || kit::anyWrites(kKeyQuestions, line) ||
+           kit::writes(kGenderQuestion, line) || kit::writes(kOtherNamesQuestion, line);
+}
 
-void runCreatureEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
-    ui.drawScreen(scheme, kPanel, kTextArea);
+void runCreature(kit::Kit& ui, kit::DisplayScheme scheme, bool revising) {
+    const auto drawScreen = [&] { ui.drawScreen(scheme, kPanel, kTextArea); };
+    drawScreen();
 
     const kit::Answer number = ui.askNumber(kNumberPrompt);
-    const kit::Answer name = ui.askAnswer(kNamePrompt);
+    std::optional<old_files::OldObject> read;
+    if (revising) read = old_files::readOldObject(ui, scheme, kKind, number, asksFor, drawScreen);
+    kit::OldLines body = read ? std::move(read->body) : kit::OldLines();
+    kit::OldLines after = read ? std::move(read->after) : kit::OldLines();
+
+    const kit::Answer name = ui.askAnswer(kNamePrompt, {}, body.takeNext(kit::startsWith("")));
     kit::ObjectFile file = ui.openObjectFile(language::objectFileName(kKind, number));
     ui.writeFileLine(file, language::openingLine(kKind, number));
     ui.writeFileLine(file, name);
 
-    for (const LineQuestion& question : kLineQuestions) ui.ask(file, question);
-    for (const KeyQuestion& question : kKeyQuestions) ui.ask(file, question, Denial::BlankLine);
-    ui.ask(file, kGenderQuestion);
-    ui.ask(file, kOtherNamesQuestion, Denial::BlankLine);
+    for (const LineQuestion& question : kLineQuestions) ui.ask(file, question, body);
+    for (const KeyQuestion& question : kKeyQuestions) ui.ask(file, question, Denial::BlankLine, body);
+    ui.ask(file, kGenderQuestion, body);
+    ui.ask(file, kOtherNamesQuestion, Denial::BlankLine, body);
+    ui.writeKeptLines(file, body.takeRest());
     ui.writeFileLine(file, language::objectKind(kKind).closing);
     ui.writeFileLine(file, "");
+    after.takeNext(kit::isLine(""));
 
     ui.writeBlankLine();
     ui.writeLine(kDescriptionRequest);
     ui.writeBlankLine();
     for (const std::string_view line : kBlockInstructions) ui.writeLine(line);
     ui.writeBlankLine();
+    std::optional<std::vector<std::string>> oldText;
+    if (auto old = old_files::takeBlock(after, language::firstWord(kDescriptionOpening), false)) {
+        ui.writeKeptLines(file, old->passed);
+        oldText = std::move(old->text);
+    }
     ui.writeKeywordLine(file, kDescriptionOpening, number);
-    ui.enterTextBlock(file, '*', '+', true);
+    ui.enterTextBlock(file, '*', '+', true, oldText);
     ui.writeFileLine(file, kDescriptionClosing);
+    ui.writeKeptLines(file, after.takeRest());
     ui.closeObjectFile(file);
+}
+
+}  // namespace
+
+void runCreatureEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
+    runCreature(ui, scheme, false);
+}
+
+void reviseCreature(kit::Kit& ui, kit::DisplayScheme scheme) {
+    runCreature(ui, scheme, true);
 }
 
 }  // namespace editors

@@ -1,7 +1,12 @@
 #include "editors/message_editor.hpp"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "kit/kit.hpp"
 #include "language/objects.hpp"
+#include "old_files/old_object.hpp"
 
 namespace editors {
 
@@ -27,24 +32,40 @@ constexpr std::string_view kInstructions[] = {
     " Press + to finish editing the message.",
 };
 
-}  // namespace
-
-void runMessageEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
-    ui.drawScreen(scheme, kPanel, kTextArea);
+void runMessage(kit::Kit& ui, kit::DisplayScheme scheme, bool revising) {
+    const auto drawScreen = [&] { ui.drawScreen(scheme, kPanel, kTextArea); };
+    drawScreen();
     ui.writeBlankLine();
 
     const kit::Answer number = ui.askNumber(kNumberPrompt);
+    std::optional<old_files::OldObject> old;
+    // Every line of the message's block is its text.
+    const auto everyLine = [](std::string_view) { return true; };
+    if (revising) old = old_files::readOldObject(ui, scheme, kKind, number, everyLine, drawScreen);
     kit::ObjectFile file = ui.openObjectFile(language::objectFileName(kKind, number));
     ui.writeFileLine(file, language::openingLine(kKind, number));
 
     ui.writeBlankLine();
     for (const std::string_view line : kInstructions) ui.writeLine(line);
     ui.writeBlankLine();
-    ui.enterTextBlock(file, '*', '+', false);
+    std::optional<std::vector<std::string>> oldText;
+    if (old) oldText = old->body.takeRest();
+    ui.enterTextBlock(file, '*', '+', false, oldText);
 
     ui.writeSpacerLine();
     ui.writeFileLine(file, language::objectKind(kKind).closing);
+    if (old) ui.writeKeptLines(file, old->after.takeRest());
     ui.closeObjectFile(file);
+}
+
+}  // namespace
+
+void runMessageEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
+    runMessage(ui, scheme, false);
+}
+
+void reviseMessage(kit::Kit& ui, kit::DisplayScheme scheme) {
+    runMessage(ui, scheme, true);
 }
 
 }  // namespace editors

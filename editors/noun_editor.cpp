@@ -1,8 +1,14 @@
 #include "editors/noun_editor.hpp"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "editors/written_keywords.hpp"
 #include "kit/kit.hpp"
 #include "language/objects.hpp"
+#include "language/words.hpp"
+#include "old_files/old_object.hpp"
 
 namespace editors {
 
@@ -147,8 +153,19 @@ constexpr std::string_view kBlockInstructions[] = {
     " To finish description press +.",
 };
 
+// True when a question of the noun's body writes the line.
+bool asksFor(std::string_view line) {
+    return kit::anyWrites(kLineQuestions, line) || kit::writes(kMoveQuestion, line) ||
+           kit::anyWrites(kPropertyQuestions, line) || kit::writes(kPointsQuestion, line) ||
+           kit::anyWrites(kWinShootWearQuestions, line) || kit::writes(kPositionQuestion, line) ||
+           kit::writes(kCountQuestion, line);
+}
+
+// The adjective follows the name without an empty line between.
+constexpr kit::Framing kAfterTheName{.blankLinesBefore = 0};
+
 void enterDescription(kit::Kit& ui, kit::ObjectFile& file, const kit::Answer& number,
-                      const DescriptionBlock& block) {
+                      const DescriptionBlock& block, const std::optional<std::vector<std::string>>& oldText) {
     ui.writeFileLine(file, "");
     ui.writeBlankLine();
     ui.writeBlankLine();
@@ -156,49 +173,77 @@ void enterDescription(kit::Kit& ui, kit::ObjectFile& file, const kit::Answer& nu
     for (const std::string_view line : kBlockInstructions) ui.writeLine(line);
     ui.writeBlankLine();
     ui.writeKeywordLine(file, block.opening, number);
-    ui.enterTextBlock(file, '*', '+', true);
+    ui.enterTextBlock(file, '*', '+', true, oldText);
     ui.writeFileLine(file, block.closing);
     ui.writeFileLine(file, "");
+}
+
+/// The old text of the block, taken from the old file's lines after END_NOUN with the lines before it,
+/// which it writes; nothing when the old file has no such block.
+std::optional<std::vector<std::string>> takeOldText(kit::Kit& ui, kit::ObjectFile& file, kit::OldLines& after,
+                                                    const DescriptionBlock& block) {
+    auto old = old_files::takeBlock(after, language::firstWord(block.opening), true);
+    if (!old) return std::nullopt;
+    ui.writeKeptLines(file, old->passed);
+    return std::move(old->text);
+}
+
+void runNoun(kit::Kit& ui, kit::DisplayScheme scheme, bool revising) {
+    const auto drawScreen = [&] { ui.drawScreen(scheme, kPanel, kTextArea); };
+    drawScreen();
+
+    const kit::Answer number = ui.askNumber(kNumberPrompt);
+    std::optional<old_files::OldObject> read;
+    if (revising) read = old_files::readOldObject(ui, scheme, kKind, number, asksFor, drawScreen);
+    kit::OldLines body = read ? std::move(read->body) : kit::OldLines();
+    kit::OldLines after = read ? std::move(read->after) : kit::OldLines();
+    const auto nextLine = [&body] { return body.takeNext(kit::startsWith("")); };
+
+    const kit::Answer name = ui.askAnswer(kNamePrompt, {}, nextLine());
+    kit::ObjectFile file = ui.openObjectFile(language::objectFileName(kKind, number));
+    ui.writeFileLine(file, language::openingLine(kKind, number));
+    ui.writeFileLine(file, name);
+
+    ui.writeFileLine(file, ui.askAnswer(kAdjectivePrompt, kAfterTheName, nextLine()));
+    for (const LineQuestion& question : kLineQuestions) ui.ask(file, question, body);
+
+    // The move question stands after two empty lines.
+    ui.writeBlankLine();
+    ui.ask(file, kMoveQuestion, Denial::SpacerLine, body);
+    for (const KeyQuestion& question : kPropertyQuestions) ui.ask(file, question, Denial::SpacerLine, body);
+    ui.ask(file, kPointsQuestion, body);
+    for (const KeyQuestion& question : kWinShootWearQuestions) {
+        ui.ask(file, question, Denial::SpacerLine, body);
+    }
+    ui.ask(file, kPositionQuestion, body);
+    ui.ask(file, kCountQuestion, body);
+    ui.writeKeptLines(file, body.takeRest());
+    ui.writeFileLine(file, language::objectKind(kKind).closing);
+
+    for (const OptionalDescription& description : kOptionalDescriptions) {
+        const auto oldText = takeOldText(ui, file, after, description.block);
+        std::optional<kit::OldKey> oldKey;
+        if (after.offered()) oldKey = kit::OldKey{static_cast<std::uint8_t>(oldText ? 'y' : 'n')};
+        const std::uint8_t key = ui.askKeyAnswer(description.question, {}, oldKey);
+        if (key == 'y') {
+            enterDescription(ui, file, number, description.block, oldText);
+        } else if (key == 'n') {
+            ui.writeSpacerLine();
+        }
+    }
+    enterDescription(ui, file, number, kNounDescription, takeOldText(ui, file, after, kNounDescription));
+    ui.writeKeptLines(file, after.takeRest());
+    ui.closeObjectFile(file);
 }
 
 }  // namespace
 
 void runNounEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
-    ui.drawScreen(scheme, kPanel, kTextArea);
+    runNoun(ui, scheme, false);
+}
 
-    const kit::Answer number = ui.askNumber(kNumberPrompt);
-    const kit::Answer name = ui.askAnswer(kNamePrompt);
-    kit::ObjectFile file = ui.openObjectFile(language::objectFileName(kKind, number));
-    ui.writeFileLine(file, language::openingLine(kKind, number));
-    ui.writeFileLine(file, name);
-
-    // The adjective follows the name without an empty line between.
-    ui.writePrompt(kAdjectivePrompt);
-    ui.writeFileLine(file, ui.askLine());
-    for (const LineQuestion& question : kLineQuestions) ui.ask(file, question);
-
-    // The move question stands after two empty lines.
-    ui.writeBlankLine();
-    ui.ask(file, kMoveQuestion, Denial::SpacerLine);
-    for (const KeyQuestion& question : kPropertyQuestions) ui.ask(file, question, Denial::SpacerLine);
-    ui.ask(file, kPointsQuestion);
-    for (const KeyQuestion& question : kWinShootWearQuestions) {
-        ui.ask(file, question, Denial::SpacerLine);
-    }
-    ui.ask(file, kPositionQuestion);
-    ui.ask(file, kCountQuestion);
-    ui.writeFileLine(file, language::objectKind(kKind).closing);
-
-    for (const OptionalDescription& description : kOptionalDescriptions) {
-        const std::uint8_t key = ui.askKeyAnswer(description.question);
-        if (key == 'y') {
-            enterDescription(ui, file, number, description.block);
-        } else if (key == 'n') {
-            ui.writeSpacerLine();
-        }
-    }
-    enterDescription(ui, file, number, kNounDescription);
-    ui.closeObjectFile(file);
+void reviseNoun(kit::Kit& ui, kit::DisplayScheme scheme) {
+    runNoun(ui, scheme, true);
 }
 
 }  // namespace editors

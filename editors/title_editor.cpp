@@ -1,7 +1,12 @@
 #include "editors/title_editor.hpp"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "kit/kit.hpp"
 #include "language/objects.hpp"
+#include "old_files/old_object.hpp"
 
 namespace editors {
 
@@ -25,9 +30,7 @@ constexpr std::string_view kAddInstruction = " Press * to enter a new line of te
 // The second instruction fills the two-line panel, so a line end after it would scroll the first away.
 constexpr std::string_view kFinishInstruction = " Press + when you are finished creating the title.";
 
-}  // namespace
-
-void runTitleEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
+void runTitle(kit::Kit& ui, kit::DisplayScheme scheme, const std::optional<std::vector<std::string>>& old) {
     ui.clearScreen(kit::roles::kScreen.in(scheme));
     ui.drawPanel(scheme, kInstructionPanel);
     ui.writeLine(kAddInstruction);
@@ -36,9 +39,19 @@ void runTitleEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
     ui.openTextArea(kTextArea);
 
     kit::ObjectFile file = ui.openObjectFile(language::objectKind(language::ObjectKind::Title).fixedName);
-    ui.enterTextBlock(file, '*', '+', false);
+    ui.enterTextBlock(file, '*', '+', false, old);
     ui.writeBlankLine();
     ui.closeObjectFile(file);
+}
+
+}  // namespace
+
+void runTitleEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
+    runTitle(ui, scheme, std::nullopt);
+}
+
+void reviseTitle(kit::Kit& ui, kit::DisplayScheme scheme) {
+    runTitle(ui, scheme, old_files::readOldTitle(ui, scheme));
 }
 
 }  // namespace editors

@@ -69,6 +69,11 @@ void Console::write(std::string_view text) {
     put(text);
 }
 
+void Console::writeGlyphs(std::string_view text) {
+    checkBreak();
+    for (const char c : text) putGlyph(static_cast<std::uint8_t>(c));
+}
+
 void Console::put(std::string_view text) {
     for (char byte : text) {
         const auto code = static_cast<std::uint8_t>(byte);
@@ -86,12 +91,16 @@ void Console::put(std::string_view text) {
                 lineFeed();
                 break;
             default:
-                cells_[cursor_.line - 1][cursor_.column - 1] = {code, attribute_.byte()};
-                if (++cursor_.column > window_.right) {
-                    cursor_.column = window_.left;
-                    lineFeed();
-                }
+                putGlyph(code);
         }
+    }
+}
+
+void Console::putGlyph(std::uint8_t code) {
+    cells_[cursor_.line - 1][cursor_.column - 1] = {code, attribute_.byte()};
+    if (++cursor_.column > window_.right) {
+        cursor_.column = window_.left;
+        lineFeed();
     }
 }
 
@@ -137,12 +146,17 @@ std::uint8_t Console::readKey() {
 }
 
 std::string Console::readLine() {
+    return readLineFrom({});
+}
+
+std::string Console::readLineFrom(std::string_view start) {
     checkBreak();
-    std::string line;
+    std::string line(start);
+    for (const char c : line) putGlyph(static_cast<std::uint8_t>(c));
     auto add = [&](std::uint8_t code) {
         if (line.size() >= kMaxLineLength) return;
         line += static_cast<char>(code);
-        put(std::string(1, static_cast<char>(code)));
+        putGlyph(code);
     };
     auto removeLast = [&] {
         line.pop_back();

@@ -36,6 +36,8 @@ class Console {
     /// the attribute in force, wrapping at the window's edge and scrolling the window. Ends the program
     /// with the Ctrl-Break stop when Ctrl-Break is pending.
     void write(std::string_view text);
+    /// Writes text as `write` does, each code shown as its glyph: none of them moves the cursor or beeps.
+    void writeGlyphs(std::string_view text);
 
     /// Waits for a key and returns its code, no echo. A key without a character gives 0, and its scan
     /// code on the next read. Ctrl-Break ends the program.
@@ -44,6 +46,10 @@ class Console {
     /// writes a line end. A scan code left by a key read is its first typed code (72, an H, after the up
     /// cursor key); keys without a character typed meanwhile are ignored. Ctrl-Break ends the program.
     std::string readLine();
+    /// The line editor on a line that starts as `start`, echoed first: each character shown as its glyph,
+    /// a control code too. A start of more than 126 characters is taken whole, and then nothing can be
+    /// added until it is shortened.
+    std::string readLineFrom(std::string_view start);
 
     void delay(int milliseconds);
     /// The terminal's clock in milliseconds, which never goes back.
@@ -80,6 +86,8 @@ class Console {
 
   private:
     void put(std::string_view text);
+    /// Puts the code's glyph at the cursor and moves it on, wrapping and scrolling as a written character.
+    void putGlyph(std::uint8_t code);
     KeyEvent nextLineKey();
     void lineFeed();
     void scrollWindow();

@@ -12,9 +12,10 @@ bool isKey(std::uint8_t key, char named) {
 
 }  // namespace
 
-void Kit::writeFramedPrompt(const Prompt& prompt, const Framing& framing) {
+void Kit::writeFramedPrompt(const Prompt& prompt, const Framing& framing, std::string_view oldAnswer) {
     for (int line = 0; line < framing.blankLinesBefore; ++line) writeBlankLine();
     writePrompt(prompt);
+    if (!oldAnswer.empty()) writeLine(oldAnswer);
     if (framing.blankLineAfter) writeBlankLine();
     if (!framing.mark.empty()) writeText(framing.mark);
 }

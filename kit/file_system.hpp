@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,14 @@ class FileSystem {
     /// the file is locked: another create of it fails with EWOULDBLOCK and changes nothing. A name that
     /// is there but is not a regular file fails with EISDIR (a directory) or kNotARegularFile.
     virtual Created create(std::string_view name) = 0;
+
+    struct Read {
+        std::optional<std::string> bytes;  ///< nothing on failure
+        int error = 0;  ///< the system's error number on failure: ENOENT when there is none
+    };
+    /// Reads the whole file, without waiting and without taking its lock. A name that is there but is not
+    /// a regular file fails with EISDIR (a directory) or kNotARegularFile.
+    virtual Read read(std::string_view name) = 0;
 
     /// Free bytes on the file system that holds the current directory; -1 when it cannot be found.
     virtual std::int64_t freeSpace() = 0;
@@ -64,6 +73,7 @@ class PosixFileSystem final : public FileSystem {
     /// the file and its copies are left as they were and the create fails with the copy's error; a file
     /// that may not be written fails as it always did, and leaves no copy.
     Created create(std::string_view name) override;
+    Read read(std::string_view name) override;
     std::int64_t freeSpace() override;
     std::string currentDirectory() override;
     bool makeDirectory(std::string_view name) override;

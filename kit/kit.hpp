@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kit/colour.hpp"
 #include "kit/console.hpp"
@@ -11,6 +13,7 @@
 #include "kit/display_scheme.hpp"
 #include "kit/file_system.hpp"
 #include "kit/object_file.hpp"
+#include "kit/old_answers.hpp"
 
 namespace kit {
 
@@ -99,10 +102,40 @@ class Kit {
     void ask(ObjectFile& file, const KeyQuestion& question, Denial denial);
     void ask(ObjectFile& file, const ChoiceQuestion& question);
 
+    // Offering an old file's answers (the designer's --edit, kit/old_answers.cpp). Where nothing is
+    // offered, each asks as its form above.
+
+    /// Reads an Answer with the line editor, the line starting as `old`, to be kept with Enter or changed.
+    Answer askLine(std::string_view old);
+    Answer askAnswer(const Prompt& prompt, const Framing& framing, const std::optional<std::string>& old);
+    /// `askNumber` with the old answer in the line of each question.
+    Answer askNumber(const Prompt& prompt, const Framing& framing, const std::optional<std::string>& old);
+    /// The prompt, a line below it that names the old key, and the key pressed, Enter giving the old key.
+    std::uint8_t askKeyAnswer(const Prompt& prompt, const Framing& framing, const std::optional<OldKey>& old);
+    /// Asks the question with its old answer, which it takes from `old` with the lines before it: those it
+    /// writes first, as they stood. A key question's old follow-up is taken after its flag's line and
+    /// written only when the question is answered with the setting key again.
+    void ask(ObjectFile& file, const LineQuestion& question, OldLines& old);
+    void ask(ObjectFile& file, const KeyQuestion& question, Denial denial, OldLines& old);
+    void ask(ObjectFile& file, const ChoiceQuestion& question, OldLines& old);
+    /// `enterTextBlock`, the old text shown first: Enter keeps it and ends the block, the add key types it
+    /// anew, the close key ends the block empty.
+    void enterTextBlock(ObjectFile& file, char addKey, char closeKey, bool spaceFirst,
+                        const std::optional<std::vector<std::string>>& old);
+    /// Writes lines of the old file as they stood.
+    void writeKeptLines(ObjectFile& file, std::span<const std::string> lines);
+    /// The notice that the file `name` cannot be read back, and why: its questions start empty, as for a
+    /// new object of its `kind`.
+    void showUnreadableNotice(DisplayScheme scheme, std::string_view name, std::string_view why,
+                              std::string_view kind);
+    /// The notice that lists the lines of the file `name` that no question asks for, kept where they stand.
+    void showKeptLinesNotice(DisplayScheme scheme, std::string_view name, std::span<const std::string> lines);
+
   private:
     enum class FileOperation { Create = 1, Write = 2, Close = 3 };
     [[noreturn]] void fileFailure(FileOperation operation, int error, int line);
-    void writeFramedPrompt(const Prompt& prompt, const Framing& framing);
+    /// The prompt in its framing; `oldAnswer`, when not empty, as a line of its own right below the prompt.
+    void writeFramedPrompt(const Prompt& prompt, const Framing& framing, std::string_view oldAnswer = {});
 
     Console& console_;
     FileSystem& files_;

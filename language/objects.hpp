@@ -30,6 +30,9 @@ struct ObjectKindFacts {
     /// The numbers of the kind: those of the classic compiler's tables; a command's only orders the
     /// commands, so any will do.
     NumberRange numbers = {};
+    /// The lines after the opening line that the compiler reads as they stand, before the keyword lines:
+    /// a room's name; a noun's and a creature's name, adjective and one-line description.
+    int headerLines = 0;
 };
 
 inline constexpr long kAnyNumber = 2'147'483'647;
@@ -39,11 +42,11 @@ inline constexpr ObjectKindFacts kObjectKinds[] = {
     {.kind = ObjectKind::GameInfo, .name = "game information", .fixedName = "game.inf"},
     {.kind = ObjectKind::Title, .name = "title", .fixedName = "game.ttl"},
     {.kind = ObjectKind::Room, .name = "room", .keyword = "ROOM", .closing = "END_ROOM",
-     .extension = ".dta", .numbers = kRoomNumbers},
+     .extension = ".dta", .numbers = kRoomNumbers, .headerLines = 1},
     {.kind = ObjectKind::Noun, .name = "noun", .keyword = "NOUN", .closing = "END_NOUN",
-     .extension = ".non", .numbers = kNounNumbers},
+     .extension = ".non", .numbers = kNounNumbers, .headerLines = 3},
     {.kind = ObjectKind::Creature, .name = "creature", .keyword = "CREATURE", .closing = "END_CREATURE",
-     .filePrefix = "c", .extension = ".chr", .numbers = kCreatureNumbers},
+     .filePrefix = "c", .extension = ".chr", .numbers = kCreatureNumbers, .headerLines = 3},
     {.kind = ObjectKind::Message, .name = "message", .keyword = "MESSAGE", .closing = "END_MESSAGE",
      .extension = ".mes", .numbers = kMessageNumbers},
     {.kind = ObjectKind::Command, .name = "command", .keyword = "COMMAND", .closing = "END_COMMAND",

@@ -144,6 +144,16 @@ kit::FileSystem::Created MemoryFileSystem::create(std::string_view name) {
     return {std::make_unique<Sink>(*this, entry.bytes, record), 0};
 }
 
+kit::FileSystem::Read MemoryFileSystem::read(std::string_view name) {
+    if (name.empty()) return {.bytes = std::nullopt, .error = ENOENT};
+    const Resolved target = resolveTyped(name);
+    if (target.path.empty()) return {.bytes = std::nullopt, .error = target.error};
+    const Entry* entry = find(target.path);
+    if (entry == nullptr) return {.bytes = std::nullopt, .error = ENOENT};
+    if (entry->directory) return {.bytes = std::nullopt, .error = EISDIR};
+    return {.bytes = entry->bytes, .error = 0};
+}
+
 std::string MemoryFileSystem::currentDirectory() {
     return kit::cp437FromUtf8(shownDirectory_.value_or(current_));
 }

@@ -38,6 +38,8 @@ class MemoryFileSystem final : public kit::FileSystem {
     /// above the highest before it is emptied, and a file whose sink is open (neither closed nor gone)
     /// cannot be created again: EWOULDBLOCK.
     Created create(std::string_view name) override;
+    /// Reads a file as the machine does; it counts as no create, write or close.
+    Read read(std::string_view name) override;
     std::int64_t freeSpace() override { return freeSpace_; }
     std::string currentDirectory() override;
     bool makeDirectory(std::string_view name) override;

@@ -1,8 +1,8 @@
-#include "commands/command_screens.hpp"
+#include "kit/word_lines.hpp"
 
 #include <utility>
 
-namespace commands {
+namespace kit {
 
 std::vector<std::string> wordLines(std::string_view text, std::size_t width, std::string_view lead) {
     std::vector<std::string> lines;
@@ -24,4 +24,4 @@ std::vector<std::string> wordLines(std::string_view text, std::size_t width, std
     return lines;
 }
 
-}  // namespace commands
+}  // namespace kit

@@ -1,0 +1,248 @@
+#include "kit/old_answers.hpp"
+
+#include <algorithm>
+
+#include "kit/kit.hpp"
+#include "kit/word_lines.hpp"
+
+namespace kit {
+namespace {
+
+constexpr std::uint8_t kEnter = '\r';
+constexpr std::string_view kPressAKey = "Press a key to continue.";
+// The notice's lines stop one column short of its text area, which a full line would scroll.
+constexpr std::size_t kNoticeWidth = 58;
+constexpr std::string_view kListedLineLead = "  ";
+constexpr std::size_t kListedLines = 7;
+
+bool isKey(std::uint8_t key, char named) {
+    return key == static_cast<unsigned char>(named);
+}
+
+// The line below a key question that names its old key, begun with the spaces the prompt begins with.
+std::string oldKeyLine(const Prompt& prompt, OldKey old) {
+    const std::string_view lead = prompt[0].substr(0, prompt[0].find_first_not_of(' '));
+    const std::string key = old.key == 0 ? "neither" : std::string(1, static_cast<char>(old.key));
+    return std::string(lead) + "The old answer is " + key + ": Enter keeps it.";
+}
+
+}  // namespace
+
+LineTest startsWith(std::string_view keyword) {
+    return [keyword](std::string_view line) { return line.starts_with(keyword); };
+}
+
+LineTest isLine(std::string_view text) {
+    return [text](std::string_view line) { return line == text; };
+}
+
+bool writes(const LineQuestion& question, std::string_view line) {
+    return !question.keyword.empty() && line.starts_with(question.keyword);
+}
+
+bool writes(const KeyQuestion& question, std::string_view line) {
+    return (!question.flag.empty() && line == question.flag) ||
+           (question.followUp && writes(*question.followUp, line));
+}
+
+bool writes(const ChoiceQuestion& question, std::string_view line) {
+    return line == question.firstLine || line == question.secondLine;
+}
+
+std::optional<OldLines::Taken> OldLines::take(const LineTest& test) {
+    const auto left = std::ranges::find_if(lines_.begin() + static_cast<std::ptrdiff_t>(next_), lines_.end(),
+                                           [&](const std::string& line) { return test(line); });
+    if (left == lines_.end()) return std::nullopt;
+    Taken taken{.passed = {lines_.begin() + static_cast<std::ptrdiff_t>(next_), left}, .line = *left};
+    next_ = static_cast<std::size_t>(left - lines_.begin()) + 1;
+    return taken;
+}
+
+std::optional<std::string> OldLines::takeNext(const LineTest& test) {
+    if (next_ == lines_.size() || !test(lines_[next_])) return std::nullopt;
+    return lines_[next_++];
+}
+
+std::vector<std::string> OldLines::takeRest() {
+    std::vector<std::string> rest(lines_.begin() + static_cast<std::ptrdiff_t>(next_), lines_.end());
+    next_ = lines_.size();
+    return rest;
+}
+
+std::optional<OldLines::Block> OldLines::takeBlock(const LineTest& opens, const LineTest& closes,
+                                                   bool emptyLinesAround) {
+    const auto begin = lines_.begin() + static_cast<std::ptrdiff_t>(next_);
+    const auto opening =
+        std::find_if(begin, lines_.end(), [&](const std::string& line) { return opens(line); });
+    if (opening == lines_.end()) return std::nullopt;
+    const auto closing =
+        std::find_if(opening + 1, lines_.end(), [&](const std::string& line) { return closes(line); });
+    if (closing == lines_.end()) return std::nullopt;
+    auto passedEnd = opening;
+    if (emptyLinesAround && passedEnd != begin && (passedEnd - 1)->empty()) --passedEnd;
+    Block block{.passed = {begin, passedEnd}, .text = {opening + 1, closing}};
+    next_ = static_cast<std::size_t>(closing - lines_.begin()) + 1;
+    if (emptyLinesAround) takeNext(isLine(""));
+    return block;
+}
+
+Answer Kit::askLine(std::string_view old) {
+    return console_.readLineFrom(old);
+}
+
+Answer Kit::askAnswer(const Prompt& prompt, const Framing& framing, const std::optional<std::string>& old) {
+    if (!old) return askAnswer(prompt, framing);
+    writeFramedPrompt(prompt, framing);
+    return askLine(*old);
+}
+
+Answer Kit::askNumber(const Prompt& prompt, const Framing& framing, const std::optional<std::string>& old) {
+    for (;;) {
+        Answer number = askAnswer(prompt, framing, old);
+        if (sortsAfterZero(number)) return number;
+    }
+}
+
+std::uint8_t Kit::askKeyAnswer(const Prompt& prompt, const Framing& framing,
+                               const std::optional<OldKey>& old) {
+    if (!old) return askKeyAnswer(prompt, framing);
+    writeFramedPrompt(prompt, framing, oldKeyLine(prompt, *old));
+    const std::uint8_t key = askKey();
+    return key == kEnter ? old->key : key;
+}
+
+void Kit::ask(ObjectFile& file, const LineQuestion& question, OldLines& old) {
+    if (!old.offered()) return ask(file, question);
+    std::optional<std::string> was;
+    if (auto taken = old.take(startsWith(question.keyword))) {
+        writeKeptLines(file, taken->passed);
+        was = taken->line.substr(question.keyword.size());
+    }
+    const Answer answer = askAnswer(question.prompt, question.framing, was);
+    // An old file without the question's line keeps it out when Enter alone answers.
+    if (was || !answer.empty()) writeKeywordLine(file, question.keyword, answer);
+}
+
+void Kit::ask(ObjectFile& file, const KeyQuestion& question, Denial denial, OldLines& old) {
+    if (!old.offered()) return ask(file, question, denial);
+    // The flag's line, then the follow-up's after it; without a flag, the follow-up's line answers.
+    const bool flagged = !question.flag.empty();
+    const auto flag = flagged ? old.take(isLine(question.flag)) : std::nullopt;
+    if (flag) writeKeptLines(file, flag->passed);
+    std::optional<OldLines::Taken> followUp;
+    if (question.followUp && (flag || !flagged)) followUp = old.take(startsWith(question.followUp->keyword));
+    if (!flagged && followUp) writeKeptLines(file, std::exchange(followUp->passed, {}));
+    const bool wasSet = flagged ? flag.has_value() : followUp.has_value();
+
+    const std::uint8_t key =
+        askKeyAnswer(question.prompt, {},
+                     OldKey{static_cast<std::uint8_t>(wasSet ? question.settingKey : question.denyingKey)});
+    const bool set = isKey(key, question.settingKey);
+    if (set && flagged) writeFileLine(file, question.flag);
+    if (followUp) writeKeptLines(file, followUp->passed);
+    if (set && question.followUp) {
+        const LineQuestion& next = *question.followUp;
+        std::optional<std::string> answer;
+        if (followUp) answer = followUp->line.substr(next.keyword.size());
+        writeKeywordLine(file, next.keyword, askAnswer(next.prompt, next.framing, answer));
+    } else if (isKey(key, question.denyingKey)) {
+        if (denial == Denial::SpacerLine) {
+            writeSpacerLine();
+        } else {
+            writeBlankLine();
+        }
+    }
+}
+
+void Kit::ask(ObjectFile& file, const ChoiceQuestion& question, OldLines& old) {
+    if (!old.offered()) return ask(file, question);
+    OldKey was;
+    const auto taken = old.take([&](std::string_view line) { return writes(question, line); });
+    if (taken) {
+        writeKeptLines(file, taken->passed);
+        was.key = static_cast<std::uint8_t>(taken->line == question.firstLine ? question.firstKey
+                                                                              : question.secondKey);
+    }
+    const std::uint8_t key = askKeyAnswer(question.prompt, {}, was);
+    if (isKey(key, question.firstKey)) {
+        writeFileLine(file, question.firstLine);
+    } else if (isKey(key, question.secondKey)) {
+        writeFileLine(file, question.secondLine);
+    }
+}
+
+void Kit::enterTextBlock(ObjectFile& file, char addKey, char closeKey, bool spaceFirst,
+                         const std::optional<std::vector<std::string>>& old) {
+    if (!old) return enterTextBlock(file, addKey, closeKey, spaceFirst);
+    writeLine(" The old text:");
+    for (const std::string& line : *old) {
+        if (spaceFirst) writeText(" ");
+        console_.writeGlyphs(line);
+        writeBlankLine();
+    }
+    writeLine(std::string(" Enter keeps it; ") + addKey + " types it anew.");
+    for (;;) {
+        const std::uint8_t key = askKey();
+        if (key == kEnter) return writeKeptLines(file, *old);
+        if (isKey(key, closeKey)) return;
+        if (!isKey(key, addKey)) continue;
+        if (spaceFirst) writeText(" ");
+        writeFileLine(file, askLine());
+        return enterTextBlock(file, addKey, closeKey, spaceFirst);
+    }
+}
+
+void Kit::writeKeptLines(ObjectFile& file, std::span<const std::string> lines) {
+    for (const std::string& line : lines) writeFileLine(file, line);
+}
+
+namespace {
+
+// The lines of a notice about an old file: an empty line, the words, the lines it lists, an empty line
+// and the key to press.
+std::vector<std::string> noticeLines(std::string_view words, std::span<const std::string> listed) {
+    std::vector<std::string> lines{""};
+    for (std::string& line : wordLines(words, kNoticeWidth)) lines.push_back(std::move(line));
+    const bool cut = listed.size() > kListedLines;
+    const std::size_t shown = cut ? kListedLines - 1 : listed.size();
+    for (std::size_t i = 0; i < shown; ++i) {
+        lines.push_back(std::string(kListedLineLead) +
+                        listed[i].substr(0, kNoticeWidth - kListedLineLead.size()));
+    }
+    if (cut) {
+        lines.push_back(std::string(kListedLineLead) + "... and " + std::to_string(listed.size() - shown) +
+                        " more.");
+    }
+    lines.emplace_back();
+    lines.emplace_back(kPressAKey);
+    return lines;
+}
+
+}  // namespace
+
+void Kit::showUnreadableNotice(DisplayScheme scheme, std::string_view name, std::string_view why,
+                               std::string_view kind) {
+    const std::string words = std::string(name) + " cannot be read back: " + std::string(why) +
+                              ". Its questions start empty, as for a new " + std::string(kind) +
+                              "; the old file is kept as a numbered copy when it is written anew.";
+    const std::vector<std::string> lines = noticeLines(words, {});
+    const std::vector<std::string_view> shown(lines.begin(), lines.end());
+    showNotice(scheme, {.panel = kOldFileNoticePanel, .textArea = kOldFileNoticeArea, .lines = shown});
+}
+
+void Kit::showKeptLinesNotice(DisplayScheme scheme, std::string_view name,
+                              std::span<const std::string> lines) {
+    const std::string words =
+        std::string(name) + " holds lines that no question asks for. They are kept where they stand:";
+    clearScreen(roles::kScreen.in(scheme));
+    drawPanel(scheme, kOldFileNoticePanel);
+    openTextArea(kOldFileNoticeArea);
+    // The lines of the file as they are, whatever codes they hold.
+    for (const std::string& line : noticeLines(words, lines)) {
+        console_.writeGlyphs(line);
+        writeBlankLine();
+    }
+    askKey();
+}
+
+}  // namespace kit

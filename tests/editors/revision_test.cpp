@@ -1,0 +1,204 @@
+// The title, message, noun and creature editors on an object's old file (the designer's --edit): every
+// answer kept gives the old file byte for byte, one answer changed the old file with that change alone;
+// the lines that no question asks for are kept where they stand, and a file that cannot be read back is
+// answered as a new one.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editors/creature_editor.hpp"
+#include "editors/message_editor.hpp"
+#include "editors/noun_editor.hpp"
+#include "editors/title_editor.hpp"
+#include "tests/editors/editor_desk.hpp"
+#include "tests/support/golden_objects.hpp"
+
+namespace {
+
+using editors_testing::Desk;
+using editors_testing::RunEditor;
+using testing_support::MemoryFileSystem;
+using Rows = std::vector<std::string>;
+
+// More Enters than any of the files below asks questions: what is left of them is not read.
+const std::string kEnters(120, '\r');
+
+/// A file as the editor writes it for the keys.
+std::string written(RunEditor run, const std::string& keys, const std::string& name) {
+    Desk desk;
+    desk.terminal.type(keys);
+    run(desk.ui, kit::DisplayScheme::Monochrome);
+    return desk.file(name);
+}
+
+/// A desk whose directory holds the old file.
+struct OldFileDesk : Desk {
+    OldFileDesk(const std::string& fileName, const std::string& bytes) : name(fileName) {
+        files.putFile(std::string(MemoryFileSystem::kStartDirectory) + "/" + name, bytes);
+    }
+    /// Runs the editor on the keys and returns the file it wrote.
+    std::string revise(RunEditor run, const std::string& keys, kit::DisplayScheme scheme) {
+        terminal.type(keys);
+        run(ui, scheme);
+        return file(name);
+    }
+    std::string name;
+};
+
+struct Editor {
+    const char* editor;
+    RunEditor fresh;
+    RunEditor revise;
+};
+
+const Editor kTitle{"title", editors::runTitleEditor, editors::reviseTitle};
+const Editor kMessage{"message", editors::runMessageEditor, editors::reviseMessage};
+const Editor kNoun{"noun", editors::runNounEditor, editors::reviseNoun};
+const Editor kCreature{"creature", editors::runCreatureEditor, editors::reviseCreature};
+
+// A noun with every kind of answer: flags set and denied, both follow-ups, the plural, two of the optional
+// descriptions (one of them empty) and a noun description of two lines.
+const std::string kLampKeys =
+    "201\rlamp\rbrass\rA brass lamp.\r2\r1\r12\r"
+    "n"
+    "y"
+    "y"
+    "n"
+    "y202\r"
+    "n"
+    "n"
+    "n"
+    "n"
+    "n"
+    "n"
+    "n"
+    "y"
+    "n"
+    "5\r"
+    "n"
+    "y6\r"
+    "n"
+    "on the table\r"
+    "m"
+    "y*It hums.\r*\r+"
+    "n"
+    "n"
+    "y+"
+    "n"
+    "*An old lamp.\r*Made in caf\x82.\r+";
+const std::string kTrollKeys =
+    "301\rtroll\rugly\rAn ugly troll.\r7\ry205\ry3\rnn"
+    "y"
+    "f"
+    "yogre brute\r*It blocks the bridge.\r+";
+const std::string kGenieKeys = "12\r*A genie rises.\r*\r*END_MESSAGE\r+";
+const std::string kTitleKeys = "*THE DARK CAVE\r*\r*  by me\r+";
+
+struct Written {
+    const Editor* editor;
+    std::string name;
+    std::string keys;  ///< what wrote it
+};
+
+const Written kWritten[] = {
+    {&kNoun, "201.non", kLampKeys},
+    {&kNoun, "202.non", "202\r\r\r\r\r\r\rxxxxxxxxxxxxxx\rxxx\rxxxxxx+"},
+    {&kCreature, "c301.chr", kTrollKeys},
+    {&kCreature, "c302.chr", "302\r\r\r\r\rxxxxxxx+"},
+    {&kMessage, "12.mes", kGenieKeys},
+    {&kMessage, "13.mes", "13\r+"},
+    {&kTitle, "game.ttl", kTitleKeys},
+    {&kTitle, "game.ttl", "+"},
+};
+
+// What keeps every answer: the number, when the editor asks one, and Enter for every question after it.
+std::string keepingEverything(const std::string& name) {
+    if (name == "game.ttl") return kEnters;
+    const std::size_t start = name.front() == 'c' ? 1 : 0;
+    return name.substr(start, name.find('.') - start) + "\r" + kEnters;
+}
+
+const Editor* editorOf(const std::string& name) {
+    if (name == "game.ttl") return &kTitle;
+    if (name.ends_with(".mes")) return &kMessage;
+    if (name.ends_with(".non")) return &kNoun;
+    if (name.ends_with(".chr")) return &kCreature;
+    return nullptr;
+}
+
+TEST(Revision, EveryAnswerKeptGivesTheOldFileByteForByteAndKeepsItsCopy) {
+    std::vector<testing_support::GoldenObject> files;
+    for (const Written& w : kWritten) files.push_back({"", w.name, written(w.editor->fresh, w.keys, w.name)});
+    for (auto& golden : testing_support::goldenObjects()) {
+        if (editorOf(golden.name) != nullptr) files.push_back(std::move(golden));
+    }
+    ASSERT_GT(files.size(), 100u);
+    for (const auto& old : files) {
+        SCOPED_TRACE(old.game + " " + old.name + ":\n" + old.bytes);
+        for (const auto scheme : editors_testing::kSchemes) {
+            OldFileDesk desk(old.name, old.bytes);
+            EXPECT_EQ(desk.revise(editorOf(old.name)->revise, keepingEverything(old.name), scheme),
+                      old.bytes);
+            EXPECT_EQ(desk.file(old.name + ".~1~"), old.bytes.empty() ? "<missing>" : old.bytes);
+        }
+    }
+}
+
+TEST(Revision, OneAnswerChangedGivesTheOldFileWithThatChangeAlone) {
+    struct Case {
+        const char* what;
+        const Written& old;
+        std::string keys;
+        std::string from;
+        std::string to;
+    };
+    const std::string esc = "\x1b";
+    const Case cases[] = {
+        {"the noun's name", kWritten[0], "201\r" + esc + "lantern\r", "lamp\r\n", "lantern\r\n"},
+        {"the noun's size, one character", kWritten[0], "201\r\r\r\r\b3\r", "SIZE 2\r\n", "SIZE 3\r\n"},
+        {"the move question: y", kWritten[0], "201\r\r\r\r\r\r\ry", "UNMOVABLE\r\n", ""},
+        {"closed: n", kWritten[0], std::string("201\r") + std::string(8, '\r') + "n", "CLOSED\r\n", ""},
+        {"locked: n takes its key with it", kWritten[0], std::string("201\r") + std::string(10, '\r') + "n",
+         "LOCKED\r\nKEY 202\r\n", ""},
+        {"the key noun", kWritten[0], std::string("201\r") + std::string(11, '\r') + "\b3\r", "KEY 202\r\n",
+         "KEY 203\r\n"},
+        {"edible: y", kWritten[0], std::string("201\r") + std::string(12, '\r') + "y", "KEY 202\r\n",
+         "KEY 202\r\nEDIBLE\r\n"},
+        {"one or more: 1", kWritten[0], std::string("201\r") + std::string(27, '\r') + "1", "PLURAL\r\n",
+         "SINGULAR\r\n"},
+        {"the PLAY description typed anew", kWritten[0],
+         std::string("201\r") + std::string(29, '\r') + "*Hum.\r+", "It hums.\r\n\r\n", "Hum.\r\n"},
+        {"the READ description taken", kWritten[0],
+         std::string("201\r") + std::string(30, '\r') + "y*Read me.\r+", "END_PLAY_DESCR\r\n\r\n",
+         "END_PLAY_DESCR\r\n\r\n\r\nTEXT 201\r\nRead me.\r\nEND_TEXT\r\n\r\n"},
+        {"the PULL description left out", kWritten[0], std::string("201\r") + std::string(32, '\r') + "n",
+         "\r\nPULL_DESCR 201\r\nEND_PULL_DESCR\r\n\r\n", ""},
+        {"the noun description closed empty", kWritten[0], std::string("201\r") + std::string(35, '\r') + "+",
+         "An old lamp.\r\nMade in caf\x82.\r\n", ""},
+        {"the creature's room", kWritten[2], "301\r\r\r\r" + esc + "8\r", "LOCATION  7\r\n",
+         "LOCATION  8\r\n"},
+        {"the creature's weapon: n", kWritten[2], "301\r\r\r\r\rn", "WEAPON 205\r\n", ""},
+        {"its gender: m", kWritten[2], std::string("301\r") + std::string(11, '\r') + "m", "FEMALE\r\n",
+         "MALE\r\n"},
+        {"its description", kWritten[2], std::string("301\r") + std::string(14, '\r') + "*Grr.\r+",
+         "It blocks the bridge.\r\n", "Grr.\r\n"},
+        // The message ends at the first END_MESSAGE, a text line here: the line after it is kept, and a
+        // notice says so first.
+        {"the message's text", kWritten[4], "12\r *One line.\r+", "A genie rises.\r\n\r\n", "One line.\r\n"},
+        {"the title's lines", kWritten[6], "*THE CAVE\r+", "THE DARK CAVE\r\n\r\n  by me\r\n",
+         "THE CAVE\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string old = written(c.old.editor->fresh, c.old.keys, c.old.name);
+        ASSERT_NE(old.find(c.from), std::string::npos) << old;
+        std::string expected = old;
+        expected.replace(old.find(c.from), c.from.size(), c.to);
+        OldFileDesk desk(c.old.name, old);
+        EXPECT_EQ(desk.revise(c.old.editor->revise, c.keys + kEnters, kit::DisplayScheme::Colour), expected);
+    }
+}
+
+}  // namespace
