@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "commands/category_menu.hpp"
 #include "commands/command_screens.hpp"
 #include "commands/token_entry.hpp"
 #include "kit/kit.hpp"
 #include "language/objects.hpp"
+#include "language/source_reading.hpp"
+#include "old_files/old_object.hpp"
 
 namespace commands {
 namespace {
@@ -46,24 +50,55 @@ bool onlyRedraws(std::uint8_t key) {
     return std::ranges::find(kRedrawKeys, key) != std::end(kRedrawKeys);
 }
 
-}  // namespace
+// The lines of a command's body that its questions write.
+bool asksFor(std::string_view line) {
+    return line.starts_with(kLocationKeyword) || line == kEndOfTurn || writesTokenLine(line);
+}
 
-void runCommandEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
+/// The location, asked again until its answer holds a digit: without one the game stops at the command
+/// with "GAME ERROR: Invalid argument to metacommand token."
+kit::Answer askLocation(kit::Kit& ui, const std::optional<std::string>& old) {
+    for (;;) {
+        kit::Answer location = ui.askAnswer(kLocationQuestion, kAfterABlankLine, old);
+        if (language::readNumberRun(location)) return location;
+    }
+}
+
+void runCommand(kit::Kit& ui, kit::DisplayScheme scheme, bool revising) {
     const bool flat = scheme == kit::DisplayScheme::Monochrome;
-    ui.drawScreen(scheme, flat ? kFlatQuestionPanel : kQuestionPanel, kMiddleText);
+    const auto drawQuestionScreen = [&] {
+        ui.drawScreen(scheme, flat ? kFlatQuestionPanel : kQuestionPanel, kMiddleText);
+    };
+    drawQuestionScreen();
 
     const kit::Answer number = ui.askNumber(kNumberQuestion, kAfterTwoBlankLines);
     const std::string fileName = language::objectFileName(kKind, number);
-    const kit::Answer commandText = ui.askAnswer(kCommandQuestion, kAfterTwoBlankLines);
+    std::optional<old_files::OldObject> old;
+    if (revising) old = old_files::readOldObject(ui, scheme, kKind, number, asksFor, drawQuestionScreen);
+    std::optional<std::string> oldText;
+    if (old) oldText = old->number;
+    const kit::Answer commandText = ui.askAnswer(kCommandQuestion, kAfterTwoBlankLines, oldText);
 
     auto file = ui.openObjectFile(fileName);
     ui.writeFileLine(file, "");
     ui.writeFileLine(file, language::openingLine(kKind, commandText));
 
-    const kit::Answer location = ui.askAnswer(kLocationQuestion, kAfterABlankLine);
-    ui.writeKeywordLine(file, kLocationKeyword, location);
+    kit::OldLines body = old ? std::move(old->body) : kit::OldLines();
+    std::optional<std::string> oldLocation;
+    if (auto taken = body.take(kit::startsWith(kLocationKeyword))) {
+        ui.writeKeptLines(file, taken->passed);
+        oldLocation = taken->line.substr(kLocationKeyword.size());
+    }
+    ui.writeKeywordLine(file, kLocationKeyword, askLocation(ui, oldLocation));
 
     CommandSoFar command = startCommand();
+    if (old) {
+        std::vector<std::string> lines = body.takeRest();
+        // The old body's last line is the end of its turn, which the editor writes itself.
+        if (!lines.empty() && lines.back() == kEndOfTurn) lines.pop_back();
+        kit::OldLines tokens(std::move(lines));
+        offerOldLines(ui, scheme, file, command, tokens);
+    }
     for (;;) {
         drawCategoryMenu(ui, scheme);
         ui.setForeground(kText.in(scheme));
@@ -77,7 +112,18 @@ void runCommandEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
 
     ui.writeFileLine(file, kEndOfTurn);
     ui.writeFileLine(file, language::objectKind(kKind).closing);
+    if (old) ui.writeKeptLines(file, old->after.takeRest());
     ui.closeObjectFile(file);
+}
+
+}  // namespace
+
+void runCommandEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
+    runCommand(ui, scheme, false);
+}
+
+void reviseCommand(kit::Kit& ui, kit::DisplayScheme scheme) {
+    runCommand(ui, scheme, true);
 }
 
 }  // namespace commands

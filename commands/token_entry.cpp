@@ -1,5 +1,6 @@
 #include "commands/token_entry.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 #include <string>
@@ -12,6 +13,8 @@
 #include "kit/word_lines.hpp"
 #include "language/dictionary.hpp"
 #include "language/header_grammar.hpp"
+#include "language/opcodes.hpp"
+#include "language/words.hpp"
 
 namespace commands {
 namespace {
@@ -141,9 +144,20 @@ std::nullopt_t refuseOutOfOrder(kit::Kit& ui, kit::DisplayScheme scheme, const C
     return std::nullopt;
 }
 
-bool askNot(kit::Kit& ui, kit::DisplayScheme scheme, const Token& token, std::string_view line) {
+/// A line of an old command's body (--edit) that the token entry writes: a token of the categories, NOT
+/// before a condition, and its arguments.
+struct OldTokenLine {
+    const Token* token = nullptr;
+    bool reversed = false;
+    std::vector<std::string> answers = {};
+};
+
+bool askNot(kit::Kit& ui, kit::DisplayScheme scheme, const Token& token, std::string_view line,
+            const OldTokenLine* old) {
     drawQuestionScreen(ui, scheme, token, line);
-    return ui.askKeyAnswer(kNotQuestion, kKeyFraming) == kYes;
+    std::optional<kit::OldKey> oldKey;
+    if (old) oldKey = kit::OldKey{static_cast<std::uint8_t>(old->reversed ? kYes : 'n')};
+    return ui.askKeyAnswer(kNotQuestion, kKeyFraming, oldKey) == kYes;
 }
 
 // Shows a notice when the compiler would still refuse a taken answer (the second end of a range below
@@ -166,14 +180,14 @@ bool noticeIfCompilerRefuses(kit::Kit& ui, kit::DisplayScheme scheme, const Toke
     return false;
 }
 
-// Asks one argument until an answer is taken or left empty; `firstEnd` is the argument before it when
-// the two are the ends of a range.
+// Asks one argument until an answer is taken or left empty, each time with its old answer in the line
+// when there is one; `firstEnd` is the argument before it when the two are the ends of a range.
 kit::Answer askArgument(kit::Kit& ui, kit::DisplayScheme scheme, const Token& token, std::string_view line,
-                        ArgumentKind kind, std::string_view firstEnd) {
+                        ArgumentKind kind, std::string_view firstEnd, const std::optional<std::string>& old) {
     const auto& info = argumentKind(kind);
     for (;;) {
         drawQuestionScreen(ui, scheme, token, line);
-        auto answer = ui.askAnswer({info.question, info.hint}, kArgumentFraming);
+        auto answer = ui.askAnswer({info.question, info.hint}, kArgumentFraming, old);
         switch (checkArgument(kind, answer)) {
             case ArgumentCheck::Taken:
                 if (!noticeIfCompilerRefuses(ui, scheme, token, kind, firstEnd, answer)) return answer;
@@ -190,35 +204,42 @@ kit::Answer askArgument(kit::Kit& ui, kit::DisplayScheme scheme, const Token& to
     }
 }
 
-/// Asks the token's questions and returns its line, or nothing when the token is given up: it does not
-/// fit in the command (with NOT, when NOT is asked for), it cannot stand where it would go, or an answer
-/// is left empty.
-std::optional<EnteredLine> enterLine(kit::Kit& ui, kit::DisplayScheme scheme, const Token& token,
-                                     const CommandSoFar& command) {
-    const int cellsFree = kCommandCells - command.cellsUsed;
-    int cells = token.cells();
-    if (cells > cellsFree) return refuseAsFull(ui, scheme);
-    std::string line(token.name);
-    const bool reversed = token.condition && askNot(ui, scheme, token, line);
-    if (reversed) {
-        ++cells;  // NOT is a token of its own
-        if (cells > cellsFree) return refuseAsFull(ui, scheme);
-        line = std::string(kNot) + line;
-    }
+/// The token's place in the command, with NOT when `reversed`: its line so far, its cells and the body
+/// with it; nothing, after a notice, when it does not fit or cannot stand where it would go.
+std::optional<EnteredLine> placeToken(kit::Kit& ui, kit::DisplayScheme scheme, const Token& token,
+                                      const CommandSoFar& command, bool reversed) {
+    const int cells = token.cells() + (reversed ? 1 : 0);  // NOT is a token of its own
+    if (cells > kCommandCells - command.cellsUsed) return refuseAsFull(ui, scheme);
     const auto placed = withToken(command, token, reversed);
     if (placed.verdict.severity != Severity::None) {
         return refuseOutOfOrder(ui, scheme, command, placed.verdict);
     }
+    return EnteredLine{.text = (reversed ? std::string(kNot) : "") + std::string(token.name),
+                       .cells = cells,
+                       .body = placed.body};
+}
+
+/// Asks the token's questions, each with its old answer when there is one, and returns its line, or
+/// nothing when the token is given up: it does not fit in the command (with NOT, when NOT is asked for),
+/// it cannot stand where it would go, or an answer is left empty.
+std::optional<EnteredLine> enterLine(kit::Kit& ui, kit::DisplayScheme scheme, const Token& token,
+                                     const CommandSoFar& command, const OldTokenLine* old) {
+    if (token.cells() > kCommandCells - command.cellsUsed) return refuseAsFull(ui, scheme);
+    const bool reversed = token.condition && askNot(ui, scheme, token, token.name, old);
+    auto entered = placeToken(ui, scheme, token, command, reversed);
+    if (!entered) return std::nullopt;
     std::vector<kit::Answer> answers;
     for (int i = 0; i < token.argumentCount(); ++i) {
-        const auto kind = token.arguments[static_cast<std::size_t>(i)];
+        const auto at = static_cast<std::size_t>(i);
         const std::string_view firstEnd = token.range && i == 1 ? std::string_view(answers[0]) : "";
-        answers.push_back(askArgument(ui, scheme, token, line, kind, firstEnd));
+        std::optional<std::string> was;
+        if (old) was = old->answers[at];
+        answers.push_back(askArgument(ui, scheme, token, entered->text, token.arguments[at], firstEnd, was));
         if (answers.back().empty()) return std::nullopt;
-        line += ' ';
-        line += answers.back();
+        entered->text += ' ';
+        entered->text += answers.back();
     }
-    return EnteredLine{.text = line, .cells = cells, .body = placed.body};
+    return entered;
 }
 
 // OR is held back until the condition after it: it is refused where no condition stands before it or
@@ -240,7 +261,121 @@ void holdOr(kit::Kit& ui, kit::DisplayScheme scheme, CommandSoFar& command) {
     ++command.cellsUsed;
 }
 
+// The line goes into the command: after the waiting OR, which the compiler reads before its condition.
+void writeLine(kit::Kit& ui, kit::ObjectFile& file, CommandSoFar& command, const EnteredLine& entered) {
+    if (command.orWaiting) ui.writeFileLine(file, kOr);
+    ui.writeFileLine(file, entered.text);
+    command.body = entered.body;
+    command.orWaiting = false;
+    command.cellsUsed += entered.cells;
+}
+
+/// The token's entry from its questions (each with its old answer, when there is one) to its line.
+void enterToken(kit::Kit& ui, kit::DisplayScheme scheme, kit::ObjectFile& file, CommandSoFar& command,
+                const Token& token, const OldTokenLine* old) {
+    if (language::bodyEntry(token).kind == BodyEntry::Kind::Or) return holdOr(ui, scheme, command);
+    if (const auto entered = enterLine(ui, scheme, token, command, old))
+        writeLine(ui, file, command, *entered);
+}
+
+/// The line read as a token of the categories, as the token entry writes it; nothing for another line.
+std::optional<OldTokenLine> readTokenLine(std::string_view line) {
+    OldTokenLine read;
+    std::string_view rest = line;
+    if (rest.starts_with(kNot)) {
+        read.reversed = true;
+        rest.remove_prefix(kNot.size());
+    }
+    const std::string_view name = rest.substr(0, rest.find(' '));
+    read.token = language::findToken(name);
+    if (read.token == nullptr || read.token->name != name || (read.reversed && !read.token->condition)) {
+        return std::nullopt;
+    }
+    rest.remove_prefix(name.size());
+    for (int i = 0; i < read.token->argumentCount(); ++i) {
+        if (!rest.starts_with(' ')) return std::nullopt;
+        rest.remove_prefix(1);
+        // A command's text is the rest of the line; every other argument ends at a space.
+        const bool last = read.token->arguments[static_cast<std::size_t>(i)] == ArgumentKind::CommandText;
+        const std::size_t end = last ? rest.size() : std::min(rest.find(' '), rest.size());
+        if (end == 0) return std::nullopt;
+        read.answers.emplace_back(rest.substr(0, end));
+        rest.remove_prefix(end);
+    }
+    if (!rest.empty()) return std::nullopt;
+    return read;
+}
+
+/// A line of the old body that is no token of the categories, kept as it stands: what the compiler makes
+/// of it goes into the command, when it is a token that it knows.
+void keepOtherLine(kit::Kit& ui, kit::ObjectFile& file, CommandSoFar& command, const std::string& line) {
+    ui.writeFileLine(file, line);
+    for (const std::string_view word : language::wordsOf(line)) {
+        const language::Opcode* opcode = language::findOpcode(word);
+        if (opcode == nullptr) return;
+        command.body.add(language::bodyEntry(*opcode));
+        command.cellsUsed += 1 + opcode->argumentCount();
+        if (opcode->code != language::kNotCode) return;
+    }
+}
+
+// An old line's question, below the token and the line: Enter keeps it, c asks its questions again with
+// their old answers, d leaves it out, k keeps it and every line after it.
+constexpr kit::Prompt kOldLineQuestion{
+    " Enter keeps this line of the old command, c changes it,",
+    " d leaves it out, k keeps it and every line after it.",
+};
+constexpr std::uint8_t kKeepIt = '\r';
+constexpr std::uint8_t kChangeIt = 'c';
+constexpr std::uint8_t kLeaveItOut = 'd';
+constexpr std::uint8_t kKeepTheRest = 'k';
+
+std::uint8_t askAboutOldLine(kit::Kit& ui, kit::DisplayScheme scheme, const Token& token,
+                             std::string_view line) {
+    for (;;) {
+        drawQuestionScreen(ui, scheme, token, line);
+        const std::uint8_t key = ui.askKeyAnswer(kOldLineQuestion, kKeyFraming);
+        if (key == kKeepIt || key == kChangeIt || key == kLeaveItOut || key == kKeepTheRest) return key;
+    }
+}
+
+// A kept line is the old file's: it goes in as it stands, what the compiler makes of it added to the body,
+// so that the tokens entered after it are held against it.
+void keepTokenLine(kit::Kit& ui, kit::ObjectFile& file, CommandSoFar& command, const OldTokenLine& old,
+                   const std::string& line) {
+    EnteredLine kept{
+        .text = line, .cells = old.token->cells() + (old.reversed ? 1 : 0), .body = command.body};
+    if (command.orWaiting) kept.body.add({.kind = BodyEntry::Kind::Or});
+    if (old.reversed) kept.body.add({.kind = BodyEntry::Kind::Not});
+    kept.body.add(language::bodyEntry(*old.token));
+    writeLine(ui, file, command, kept);
+}
+
 }  // namespace
+
+bool writesTokenLine(std::string_view line) {
+    return readTokenLine(line).has_value();
+}
+
+void offerOldLines(kit::Kit& ui, kit::DisplayScheme scheme, kit::ObjectFile& file, CommandSoFar& command,
+                   kit::OldLines& old) {
+    bool keepingTheRest = false;
+    while (const auto line = old.takeNext(kit::startsWith(""))) {
+        const auto tokenLine = readTokenLine(*line);
+        if (!tokenLine) {
+            keepOtherLine(ui, file, command, *line);
+            continue;
+        }
+        const std::uint8_t key =
+            keepingTheRest ? kKeepIt : askAboutOldLine(ui, scheme, *tokenLine->token, *line);
+        keepingTheRest = keepingTheRest || key == kKeepTheRest;
+        if (key == kChangeIt) {
+            enterToken(ui, scheme, file, command, *tokenLine->token, &*tokenLine);
+        } else if (key != kLeaveItOut) {
+            keepTokenLine(ui, file, command, *tokenLine, *line);
+        }
+    }
+}
 
 CommandSoFar startCommand() {
     CommandSoFar command;
@@ -258,16 +393,7 @@ void runTokenEntry(kit::Kit& ui, kit::DisplayScheme scheme, kit::ObjectFile& fil
                           kQuitFinishes);
     }
     const Token* token = chooseToken(ui, scheme, *category, command.cellsUsed);
-    if (token == nullptr) return;
-    if (language::bodyEntry(*token).kind == BodyEntry::Kind::Or) return holdOr(ui, scheme, command);
-    const auto entered = enterLine(ui, scheme, *token, command);
-    if (!entered) return;
-    // The waiting OR goes in with its condition, which the compiler reads after it.
-    if (command.orWaiting) ui.writeFileLine(file, kOr);
-    ui.writeFileLine(file, entered->text);
-    command.body = entered->body;
-    command.orWaiting = false;
-    command.cellsUsed += entered->cells;
+    if (token != nullptr) enterToken(ui, scheme, file, command, *token, nullptr);
 }
 
 bool settleWaitingOr(kit::Kit& ui, kit::DisplayScheme scheme, CommandSoFar& command) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "kit/display_scheme.hpp"
 #include "kit/kit.hpp"
 #include "kit/object_file.hpp"
+#include "kit/old_answers.hpp"
 #include "language/command_body.hpp"
 #include "language/tokens.hpp"
 
@@ -30,6 +32,17 @@ CommandSoFar startCommand();
 /// it, an action after a waiting OR, and any token after one that ends the command.
 void runTokenEntry(kit::Kit& ui, kit::DisplayScheme scheme, kit::ObjectFile& file, CommandSoFar& command,
                    std::uint8_t key);
+
+/// True when the line is one that token entry writes: a token of the categories, after NOT for a
+/// condition, and its arguments, a space before each.
+bool writesTokenLine(std::string_view line);
+
+/// Offers the lines of an old command's body (--edit) one after another, each below its token: Enter
+/// keeps it as it stands, c asks its questions again with their old answers (and refuses, as for a token
+/// entered, what the compiler would not take), d leaves it out, k keeps it and every line after it. A
+/// line that is no token of the categories is kept as it stands, without a question.
+void offerOldLines(kit::Kit& ui, kit::DisplayScheme scheme, kit::ObjectFile& file, CommandSoFar& command,
+                   kit::OldLines& old);
 
 /// Settles an OR waiting for its condition when the author presses q in the category menu: says so and
 /// lets the author go back to the menu to add the condition (false, the OR still waiting) or drop the OR

@@ -50,11 +50,17 @@ bool writes(const ChoiceQuestion& question, std::string_view line) {
 }
 
 std::optional<OldLines::Taken> OldLines::take(const LineTest& test) {
-    const auto left = std::ranges::find_if(lines_.begin() + static_cast<std::ptrdiff_t>(next_), lines_.end(),
-                                           [&](const std::string& line) { return test(line); });
-    if (left == lines_.end()) return std::nullopt;
-    Taken taken{.passed = {lines_.begin() + static_cast<std::ptrdiff_t>(next_), left}, .line = *left};
-    next_ = static_cast<std::size_t>(left - lines_.begin()) + 1;
+    const auto waiting = left();
+    const auto found = std::ranges::find_if(waiting, [&](const std::string& line) { return test(line); });
+    if (found == waiting.end()) return std::nullopt;
+    return takeAt(static_cast<std::size_t>(found - waiting.begin()));
+}
+
+OldLines::Taken OldLines::takeAt(std::size_t offset) {
+    const auto first = lines_.begin() + static_cast<std::ptrdiff_t>(next_);
+    Taken taken{.passed = {first, first + static_cast<std::ptrdiff_t>(offset)},
+                .line = lines_.at(next_ + offset)};
+    next_ += offset + 1;
     return taken;
 }
 

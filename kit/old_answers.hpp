@@ -45,6 +45,8 @@ class OldLines {
     /// The first line left for which `test` holds, taken with every line left before it; nothing, and
     /// nothing taken, when none holds.
     std::optional<Taken> take(const LineTest& test);
+    /// The line `offset` lines after the first left, taken with the lines left before it.
+    Taken takeAt(std::size_t offset);
     /// The next line left, when `test` holds for it.
     std::optional<std::string> takeNext(const LineTest& test);
     /// Every line left.

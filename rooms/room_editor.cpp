@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "kit/kit.hpp"
 #include "language/objects.hpp"
+#include "language/read_back.hpp"
+#include "language/words.hpp"
+#include "old_files/old_object.hpp"
 #include "rooms/exits_grid.hpp"
 #include "rooms/room_screens.hpp"
 
@@ -87,6 +93,11 @@ constexpr DescriptionBlock kSpecialDescription{
     .closingKeyword = "END_SPECIAL",
 };
 
+/// The blocks in the order of the description menu's keys.
+constexpr const DescriptionBlock* kDescriptionBlocks[] = {&kRoomDescription, &kRoomHelp,
+                                                          &kSpecialDescription};
+static_assert(std::size(kDescriptionBlocks) == std::size(kDescriptionMenu));
+
 static_assert(std::ranges::all_of(std::array{kRoomDescription, kRoomHelp, kSpecialDescription},
                                   [](const auto& block) {
                                       return language::writesDescriptionBlock(block.openingKeyword,
@@ -112,40 +123,72 @@ void drawMenuBar(kit::Kit& ui, kit::DisplayScheme scheme) {
     ui.writeBar(scheme, kMenuBar, kMenuBarText, kMenuBarHighlight);
 }
 
-/// One description block, opened by its keyword followed by `opening`.
+std::string_view keywordOf(const DescriptionBlock& block) {
+    return language::firstWord(block.openingKeyword);
+}
+
+/// One description block, opened by its keyword followed by `opening`; the old file's next block of its
+/// kind offered (--edit), taken with the old lines before it, which it writes as they stood.
 void takeBlock(kit::Kit& ui, kit::DisplayScheme scheme, const DescriptionBlock& block,
-               std::string_view opening, kit::ObjectFile& roomFile) {
+               std::string_view opening, RoomEditorState& state, kit::ObjectFile& roomFile) {
     ui.drawScreen(scheme, block.panel, block.area);
     for (const auto line : block.instructions) ui.writeLine(line);
     ui.writeLine(kFinishBlock);
     ui.writeBlankLine();
 
+    std::optional<std::vector<std::string>> oldText;
+    if (auto old = old_files::takeBlock(state.oldAfter, keywordOf(block), true)) {
+        ui.writeKeptLines(roomFile, old->passed);
+        oldText = std::move(old->text);
+    }
     ui.writeFileLine(roomFile, "");
     ui.writeKeywordLine(roomFile, block.openingKeyword, opening);
-    ui.enterTextBlock(roomFile, kAddLineKey, kCloseBlockKey, true);
+    ui.enterTextBlock(roomFile, kAddLineKey, kCloseBlockKey, true, oldText);
     ui.writeFileLine(roomFile, block.closingKeyword);
     ui.writeFileLine(roomFile, "");
 }
 
-void runDescriptionMenu(kit::Kit& ui, kit::DisplayScheme scheme, const RoomEditorState& state,
+// The description menu's marks of the old file's blocks that are left (--edit).
+constexpr std::size_t kMarkColumn = 32;
+constexpr std::string_view kOldTextMark = "(an old text)";
+constexpr std::string_view kOldTextsHint = "The old texts are kept at q; the key of one offers it again.";
+
+bool oldBlockLeft(const RoomEditorState& state, const DescriptionBlock& block) {
+    return std::ranges::any_of(state.oldAfter.left(), [&](const std::string& line) {
+        return language::opensBlock(line, keywordOf(block));
+    });
+}
+
+void runDescriptionMenu(kit::Kit& ui, kit::DisplayScheme scheme, RoomEditorState& state,
                         kit::ObjectFile& roomFile) {
     ui.drawPanel(scheme, kDescriptionMenuPanel);
     ui.openTextArea(kDescriptionMenuArea);
-    for (const auto line : kDescriptionMenu) ui.writeLine(line);
+    bool marked = false;
+    for (std::size_t i = 0; i < std::size(kDescriptionMenu); ++i) {
+        std::string line(kDescriptionMenu[i]);
+        if (oldBlockLeft(state, *kDescriptionBlocks[i])) {
+            line.resize(kMarkColumn, ' ');
+            line += kOldTextMark;
+            marked = true;
+        }
+        ui.writeLine(line);
+    }
+    if (marked) ui.writeText(kOldTextsHint);
 
     const auto key = ui.askKey();
     switch (key) {
         case '1':
         case '2':
             if (state.has(RoomFlag::DirectionsFinished)) {
-                takeBlock(ui, scheme, key == '1' ? kRoomDescription : kRoomHelp, state.roomNumber, roomFile);
+                takeBlock(ui, scheme, key == '1' ? kRoomDescription : kRoomHelp, state.roomNumber, state,
+                          roomFile);
             } else {
                 ui.showNotice(scheme, kNotFinished);
             }
             break;
         case '3':
             if (state.has(RoomFlag::SpecialMade) && state.has(RoomFlag::DirectionsFinished)) {
-                takeBlock(ui, scheme, kSpecialDescription, state.specialTarget, roomFile);
+                takeBlock(ui, scheme, kSpecialDescription, state.specialTarget, state, roomFile);
             } else if (!state.has(RoomFlag::SpecialMade) && !state.has(RoomFlag::DirectionsFinished) &&
                        scheme == kit::DisplayScheme::Colour) {
                 ui.showNotice(scheme, kSpecialNotYet);
@@ -156,13 +199,22 @@ void runDescriptionMenu(kit::Kit& ui, kit::DisplayScheme scheme, const RoomEdito
     }
 }
 
-}  // namespace
-
-void runRoomEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
+void runRoom(kit::Kit& ui, kit::DisplayScheme scheme, bool revising) {
     RoomEditorState state;
-    ui.drawScreen(scheme, kQuestionPanel, kQuestionArea);
-    state.roomNumber = ui.askAnswer({kRoomNumberQuestion}, kDotPrompt);
-    state.roomName = ui.askAnswer({kRoomNameQuestion}, kDotPromptAfterBlank);
+    const auto drawQuestionScreen = [&] { ui.drawScreen(scheme, kQuestionPanel, kQuestionArea); };
+    drawQuestionScreen();
+    // A number without which the file would be named ".dta" and hidden, as the other editors ask theirs.
+    state.roomNumber = ui.askNumber({kRoomNumberQuestion}, kDotPrompt);
+    if (revising) {
+        if (auto old = old_files::readOldObject(ui, scheme, language::ObjectKind::Room, state.roomNumber,
+                                                gridWrites, drawQuestionScreen)) {
+            state.oldBody = std::move(old->body);
+            state.oldAfter = std::move(old->after);
+            state.oldEndRoomLeft = old->closed;
+        }
+    }
+    state.roomName =
+        ui.askAnswer({kRoomNameQuestion}, kDotPromptAfterBlank, state.oldBody.takeNext(kit::startsWith("")));
 
     auto roomFile = ui.openObjectFile(language::objectFileName(language::ObjectKind::Room, state.roomNumber));
     ui.writeFileLine(roomFile, language::openingLine(language::ObjectKind::Room, state.roomNumber));
@@ -175,7 +227,19 @@ void runRoomEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
         if (key == 'd') runExitsGrid(ui, scheme, state, roomFile);
         if (key == 'm') runDescriptionMenu(ui, scheme, state, roomFile);
     }
+    keepOldRoomBody(ui, state, roomFile);
+    ui.writeKeptLines(roomFile, state.oldAfter.takeRest());
     ui.closeObjectFile(roomFile);
+}
+
+}  // namespace
+
+void runRoomEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
+    runRoom(ui, scheme, false);
+}
+
+void reviseRoom(kit::Kit& ui, kit::DisplayScheme scheme) {
+    runRoom(ui, scheme, true);
 }
 
 }  // namespace rooms

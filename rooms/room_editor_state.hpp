@@ -55,13 +55,19 @@ static_assert(bitOf(RoomFlag::ExitWritten) + 1 == kRoomFlagCount);
 using RoomFlags = std::bitset<kRoomFlagCount>;
 
 /// Everything of one run of the room editor, shared by the room menu and the grid. A fresh state has
-/// no flag set and empty answers.
+/// no flag set, empty answers and no old file.
 struct RoomEditorState {
     kit::Answer roomNumber;
     kit::Answer roomName;
     /// The room that the room's special sends the player to.
     kit::Answer specialTarget;
     RoomFlags flags;
+    /// The lines of the room's old file (--edit) that are left: those of its body, which the grid offers
+    /// again, and those after its END_ROOM, the description blocks among them.
+    kit::OldLines oldBody;
+    kit::OldLines oldAfter;
+    /// The old file's END_ROOM is not written again yet.
+    bool oldEndRoomLeft = false;
 
     bool has(RoomFlag flag) const { return flags[bitOf(flag)]; }
     void set(RoomFlag flag) { flags.set(bitOf(flag)); }

@@ -55,12 +55,43 @@ TEST(CommandEditor, QPressedAtOnceGivesTheFiveLines) {
     }
 }
 
-TEST(CommandEditor, EmptyCommandTextAndLocationLeaveTheKeywordsAlone) {
+TEST(CommandEditor, EmptyCommandTextLeavesTheKeywordAlone) {
     Desk desk;
-    typeOpening(desk, "7", "", "");
+    typeOpening(desk, "7", "", "5");
     desk.terminal.type("q");
     runToTheEnd(desk, DisplayScheme::Colour);
-    EXPECT_EQ(desk.file("7.cmd"), "\r\nCOMMAND \r\nAtlocation \r\ndonewithturn\r\nEND_COMMAND\r\n");
+    EXPECT_EQ(desk.file("7.cmd"), "\r\nCOMMAND \r\nAtlocation 5\r\ndonewithturn\r\nEND_COMMAND\r\n");
+}
+
+// A location without a digit stops the game at the command ("GAME ERROR: Invalid argument to metacommand
+// token."): it is asked again, below the answer, until one holds a digit, which is written as typed.
+TEST(CommandEditor, LocationIsAskedUntilItHoldsADigit) {
+    struct Case {
+        const char* answer;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"", false}, {" ", false}, {"hall", false}, {"-", false}, {"5", true}, {"room 5", true}, {"0", true},
+    };
+    for (const auto& [answer, taken] : cases) {
+        SCOPED_TRACE(std::string("location \"") + answer + "\"");
+        Desk desk;
+        typeOpening(desk, "12", "open door", answer);
+        if (!taken) {
+            desk.terminal.line("9");
+        }
+        desk.terminal.type("q");
+        runToTheEnd(desk, DisplayScheme::Colour);
+        EXPECT_EQ(desk.file("12.cmd"), "\r\nCOMMAND open door\r\nAtlocation " +
+                                           std::string(taken ? answer : "9") +
+                                           "\r\ndonewithturn\r\nEND_COMMAND\r\n");
+    }
+    Desk asked;
+    typeOpening(asked, "12", "open door", "");
+    runUntilKeysRunOut(asked, DisplayScheme::Colour);
+    EXPECT_EQ(windowRows(asked),
+              (Rows{" is effective.", "", "", " Please enter the location at which this command",
+                    " is effective.", ""}));
 }
 
 TEST(CommandEditor, NumberIsAskedUntilItSortsAfterZero) {

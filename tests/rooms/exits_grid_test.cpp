@@ -139,6 +139,9 @@ std::vector<KeyCase> keyCases() {
         {"a after points and a special", "a25\r" + s, "POINTS 25\r\n" + sl, "a", "",
          {"no-more-changes", "two-sets-of-points"}},
         {"a after finishing", f, fl, "a", "", {"no-more-changes"}},
+        // Points answered without a digit write nothing: the key asks again.
+        {"a answered with no number", "", "", "afive\r", "", {"no-points"}},
+        {"a after an answer with no number", "a\r ", "", "a25\r", "POINTS 25\r\n", {"no-points"}},
         {"a after points and finishing", "a25\r" + f, "POINTS 25\r\n" + fl, "a", "",
          {"no-more-changes", "two-sets-of-points"}},
 
@@ -150,6 +153,9 @@ std::vector<KeyCase> keyCases() {
         {"b after finishing", f, fl, "b", "", {"no-more-changes"}},
         {"b after light and finishing", "b201\r" + f, "LIGHT 201\r\n" + fl, "b", "",
          {"two-light-sources", "no-more-changes"}},
+        // So does the light's noun.
+        {"b answered with no number", "", "", "blamp\r", "", {"no-light-noun"}},
+        {"b after an answer with no number", "b\r ", "", "b201\r", "LIGHT 201\r\n", {"no-light-noun"}},
 
         {"p fresh", "", "", s, sl, {}},
         {"p after a special", s, sl, "p", "", {"no-more-specials"}},
@@ -195,7 +201,7 @@ std::vector<KeyCase> keyCases() {
 
 TEST(ExitsGrid, WhatEachKeyDoesByTheStateOfTheRoom) {
     const auto cases = keyCases();
-    ASSERT_EQ(cases.size(), 34u + 88u);
+    ASSERT_EQ(cases.size(), 38u + 88u);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cell);
         RoomDesk room;
@@ -258,40 +264,46 @@ TEST(ExitsGrid, QuestionsOfTheGrid) {
     }
 }
 
-TEST(ExitsGrid, AnEmptyPointsOrLightAnswerLeavesTheKeywordAlone) {
-    GridDesk grid;
-    EXPECT_EQ(grid.run(DisplayScheme::Monochrome, "a\rb\rqn"), "");
-    EXPECT_EQ(grid.file(), "POINTS \r\nLIGHT \r\n");
-}
-
-// The compiler reads an exit's number from its first digit; with none, it would take the room's own lines
-// for the exit's message. An answer with a digit anywhere is written as typed.
-TEST(ExitsGrid, AnExitOrSpecialIsWrittenOnlyWhenItsRoomAnswerHoldsADigit) {
+// The compiler reads a number from its first digit; with none, it refuses POINTS and LIGHT, and it would take
+// the room's own lines for an exit's message. An answer with a digit anywhere is written as typed.
+TEST(ExitsGrid, ANumberIsWrittenOnlyWhenItsAnswerHoldsADigit) {
     struct Case {
         std::string keys;
         std::string lines;
-        bool refused;
+        const char* refusal = nullptr;
     };
     const Case cases[] = {
-        {"w\r", "", true},
-        {"w   \r", "", true},
-        {"whall\r", "", true},
-        {"w-\r", "", true},
-        {"wroom 13\r", "WEST room 13\r\n", false},
-        {"w0\r", "WEST 0\r\n", false},
-        {"pabc\r", "", true},
-        {"px\r", "", true},
-        {"p00\ryabra\r", "SPECIAL 00\r\nKEY 0\r\nROOM_SYNONYMS MAGIC_WORD abra\r\n", false},
-        {"proom 5\ryabra\r", "SPECIAL room 5\r\nKEY 0\r\nROOM_SYNONYMS MAGIC_WORD abra\r\n", false},
+        {"w\r", "", "no-room-number"},
+        {"w   \r", "", "no-room-number"},
+        {"whall\r", "", "no-room-number"},
+        {"w-\r", "", "no-room-number"},
+        {"wroom 13\r", "WEST room 13\r\n"},
+        {"w0\r", "WEST 0\r\n"},
+        {"pabc\r", "", "no-room-number"},
+        {"px\r", "", "no-room-number"},
+        {"p00\ryabra\r", "SPECIAL 00\r\nKEY 0\r\nROOM_SYNONYMS MAGIC_WORD abra\r\n"},
+        {"proom 5\ryabra\r", "SPECIAL room 5\r\nKEY 0\r\nROOM_SYNONYMS MAGIC_WORD abra\r\n"},
+        {"a\r", "", "no-points"},
+        {"afive\r", "", "no-points"},
+        {"a-5\r", "POINTS -5\r\n"},
+        {"b\r", "", "no-light-noun"},
+        {"blamp\r", "", "no-light-noun"},
+        {"blamp 201\r", "LIGHT lamp 201\r\n"},
+    };
+    const auto flagOf = [](char key) {
+        return key == 'p'   ? RoomFlag::SpecialMade
+               : key == 'a' ? RoomFlag::PointsWritten
+               : key == 'b' ? RoomFlag::LightWritten
+                            : rooms::writtenFlag(rooms::Direction::West);
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
         GridDesk grid;
-        EXPECT_EQ(grid.run(DisplayScheme::Colour, c.keys + (c.refused ? " " : "") + "qn"), "");
+        EXPECT_EQ(grid.run(DisplayScheme::Colour, c.keys + (c.refusal ? " " : "") + "qn"), "");
         EXPECT_EQ(grid.file(), c.lines);
-        EXPECT_EQ(grid.room.noticesShown(), c.refused ? Notices{"no-room-number"} : Notices{});
-        EXPECT_EQ(grid.state.has(RoomFlag::SpecialMade), c.keys[0] == 'p' && !c.refused);
-        EXPECT_EQ(grid.state.has(rooms::writtenFlag(rooms::Direction::West)), c.keys[0] == 'w' && !c.refused);
+        EXPECT_EQ(grid.room.noticesShown(), c.refusal ? Notices{c.refusal} : Notices{});
+        EXPECT_EQ(grid.state.flags.count(), c.refusal ? 0u : 1u);
+        EXPECT_EQ(grid.state.has(flagOf(c.keys[0])), c.refusal == nullptr);
     }
 }
 
@@ -574,6 +586,13 @@ TEST(ExitsGrid, NoticePictures) {
         {"no-room-number", "dn\r qnq", true,
          {"", "         There is no room number in that answer.", "         Nothing is written: press the key again",
           "         to give the room's number.", "", "         Press a key to continue.", "", ""}},
+        {"no-points", "da\r qnq", true,
+         {"", "         There is no number of points in that answer.",
+          "         Nothing is written: press the key again", "         to give the points.", "",
+          "         Press a key to continue.", "", ""}},
+        {"no-light-noun", "db\r qnq", true,
+         {"", "         There is no noun number in that answer.", "         Nothing is written: press the key again",
+          "         to give the number of the noun.", "", "         Press a key to continue.", "", ""}},
         {"not-finished", "m1 q", true,
          {"", "", "         You have not finished programing all", "         your directions yet.", "",
           "         Press a key to continue.", "", ""}},

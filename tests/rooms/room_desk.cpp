@@ -24,6 +24,8 @@ constexpr NoticeMark kNoticeMarks[] = {
     {"directions-finished", 9, "You cannot enter any more directional commands."},
     {"already-set", 10, "You have already set this direction."},
     {"no-room-number", 10, "There is no room number in that answer."},
+    {"no-points", 10, "There is no number of points in that answer."},
+    {"no-light-noun", 10, "There is no noun number in that answer."},
     {"not-finished", 10, "You have not finished programing all"},
     {"special-not-yet", 10, "You cannot Enter a special description yet."},
 };
@@ -83,9 +85,18 @@ std::vector<kit::ScreenCells> RoomDesk::noticeScreens() const {
 }
 
 std::string RoomDesk::runRoomEditor(kit::DisplayScheme scheme, const std::string& keys) {
+    return run(rooms::runRoomEditor, scheme, keys);
+}
+
+std::string RoomDesk::reviseRoom(kit::DisplayScheme scheme, const std::string& keys) {
+    return run(rooms::reviseRoom, scheme, keys);
+}
+
+std::string RoomDesk::run(void (*editor)(kit::Kit&, kit::DisplayScheme), kit::DisplayScheme scheme,
+                          const std::string& keys) {
     terminal.type(keys);
     try {
-        rooms::runRoomEditor(ui, scheme);
+        editor(ui, scheme);
     } catch (const testing_support::ScriptExhausted& exhausted) {
         return exhausted.what();
     }

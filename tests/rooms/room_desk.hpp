@@ -77,6 +77,12 @@ struct RoomDesk {
     /// Runs the room editor on the keys; returns the failure message of the run, "" when it ended well
     /// with every key used.
     std::string runRoomEditor(kit::DisplayScheme scheme, const std::string& keys);
+    /// The same for the room editor on the room's old file (--edit).
+    std::string reviseRoom(kit::DisplayScheme scheme, const std::string& keys);
+
+  private:
+    std::string run(void (*editor)(kit::Kit&, kit::DisplayScheme), kit::DisplayScheme scheme,
+                    const std::string& keys);
 };
 
 }  // namespace rooms_testing

@@ -47,9 +47,9 @@ TEST(RoomEditor, AnswersAreTakenAsTypedEvenWhenEmpty) {
         const char* bytes;
     };
     const Case cases[] = {
-        {"\r\rq", ".dta", "ROOM \r\n\r\n"},
+        {"12\r\rq", "12.dta", "ROOM 12\r\n\r\n"},
         {"250\r  Hall \rq", "250.dta", "ROOM 250\r\n  Hall \r\n"},
-        {"0\rx\rq", "0.dta", "ROOM 0\r\nx\r\n"},
+        {"00\rx\rq", "00.dta", "ROOM 00\r\nx\r\n"},
         {"cave\r\x82t\xE9\rq", "cave.dta", "ROOM cave\r\n\x82t\xE9\r\n"},
     };
     for (const auto& c : cases) {
@@ -57,6 +57,31 @@ TEST(RoomEditor, AnswersAreTakenAsTypedEvenWhenEmpty) {
         RoomDesk room;
         EXPECT_EQ(room.runRoomEditor(DisplayScheme::Colour, c.keys), "");
         EXPECT_EQ(room.file(c.fileName), c.bytes);
+    }
+}
+
+// Enter alone would name the file ".dta", hidden from ls: the number is asked as the other editors ask
+// theirs, again below the answer until it sorts after "0".
+TEST(RoomEditor, NumberIsAskedUntilItSortsAfterZero) {
+    struct Case {
+        const char* answer;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"", false}, {"0", false}, {" 12", false}, {"-5", false}, {"00", true}, {"abc", true}, {"250", true},
+    };
+    for (const auto& [answer, taken] : cases) {
+        SCOPED_TRACE(std::string("number \"") + answer + "\"");
+        RoomDesk room;
+        const std::string keys = std::string(answer) + "\r" + (taken ? "" : "9\r") + "Hall\rq";
+        EXPECT_EQ(room.runRoomEditor(DisplayScheme::Colour, keys), "");
+        const std::string number = taken ? answer : "9";
+        EXPECT_EQ(room.file(number + ".dta"), "ROOM " + number + "\r\nHall\r\n");
+        if (!taken) {
+            EXPECT_EQ(room.file(std::string(answer) + ".dta"), "<missing>");
+            // The question below the answer refused.
+            EXPECT_EQ(lineOf(room.log.screens()[1 + std::string(answer).size()], 13), "         .");
+        }
     }
 }
 
