@@ -91,12 +91,14 @@ constexpr Rect kMenuText{8, 9, 26, 17};
 using Action = void (*)(kit::Kit&, kit::DisplayScheme);
 
 /// One row of a menu panel: after an empty line or not, its key, the lines of its label (an empty second
-/// line is not written), and what the key runs. Each line ends with a line end unless the row says not.
+/// line is not written), what the key runs, and what it runs on the object's old file (--edit). Each
+/// line ends with a line end unless the row says not.
 struct MenuRow {
     bool blankBefore = false;
     char key = 0;
     std::array<std::string_view, 2> label{};
     Action action = nullptr;
+    Action revision = nullptr;
     bool lineEnd = true;
 };
 
@@ -114,15 +116,23 @@ constexpr MenuRow kToolRows[] = {
 
 // Written in the menu's text area, which they overfill by one line: the area scrolls once, at the line end
 // before the last row, which has none.
+// clang-format off
 constexpr MenuRow kObjectRows[] = {
-    {.blankBefore = true, .key = 'r', .label = {"[R]oom Design."}, .action = rooms::runRoomEditor},
-    {.key = 'n', .label = {"[N]oun Design."}, .action = editors::runNounEditor},
-    {.key = 'c', .label = {"[C]reature Design."}, .action = editors::runCreatureEditor},
-    {.key = 't', .label = {"[T]itle Screen."}, .action = editors::runTitleEditor},
-    {.blankBefore = true, .key = 'm', .label = {"[M]essages."}, .action = editors::runMessageEditor},
-    {.key = 'o', .label = {"c[O]mmands."}, .action = commands::runCommandEditor},
+    {.blankBefore = true, .key = 'r', .label = {"[R]oom Design."}, .action = rooms::runRoomEditor,
+     .revision = rooms::reviseRoom},
+    {.key = 'n', .label = {"[N]oun Design."}, .action = editors::runNounEditor,
+     .revision = editors::reviseNoun},
+    {.key = 'c', .label = {"[C]reature Design."}, .action = editors::runCreatureEditor,
+     .revision = editors::reviseCreature},
+    {.key = 't', .label = {"[T]itle Screen."}, .action = editors::runTitleEditor,
+     .revision = editors::reviseTitle},
+    {.blankBefore = true, .key = 'm', .label = {"[M]essages."}, .action = editors::runMessageEditor,
+     .revision = editors::reviseMessage},
+    {.key = 'o', .label = {"c[O]mmands."}, .action = commands::runCommandEditor,
+     .revision = commands::reviseCommand},
     {.blankBefore = true, .key = 'e', .label = {"[E]xit to DOS."}, .lineEnd = false},
 };
+// clang-format on
 
 constexpr std::span<const MenuRow> kKeyedPanels[] = {kToolRows, kObjectRows};
 
@@ -175,13 +185,14 @@ void drawMenuScreen(kit::Kit& ui, kit::DisplayScheme scheme) {
 
 }  // namespace
 
-void runMainMenu(kit::Kit& ui, kit::DisplayScheme scheme) {
+void runMainMenu(kit::Kit& ui, kit::DisplayScheme scheme, OldFiles oldFiles) {
     for (;;) {
         drawMenuScreen(ui, scheme);
         const MenuRow* row = rowOf(ui.askKey());
         if (row == nullptr) continue;
         if (row->action == nullptr) break;
-        row->action(ui, scheme);
+        const bool revising = oldFiles == OldFiles::Offered && row->revision != nullptr;
+        (revising ? row->revision : row->action)(ui, scheme);
     }
     ui.clearScreen(Colour::Black);
     ui.writeBlankLine();

@@ -4,6 +4,7 @@
 
 #include "kit/display_scheme.hpp"
 #include "kit/kit.hpp"
+#include "shell/main_menu.hpp"
 
 namespace shell {
 
@@ -14,8 +15,9 @@ kit::DisplayScheme askDisplayScheme(kit::Kit& ui);
 /// blinking white at the unseeded generator's places in the monochrome one; about five seconds.
 void playSplash(kit::Console& console, kit::DisplayScheme scheme);
 
-/// The designer from start to end: logo, scheme question, splash, main menu. Returns the exit status:
-/// 1 when the graphics screen of the logo cannot be opened, else 0 after the main menu's key e.
-int runDesigner(kit::Kit& ui, const std::filesystem::path& fontFolder);
+/// The designer from start to end: logo, scheme question, splash, main menu, whose editors offer the old
+/// files' answers when `oldFiles` says so. Returns the exit status: 1 when the graphics screen of the logo
+/// cannot be opened, else 0 after the main menu's key e.
+int runDesigner(kit::Kit& ui, const std::filesystem::path& fontFolder, OldFiles oldFiles = OldFiles::Ignored);
 
 }  // namespace shell

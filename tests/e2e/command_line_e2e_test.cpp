@@ -1,5 +1,5 @@
 // The programs as built, started with arguments and without a terminal: --help and --version answer at
-// once, any other argument is refused, and nothing is written.
+// once, the designer's --edit is taken, any other argument is refused, and nothing is written.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -46,13 +46,20 @@ Outcome run(const std::string& path, const std::string& name, const std::vector<
             .err = testing_support::readFile(err)};
 }
 
+// The designer takes --edit beside --help and --version; the finisher takes only those two.
+bool isDesigner(const std::string& name) {
+    return name.ends_with("designer");
+}
+
 std::string usageError(const std::string& name, const std::string& problem) {
-    return name + ": " + problem + "\nUsage: " + name + " [--help | --version]\nTry '" + name +
+    const std::string options = isDesigner(name) ? "--edit | --help | --version" : "--help | --version";
+    return name + ": " + problem + "\nUsage: " + name + " [" + options + "]\nTry '" + name +
            " --help' for more information.\n";
 }
 
 std::string helpStart(const std::string& name) {
-    return "Usage: " + name + "\n       " + name + " --help | --version\n\n";
+    return "Usage: " + name + (isDesigner(name) ? " [--edit]" : "") + "\n       " + name +
+           " --help | --version\n\n";
 }
 
 TEST(CommandLine, HelpAndVersionAnswerAndAnythingElseIsRefusedWithoutWritingAFile) {
@@ -78,6 +85,12 @@ TEST(CommandLine, HelpAndVersionAnswerAndAnythingElseIsRefusedWithoutWritingAFil
         {DESIGNER_PATH, "designer", {"--help", "--colour"}, 2, "", "",
          usageError("designer", "unknown option '--colour'")},
         {DESIGNER_PATH, "designer", {""}, 2, "", "", usageError("designer", "unexpected argument ''")},
+        {DESIGNER_PATH, "designer", {"--edit", "--help"}, 0, helpStart("designer"), "man agt-designer", ""},
+        {DESIGNER_PATH, "designer", {"--edit", "castle"}, 2, "", "",
+         usageError("designer", "unexpected argument 'castle'")},
+        // Without a terminal there is no screen for the logo: the designer ends at once, as without --edit.
+        {DESIGNER_PATH, "designer", {"--edit"}, 1, "", "", ""},
+        {FINISHER_PATH, "finisher", {"--edit"}, 2, "", "", usageError("finisher", "unknown option '--edit'")},
         {FINISHER_PATH, "finisher", {"--help"}, 0, helpStart("finisher"), "man agt-finisher", ""},
         {FINISHER_PATH, "finisher", {"--version"}, 0, "finisher" + kVersion, "", ""},
         {FINISHER_PATH, "agt-finisher", {"--version"}, 0, "agt-finisher" + kVersion, "", ""},
