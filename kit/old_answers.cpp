@@ -13,7 +13,8 @@ constexpr std::string_view kPressAKey = "Press a key to continue.";
 // The notice's lines stop one column short of its text area, which a full line would scroll.
 constexpr std::size_t kNoticeWidth = 58;
 constexpr std::string_view kListedLineLead = "  ";
-constexpr std::size_t kListedLines = 7;
+// The notice's lines fill its text area but one: the line end of its last line scrolls the area once.
+constexpr std::size_t kNoticeLines = static_cast<std::size_t>(kOldFileNoticeArea.height()) - 1;
 
 bool isKey(std::uint8_t key, char named) {
     return key == static_cast<unsigned char>(named);
@@ -209,8 +210,10 @@ namespace {
 std::vector<std::string> noticeLines(std::string_view words, std::span<const std::string> listed) {
     std::vector<std::string> lines{""};
     for (std::string& line : wordLines(words, kNoticeWidth)) lines.push_back(std::move(line));
-    const bool cut = listed.size() > kListedLines;
-    const std::size_t shown = cut ? kListedLines - 1 : listed.size();
+    // Room for the lines listed below the words, above the empty line and the key to press.
+    const std::size_t room = std::max<std::size_t>(kNoticeLines, lines.size() + 3) - lines.size() - 2;
+    const bool cut = listed.size() > room;
+    const std::size_t shown = cut ? room - 1 : listed.size();
     for (std::size_t i = 0; i < shown; ++i) {
         lines.push_back(std::string(kListedLineLead) +
                         listed[i].substr(0, kNoticeWidth - kListedLineLead.size()));

@@ -114,4 +114,35 @@ TEST(CommandRevision, OneAnswerChangedGivesTheOldFileWithThatChangeAlone) {
     }
 }
 
+TEST(CommandRevision, EachOldLineIsOfferedBelowItsToken) {
+    Desk desk;
+    const std::string old = written(typeRubLamp, "1.cmd");
+    desk.files.putFile(std::string(MemoryFileSystem::kStartDirectory) + "/1.cmd", old);
+    desk.terminal.type("1\r\r\r\r");  // the command text, the location and IsCarrying kept
+    EXPECT_THROW(commands::reviseCommand(desk.ui, DisplayScheme::Colour), testing_support::ScriptExhausted);
+    EXPECT_EQ(commands_testing::windowRows(desk),
+              (std::vector<std::string>{
+                  "", " IsLocked OBJ: OBJ is locked", "", " The line so far: NOT IsLocked 210", "",
+                  " Enter keeps this line of the old command, c changes it,",
+                  " d leaves it out, k keeps it and every line after it.", "", "", ""}));
+    EXPECT_EQ(desk.file("1.cmd"), "\r\nCOMMAND rub lamp\r\nAtlocation 13\r\nIsCarrying 201\r\n");
+}
+
+TEST(CommandRevision, LinesThatAreNoTokensOfTheCategoriesAreKeptAsTheyStand) {
+    const std::string old =
+        "\r\nCOMMAND rub lamp\r\n! by hand\r\nAtlocation 13\r\nPlaySound 3\r\nPrintMessage "
+        "1\r\ndonewithturn\r\n"
+        "END_COMMAND\r\n! after\r\n";
+    std::string expected = old;
+    expected.replace(expected.find("PrintMessage 1"), 14, "PrintMessage 2");
+    // The notice, then the text, the location and PrintMessage changed.
+    EXPECT_EQ(revised("1.cmd", old, "1\r \r\rc\b2\rq"), expected);
+}
+
+TEST(CommandRevision, AFileThatIsNoCommandIsAnsweredAsANewOne) {
+    const std::string old = "\r\nROOM 1\r\nHall\r\nEND_ROOM\r\n";
+    EXPECT_EQ(revised("1.cmd", old, "1\r open door\r5\rq"),
+              "\r\nCOMMAND open door\r\nAtlocation 5\r\ndonewithturn\r\nEND_COMMAND\r\n");
+}
+
 }  // namespace

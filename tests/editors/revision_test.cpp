@@ -201,4 +201,112 @@ TEST(Revision, OneAnswerChangedGivesTheOldFileWithThatChangeAlone) {
     }
 }
 
+/// The rows of the notice about an old file, lines 6 to 17 of the screen, from its text area's column 10.
+Rows noticeRows(const Desk& desk) {
+    Rows rows;
+    for (int line = 6; line <= 17; ++line) {
+        const std::string text = desk.screenLine(line);
+        rows.push_back(text.size() > 9 ? text.substr(9) : "");
+    }
+    return rows;
+}
+
+TEST(Revision, LinesNoQuestionAsksForAreListedAndKeptWhereTheyStand) {
+    const std::string old =
+        "NOUN 201\r\nlamp\r\nbrass\r\nA brass lamp.\r\nSIZE 2\r\nWEIGHT 1\r\nLOCATION 12\r\n"
+        "NOUN_SYNONYMS lantern light\r\nPOINTS 5\r\nPOSITION on the table\r\nEND_NOUN\r\n"
+        "! made by hand\r\n\r\nNOUN_DESCR 201\r\nAn old lamp.\r\nEND_NOUN_DESCR\r\n\r\nREM the last line\r\n";
+    for (const auto scheme : editors_testing::kSchemes) {
+        OldFileDesk waiting("201.non", old);
+        waiting.terminal.type("201\r");
+        editors_testing::runUntilScriptEnds(waiting, editors::reviseNoun, scheme);
+        EXPECT_EQ(noticeRows(waiting),
+                  (Rows{"", "201.non holds lines that no question asks for. They are",
+                        "kept where they stand:", "  NOUN_SYNONYMS lantern light", "  ! made by hand",
+                        "  REM the last line", "", "Press a key to continue.", "", "", "", ""}));
+        const bool colour = scheme == kit::DisplayScheme::Colour;
+        EXPECT_EQ(waiting.attributeAt(9, 5), colour ? (kit::Attribute{15, 4}) : (kit::Attribute{0, 7}));
+        EXPECT_EQ(waiting.attributeAt(70, 6).background, 0);  // the shadow
+        EXPECT_EQ(waiting.attributeAt(1, 1).background, colour ? 7 : 0);
+    }
+    // A key leaves the notice; the size changed, the lines stay where they stood.
+    OldFileDesk desk("201.non", old);
+    std::string expected = old;
+    expected.replace(expected.find("SIZE 2"), 6, "SIZE 3");
+    EXPECT_EQ(desk.revise(editors::reviseNoun, "201\r \r\r\r\b3\r" + kEnters, kit::DisplayScheme::Colour),
+              expected);
+}
+
+TEST(Revision, ANoticeListsTheLinesThatFitAndHowManyMore) {
+    std::string old = "MESSAGE 12\r\nHello.\r\nEND_MESSAGE\r\n";
+    for (int i = 1; i <= 9; ++i) old += "! " + std::to_string(i) + std::string(70, '-') + "\r\n";
+    OldFileDesk desk("12.mes", old);
+    desk.terminal.type("12\r");
+    editors_testing::runUntilScriptEnds(desk, editors::reviseMessage);
+    const Rows rows = noticeRows(desk);
+    EXPECT_EQ(rows[0], "");
+    EXPECT_EQ(rows[3], "  ! 1" + std::string(53, '-'));
+    EXPECT_EQ(rows[7], "  ! 5" + std::string(53, '-'));
+    EXPECT_EQ(rows[8], "  ... and 4 more.");
+    EXPECT_EQ(rows[10], "Press a key to continue.");
+}
+
+// A file that does not read back as its editor writes it is answered as a new object, after a notice that
+// says why; the old file is kept as its numbered copy.
+TEST(Revision, AFileThatCannotBeReadBackIsAnsweredAsANewOne) {
+    struct Case {
+        const Editor& editor;
+        std::string name;
+        std::string old;
+        Rows why;
+        std::string keys;  // after the number and the key that leaves the notice
+        std::string file;
+    };
+    const Case cases[] = {
+        {kNoun,
+         "201.non",
+         "ROOM 201\r\nCave\r\n",
+         {"201.non cannot be read back: it does not begin with NOUN.",
+          "Its questions start empty, as for a new noun; the old file",
+          "is kept as a numbered copy when it is written anew."},
+         "lantern\r",
+         "NOUN 201\r\nlantern\r\n"},
+        {kCreature,
+         "c301.chr",
+         "CREATURE 301\r\ntroll\r\nugly\r\nAn ugly troll.\r\nLOCATION  7\r\n",
+         {"c301.chr cannot be read back: its END_CREATURE line is",
+          "missing. Its questions start empty, as for a new creature;",
+          "the old file is kept as a numbered copy when it is written", "anew."},
+         "orc\r",
+         "CREATURE 301\r\norc\r\n"},
+        {kMessage,
+         "12.mes",
+         "MESSAGE 12\r\nHello.\r\nEND_MESSAGE\r\nMESSAGE 13\r\nBye.\r\n",
+         {"12.mes cannot be read back: its MESSAGE block is left",
+          "open. Its questions start empty, as for a new message; the",
+          "old file is kept as a numbered copy when it is written", "anew."},
+         "*Hi.\r",
+         "MESSAGE 12\r\nHi.\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string number =
+            keepingEverything(c.name).substr(0, keepingEverything(c.name).find('\r') + 1);
+        OldFileDesk waiting(c.name, c.old);
+        waiting.terminal.type(number);
+        editors_testing::runUntilScriptEnds(waiting, c.editor.revise);
+        Rows why = c.why;
+        why.insert(why.begin(), "");
+        why.insert(why.end(), {"", "Press a key to continue."});
+        why.resize(12);
+        EXPECT_EQ(noticeRows(waiting), why);
+
+        OldFileDesk desk(c.name, c.old);
+        desk.terminal.type(number + " " + c.keys);
+        editors_testing::runUntilScriptEnds(desk, c.editor.revise);
+        EXPECT_EQ(desk.file(c.name).substr(0, c.file.size()), c.file);
+        EXPECT_EQ(desk.file(c.name + ".~1~"), c.old);
+    }
+}
+
 }  // namespace

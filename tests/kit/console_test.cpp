@@ -220,6 +220,52 @@ TEST_F(ConsoleTest, LineEditor) {
     }
 }
 
+// The line of an old answer: kept with Enter, changed with the editor's keys; what it holds is shown as
+// the cells of its codes, a control code too, and moves nothing.
+TEST_F(ConsoleTest, LineEditorStartsWithAText) {
+    struct Case {
+        const char* what;
+        std::string start;
+        std::string keys;  // Enter is added at the end
+        std::string line;
+        std::string echo;  // columns 1-12 of line 1
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"Enter keeps it", "abc", "", "abc", "abc         "},
+        {"backspace takes its last character", "abc", "\b", "ab", "ab          "},
+        {"escape empties it", "abc", "\x1b" "de", "de", "de          "},
+        {"typing goes on after it", "ab", "c", "abc", "abc         "},
+        {"its control codes are shown as they are", "a\x07\b\r\tb", "", "a\x07\b\r\tb", "a\x07\b\r\tb      "},
+        {"an empty start is the line editor's", "", "x", "x", "x           "},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedTerminal keys;
+        Console fresh{keys};
+        keys.type(c.keys).key('\r');
+        EXPECT_EQ(fresh.readLineFrom(c.start), c.line);
+        EXPECT_EQ(fresh.lineText(1).substr(0, 12), c.echo);
+        EXPECT_EQ(fresh.cursor(), (Position{1, 2}));
+        EXPECT_EQ(keys.beeps(), 0);
+    }
+}
+
+TEST_F(ConsoleTest, AStartOfMoreThan126TakesNothingMoreUntilItIsShortened) {
+    terminal.type("y\b\b\by").key('\r');
+    EXPECT_EQ(console.readLineFrom(std::string(128, 'x')), std::string(125, 'x') + "y");
+}
+
+TEST_F(ConsoleTest, GlyphsAreWrittenWithoutActingOnTheirCodes) {
+    console.setWindow({1, 1, 4, 2});
+    console.writeGlyphs("\x07\b\r\nab");
+    EXPECT_EQ(console.lineText(1).substr(0, 4), "\x07\b\r\n");
+    EXPECT_EQ(console.lineText(2).substr(0, 4), "ab  ");
+    EXPECT_EQ(console.cursor(), (Position{3, 2}));
+    EXPECT_EQ(terminal.beeps(), 0);
+}
+
 TEST_F(ConsoleTest, LineEditorCopiesBackFromTheLineBefore) {
     terminal.line("hello world");
     terminal.type("J\x04\x04").key('\r');    // Ctrl-D twice: the next characters of the line before

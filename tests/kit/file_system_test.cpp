@@ -1,5 +1,6 @@
 // The machine's file system in a temporary directory: the numbered copies a create keeps of the file it
-// empties, the lock that keeps a second program off an open file, and names that are not regular files.
+// empties, the lock that keeps a second program off an open file, names that are not regular files, and
+// reading a file back.
 #include "kit/file_system.hpp"
 
 #include <fcntl.h>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -295,6 +297,41 @@ TEST_F(PosixFileSystemCreate, ANameThatIsNotARegularFileIsRefusedAtOnce) {
             ::close(reader);
         }
     }
+}
+
+// A read takes the file whole, as its bytes are, without waiting on a name that is not a regular file and
+// without the lock of a program that has it open for writing.
+TEST_F(PosixFileSystemCreate, AReadGivesTheWholeFileOrWhyNot) {
+    const std::string bytes = "ROOM 12\r\nCaf\x82\r\n" + std::string(40000, 'x') + "\nlast";
+    writeFile("12.dta", bytes);
+    writeFile("caf\xC3\xA9.mes", "MESSAGE 1\r\n");
+    ::mkfifo("fifo.dta", 0666);
+    fs::create_symlink("/dev/null", "null.dta");
+    fs::create_directory("folder.dta");
+    auto open = files.create("open.non");
+    ASSERT_NE(open.sink, nullptr);
+    ASSERT_EQ(open.sink->write("NOUN 201\r\n"), 0);
+    const struct {
+        const char* name;
+        std::optional<std::string> bytes;
+        int error;
+    } kCases[] = {
+        {"12.dta", bytes, 0},
+        {"caf\x82.mes", "MESSAGE 1\r\n", 0},  // typed in code page 437
+        {"open.non", "NOUN 201\r\n", 0},
+        {"missing.dta", std::nullopt, ENOENT},
+        {"", std::nullopt, ENOENT},
+        {"fifo.dta", std::nullopt, kit::kNotARegularFile},
+        {"null.dta", std::nullopt, kit::kNotARegularFile},
+        {"folder.dta", std::nullopt, EISDIR},
+    };
+    for (const auto& row : kCases) {
+        SCOPED_TRACE(row.name);
+        const kit::FileSystem::Read read = files.read(row.name);
+        EXPECT_EQ(read.bytes, row.bytes);
+        EXPECT_EQ(read.error, row.error);
+    }
+    EXPECT_EQ(open.sink->close(), 0);
 }
 
 }  // namespace

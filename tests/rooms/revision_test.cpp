@@ -151,4 +151,49 @@ TEST(RoomRevision, TheGridListsTheOldAnswersItsKeysOfferAtItsRight) {
     }
 }
 
+TEST(RoomRevision, TheDescriptionMenuMarksTheOldTextsLeft) {
+    const std::string old = written(kVaultKeys, "40.dta");
+    OldRoomDesk room("40.dta", old);
+    // The grid finished; the menu; 3 offers the special's text, kept with Enter; the menu again.
+    EXPECT_EQ(room.revised(DisplayScheme::Colour, "40\r\rdq\rm3\rm q"), old);
+    const auto& screens = room.log.screens();
+    const auto& menu = screens[screens.size() - 5];  // the key 3
+    EXPECT_EQ(lineOf(menu, 11), "  1 Give room description.        (an old text)");
+    EXPECT_EQ(lineOf(menu, 12), "  2 Give room help.               (an old text)");
+    EXPECT_EQ(lineOf(menu, 13), "  3 Give Special Description.     (an old text)");
+    EXPECT_EQ(lineOf(menu, 14), "  The old texts are kept at q; the key of one offers it again.");
+    const auto& text = screens[screens.size() - 4];  // the Enter that keeps the special's text
+    EXPECT_EQ(lineOf(text, 15), "           The old text:");
+    EXPECT_EQ(lineOf(text, 16), "           Gold.");
+    EXPECT_EQ(lineOf(text, 17), "           Enter keeps it; + types it anew.");
+    const auto& again = screens[screens.size() - 2];  // the special's text is taken: its mark is gone
+    EXPECT_EQ(lineOf(again, 13), "  3 Give Special Description.");
+}
+
+TEST(RoomRevision, ARoomLeftUnfinishedIsReadItsFinishQuestionOfferingN) {
+    const std::string old = written(kHallKeys, "2.dta");
+    OldRoomDesk room("2.dta", old);
+    EXPECT_EQ(room.revised(DisplayScheme::Colour, "2\r\rdq\rq"), old);
+    const auto& finish = room.log.screens()[room.log.screens().size() - 2];
+    EXPECT_EQ(lineOf(finish, 10), "         The old answer is n: Enter keeps it.");
+}
+
+TEST(RoomRevision, LinesNoQuestionAsksForAreKeptAndAFileNotReadBackIsAnsweredAnew) {
+    const std::string handMade = "ROOM 5\r\nHall\r\nPICTURE 3\r\nNORTH 6\r\nEND_ROOM\r\n\r\n! note\r\n";
+    OldRoomDesk kept("5.dta", handMade);
+    EXPECT_EQ(kept.revised(DisplayScheme::Colour, "5\r \rdn\b7\rq\rq"),
+              "ROOM 5\r\nHall\r\nPICTURE 3\r\nNORTH 7\r\nEND_ROOM\r\n\r\n! note\r\n");
+    EXPECT_EQ(lineOf(kept.log.screens()[2], 7),
+              "         5.dta holds lines that no question asks for. They are kept");
+    EXPECT_EQ(lineOf(kept.log.screens()[2], 9), "           PICTURE 3");
+    EXPECT_EQ(lineOf(kept.log.screens()[2], 10), "           ! note");
+
+    const std::string open = "ROOM 5\r\nHall\r\nEND_ROOM\r\n\r\n\r\nROOM_DESCR 5\r\nA hall.\r\n";
+    OldRoomDesk anew("5.dta", open);
+    EXPECT_EQ(anew.revised(DisplayScheme::Colour, "5\r Cave\rq"), "ROOM 5\r\nCave\r\n");
+    EXPECT_EQ(lineOf(anew.log.screens()[2], 7),
+              "         5.dta cannot be read back: its ROOM_DESCR block is left");
+    EXPECT_EQ(anew.file("5.dta.~1~"), open);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "kit/console.hpp"
 #include "kit/kit.hpp"
+#include "tests/support/desk.hpp"
 #include "tests/support/memory_file_system.hpp"
 #include "tests/support/scripted_terminal.hpp"
 
@@ -206,6 +207,45 @@ TEST_F(MainMenuTest, ChangingTheDirectoryShowsTheNewPathNextPass) {
     runToEndOfScript(DisplayScheme::Colour);
     EXPECT_EQ(files.currentPath(), start + "/games");
     EXPECT_EQ(line(23), std::string(34, ' ') + start + "/games");
+}
+
+// With --edit each object key runs its editor on the old file of the object answered: its first question
+// after the number offers the old answer; without it, the editor asks as for a new object.
+TEST(MainMenu, WithEditTheEditorsOfferTheOldFilesAnswers) {
+    struct Case {
+        char key;
+        const char* file;
+        const char* bytes;
+        const char* number;   // typed after the key
+        const char* offered;  // a screen line that offers the old answer
+    };
+    const Case cases[] = {
+        {'r', "12.dta", "ROOM 12\r\nDark Cave\r\n", "12\r", "         .Dark Cave"},
+        {'n', "201.non", "NOUN 201\r\nlamp\r\nbrass\r\nA lamp.\r\nEND_NOUN\r\n", "201\r", "          lamp"},
+        {'c', "c301.chr", "CREATURE 301\r\ntroll\r\nugly\r\nA troll.\r\nEND_CREATURE\r\n", "301\r",
+         "          troll"},
+        {'t', "game.ttl", "THE CAVE\r\n", "", "          The old text:"},
+        {'m', "12.mes", "MESSAGE 12\r\nHello.\r\nEND_MESSAGE\r\n", "12\r", "           The old text:"},
+        {'o', "3.cmd", "\r\nCOMMAND rub lamp\r\nAtlocation 13\r\ndonewithturn\r\nEND_COMMAND\r\n", "3\r",
+         "          rub lamp"},
+    };
+    for (const Case& c : cases) {
+        for (const auto oldFiles : {shell::OldFiles::Ignored, shell::OldFiles::Offered}) {
+            const bool offered = oldFiles == shell::OldFiles::Offered;
+            SCOPED_TRACE(std::string(1, c.key) + (offered ? " with --edit" : " without --edit"));
+            testing_support::Desk desk;
+            desk.files.putFile(std::string(MemoryFileSystem::kStartDirectory) + "/" + c.file, c.bytes);
+            desk.terminal.type(std::string(1, c.key) + c.number);
+            try {
+                shell::runMainMenu(desk.ui, DisplayScheme::Colour, oldFiles);
+                ADD_FAILURE() << "the menu ended before its last key";
+            } catch (const testing_support::ScriptExhausted&) {
+            }
+            bool shown = false;
+            for (int n = 1; n <= kit::kLines; ++n) shown = shown || desk.screenLine(n) == c.offered;
+            EXPECT_EQ(shown, offered) << desk.console.dump();
+        }
+    }
 }
 
 }  // namespace

@@ -189,6 +189,22 @@ TEST(MemoryFileSystem, ReadsBackFilesAndDirectoriesByTheirNames) {
     EXPECT_TRUE(files.created().empty()) << "a file put there is not a create";
 }
 
+TEST(MemoryFileSystem, ReadsAFileAsTheMachineDoes) {
+    MemoryFileSystem files;
+    ASSERT_TRUE(files.putFile("caf\xC3\xA9.mes", "MESSAGE 1\r\n"));
+    ASSERT_TRUE(files.makeDirectory("12.dta"));
+    auto open = files.create("201.non");
+    ASSERT_EQ(open.sink->write("NOUN 201\r\n"), 0);
+    EXPECT_EQ(files.read("caf\x82.mes").bytes, "MESSAGE 1\r\n");  // typed in code page 437
+    EXPECT_EQ(files.read("201.non").bytes, "NOUN 201\r\n");
+    EXPECT_EQ(files.read("missing").error, ENOENT);
+    EXPECT_EQ(files.read("").error, ENOENT);
+    EXPECT_EQ(files.read("no/such").error, ENOENT);
+    EXPECT_EQ(files.read("12.dta").error, EISDIR);
+    EXPECT_FALSE(files.read("12.dta").bytes.has_value());
+    EXPECT_EQ(files.created().size(), 1u) << "a read is no create";
+}
+
 TEST(MemoryFileSystem, ShowsTheFreeSpaceAndDirectoryItIsGiven) {
     MemoryFileSystem files("/home/caf\xC3\xA9");
     EXPECT_EQ(files.currentDirectory(), "/home/caf\x82");
