@@ -52,22 +52,23 @@ void checkFirstLines(const CreatedFile& file, const std::vector<std::string_view
     require(false, "a file of no kind the dialogues write: " + file.name);
 }
 
-void checkFile(const CreatedFile& file) {
+void checkFile(const CreatedFile& file, bool revised) {
     const std::string_view bytes = file.bytes;
-    require(bytes.find('\0') == std::string_view::npos, "no NUL in " + file.name);
     require(bytes.empty() || bytes.ends_with("\r\n"), "every line of " + file.name + " ends with CR LF");
     const auto lines = linesOf(bytes);
+    checkFirstLines(file, lines);
+    if (revised) return;
+    require(bytes.find('\0') == std::string_view::npos, "no NUL in " + file.name);
     for (const std::string_view line : lines) {
         require(line.find_first_of("\r\n") == std::string_view::npos,
                 "CR and LF only as line ends: " + file.name);
         require(line.size() <= kLongestFileLine, "no line of " + file.name + " over 255 bytes");
     }
-    checkFirstLines(file, lines);
 }
 
-void checkFiles(const std::deque<CreatedFile>& created, bool dialogueReturned) {
+void checkFiles(const std::deque<CreatedFile>& created, bool dialogueReturned, bool revised) {
     for (const CreatedFile& file : created) {
-        checkFile(file);
+        checkFile(file, revised);
         if (dialogueReturned)
             require(file.closed, "the dialogue closed " + file.name + " before it returned");
     }
@@ -84,11 +85,13 @@ DialogueInput dialogueInput(std::span<const std::uint8_t> data) {
 }
 
 void runDialogue(const DialogueInput& input,
-                 const std::function<void(kit::Kit&, kit::DisplayScheme)>& dialogue) {
+                 const std::function<void(kit::Kit&, kit::DisplayScheme)>& dialogue,
+                 const std::optional<OldFile>& old) {
     testing_support::ScriptedTerminal terminal;
     for (const kit::KeyEvent key : input.keys) terminal.event(key);
     kit::Console console{terminal};
     testing_support::MemoryFileSystem files;
+    if (old) files.putFile(old->name, old->bytes);
     kit::Kit ui{console, files};
     bool returned = false;
     try {
@@ -100,7 +103,7 @@ void runDialogue(const DialogueInput& input,
     }
     countKeysRead(input.keys.size() - terminal.keysLeft());
     require(console.window().contains(console.cursor()), "the cursor inside the window");
-    checkFiles(files.created(), returned);
+    checkFiles(files.created(), returned, old.has_value());
 }
 
 }  // namespace fuzzing

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "kit/display_scheme.hpp"
@@ -18,12 +20,20 @@ struct DialogueInput {
 
 DialogueInput dialogueInput(std::span<const std::uint8_t> data);
 
+/// A file that is there before the dialogue starts: an object's old file.
+struct OldFile {
+    std::string name;
+    std::string bytes;
+};
+
 /// Runs the dialogue on the scripted terminal with the input's keys, its files in a fresh file system in
-/// memory. The run ends cleanly when the dialogue returns, when the keys run out, on Ctrl-Break and on
-/// the runtime error stop; anything else is a crash. Then every file created is checked: CR LF line ends
-/// only, no NUL, no line over 255 bytes, the first line as the object's kind has it, and closed when the
-/// dialogue returned.
+/// memory that holds the old file, when there is one. The run ends cleanly when the dialogue returns, when
+/// the keys run out, on Ctrl-Break and on the runtime error stop; anything else is a crash. Then every file
+/// created is checked: every line ended by CR LF, the first line as the object's kind has it, and closed
+/// when the dialogue returned; without an old file also no CR or LF but as a line end, no NUL and no line
+/// over 255 bytes (the lines an old file holds are written back as they stood).
 void runDialogue(const DialogueInput& input,
-                 const std::function<void(kit::Kit&, kit::DisplayScheme)>& dialogue);
+                 const std::function<void(kit::Kit&, kit::DisplayScheme)>& dialogue,
+                 const std::optional<OldFile>& old = std::nullopt);
 
 }  // namespace fuzzing

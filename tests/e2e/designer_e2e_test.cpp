@@ -1,6 +1,7 @@
 // The designer as built, in a pseudo-terminal: start-up, main menu, directory tools, ways out.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <regex>
 #include <utility>
 
@@ -243,6 +244,53 @@ TEST_F(DesignerEndToEnd, AnExitAnsweredWithoutARoomNumberIsWrittenOnlyWhenAskedA
     ASSERT_TRUE(ends(designer, status));
     EXPECT_TRUE(status.exitedWith(0)) << status;
     EXPECT_EQ(readFile(directory.path() / "2.dta"), "ROOM 2\r\nHall\r\nNORTH 3\r\nEND_ROOM\r\n\r\n");
+}
+
+// With --edit the noun editor reads 201.non back: a new name, Enter at every other question and the old
+// text kept give the old file with the name changed; the old file stays as its numbered copy.
+TEST(DesignerWithEdit, ANounChangedInOneAnswerGivesItsOldFileWithThatChange) {
+    TempDirectory directory;
+    const std::string old =
+        "NOUN 201\r\nlamp\r\nbrass\r\nA brass lamp.\r\nSIZE 2\r\nWEIGHT 1\r\nLOCATION 13\r\nCLOSABLE\r\n"
+        "IS_LIGHT\r\nPOINTS 5\r\nPOSITION on the floor\r\nSINGULAR\r\nEND_NOUN\r\n\r\nNOUN_DESCR 201\r\n"
+        "An old lamp.\r\nEND_NOUN_DESCR\r\n\r\n";
+    std::ofstream(directory.path() / "201.non", std::ios::binary) << old;
+    PtyProgram program = programIn(DESIGNER_PATH, directory.path());
+    program.arguments = {"--edit"};
+    PtySession designer(program);
+    ASSERT_TRUE(designer.waitFor(showsBraille)) << designer.screenText();
+    designer.send(" ");
+    ASSERT_TRUE(shows(designer, " Do you want a monochrome display?"));
+    designer.send("n");
+    ASSERT_TRUE(shows(designer, "[E]xit to DOS."));
+    designer.send("n");
+    ASSERT_TRUE(shows(designer, " Please enter the noun number (200-299)."));
+    designer.send("201\r");
+    // The name's question starts with the old name in its line: Esc empties it (alone: an Esc with a key
+    // at once behind it is Alt with that key).
+    ASSERT_TRUE(shows(designer, " Now enter the name of the noun."));
+    ASSERT_TRUE(shows(designer, "lamp"));
+    designer.send("\x1b");
+    ASSERT_TRUE(designer.waitFor([](const PtySession& session) { return !session.screenContains("lamp"); }))
+        << designer.screenText();
+    designer.send("lantern\r");
+    ASSERT_TRUE(shows(designer, " Now enter an adjective for the noun."));
+    designer.send(std::string(5, '\r'));
+    ASSERT_TRUE(shows(designer, " The old answer is y: Enter keeps it."));
+    // The move question and every key question after it, the points, position and the five descriptions.
+    designer.send(std::string(29, '\r'));
+    ASSERT_TRUE(shows(designer, " The old text:"));
+    EXPECT_TRUE(designer.screenContains(" An old lamp.")) << designer.screenText();
+    designer.send("\r");
+    ASSERT_TRUE(shows(designer, "[E]xit to DOS."));
+    designer.send("e");
+    ExitStatus status;
+    ASSERT_TRUE(ends(designer, status));
+    EXPECT_TRUE(status.exitedWith(0)) << status;
+    std::string expected = old;
+    expected.replace(expected.find("lamp\r\n"), 6, "lantern\r\n");
+    EXPECT_EQ(readFile(directory.path() / "201.non"), expected);
+    EXPECT_EQ(readFile(directory.path() / "201.non.~1~"), old);
 }
 
 TEST_F(DesignerEndToEnd, CtrlCAtTheMainMenuEndsWith255AndLeavesCaretC) {
