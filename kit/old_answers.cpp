@@ -82,8 +82,19 @@ std::optional<OldLines::Block> OldLines::takeBlock(const LineTest& opens, const 
     const auto opening =
         std::find_if(begin, lines_.end(), [&](const std::string& line) { return opens(line); });
     if (opening == lines_.end()) return std::nullopt;
-    const auto closing =
-        std::find_if(opening + 1, lines_.end(), [&](const std::string& line) { return closes(line); });
+    const auto closesHere = [&](auto line) {
+        return closes(*line) && (line + 1 == lines_.end() || line[1].empty());
+    };
+    auto closing = lines_.end();
+    for (auto line = opening + 1; line != lines_.end() && closing == lines_.end(); ++line) {
+        // A text line that reads like the closing line is text where the editor's empty line does not follow
+        // it.
+        if (emptyLinesAround ? closesHere(line) : closes(*line)) closing = line;
+    }
+    if (closing == lines_.end()) {
+        closing =
+            std::find_if(opening + 1, lines_.end(), [&](const std::string& line) { return closes(line); });
+    }
     if (closing == lines_.end()) return std::nullopt;
     auto passedEnd = opening;
     if (emptyLinesAround && passedEnd != begin && (passedEnd - 1)->empty()) --passedEnd;

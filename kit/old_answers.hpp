@@ -58,7 +58,8 @@ class OldLines {
     };
     /// The first block left: from a line for which `opens` holds to the first after it for which `closes`
     /// holds, both taken with the lines between and before. With `emptyLinesAround` the empty lines just
-    /// before and after it are its own, as its editor writes them, and no line passed.
+    /// before and after it are its own, as its editor writes them, and no line passed; its closing line is
+    /// then the first that its empty line follows (or the end), when there is one.
     std::optional<Block> takeBlock(const LineTest& opens, const LineTest& closes, bool emptyLinesAround);
 
   private:
