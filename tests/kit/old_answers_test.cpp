@@ -69,6 +69,18 @@ TEST(OldLines, ABlockIsTakenWithItsEmptyLinesAroundWhenTheyAreItsOwn) {
          {},
          {}},
         {"without framing", {"", "TEXT 201", "a", "", "END_TEXT", ""}, false, {""}, {"a", ""}, {""}},
+        {"a text line that reads like its closing line, no empty line after it",
+         {"", "TEXT 201", "END_TEXT", "more", "END_TEXT", "", "x"},
+         true,
+         {},
+         {"END_TEXT", "more"},
+         {"x"}},
+        {"a closing line that no empty line follows",
+         {"", "TEXT 201", "a", "END_TEXT", "x"},
+         true,
+         {},
+         {"a"},
+         {"x"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
