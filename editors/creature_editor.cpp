@@ -120,7 +120,8 @@ void runCreature(kit::Kit& ui, kit::DisplayScheme scheme, bool revising) {
     for (const std::string_view line : kBlockInstructions) ui.writeLine(line);
     ui.writeBlankLine();
     std::optional<std::vector<std::string>> oldText;
-    if (auto old = old_files::takeBlock(after, language::firstWord(kDescriptionOpening), false)) {
+    const std::string opening = std::string(kDescriptionOpening) + number;
+    if (auto old = old_files::takeBlock(after, opening, kDescriptionClosing, false)) {
         ui.writeKeptLines(file, old->passed);
         oldText = std::move(old->text);
     }

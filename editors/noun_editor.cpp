@@ -181,8 +181,9 @@ void enterDescription(kit::Kit& ui, kit::ObjectFile& file, const kit::Answer& nu
 /// The old text of the block, taken from the old file's lines after END_NOUN with the lines before it,
 /// which it writes; nothing when the old file has no such block.
 std::optional<std::vector<std::string>> takeOldText(kit::Kit& ui, kit::ObjectFile& file, kit::OldLines& after,
-                                                    const DescriptionBlock& block) {
-    auto old = old_files::takeBlock(after, language::firstWord(block.opening), true);
+                                                    const DescriptionBlock& block,
+                                                    const kit::Answer& number) {
+    auto old = old_files::takeBlock(after, std::string(block.opening) + number, block.closing, true);
     if (!old) return std::nullopt;
     ui.writeKeptLines(file, old->passed);
     return std::move(old->text);
@@ -221,7 +222,7 @@ void runNoun(kit::Kit& ui, kit::DisplayScheme scheme, bool revising) {
     ui.writeFileLine(file, language::objectKind(kKind).closing);
 
     for (const OptionalDescription& description : kOptionalDescriptions) {
-        const auto oldText = takeOldText(ui, file, after, description.block);
+        const auto oldText = takeOldText(ui, file, after, description.block, number);
         std::optional<kit::OldKey> oldKey;
         if (after.offered()) oldKey = kit::OldKey{static_cast<std::uint8_t>(oldText ? 'y' : 'n')};
         const std::uint8_t key = ui.askKeyAnswer(description.question, {}, oldKey);
@@ -231,7 +232,8 @@ void runNoun(kit::Kit& ui, kit::DisplayScheme scheme, bool revising) {
             ui.writeSpacerLine();
         }
     }
-    enterDescription(ui, file, number, kNounDescription, takeOldText(ui, file, after, kNounDescription));
+    enterDescription(ui, file, number, kNounDescription,
+                     takeOldText(ui, file, after, kNounDescription, number));
     ui.writeKeptLines(file, after.takeRest());
     ui.closeObjectFile(file);
 }

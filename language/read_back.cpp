@@ -58,8 +58,13 @@ ReadBack readBack(ObjectKind kind, std::string_view bytes, bool closingNeeded) {
 
     const auto bodyStart = opening + 1;
     const auto headerEnd = bodyStart + std::min<std::ptrdiff_t>(facts.headerLines, lines.end() - bodyStart);
-    const auto closing = std::find_if(
-        headerEnd, lines.end(), [&](const std::string& line) { return hasFirstWord(line, facts.closing); });
+    // The END_ line as the designer writes it, when there is one: a text line may read like it in another
+    // case, which the compiler would take for it; else the first that the compiler takes.
+    auto closing = std::find(headerEnd, lines.end(), facts.closing);
+    if (closing == lines.end()) {
+        closing = std::find_if(headerEnd, lines.end(),
+                               [&](const std::string& line) { return hasFirstWord(line, facts.closing); });
+    }
     read.body.assign(bodyStart, closing);
     read.closed = closing != lines.end();
     if (!read.closed) {

@@ -28,8 +28,9 @@ struct ReadBack {
 };
 
 /// Reads an object file of a kind with a block of its own: room, noun, creature, message or command. The
-/// empty lines before its opening line are passed over; the END_ line is looked for after the kind's
-/// header lines; each description block that opens after it must be closed. A file without its END_ line
+/// empty lines before its opening line are passed over; the END_ line, as the designer writes it when there
+/// is one, else as the compiler reads it, is looked for after the kind's header lines; each description
+/// block that opens after it must be closed. A file without its END_ line
 /// is a problem only when `closingNeeded` (a room left unfinished is one the room editor goes on with).
 ReadBack readBack(ObjectKind kind, std::string_view bytes, bool closingNeeded = true);
 

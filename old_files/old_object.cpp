@@ -86,8 +86,12 @@ std::optional<std::vector<std::string>> readOldTitle(kit::Kit& ui, kit::DisplayS
     return language::fileLines(*bytes);
 }
 
-std::optional<kit::OldLines::Block> takeBlock(kit::OldLines& lines, std::string_view keyword,
-                                              bool emptyLinesAround) {
+std::optional<kit::OldLines::Block> takeBlock(kit::OldLines& lines, std::string_view opening,
+                                              std::string_view closing, bool emptyLinesAround) {
+    // A text line that reads like one of them in another case or with other spaces stays text.
+    if (auto block = lines.takeBlock(kit::isLine(opening), kit::isLine(closing), emptyLinesAround))
+        return block;
+    const std::string_view keyword = language::firstWord(opening);
     return lines.takeBlock([keyword](std::string_view line) { return language::opensBlock(line, keyword); },
                            [keyword](std::string_view line) { return language::closesBlock(line, keyword); },
                            emptyLinesAround);

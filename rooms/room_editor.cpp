@@ -137,7 +137,8 @@ void takeBlock(kit::Kit& ui, kit::DisplayScheme scheme, const DescriptionBlock& 
     ui.writeBlankLine();
 
     std::optional<std::vector<std::string>> oldText;
-    if (auto old = old_files::takeBlock(state.oldAfter, keywordOf(block), true)) {
+    const std::string openingLine = std::string(block.openingKeyword) + std::string(opening);
+    if (auto old = old_files::takeBlock(state.oldAfter, openingLine, block.closingKeyword, true)) {
         ui.writeKeptLines(roomFile, old->passed);
         oldText = std::move(old->text);
     }

@@ -109,6 +109,7 @@ const Written kWritten[] = {
     {&kCreature, "c302.chr", "302\r\r\r\r\rxxxxxxx+"},
     {&kMessage, "12.mes", kGenieKeys},
     {&kMessage, "13.mes", "13\r+"},
+    {&kMessage, "14.mes", "14\r*A genie rises.\r*EnD_MESSAGE\r+"},
     {&kTitle, "game.ttl", kTitleKeys},
     {&kTitle, "game.ttl", "+"},
 };
@@ -187,7 +188,7 @@ TEST(Revision, OneAnswerChangedGivesTheOldFileWithThatChangeAlone) {
         // The message ends at the first END_MESSAGE, a text line here: the line after it is kept, and a
         // notice says so first.
         {"the message's text", kWritten[4], "12\r *One line.\r+", "A genie rises.\r\n\r\n", "One line.\r\n"},
-        {"the title's lines", kWritten[6], "*THE CAVE\r+", "THE DARK CAVE\r\n\r\n  by me\r\n",
+        {"the title's lines", kWritten[7], "*THE CAVE\r+", "THE DARK CAVE\r\n\r\n  by me\r\n",
          "THE CAVE\r\n"},
     };
     for (const Case& c : cases) {
