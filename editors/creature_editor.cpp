@@ -121,7 +121,7 @@ void runCreature(kit::Kit& ui, kit::DisplayScheme scheme, bool revising) {
     ui.writeBlankLine();
     std::optional<std::vector<std::string>> oldText;
     const std::string opening = std::string(kDescriptionOpening) + number;
-    if (auto old = old_files::takeBlock(after, opening, kDescriptionClosing, false)) {
+    if (auto old = old_files::takeBlock(after, opening, false)) {
         ui.writeKeptLines(file, old->passed);
         oldText = std::move(old->text);
     }

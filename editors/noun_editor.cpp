@@ -183,7 +183,7 @@ void enterDescription(kit::Kit& ui, kit::ObjectFile& file, const kit::Answer& nu
 std::optional<std::vector<std::string>> takeOldText(kit::Kit& ui, kit::ObjectFile& file, kit::OldLines& after,
                                                     const DescriptionBlock& block,
                                                     const kit::Answer& number) {
-    auto old = old_files::takeBlock(after, std::string(block.opening) + number, block.closing, true);
+    auto old = old_files::takeBlock(after, std::string(block.opening) + number, true);
     if (!old) return std::nullopt;
     ui.writeKeptLines(file, old->passed);
     return std::move(old->text);

@@ -76,30 +76,14 @@ std::vector<std::string> OldLines::takeRest() {
     return rest;
 }
 
-std::optional<OldLines::Block> OldLines::takeBlock(const LineTest& opens, const LineTest& closes,
-                                                   bool emptyLinesAround) {
+OldLines::Block OldLines::takeBlockAt(std::size_t opening, std::size_t closing, bool emptyLinesAround) {
     const auto begin = lines_.begin() + static_cast<std::ptrdiff_t>(next_);
-    const auto opening =
-        std::find_if(begin, lines_.end(), [&](const std::string& line) { return opens(line); });
-    if (opening == lines_.end()) return std::nullopt;
-    const auto closesHere = [&](auto line) {
-        return closes(*line) && (line + 1 == lines_.end() || line[1].empty());
-    };
-    auto closing = lines_.end();
-    for (auto line = opening + 1; line != lines_.end() && closing == lines_.end(); ++line) {
-        // A text line that reads like the closing line is text where the editor's empty line does not follow
-        // it.
-        if (emptyLinesAround ? closesHere(line) : closes(*line)) closing = line;
-    }
-    if (closing == lines_.end()) {
-        closing =
-            std::find_if(opening + 1, lines_.end(), [&](const std::string& line) { return closes(line); });
-    }
-    if (closing == lines_.end()) return std::nullopt;
-    auto passedEnd = opening;
+    auto passedEnd = begin + static_cast<std::ptrdiff_t>(opening);
     if (emptyLinesAround && passedEnd != begin && (passedEnd - 1)->empty()) --passedEnd;
-    Block block{.passed = {begin, passedEnd}, .text = {opening + 1, closing}};
-    next_ = static_cast<std::size_t>(closing - lines_.begin()) + 1;
+    Block block{.passed = {begin, passedEnd},
+                .text = {begin + static_cast<std::ptrdiff_t>(opening) + 1,
+                         begin + static_cast<std::ptrdiff_t>(closing)}};
+    next_ += closing + 1;
     if (emptyLinesAround) takeNext(isLine(""));
     return block;
 }

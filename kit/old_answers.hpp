@@ -56,11 +56,10 @@ class OldLines {
         std::vector<std::string> passed;  ///< the lines left before its opening line
         std::vector<std::string> text;    ///< between its opening and its closing line
     };
-    /// The first block left: from a line for which `opens` holds to the first after it for which `closes`
-    /// holds, both taken with the lines between and before. With `emptyLinesAround` the empty lines just
-    /// before and after it are its own, as its editor writes them, and no line passed; its closing line is
-    /// then the first that its empty line follows (or the end), when there is one.
-    std::optional<Block> takeBlock(const LineTest& opens, const LineTest& closes, bool emptyLinesAround);
+    /// The block whose opening and closing lines stand `opening` and `closing` lines after the first left,
+    /// taken with the lines between and before. With `emptyLinesAround` the empty lines just before and
+    /// after it are its own, as its editor writes them, and no line passed.
+    Block takeBlockAt(std::size_t opening, std::size_t closing, bool emptyLinesAround);
 
   private:
     std::vector<std::string> lines_;

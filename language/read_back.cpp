@@ -1,6 +1,7 @@
 #include "language/read_back.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "language/words.hpp"
 
@@ -11,15 +12,38 @@ bool hasFirstWord(std::string_view line, std::string_view word) {
     return sameWord(firstWord(line), word);
 }
 
-// The first description block of the kind among the lines after the END_ line that is not closed, or
-// nullptr.
-const DescriptionBlock* blockLeftOpen(ObjectKind kind, const std::vector<std::string>& lines) {
-    for (auto line = lines.begin(); line != lines.end(); ++line) {
-        const DescriptionBlock* block = findDescriptionBlock(firstWord(*line));
+// The place of the closing line of the block of `keyword` whose opening line is at `opening`: the first of
+// its END_ lines as the designer writes it that an empty line follows (or the end), when `emptyLineAfter`;
+// else the first as the designer writes it; else the first that the compiler takes. Nothing when none
+// closes it.
+std::optional<std::size_t> closingOf(std::span<const std::string> lines, std::size_t opening,
+                                     std::string_view keyword, bool emptyLineAfter) {
+    const std::string written = "END_" + std::string(keyword);
+    const auto first = [&](const auto& closes) -> std::optional<std::size_t> {
+        for (std::size_t at = opening + 1; at < lines.size(); ++at) {
+            if (closes(at)) return at;
+        }
+        return std::nullopt;
+    };
+    const auto followedByAnEmptyLine = [&](std::size_t at) {
+        return lines[at] == written && (at + 1 == lines.size() || lines[at + 1].empty());
+    };
+    if (emptyLineAfter) {
+        if (const auto closing = first(followedByAnEmptyLine)) return closing;
+    }
+    if (const auto closing = first([&](std::size_t at) { return lines[at] == written; })) return closing;
+    return first([&](std::size_t at) { return closesBlock(lines[at], keyword); });
+}
+
+// The first description block of the kind among the lines after the END_ line that is not closed, as the
+// designer writes it, or nullptr.
+const DescriptionBlock* blockLeftOpen(ObjectKind kind, std::span<const std::string> lines) {
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        const DescriptionBlock* block = findDescriptionBlock(firstWord(lines[at]));
         if (block == nullptr || block->owner != kind) continue;
-        line = std::find_if(line + 1, lines.end(),
-                            [&](const std::string& text) { return closesBlock(text, block->keyword); });
-        if (line == lines.end()) return block;
+        const auto closing = closingOf(lines, at, block->keyword, true);
+        if (!closing) return block;
+        at = *closing;
     }
     return nullptr;
 }
@@ -76,6 +100,21 @@ ReadBack readBack(ObjectKind kind, std::string_view bytes, bool closingNeeded) {
         read.problem = "its " + std::string(open->keyword) + " block is left open";
     }
     return read;
+}
+
+std::optional<BlockPlace> findBlock(std::span<const std::string> lines, std::string_view opening,
+                                    bool emptyLineAfter) {
+    const std::string_view keyword = firstWord(opening);
+    auto openingAt = std::ranges::find(lines, opening);
+    if (openingAt == lines.end()) {
+        openingAt =
+            std::ranges::find_if(lines, [&](const std::string& line) { return opensBlock(line, keyword); });
+    }
+    if (openingAt == lines.end()) return std::nullopt;
+    const auto at = static_cast<std::size_t>(openingAt - lines.begin());
+    const auto closing = closingOf(lines, at, keyword, emptyLineAfter);
+    if (!closing) return std::nullopt;
+    return BlockPlace{.opening = at, .closing = *closing};
 }
 
 bool opensBlock(std::string_view line, std::string_view keyword) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,9 +33,23 @@ struct ReadBack {
 /// Reads an object file of a kind with a block of its own: room, noun, creature, message or command. The
 /// empty lines before its opening line are passed over; the END_ line, as the designer writes it when there
 /// is one, else as the compiler reads it, is looked for after the kind's header lines; each description
-/// block that opens after it must be closed. A file without its END_ line
+/// block that opens after it must be closed, as findBlock reads it. A file without its END_ line
 /// is a problem only when `closingNeeded` (a room left unfinished is one the room editor goes on with).
 ReadBack readBack(ObjectKind kind, std::string_view bytes, bool closingNeeded = true);
+
+/// Where a description block stands among lines: the places of its opening and its closing line.
+struct BlockPlace {
+    std::size_t opening = 0;
+    std::size_t closing = 0;
+};
+
+/// The first description block among the lines as the designer writes it: opened by the line `opening`
+/// itself ("NOUN_DESCR 201") when there is one, else by a line whose first word is its keyword; closed by
+/// its END_ line, the first as the designer writes it that an empty line follows (or the end) when
+/// `emptyLineAfter`, else the first as the designer writes it, else the first that the compiler takes; so
+/// that a text line that reads like one of them stays text. Nothing when none opens or closes it.
+std::optional<BlockPlace> findBlock(std::span<const std::string> lines, std::string_view opening,
+                                    bool emptyLineAfter);
 
 /// True when the line's first word is the keyword of a description block, in any case.
 bool opensBlock(std::string_view line, std::string_view keyword);

@@ -87,14 +87,10 @@ std::optional<std::vector<std::string>> readOldTitle(kit::Kit& ui, kit::DisplayS
 }
 
 std::optional<kit::OldLines::Block> takeBlock(kit::OldLines& lines, std::string_view opening,
-                                              std::string_view closing, bool emptyLinesAround) {
-    // A text line that reads like one of them in another case or with other spaces stays text.
-    if (auto block = lines.takeBlock(kit::isLine(opening), kit::isLine(closing), emptyLinesAround))
-        return block;
-    const std::string_view keyword = language::firstWord(opening);
-    return lines.takeBlock([keyword](std::string_view line) { return language::opensBlock(line, keyword); },
-                           [keyword](std::string_view line) { return language::closesBlock(line, keyword); },
-                           emptyLinesAround);
+                                              bool emptyLinesAround) {
+    const auto place = language::findBlock(lines.left(), opening, emptyLinesAround);
+    if (!place) return std::nullopt;
+    return lines.takeBlockAt(place->opening, place->closing, emptyLinesAround);
 }
 
 }  // namespace old_files

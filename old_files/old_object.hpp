@@ -42,10 +42,10 @@ std::optional<OldObject> readOldObject(kit::Kit& ui, kit::DisplayScheme scheme, 
 /// or as above.
 std::optional<std::vector<std::string>> readOldTitle(kit::Kit& ui, kit::DisplayScheme scheme);
 
-/// Takes the next description block from the lines, with the lines before it: one between the opening and
-/// the closing line as its editor writes them ("NOUN_DESCR 201", "END_NOUN_DESCR") when there is one, else
-/// one that opens and closes by its keyword, as the compiler reads it.
+/// Takes the next description block from the lines, with the lines before it, as language::findBlock
+/// finds it from its opening line as the editor writes it ("NOUN_DESCR 201"); with `emptyLinesAround`
+/// the empty lines around it are its own, as its editor writes them.
 std::optional<kit::OldLines::Block> takeBlock(kit::OldLines& lines, std::string_view opening,
-                                              std::string_view closing, bool emptyLinesAround);
+                                              bool emptyLinesAround);
 
 }  // namespace old_files

@@ -138,7 +138,7 @@ void takeBlock(kit::Kit& ui, kit::DisplayScheme scheme, const DescriptionBlock& 
 
     std::optional<std::vector<std::string>> oldText;
     const std::string openingLine = std::string(block.openingKeyword) + std::string(opening);
-    if (auto old = old_files::takeBlock(state.oldAfter, openingLine, block.closingKeyword, true)) {
+    if (auto old = old_files::takeBlock(state.oldAfter, openingLine, true)) {
         ui.writeKeptLines(roomFile, old->passed);
         oldText = std::move(old->text);
     }

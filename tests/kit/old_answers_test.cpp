@@ -45,11 +45,10 @@ TEST(OldLines, QuestionsTakeTheirLinesInTheOrderOfTheFileWithTheLinesBefore) {
 }
 
 TEST(OldLines, ABlockIsTakenWithItsEmptyLinesAroundWhenTheyAreItsOwn) {
-    const auto opens = kit::startsWith("TEXT");
-    const auto closes = kit::isLine("END_TEXT");
     struct Case {
         const char* what;
         Lines lines;
+        std::size_t opening, closing;
         bool emptyLinesAround;
         Lines passed;
         Lines text;
@@ -58,42 +57,38 @@ TEST(OldLines, ABlockIsTakenWithItsEmptyLinesAroundWhenTheyAreItsOwn) {
     const Case cases[] = {
         {"framed by empty lines",
          {"", "TEXT 201", "Read me.", "END_TEXT", "", "", "NOUN_DESCR 201"},
+         1,
+         3,
          true,
          {},
          {"Read me."},
          {"", "NOUN_DESCR 201"}},
         {"after a line of the author's",
          {"! note", "", "TEXT 201", "END_TEXT", ""},
+         2,
+         3,
          true,
          {"! note"},
          {},
          {}},
-        {"without framing", {"", "TEXT 201", "a", "", "END_TEXT", ""}, false, {""}, {"a", ""}, {""}},
-        {"a text line that reads like its closing line, no empty line after it",
-         {"", "TEXT 201", "END_TEXT", "more", "END_TEXT", "", "x"},
-         true,
-         {},
-         {"END_TEXT", "more"},
-         {"x"}},
-        {"a closing line that no empty line follows",
+        {"framed, but no empty line after it",
          {"", "TEXT 201", "a", "END_TEXT", "x"},
+         1,
+         3,
          true,
          {},
          {"a"},
          {"x"}},
+        {"without framing", {"", "TEXT 201", "a", "", "END_TEXT", ""}, 1, 4, false, {""}, {"a", ""}, {""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         OldLines old(c.lines);
-        const auto block = old.takeBlock(opens, closes, c.emptyLinesAround);
-        ASSERT_TRUE(block);
-        EXPECT_EQ(block->passed, c.passed);
-        EXPECT_EQ(block->text, c.text);
+        const auto block = old.takeBlockAt(c.opening, c.closing, c.emptyLinesAround);
+        EXPECT_EQ(block.passed, c.passed);
+        EXPECT_EQ(block.text, c.text);
         EXPECT_EQ(leftOf(old), c.left);
     }
-    OldLines open({"TEXT 201", "never closed"});
-    EXPECT_FALSE(open.takeBlock(opens, closes, true));
-    EXPECT_EQ(leftOf(open).size(), 2u);
 }
 
 // A desk whose file and window the questions write to.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,10 +102,59 @@ TEST(ReadBack, WhyAFileCannotBeReadBack) {
          "its TEXT block is left open"},
         {ObjectKind::Room, "ROOM 2\r\nHall\r\nEND_ROOM\r\n\r\n\r\nHELP  2\r\nEND_ROOM_DESCR\r\n",
          "its HELP block is left open"},
+        // Its text reads like its closing line and then like a block of its own: it is the designer's.
+        {ObjectKind::Room,
+         "ROOM 2\r\nHall\r\nEND_ROOM\r\n\r\n\r\nHELP  2\r\nEND_HELP\r\nSPECIAL x\r\nEND_HELP\r\n\r\n", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes);
         EXPECT_EQ(language::readBack(c.kind, c.bytes).problem, c.problem);
+    }
+}
+
+// A block as the designer writes it comes back whole, whatever its text lines read like; one written
+// otherwise is read as the compiler reads it.
+TEST(FindBlock, TheBlockAsTheDesignerWritesItFirst) {
+    struct Case {
+        const char* what;
+        Lines lines;
+        bool emptyLineAfter;
+        std::optional<language::BlockPlace> place;
+    };
+    const Case cases[] = {
+        {"its own lines", {"", "TEXT 201", "a", "END_TEXT", ""}, true, language::BlockPlace{1, 3}},
+        {"a text line that reads like its closing line, no empty line after it",
+         {"", "TEXT 201", "END_TEXT", "x", "END_TEXT", ""},
+         true,
+         language::BlockPlace{1, 4}},
+        {"the same without the empty line after it: the first",
+         {"TEXT 201", "END_TEXT", "x", "END_TEXT"},
+         false,
+         language::BlockPlace{0, 1}},
+        {"its closing line at the end", {"TEXT 201", "x", "END_TEXT"}, true, language::BlockPlace{0, 2}},
+        {"a closing line in another case is text while its own follows",
+         {"TEXT 201", "end_text", "END_TEXT", ""},
+         true,
+         language::BlockPlace{0, 2}},
+        {"its own opening line before a line of its keyword",
+         {"text me", "TEXT 201", "END_TEXT", ""},
+         true,
+         language::BlockPlace{1, 2}},
+        {"written otherwise: as the compiler reads it",
+         {"! x", "text 5", "y", "end_text", "z"},
+         true,
+         language::BlockPlace{1, 3}},
+        {"never closed", {"TEXT 201", "a"}, true, std::nullopt},
+        {"not there", {"PLAY_DESCR 201", "END_PLAY_DESCR"}, true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto place = language::findBlock(c.lines, "TEXT 201", c.emptyLineAfter);
+        ASSERT_EQ(place.has_value(), c.place.has_value());
+        if (place) {
+            EXPECT_EQ(place->opening, c.place->opening);
+            EXPECT_EQ(place->closing, c.place->closing);
+        }
     }
 }
 

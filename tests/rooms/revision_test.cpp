@@ -61,6 +61,8 @@ TEST(RoomRevision, EveryAnswerKeptGivesTheOldFileByteForByte) {
         {.name = "12.dta", .bytes = written(kDarkCaveKeys, "12.dta")},
         {.name = "40.dta", .bytes = written(kVaultKeys, "40.dta")},
         {.name = "2.dta", .bytes = written(kHallKeys, "2.dta")},
+        // A help whose text reads like its END_HELP and then like the opening of a special's text.
+        {.name = "41.dta", .bytes = written("41\rHall\rdqym2+Hel.\r+END_HELP\r+SPECIAL in.\r-q", "41.dta")},
     };
     for (auto& golden : testing_support::goldenObjects()) {
         if (golden.name.ends_with(".dta")) rooms.push_back(std::move(golden));
