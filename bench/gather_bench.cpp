@@ -207,11 +207,11 @@ int main() {
         return 2;
     }
     const gather::GameFiles& game = *gathering.files;
-    const compiler::GameSource source{
-        .data = game.data, .commands = game.commands, .messages = game.messages, .title = game.title};
-    const compiler::Compilation compilation = compiler::compileGame(source);
+    const compiler::Source source =
+        compiler::gameFilesSource(game.data, game.commands, game.messages, game.title);
+    const compiler::Compilation compilation = compiler::compile(source);
     if (!compilation.agx) {
-        for (const compiler::Problem& problem : compilation.problems) {
+        for (const compiler::Diagnostic& problem : compilation.diagnostics) {
             std::fprintf(stderr, "%s:%d: %s\n", problem.file.c_str(), problem.line, problem.message.c_str());
         }
         return 2;
@@ -224,7 +224,7 @@ int main() {
     const double checking = medianMs([&] { (void)gather::checkGame(fragments); });
     const double joining =
         medianMs([&] { (void)gather::joinGameFiles(gathering.fragments, gathering.ownVerbs); });
-    const double compiling = medianMs([&] { (void)compiler::compileGame(source); });
+    const double compiling = medianMs([&] { (void)compiler::compile(source); });
 
     const auto whole = medianWholeRunMs(folder.path());
     if (!whole) {

@@ -2,60 +2,118 @@
 
 #include <algorithm>
 
-#include "compiler/game.hpp"
-#include "language/source_reading.hpp"
-#include "language/words.hpp"
+#include "compiler/compiling.hpp"
 
 namespace compiler {
+namespace {
 
-Compiling::Compiling(const GameSource& source) : title(source.title) {
-    const auto lineCount = [](std::string_view bytes) { return std::ranges::count(bytes, '\n') + 1; };
-    lines_.reserve(static_cast<std::size_t>(lineCount(source.data) + lineCount(source.commands) +
-                                            lineCount(source.messages)));
-    appendLines(lines_, source.data, SourceFile::Data, expanded_);
-    appendLines(lines_, source.commands, SourceFile::Commands, expanded_);
-    appendLines(lines_, source.messages, SourceFile::Messages, expanded_);
-    directives_ = compiler::directives(lines_);
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (language::trimmed(lines_[i].text).starts_with('#')) {
-            problem(
-                i,
-                "a line beginning with # is a directive to the compiler, which this compiler does not know");
+namespace operand = language::operand;
+
+// The kinds that a number where a label of the kind is expected draws a warning for, and its words.
+struct LabelledKind {
+    language::OperandTypes kind;
+    std::string_view plural;
+};
+
+constexpr LabelledKind kLabelledKinds[] = {
+    {operand::Flag, "flags"},
+    {operand::Variable, "variables"},
+    {operand::Counter, "counters"},
+};
+
+}  // namespace
+
+Compiling::Compiling(const Source& given) : reading(given.files, given.findInclude), source(given) {}
+
+std::optional<std::int64_t> Compiling::valueOf(const Value& value, language::OperandTypes types, Place place,
+                                               std::string_view missing) {
+    switch (value.kind) {
+        case Value::Kind::None:
+        case Value::Kind::Text:
+            if (!missing.empty()) diagnostics().error(place, std::string(missing));
+            return std::nullopt;
+        case Value::Kind::OpenLabel:
+            diagnostics().error(place, "Label [" + std::string(value.text) + " without end brace.");
+            return std::nullopt;
+        case Value::Kind::Label: {
+            LabelEntry* label = labels.find(value.text);
+            if (label == nullptr) {
+                diagnostics().error(place, "Undefined label [" + std::string(value.text) + "].");
+                return std::nullopt;
+            }
+            ++label->uses;
+            if ((label->kind & types) == 0 && (label->kind & operand::Number) == 0) {
+                diagnostics().warning(place, "Label [" + label->name + "] has wrong type.");
+            }
+            values->addToSignature(label->number);
+            return label->number;
         }
+        case Value::Kind::Number:
+            break;
     }
-}
-
-void Compiling::problem(std::size_t line, std::string message) {
-    const SourceLine& source = lines_[line];
-    problems_.push_back(
-        {.file = std::string(fileName(source.file)), .line = source.number, .message = std::move(message)});
-}
-
-void Compiling::problem(SourceFile file, std::string message) {
-    problems_.push_back({.file = std::string(fileName(file)), .line = 0, .message = std::move(message)});
-}
-
-std::vector<std::pair<std::size_t, std::string>> keywordLines(const Compiling& compiling,
-                                                              const Directive& section, std::size_t from) {
-    std::vector<std::pair<std::size_t, std::string>> read;
-    for (std::size_t i = from; i < section.end; ++i) {
-        if (language::isSilentLine(compiling.text(i))) continue;
-        std::string line = language::processedLine(compiling.text(i));
-        if (!language::trimmed(line).empty()) read.emplace_back(i, std::move(line));
+    const bool objects = (types & (operand::Room | operand::Noun | operand::Creature)) != 0;
+    if (objectsLabelled && objects && value.number != 0 && value.number != 1 && value.number != 1000) {
+        diagnostics().warning(place, "Expect labels instead of numbers for objects.");
     }
-    return read;
+    if (messagesLabelled && (types & operand::Message) != 0) {
+        diagnostics().warning(place, "Expect labels instead of numbers for messages.");
+    }
+    for (const LabelledKind& kind : kLabelledKinds) {
+        if ((types & kind.kind) == 0 || value.number == 0) continue;
+        const bool labelled = std::ranges::any_of(declarations, [&](const Declaration& declaration) {
+            return declaration.kind == kind.kind && declaration.label != nullptr;
+        });
+        if (labelled)
+            diagnostics().warning(place,
+                                  "Expect labels instead of numbers for " + std::string(kind.plural) + ".");
+    }
+    const auto taken = values->take(value.number, types);
+    if (taken && *taken != value.number &&
+        (types & (operand::Room | operand::Noun | operand::Creature | operand::Nothing | operand::Player |
+                  operand::Worn))) {
+        diagnostics().warning(place, "Value out of range for object.");
+    } else if (taken && *taken != value.number && (types & operand::Exit)) {
+        diagnostics().warning(place, "Value out of range for exit.");
+    } else if (taken && *taken != value.number && (types & operand::Message)) {
+        diagnostics().warning(place, "Value out of range for message.");
+    }
+    return taken;
 }
 
-Compilation compileGame(const GameSource& source) {
+int Compiling::addMessage(std::span<const std::string> lines) {
+    const TextPlace place = game.descriptions.add(lines);
+    MessageRecord& message = game.messages.emplace_back();
+    message.set(MessageField::Text, place.start, 0);
+    message.set(MessageField::Text, place.size, 1);
+    ranges.lastMessage = static_cast<int>(game.messages.size());
+    return ranges.lastMessage;
+}
+
+Source gameFilesSource(std::string_view data, std::string_view commands, std::string_view messages,
+                       std::optional<std::string_view> title) {
+    Source source{.files = {{"GAME.DAT", data}, {"GAME.CMD", commands}, {"GAME.MSG", messages}}};
+    if (title) source.title = SourceFile{"GAME.TTL", *title};
+    return source;
+}
+
+Compilation compile(const Source& source) {
     Compiling compiling(source);
-    readFirstPass(compiling);
-    if (compiling.problems().empty()) readSecondPass(compiling);
-    Compilation compilation{.problems = compiling.problems()};
-    if (compilation.problems.empty()) {
+    Compilation compilation;
+    try {
+        readFirstPass(compiling);
+        numberFirstPass(compiling);
+        readSecondPass(compiling);
+        readTitleFile(compiling);
+        finishHeader(compiling);
         std::string agx = writeGameFile(compiling);
-        compilation.problems = compiling.problems();
-        if (compilation.problems.empty()) compilation.agx = std::move(agx);
+        if (!compiling.diagnostics().hasErrors()) compilation.agx = std::move(agx);
+    } catch (const FatalStop&) {
     }
+    compilation.diagnostics = compiling.diagnostics().all();
+    compiling.model.points = compiling.points;
+    compiling.model.exitMessageBase = compiling.ranges.exitMessageBase;
+    compilation.model = std::move(compiling.model);
+    compilation.files = compiling.reading.fileNames;
     return compilation;
 }
 

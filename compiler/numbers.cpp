@@ -18,7 +18,6 @@ constexpr language::OperandTypes kUnknown =
 constexpr std::int64_t kLargestCount = 32767;
 constexpr int kDirections = 12;
 constexpr int kRoomFlags = 32;
-constexpr std::int64_t kExitMessages = 1000;
 constexpr std::int64_t kSignatureWrap = 65536;
 
 bool within(std::int64_t number, int first, int last) {
@@ -55,8 +54,10 @@ std::optional<std::int64_t> Values::replaced(std::int64_t number, language::Oper
     if (types & Direction) return within(number, 1, kDirections) ? number : 0;
     if (types & RoomFlag) return within(number, 1, kRoomFlags) ? number : 0;
     if (types & Exit) {
+        // The interpreter shows message (value - base) for an exit above the base, so that the last
+        // message cannot be named this way: the compiler takes base to base - 1 + the highest message.
         const bool taken = number == 0 || within(number, ranges_.firstRoom, ranges_.lastRoom) ||
-                           within(number - kExitMessages, 1, ranges_.lastMessage);
+                           within(number - ranges_.exitMessageBase, 0, ranges_.lastMessage - 1);
         return taken ? number : 0;
     }
     if (types & kUndeclared) return 0;

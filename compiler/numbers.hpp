@@ -17,7 +17,8 @@ struct ObjectRanges {
     int lastNoun = 1;
     int firstCreature = 2;
     int lastCreature = 1;
-    int lastMessage = 0;
+    int lastMessage = 0;  ///< grows as the second pass makes messages of the texts written in place
+    int exitMessageBase = 1000;
 };
 
 /// What becomes of the numbers a game's source gives in the compiler's second pass: the value stored for
@@ -25,6 +26,7 @@ struct ObjectRanges {
 class Values {
   public:
     explicit Values(const ObjectRanges& ranges) : ranges_(ranges) {}
+    Values(const Values&) = delete;
 
     /// The value stored for a number given where `types` are taken: the number, or its replacement when
     /// out of range. Raises the count of flags, counters or variables that it names, and adds the stored
@@ -47,7 +49,7 @@ class Values {
     std::optional<std::int64_t> replaced(std::int64_t number, language::OperandTypes types);
     std::int64_t objectOrReplacement(std::int64_t number, language::OperandTypes types) const;
 
-    ObjectRanges ranges_;
+    const ObjectRanges& ranges_;
     int flags_ = 0;
     int counters_ = -1;
     int variables_ = -1;

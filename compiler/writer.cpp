@@ -2,7 +2,7 @@
 #include <array>
 #include <type_traits>
 
-#include "compiler/game.hpp"
+#include "compiler/compiling.hpp"
 
 namespace compiler {
 namespace {
@@ -41,7 +41,10 @@ std::array<std::string, kBlockCount> blockBytes(Compiling& compiling) {
     blocks[3] = recordBytes(game.nouns);
     blocks[4] = recordBytes(game.creatures);
     blocks[5] = commands.headers;
+    blocks[6] = recordBytes(game.standardMessages);
     blocks[7] = recordBytes(game.messages);
+    blocks[8] = recordBytes(game.questions);
+    blocks[9] = recordBytes(game.answers);
     blocks[11] = encoded(game.descriptions.bytes());
     blocks[12] = littleEndian(commands.tokens);
     blocks[13] = encoded(game.strings.bytes());
@@ -80,9 +83,9 @@ void checkWords(Compiling& compiling) {
     constexpr std::size_t kLongestWord = 47;
     for (const std::string& word : compiling.game.vocabulary.dictionary().words()) {
         if (word.size() > kLongestWord) {
-            compiling.problem(SourceFile::Data, "the word \"" + word + "\" is longer than " +
-                                                    std::to_string(kLongestWord) +
-                                                    " characters: the compiler stores it cut, unended");
+            compiling.diagnostics().add(
+                Severity::Error, "the word \"" + word + "\" is longer than " + std::to_string(kLongestWord) +
+                                     " characters: the compiler stores it cut, unended");
         }
     }
 }

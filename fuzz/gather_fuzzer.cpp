@@ -62,12 +62,12 @@ void gatherFiles(fuzzing::FuzzInput& input) {
     if (!gathering.files) return;
     // What gather writes, the compiler compiles into a game file that loads, or says why it cannot.
     const gather::GameFiles& game = *gathering.files;
-    const compiler::Compilation compiled = compiler::compileGame(
-        {.data = game.data, .commands = game.commands, .messages = game.messages, .title = game.title});
-    require(compiled.agx.has_value() == compiled.problems.empty(),
-            "a game file exactly when no problem stands");
+    const compiler::Compilation compiled =
+        compiler::compile(compiler::gameFilesSource(game.data, game.commands, game.messages, game.title));
+    require(compiled.agx.has_value() == std::ranges::none_of(compiled.diagnostics, compiler::stopsGame),
+            "a game file exactly when no error stands");
     if (compiled.agx) require(!compiler::whyNoAgxFile(*compiled.agx), "the game file loads");
-    for (const compiler::Problem& problem : compiled.problems) {
+    for (const compiler::Diagnostic& problem : compiled.diagnostics) {
         require(!problem.message.empty(), "a problem says something");
         require(!game.origin(problem.file, problem.line).file.empty(), "a problem has a place");
     }

@@ -275,14 +275,15 @@ void reportMap(const MapPicture& picture, Report& report) {
 // Compiles the game files into GAME.AGX. What the compiler cannot encode is a warning at the line of the
 // object file that gave it, and then there is no GAME.AGX.
 std::optional<std::string> compileAgx(const GameFiles& files, std::vector<Finding>& findings) {
-    compiler::Compilation compiled = compiler::compileGame(
-        {.data = files.data, .commands = files.commands, .messages = files.messages, .title = files.title});
-    for (const compiler::Problem& problem : compiled.problems) {
-        const SourcePlace place = files.origin(problem.file, problem.line);
+    compiler::Compilation compiled =
+        compiler::compile(compiler::gameFilesSource(files.data, files.commands, files.messages, files.title));
+    for (const compiler::Diagnostic& diagnostic : compiled.diagnostics) {
+        if (diagnostic.severity < compiler::Severity::Error) continue;
+        const SourcePlace place = files.origin(diagnostic.file, diagnostic.line);
         findings.push_back({.file = place.file,
                             .line = place.line,
                             .severity = Severity::Warning,
-                            .message = "no GAME.AGX is written: " + problem.message});
+                            .message = "no GAME.AGX is written: " + diagnostic.message});
     }
     return std::move(compiled.agx);
 }

@@ -39,10 +39,12 @@ TEST(Goldens, EachGameCompilesToTheCompilersFileByteForByte) {
         const auto title = fileBytes(folder + "GAME.TTL");
         const auto expected = fileBytes(folder + "GAME.AGX");
         ASSERT_TRUE(data && commands && messages && expected);
-        const compiler::Compilation compilation = compiler::compileGame(
-            {.data = *data, .commands = *commands, .messages = *messages, .title = title});
-        for (const compiler::Problem& problem : compilation.problems) {
-            ADD_FAILURE() << problem.file << ":" << problem.line << ": " << problem.message;
+        compiler::Source source{
+            .files = {{"GAME.DAT", *data}, {"GAME.CMD", *commands}, {"GAME.MSG", *messages}}};
+        if (title) source.title = compiler::SourceFile{"GAME.TTL", *title};
+        const compiler::Compilation compilation = compiler::compile(source);
+        for (const compiler::Diagnostic& diagnostic : compilation.diagnostics) {
+            ADD_FAILURE() << diagnostic.file << ":" << diagnostic.line << ": " << diagnostic.message;
         }
         ASSERT_TRUE(compilation.agx.has_value());
         EXPECT_TRUE(*compilation.agx == *expected) << firstDifference(*expected, *compilation.agx);

@@ -504,10 +504,11 @@ TEST_F(GatherMap, GraphvizReadsTheMapAndDrawsItsPicture) {
 TEST_F(GatherProgram, WritesGameAgxCompiledFromTheGameFilesUnlessNoAgx) {
     writeGame(".", gather_testing::cleanGame());
     ASSERT_EQ(gather().status, gather::kClean);
-    const auto compiled = compiler::compileGame({.data = readFile("GAME.DAT"),
-                                                 .commands = readFile("GAME.CMD"),
-                                                 .messages = readFile("GAME.MSG"),
-                                                 .title = readFile("GAME.TTL")});
+    const std::string data = readFile("GAME.DAT");
+    const std::string commands = readFile("GAME.CMD");
+    const std::string messages = readFile("GAME.MSG");
+    const std::string title = readFile("GAME.TTL");
+    const auto compiled = compiler::compile(compiler::gameFilesSource(data, commands, messages, title));
     ASSERT_TRUE(compiled.agx);
     EXPECT_EQ(readFile("GAME.AGX"), *compiled.agx);
 

@@ -1,0 +1,157 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "compiler/compiler.hpp"
+#include "compiler/game.hpp"
+#include "compiler/labels.hpp"
+#include "compiler/line_reading.hpp"
+#include "compiler/source_stream.hpp"
+#include "language/objects.hpp"
+
+// A compilation in progress: what the first pass found, what the second builds, and the reading of
+// values that both share.
+namespace compiler {
+
+/// An object's block as the first pass meets it: its kind, its number or label, and its words.
+struct ObjectBlock {
+    language::ObjectKind kind = language::ObjectKind::Room;
+    std::optional<int> written = {};  ///< the number its opening line gives, when it gives one
+    LabelEntry* label = nullptr;      ///< or the label it declares
+    Place place = {};
+    Place namePlace = {};  ///< the line its name was read from
+    int number = 0;        ///< once the first pass has numbered the objects
+    ObjectWords words = {};
+    language::NamedObject named = {};  ///< its words as a command's header names it
+};
+
+/// A flag, variable or counter that a declaration gives: its label, or the number it declares.
+struct Declaration {
+    language::OperandTypes kind = 0;
+    int number = 0;
+    LabelEntry* label = nullptr;
+};
+
+/// A message's block as the first pass meets it.
+struct MessageBlock {
+    std::optional<int> written = {};
+    LabelEntry* label = nullptr;
+    Place place = {};
+};
+
+/// What the game's VERSION line chose; Default is a game without one.
+enum class Dialect : std::uint8_t { Default, Magx, Classic, Gags, Masters, V183 };
+
+/// The game-wide settings that the one-line options, VERSION and CONFIG give.
+struct Settings {
+    Dialect dialect = Dialect::Default;
+    bool versionSeen = false;
+    bool anyDirective = false;  ///< a directive stood before VERSION
+    bool debug = true;
+    bool freeze = false;
+    bool militaryTime = false;
+    std::optional<bool> introFirst = {};
+    std::optional<bool> titleBox = {};
+    std::optional<int> maxLives = {};
+    std::optional<int> maxScore = {};
+    std::optional<int> startTime = {};
+    std::optional<int> deltaTime = {};
+    std::optional<int> startRoom = {};
+    std::optional<Place> startRoomPlace = {};
+    std::optional<int> resurrectionRoom = {};
+    std::optional<int> treasureRoom = {};
+    int scoreMode = 0;
+    int statusMode = 0;
+    bool longString = false;
+};
+
+class Compiling {
+  public:
+    Compiling(const Source& source);
+
+    Reading reading;
+    const Source& source;
+    Labels labels;
+    std::vector<ObjectBlock> objects;  ///< in the order of their blocks
+    std::vector<MessageBlock> messageBlocks;
+    std::vector<Declaration> declarations;
+    std::set<int> seenObjects;  ///< the objects whose blocks the second pass has read
+    ObjectRanges ranges;
+    bool objectsLabelled = false;
+    bool messagesLabelled = false;
+    std::optional<Values> values;  ///< from the second pass on
+    GameFile game;
+    Settings settings;
+    std::int64_t points = 0;  ///< the sum of every object's POINTS
+    GameModel model;
+    bool titleGiven = false;         ///< a TITLE block gave text
+    bool instructionsGiven = false;  ///< an INSTRUCTIONS block gave text
+
+    Diagnostics& diagnostics() { return reading.diagnostics; }
+
+    /// The number that a value gives where a number of `types` is read, as the second pass stores it: a
+    /// label's number (a label of another kind draws a warning and is used as it is), a number replaced
+    /// when out of range; counted in the signature. Nothing, with its error said, for an undefined label
+    /// or none at all (`missing` says what the compiler says of that; empty for nothing).
+    std::optional<std::int64_t> valueOf(const Value& value, language::OperandTypes types, Place place,
+                                        std::string_view missing = "");
+    /// A new message of the game's own text, numbered after every other: an inline message.
+    int addMessage(std::span<const std::string> lines);
+};
+
+/// The first pass: the objects, messages and labels, the VERB section, and the words of the nouns and
+/// creatures; then the objects' numbers.
+void readFirstPass(Compiling& compiling);
+/// After the first pass: the numbers of the labelled objects, messages, flags, variables and counters,
+/// and the ranges of the objects.
+void numberFirstPass(Compiling& compiling);
+/// The second pass: every block and line, into the game file.
+void readSecondPass(Compiling& compiling);
+/// Reads the body of an object's block, in the second pass.
+void readObjectBody(Compiling& compiling, SourceStream& stream, ObjectBlock& object, const Line& opening);
+/// Reads a one-line option at the top level, in the second pass.
+void readOption(Compiling& compiling, const Line& line, const KeywordSplit& split);
+/// What a VERSION line undoes of the options above it, in the second pass.
+void resetForVersion(Compiling& compiling);
+/// After the second pass: the title file, when no TITLE block gave text.
+void readTitleFile(Compiling& compiling);
+/// Last of all: the game header.
+void finishHeader(Compiling& compiling);
+/// True when a command's line is a token whose message is written on the lines below it.
+bool opensInlineMessage(std::string_view line);
+/// True when what follows INITIAL opens a text on the lines below it: nothing usable.
+bool opensText(std::string_view rest);
+/// Reads a COMMAND (or AFTER) block, in the second pass.
+void readCommand(Compiling& compiling, SourceStream& stream, const Line& opening, std::string_view header);
+
+/// The lines of a text block, up to its END_ line (which it reads), in the order met (in the first pass
+/// none: they are passed over); a missing END_ stops the compiler at the file's end.
+std::vector<std::string> readTextLines(SourceStream& stream, std::string_view block);
+/// Passes over the lines of a block up to its END_ line; in the first pass an END_ of another name
+/// draws a warning.
+void skipBlock(SourceStream& stream, std::string_view block);
+/// True when the line is an END_ line, which closes the block named `block` (in the first pass one of
+/// another name draws a warning).
+bool closesBlock(SourceStream& stream, const Line& line, std::string_view block);
+/// True when the line is an END_ line, which closes a text block (the exact END_DESCR draws a warning).
+bool closesText(SourceStream& stream, const Line& line);
+/// True when the line is one the compiler passes over outside a text: blank, or a comment line.
+bool isSilent(std::string_view line);
+
+/// The command headers (block 5) and token lists (block 12), in the order the compiler sorts them.
+struct CommandBlocks {
+    std::string headers;
+    std::vector<std::int16_t> tokens;
+};
+CommandBlocks commandBlocks(Compiling& compiling);
+
+/// The game file's bytes.
+std::string writeGameFile(Compiling& compiling);
+
+}  // namespace compiler
