@@ -132,14 +132,12 @@ class CommandCompiler {
             if (value.kind == Value::Kind::Text) {
                 const std::string lines[] = {std::string(value.text)};
                 number = compiling_.addMessage(lines);
-                compiling_.values->addToSignature(number);
             } else if (value.kind == Value::Kind::None && message) {
                 const std::vector<std::string> lines = readTextLines(stream_, "message");
                 stream_.open("command");
                 number = compiling_.addMessage(lines);
-                compiling_.values->addToSignature(number);
             } else if (value.kind != Value::Kind::None) {
-                const auto taken = compiling_.valueOf(value, types, line);
+                const auto taken = compiling_.valueOf(value, types, line, {}, false);
                 if (!taken && value.kind == Value::Kind::Number && !std::exchange(unstorable, true)) {
                     compiling_.diagnostics().error(line,
                                                    std::string(opcode.name) +

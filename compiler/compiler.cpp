@@ -26,7 +26,7 @@ constexpr LabelledKind kLabelledKinds[] = {
 Compiling::Compiling(const Source& given) : reading(given.files, given.findInclude), source(given) {}
 
 std::optional<std::int64_t> Compiling::valueOf(const Value& value, language::OperandTypes types, Place place,
-                                               std::string_view missing) {
+                                               std::string_view missing, bool countLabel) {
     switch (value.kind) {
         case Value::Kind::None:
         case Value::Kind::Text:
@@ -45,7 +45,7 @@ std::optional<std::int64_t> Compiling::valueOf(const Value& value, language::Ope
             if ((label->kind & types) == 0 && (label->kind & operand::Number) == 0) {
                 diagnostics().warning(place, "Label [" + label->name + "] has wrong type.");
             }
-            values->addToSignature(label->number);
+            if (countLabel) values->addToSignature(label->number);
             return label->number;
         }
         case Value::Kind::Number:

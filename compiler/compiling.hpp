@@ -97,10 +97,11 @@ class Compiling {
 
     /// The number that a value gives where a number of `types` is read, as the second pass stores it: a
     /// label's number (a label of another kind draws a warning and is used as it is), a number replaced
-    /// when out of range; counted in the signature. Nothing, with its error said, for an undefined label
-    /// or none at all (`missing` says what the compiler says of that; empty for nothing).
+    /// when out of range; counted in the signature (a label only when `countLabel`: a token's is not).
+    /// Nothing, with its error said, for an undefined label or none at all (`missing` says what the
+    /// compiler says of that; empty for nothing).
     std::optional<std::int64_t> valueOf(const Value& value, language::OperandTypes types, Place place,
-                                        std::string_view missing = "");
+                                        std::string_view missing = "", bool countLabel = true);
     /// A new message of the game's own text, numbered after every other: an inline message.
     int addMessage(std::span<const std::string> lines);
 };

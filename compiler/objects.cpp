@@ -380,7 +380,6 @@ class ObjectReader {
         if (value.kind == Value::Kind::Text) {
             const std::string lines[] = {std::string(value.text)};
             target = compiling_.ranges.exitMessageBase + compiling_.addMessage(lines);
-            values().addToSignature(*target);
         } else if (value.kind == Value::Kind::Label) {
             LabelEntry* label = compiling_.labels.find(value.text);
             if (label != nullptr && (label->kind & operand::Message) != 0) {
@@ -457,11 +456,9 @@ class ObjectReader {
             const std::vector<std::string> lines = readTextLines(stream_, "initial");
             stream_.open(structureName(object_.kind));
             message = compiling_.addMessage(lines);
-            values().addToSignature(*message);
         } else if (value.kind == Value::Kind::Text) {
             const std::string lines[] = {std::string(value.text)};
             message = compiling_.addMessage(lines);
-            values().addToSignature(*message);
         } else {
             message = compiling_.valueOf(value, operand::Message, line.place);
         }

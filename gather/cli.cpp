@@ -25,6 +25,7 @@
 #include "gather/options.hpp"
 #include "gather/outcome.hpp"
 #include "gather/program_runner.hpp"
+#include "gather/single_source.hpp"
 
 namespace gather {
 namespace {
@@ -359,6 +360,65 @@ int gatherDirectory(const Options& options, const RunSettings& settings, std::os
     return outcome.status;
 }
 
+Severity severityOf(compiler::Severity severity) {
+    switch (severity) {
+        case compiler::Severity::Note:
+            return Severity::Note;
+        case compiler::Severity::Warning:
+            return Severity::Warning;
+        default:
+            return Severity::Error;
+    }
+}
+
+GatheredCounts countsOf(const compiler::GameModel& model, int messages, int commands) {
+    GatheredCounts counts{
+        .rooms = static_cast<int>(model.rooms.size()), .messages = messages, .commands = commands};
+    for (const auto& thing : model.things)
+        ++(thing.kind == language::ObjectKind::Noun ? counts.nouns : counts.creatures);
+    return counts;
+}
+
+// Compiles a game written as one source into NAME.AGX beside it.
+int gatherSingleSource(const Options& options, const RunSettings& settings, std::ostream& out) {
+    const fs::path path(*options.source);
+    const SingleSource game = readSingleSource(path);
+    Report report(out, settings.program,
+                  path.has_parent_path() ? std::optional<fs::path>(game.directory) : std::nullopt);
+    if (game.failure) {
+        report.finding({.message = "cannot read the game " + path.string() + ": " + *game.failure});
+        return kErrors;
+    }
+    for (const Finding& finding : game.unread) report.finding(finding);
+    const compiler::Compilation compiled = compiler::compile(game.source);
+    int errors = static_cast<int>(game.unread.size());
+    int warnings = 0;
+    for (const compiler::Diagnostic& diagnostic : compiled.diagnostics) {
+        const Severity severity = severityOf(diagnostic.severity);
+        errors += severity == Severity::Error ? 1 : 0;
+        warnings += severity == Severity::Warning ? 1 : 0;
+        report.finding({.file = diagnostic.file,
+                        .line = diagnostic.line,
+                        .severity = severity,
+                        .message = diagnostic.message});
+    }
+    Outcome outcome = decideSourceOutcome({.errors = errors,
+                                           .warnings = warnings,
+                                           .gameMade = game.unread.empty(),
+                                           .agx = compiled.agx.has_value(),
+                                           .counts = countsOf(compiled.model, 0, 0)},
+                                          options, game.agxName);
+    FileSet files(game.directory);
+    if (outcome.agx) files.stage(game.agxName, *compiled.agx);
+    if (!files.commit()) {
+        const WriteFailure& failure = *files.failure();
+        report.finding({.file = failure.file, .message = "cannot write it: " + failure.reason});
+        outcome = notWritten(failure.file + " could not be written, so no file was replaced");
+    }
+    report.summary(outcome);
+    return outcome.status;
+}
+
 // Shows what an AGX file holds, block by block.
 int dumpAgxFile(const std::string& file, const RunSettings& settings, std::ostream& out) {
     Report report(out, settings.program, std::nullopt);
@@ -396,6 +456,7 @@ int runGather(std::span<const std::string_view> arguments, std::ostream& out, st
         return kClean;
     }
     if (options->dumpAgx) return dumpAgxFile(*options->dumpAgx, settings, out);
+    if (options->source) return gatherSingleSource(*options, settings, out);
     return gatherDirectory(*options, settings, out);
 }
 

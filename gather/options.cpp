@@ -89,6 +89,10 @@ std::optional<Options> parseOptions(std::span<const std::string_view> arguments,
             argument = argument.substr(0, equals);
         }
         const OptionRow* row = rowNamed(argument);
+        if (row == nullptr && !argument.starts_with('-') && !options.source) {
+            options.source = std::string(argument);
+            continue;
+        }
         if (row == nullptr || (attached && row->value.empty())) {
             problem = (arguments[i].starts_with('-') ? "unknown option '" : "unexpected argument '") +
                       std::string(arguments[i]) + "'";
@@ -126,8 +130,8 @@ std::string usage(std::string_view program) {
             part += (part.empty() ? "[" : " [") + label(row, " | ") + "]";
         }
     }
-    return "Usage: " + name + " " + switches + "\n" + indent + values + "\n       " + name + " " + alone +
-           "\n";
+    return "Usage: " + name + " " + switches + "\n" + indent + values + " [SOURCE]\n       " + name + " " +
+           alone + "\n";
 }
 
 std::string optionsHelp() {

@@ -17,6 +17,7 @@ struct Options {
     bool version = false;
     std::optional<std::string> directory = {};
     std::optional<std::string> dumpAgx = {};  ///< the AGX file to show
+    std::optional<std::string> source = {};   ///< a game written as one source: NAME.AGT or NAME.DAT
 };
 
 /// One option of the command line, as the parser, the usage and the help all read it.

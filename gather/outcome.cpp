@@ -37,6 +37,24 @@ Outcome decideOutcome(const Judgement& judgement, const Options& options) {
     return outcome;
 }
 
+Outcome decideSourceOutcome(const Judgement& judgement, const Options& options, std::string_view agxName) {
+    Outcome outcome{.status = kErrors, .map = options.map, .result = "nothing written"};
+    if (!judgement.gameMade || judgement.errors > 0) return outcome;
+    if (options.strict && judgement.warnings > 0) {
+        outcome.result += ": warnings count as errors (--strict)";
+        return outcome;
+    }
+    outcome.status = kClean;
+    if (options.check || options.noAgx) {
+        outcome.result = "checked " + objectsGathered(judgement.counts) + "; nothing written (" +
+                         (options.check ? "--check" : "--no-agx") + ")";
+        return outcome;
+    }
+    outcome.agx = judgement.agx;
+    outcome.result = "wrote " + std::string(agxName) + " (" + objectsGathered(judgement.counts) + ")";
+    return outcome;
+}
+
 Outcome notWritten(std::string_view why) {
     return {.status = kErrors, .result = "nothing written: " + std::string(why)};
 }

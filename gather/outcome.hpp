@@ -35,6 +35,9 @@ struct Outcome {
 /// The outcome of a run with these options on a game so judged. Pure.
 Outcome decideOutcome(const Judgement& judgement, const Options& options);
 
+/// The outcome for a game written as one source, whose one output is its game file, `agxName`.
+Outcome decideSourceOutcome(const Judgement& judgement, const Options& options, std::string_view agxName);
+
 /// The outcome once the set of files could not be written: none of them, for the reason given.
 Outcome notWritten(std::string_view why);
 
