@@ -341,19 +341,25 @@ class FirstPass {
         stream_.close();
     }
 
+    // The labels or numbers of a declaration's line; a label's display strings and LIKE [other] after it
+    // are read in the second pass.
     void declarationLine(const Line& line, std::string_view text, language::OperandTypes kind) {
-        for (Value value = readNumberOrLabel(text); value.kind != Value::Kind::None;
-             value = readNumberOrLabel(text, value.end)) {
+        std::size_t at = 0;
+        while (at < text.size()) {
+            const Value value = readValue(text, at);
+            if (value.kind == Value::Kind::None) return;
+            const std::string_view before = text.substr(at, value.end - at);
+            at = value.end;
+            if (value.kind == Value::Kind::Text) continue;
             if (value.kind == Value::Kind::Number) {
                 compiling_.declarations.push_back({.kind = kind, .number = value.number});
                 continue;
             }
-            if (LabelEntry* label = declare(value, kind, line.place)) {
+            if (value.kind == Value::Kind::OpenLabel) return (void)declare(value, kind, line.place);
+            const auto words = language::wordsOf(before);
+            if (!words.empty() && language::sameWord(words.front(), "LIKE")) continue;
+            if (LabelEntry* label = declare(value, kind, line.place))
                 compiling_.declarations.push_back({.kind = kind, .label = label});
-            }
-            if (value.kind == Value::Kind::OpenLabel) return;
-            // What follows a label (strings, LIKE) is read in the second pass.
-            break;
         }
     }
 

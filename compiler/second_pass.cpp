@@ -170,10 +170,10 @@ class SecondPass {
                                                "Expected label or number, found nothing.");
         const std::vector<std::string> lines = readTextLines(stream_, keyword.block);
         if (!number || *number < 1) return;
+        // A message given twice is an error even when the first holds no text.
         if (!given_.emplace("MESSAGE", static_cast<int>(*number)).second) {
             return diagnostics().error(line.place, "Duplicate description.");
         }
-        if (lines.empty()) given_.erase(std::pair(std::string("MESSAGE"), static_cast<int>(*number)));
         const TextPlace place = compiling_.game.descriptions.add(lines);
         setText(compiling_.game.messages[static_cast<std::size_t>(*number - 1)], MessageField::Text, place);
     }
