@@ -134,7 +134,6 @@ class CommandCompiler {
                 number = compiling_.addMessage(lines);
             } else if (value.kind == Value::Kind::None && message) {
                 const std::vector<std::string> lines = readTextLines(stream_, "message");
-                stream_.open("command");
                 number = compiling_.addMessage(lines);
             } else if (value.kind != Value::Kind::None) {
                 const auto taken = compiling_.valueOf(value, types, line, {}, false);

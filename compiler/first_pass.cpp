@@ -249,7 +249,6 @@ class FirstPass {
             if (found == nullptr) continue;
             if (found->property == language::Property::Initial && opensText(split.rest)) {
                 readTextLines(stream_, "initial");
-                stream_.open(keyword.block);
             } else if (found->property == language::Property::Synonyms && synonyms != nullptr) {
                 synonyms->append(" ").append(split.rest);
             }
@@ -321,7 +320,6 @@ class FirstPass {
             if (closesBlock(stream_, *line, keyword.block)) break;
             if (opensInlineMessage(line->text)) {
                 readTextLines(stream_, "message");
-                stream_.open(keyword.block);
             }
         }
         stream_.close();

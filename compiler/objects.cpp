@@ -454,7 +454,6 @@ class ObjectReader {
         std::optional<std::int64_t> message;
         if (value.kind == Value::Kind::None) {
             const std::vector<std::string> lines = readTextLines(stream_, "initial");
-            stream_.open(structureName(object_.kind));
             message = compiling_.addMessage(lines);
         } else if (value.kind == Value::Kind::Text) {
             const std::string lines[] = {std::string(value.text)};

@@ -105,17 +105,29 @@ std::optional<Line> SourceStream::rawLine() {
         if (open_.empty()) {
             if (nextFile_ >= reading_.files.size()) return std::nullopt;
             const SourceFile& file = reading_.files[nextFile_++];
-            open_.push_back({.file = file, .index = reading_.fileIndex(file.name)});
+            open_.push_back({.file = file,
+                             .index = reading_.fileIndex(file.name),
+                             .line = file.firstLine - 1,
+                             .continues = file.continues});
         }
         OpenFile& file = open_.back();
         const std::string_view bytes = file.file.bytes;
         if (file.at >= bytes.size()) {
             const Place end{.file = file.index, .line = file.line};
             const std::size_t depth = open_.size();
+            const bool continues = file.continues && depth == 1;
             open_.pop_back();
-            if (!block_.empty() && blockDepth_ == depth) {
-                reading_.diagnostics.fatal(end, "Section " + block_ + " continues past end of file.");
+            if (blocks_.empty() || blocks_.back().depth != depth) continue;
+            OpenBlock& block = blocks_.back();
+            if (!continues)
+                reading_.diagnostics.fatal(end, "Section " + block.name + " continues past end of file.");
+            if (!block.crossed && pass_ == Pass::First) {
+                reading_.diagnostics.misread(block.opened,
+                                             "this " + block.name +
+                                                 " block is not closed in its file: an AGT compiler "
+                                                 "reads the lines of the next file into it");
             }
+            block.crossed = true;
             continue;
         }
         std::size_t end = file.at;
@@ -163,12 +175,11 @@ void SourceStream::putBack() {
 }
 
 void SourceStream::open(std::string_view block) {
-    block_ = lowered(block);
-    blockDepth_ = open_.size();
+    blocks_.push_back({.name = lowered(block), .depth = open_.size(), .opened = last_.place});
 }
 
 void SourceStream::close() {
-    block_.clear();
+    if (!blocks_.empty()) blocks_.pop_back();
 }
 
 bool SourceStream::directive(const Line& line) {

@@ -15,10 +15,14 @@
 // and every [NAME] that a #define gives replaced by its value.
 namespace compiler {
 
-/// One file of a game's source: its name as the author knows it, and its bytes.
+/// One file of a game's source: its name as the author knows it, and its bytes. A file may be a part of
+/// a larger one that the compiler reads as one file (the object files that GAME.DAT is joined from):
+/// it then keeps its own name and lines, and the next part goes on where it ends.
 struct SourceFile {
     std::string name = {};
     std::string_view bytes = {};
+    int firstLine = 1;       ///< the number of its first line
+    bool continues = false;  ///< the next file is the next part of the same file
 };
 
 /// Finds the file that an #include line names, or nothing when there is none.
@@ -75,11 +79,12 @@ class SourceStream {
     /// Makes the last line that next gave the next one again.
     void putBack();
 
-    /// The block that is open, by its name as the compiler names it ("room", "room_descr"), and
-    /// where it opened; while one is open, a file that ends is a fatal error.
+    /// Opens a block, by its name as the compiler names it ("room", "room_descr"), at the line read
+    /// last; while one is open, a file that ends is a fatal error. Blocks nest: an INITIAL text inside a
+    /// room is closed before the room.
     void open(std::string_view block);
     void close();
-    bool blockOpen() const { return !block_.empty(); }
+    bool blockOpen() const { return !blocks_.empty(); }
 
     Pass pass() const { return pass_; }
     Reading& reading() { return reading_; }
@@ -91,6 +96,7 @@ class SourceStream {
         int index = 0;
         std::size_t at = 0;
         int line = 0;
+        bool continues = false;
     };
 
     /// The next raw line of the innermost file, without its line end, and its place; nothing at the end
@@ -106,9 +112,14 @@ class SourceStream {
     Pass pass_;
     std::vector<OpenFile> open_;
     std::size_t nextFile_ = 0;
-    std::string block_;
-    std::size_t blockDepth_ = 0;  ///< the files open when the block opened
-    std::string text_;            ///< the last line's text when it is not the file's bytes as they stand
+    struct OpenBlock {
+        std::string name;
+        std::size_t depth = 0;  ///< how many files were open when it opened
+        Place opened = {};
+        bool crossed = false;  ///< it has gone on into the next part of its file
+    };
+    std::vector<OpenBlock> blocks_;
+    std::string text_;  ///< the last line's text when it is not the file's bytes as they stand
     Line last_ = {};
     bool putBack_ = false;
 };
