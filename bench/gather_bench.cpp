@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "compiler/compiler.hpp"
-#include "gather/game.hpp"
-#include "gather/game_directory.hpp"
+#include "gather/judge/gathering.hpp"
+#include "gather/read/game_directory.hpp"
 #include "language/object_numbers.hpp"
 #include "language/objects.hpp"
 

@@ -202,6 +202,23 @@ bool opensInlineMessage(std::string_view line) {
     return readValue(split.rest, at).kind == Value::Kind::None;
 }
 
+std::vector<Compilation::OwnVerb> undeclaredVerbs(Compiling& compiling) {
+    const language::Dictionary& dictionary = compiling.game.vocabulary.dictionary();
+    std::vector<Compilation::OwnVerb> verbs;
+    for (const auto& [header, place] : compiling.headers) {
+        if (header.find('$') != std::string::npos) continue;
+        const language::HeaderReading reading = language::readHeader(header, dictionary);
+        const std::string& verb = reading.header.verb;
+        if (!reading.header.ownVerb || dictionary.knows(verb) ||
+            std::ranges::find(verbs, verb, &Compilation::OwnVerb::word) != verbs.end())
+            continue;
+        verbs.push_back({.word = verb,
+                         .file = compiling.reading.fileNames[static_cast<std::size_t>(place.file)],
+                         .line = place.line});
+    }
+    return verbs;
+}
+
 bool opensText(std::string_view rest) {
     return readValue(rest).kind == Value::Kind::None;
 }

@@ -23,7 +23,8 @@ constexpr LabelledKind kLabelledKinds[] = {
 
 }  // namespace
 
-Compiling::Compiling(const Source& given) : reading(given.files, given.findInclude), source(given) {}
+Compiling::Compiling(const Source& given, std::vector<SourceFile> files)
+    : reading(std::move(files), given.findInclude), source(given) {}
 
 std::optional<std::int64_t> Compiling::valueOf(const Value& value, language::OperandTypes types, Place place,
                                                std::string_view missing, bool countLabel) {
@@ -96,24 +97,44 @@ Source gameFilesSource(std::string_view data, std::string_view commands, std::st
     return source;
 }
 
+std::string verbSection(const std::vector<Compilation::OwnVerb>& verbs) {
+    if (verbs.empty()) return {};
+    std::string text = "VERB\r\n";
+    for (std::size_t i = 0; i < verbs.size(); ++i)
+        text += "DUMMY_VERB" + std::to_string(i + 1) + " " + verbs[i].word + "\r\n";
+    return text + "END_VERB\r\n\r\n";
+}
+
 Compilation compile(const Source& source) {
-    Compiling compiling(source);
     Compilation compilation;
+    std::string verbs;
+    std::optional<Compiling> compiling;
+    compiling.emplace(source, source.files);
     try {
-        readFirstPass(compiling);
-        numberFirstPass(compiling);
-        readSecondPass(compiling);
-        readTitleFile(compiling);
-        finishHeader(compiling);
-        std::string agx = writeGameFile(compiling);
-        if (!compiling.diagnostics().hasErrors()) compilation.agx = std::move(agx);
+        readFirstPass(*compiling);
+        if (source.declareOwnVerbs) compilation.ownVerbs = undeclaredVerbs(*compiling);
+        if (!compilation.ownVerbs.empty()) {
+            // The first pass again, with the VERB section that declares them before everything.
+            verbs = verbSection(compilation.ownVerbs);
+            std::vector<SourceFile> files = source.files;
+            files.insert(files.begin(), SourceFile{.name = std::string(kVerbSectionFile), .bytes = verbs, .continues = true});
+            compiling.emplace(source, std::move(files));
+            readFirstPass(*compiling);
+        }
+        numberFirstPass(*compiling);
+        readSecondPass(*compiling);
+        if (source.readableWithText) compilation.readableBefore = makeReadable(*compiling);
+        readTitleFile(*compiling);
+        finishHeader(*compiling);
+        std::string agx = writeGameFile(*compiling);
+        if (!compiling->diagnostics().hasErrors()) compilation.agx = std::move(agx);
     } catch (const FatalStop&) {
     }
-    compilation.diagnostics = compiling.diagnostics().all();
-    compiling.model.points = compiling.points;
-    compiling.model.exitMessageBase = compiling.ranges.exitMessageBase;
-    compilation.model = std::move(compiling.model);
-    compilation.files = compiling.reading.fileNames;
+    compilation.diagnostics = compiling->diagnostics().all();
+    compiling->model.points = compiling->points;
+    compiling->model.exitMessageBase = compiling->ranges.exitMessageBase;
+    compilation.model = std::move(compiling->model);
+    compilation.files = compiling->reading.fileNames;
     return compilation;
 }
 

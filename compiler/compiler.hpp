@@ -21,6 +21,12 @@ struct Source {
     std::optional<SourceFile> title = {};         ///< GAME.TTL, read when no TITLE block gives text
     std::optional<SourceFile> instructions = {};  ///< GAME.INS, read when no INSTRUCTIONS block does
     IncludeFinder findInclude = {};
+    /// The verbs of the commands' headers that are no word of the game become verbs of its own: a VERB
+    /// section before the first file declares them as DUMMY_VERB1 on, in the order of the headers.
+    bool declareOwnVerbs = false;
+    /// A noun with no READABLE line whose file holds its TEXT block is readable, as if READABLE stood
+    /// before its END_ line.
+    bool readableWithText = false;
 };
 
 /// What the game is made of, as compiled: what gather tells beside the compiler, and its map.
@@ -81,7 +87,22 @@ struct Compilation {
     std::vector<Diagnostic> diagnostics = {};
     GameModel model = {};
     std::vector<std::string> files = {};  ///< every file read, the included ones as met
+    /// The verbs that declareOwnVerbs declared, each with the header that first used it.
+    struct OwnVerb {
+        std::string word = {};
+        std::string file = {};
+        int line = 0;
+    };
+    std::vector<OwnVerb> ownVerbs = {};
+    /// Where readableWithText made a noun readable: its END_ line, file and line.
+    std::vector<std::pair<std::string, int>> readableBefore = {};
 };
+
+/// The VERB section that declares the verbs as DUMMY_VERB1 on, with CR LF line ends and an empty line
+/// after it; empty for no verb.
+std::string verbSection(const std::vector<Compilation::OwnVerb>& verbs);
+/// The VERB section's file, the part that the source's first file begins with.
+inline constexpr std::string_view kVerbSectionFile = "GAME.DAT";
 
 /// Compiles a game's source into an AGX game file.
 Compilation compile(const Source& source);

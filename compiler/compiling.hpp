@@ -73,7 +73,7 @@ struct Settings {
 
 class Compiling {
   public:
-    Compiling(const Source& source);
+    Compiling(const Source& source, std::vector<SourceFile> files);
 
     Reading reading;
     const Source& source;
@@ -90,6 +90,15 @@ class Compiling {
     Settings settings;
     std::int64_t points = 0;  ///< the sum of every object's POINTS
     GameModel model;
+    /// The headers of the commands and of their RedirectTo tokens, as the first pass met them.
+    std::vector<std::pair<std::string, Place>> headers;
+    /// Each noun's END_ line, and whether a READABLE line stood before it, for readableWithText.
+    struct NounEnd {
+        int number = 0;
+        Place closing = {};
+        bool readable = false;
+    };
+    std::vector<NounEnd> nounEnds;
     bool titleGiven = false;         ///< a TITLE block gave text
     bool instructionsGiven = false;  ///< an INSTRUCTIONS block gave text
 
@@ -122,8 +131,12 @@ void readOption(Compiling& compiling, const Line& line, const KeywordSplit& spli
 void resetForVersion(Compiling& compiling);
 /// After the second pass: the title file, when no TITLE block gave text.
 void readTitleFile(Compiling& compiling);
+/// After the second pass: the nouns that readableWithText makes readable; returns their END_ lines.
+std::vector<std::pair<std::string, int>> makeReadable(Compiling& compiling);
 /// Last of all: the game header.
 void finishHeader(Compiling& compiling);
+/// After the first pass: the verbs of the commands' headers that are no word of the game.
+std::vector<Compilation::OwnVerb> undeclaredVerbs(Compiling& compiling);
 /// True when a command's line is a token whose message is written on the lines below it.
 bool opensInlineMessage(std::string_view line);
 /// True when what follows INITIAL opens a text on the lines below it: nothing usable.

@@ -93,6 +93,8 @@ class FirstPass {
             case TopLevel::Verbs:
                 return verbs(*keyword);
             case TopLevel::Command:
+                compiling_.headers.emplace_back(split.rest, line.place);
+                return skipCommand(*keyword);
             case TopLevel::After:
                 return skipCommand(*keyword);
             case TopLevel::Declaration:
@@ -318,6 +320,9 @@ class FirstPass {
         stream_.open(keyword.block);
         while (auto line = stream_.next()) {
             if (closesBlock(stream_, *line, keyword.block)) break;
+            const std::string processed = language::processedLine(line->text);
+            const KeywordSplit split = splitKeyword(processed);
+            if (language::sameWord(split.keyword, "RedirectTo")) compiling_.headers.emplace_back(split.rest, line->place);
             if (opensInlineMessage(line->text)) {
                 readTextLines(stream_, "message");
             }

@@ -177,9 +177,14 @@ class ObjectReader {
             skipRest();
         } else {
             while (auto line = stream_.next()) {
-                if (closesBlock(stream_, *line, keyword.block)) break;
+                if (closesBlock(stream_, *line, keyword.block)) {
+                    closing_ = line->place;
+                    break;
+                }
                 if (!isSilent(line->text)) bodyLine(*line);
             }
+            if (object_.kind == ObjectKind::Noun)
+                compiling_.nounEnds.push_back({.number = object_.number, .closing = closing_, .readable = readableLine_});
         }
         stream_.close();
         finish();
@@ -329,6 +334,7 @@ class ObjectReader {
     }
 
     void setFlag(const ObjectKeyword& keyword) {
+        if (keyword.property == Property::Readable && keyword.setting == 1) readableLine_ = true;
         if (keyword.property == Property::LockedDoor && compiling_.settings.dialect == Dialect::Magx) return;
         set(keyword.property, keyword.setting);
         if (keyword.property == Property::Global && object_.kind == ObjectKind::Noun && keyword.setting == 1)
@@ -504,12 +510,32 @@ class ObjectReader {
     language::BodyKinds kind_;
     GameModel::Thing model_;
     GameModel::Room roomModel_;
+    Place closing_ = {};
+    bool readableLine_ = false;
 };
 
 }  // namespace
 
 void readObjectBody(Compiling& compiling, SourceStream& stream, ObjectBlock& object, const Line& opening) {
     ObjectReader(compiling, stream, object).read(opening);
+}
+
+std::vector<std::pair<std::string, int>> makeReadable(Compiling& compiling) {
+    std::vector<std::pair<std::string, int>> places;
+    for (const Compiling::NounEnd& end : compiling.nounEnds) {
+        if (end.readable) continue;
+        const bool textHere = std::ranges::any_of(compiling.model.texts, [&](const GameModel::Text& text) {
+            return text.block->text == language::DescriptionBlock::Text::Read && text.number == end.number &&
+                   text.place.file == end.closing.file;
+        });
+        if (!textHere) continue;
+        compiling.game.nouns[static_cast<std::size_t>(end.number - compiling.ranges.firstNoun)].set(NounField::Readable, 1);
+        for (GameModel::Thing& thing : compiling.model.things) {
+            if (thing.kind == ObjectKind::Noun && thing.number == end.number) thing.readable = true;
+        }
+        places.emplace_back(compiling.reading.fileNames[static_cast<std::size_t>(end.closing.file)], end.closing.line);
+    }
+    return places;
 }
 
 }  // namespace compiler

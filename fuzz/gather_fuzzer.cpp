@@ -10,8 +10,8 @@
 #include "compiler/compiler.hpp"
 #include "fuzz/fuzz_input.hpp"
 #include "gather/fragment.hpp"
-#include "gather/game.hpp"
-#include "gather/source_text.hpp"
+#include "gather/judge/gathering.hpp"
+#include "gather/shown_text.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "gather/game.hpp"
+#include "gather/judge/gathering.hpp"
 
 namespace gather {
 

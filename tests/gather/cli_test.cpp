@@ -1,6 +1,6 @@
 // The gather program as the author runs it, in a directory of its own: options, report, exit status and
 // the game files on the disk.
-#include "gather/cli.hpp"
+#include "gather/cli/cli.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "compiler/compiler.hpp"
-#include "gather/game_map.hpp"
-#include "gather/map_dot.hpp"
+#include "gather/map/game_map.hpp"
+#include "gather/map/map_dot.hpp"
 #include "tests/gather/clean_game.hpp"
 #include "tests/gather/map_game.hpp"
 #include "tests/support/temp_directory.hpp"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "gather/game.hpp"
+#include "gather/judge/gathering.hpp"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Files written as one set: never through a link, all or none, nothing left behind.
-#include "gather/file_set.hpp"
+#include "gather/write/file_set.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

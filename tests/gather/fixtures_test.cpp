@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "gather/game.hpp"
+#include "gather/judge/gathering.hpp"
 #include "tests/gather/clean_game.hpp"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "gather/game.hpp"
+#include "gather/judge/gathering.hpp"
 
 namespace gather_testing {
 

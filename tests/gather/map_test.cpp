@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "gather/game.hpp"
-#include "gather/game_map.hpp"
-#include "gather/map_dot.hpp"
+#include "gather/judge/gathering.hpp"
+#include "gather/map/game_map.hpp"
+#include "gather/map/map_dot.hpp"
 #include "tests/gather/clean_game.hpp"
 #include "tests/gather/map_game.hpp"
 

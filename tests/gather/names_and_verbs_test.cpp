@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "gather/game.hpp"
-#include "gather/source_text.hpp"
+#include "gather/judge/gathering.hpp"
+#include "gather/shown_text.hpp"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // gather's command line: one table of options read by the parser, the usage, the help and the manual page.
-#include "gather/options.hpp"
+#include "gather/cli/options.hpp"
 
 #include <gtest/gtest.h>
 

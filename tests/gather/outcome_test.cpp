@@ -1,5 +1,5 @@
 // What gather does with what it found, decided from the checks' judgement and the options alone.
-#include "gather/outcome.hpp"
+#include "gather/decide/outcome.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Finding a program in the folders of a search path, and running it without a shell.
-#include "gather/program_runner.hpp"
+#include "gather/write/program_runner.hpp"
 
 #include <gtest/gtest.h>
 

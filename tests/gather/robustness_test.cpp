@@ -10,10 +10,10 @@
 #include <tuple>
 #include <vector>
 
-#include "gather/game.hpp"
-#include "gather/game_map.hpp"
-#include "gather/map_dot.hpp"
-#include "gather/source_text.hpp"
+#include "gather/judge/gathering.hpp"
+#include "gather/map/game_map.hpp"
+#include "gather/map/map_dot.hpp"
+#include "gather/shown_text.hpp"
 #include "tests/gather/clean_game.hpp"
 
 namespace {

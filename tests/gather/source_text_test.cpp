@@ -1,6 +1,6 @@
 // How gather reads a line's numbers as the compiler does, and shows a file's text in its
 // findings without letting a control character reach the terminal.
-#include "gather/source_text.hpp"
+#include "gather/shown_text.hpp"
 
 #include <gtest/gtest.h>
 

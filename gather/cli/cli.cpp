@@ -1,0 +1,448 @@
+#include "gather/cli/cli.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "compiler/compiler.hpp"
+#include "gather/write/file_set.hpp"
+#include "gather/judge/gathering.hpp"
+#include "gather/read/game_directory.hpp"
+#include "gather/map/game_map.hpp"
+#include "gather/map/map_dot.hpp"
+#include "gather/cli/options.hpp"
+#include "gather/decide/outcome.hpp"
+#include "gather/write/program_runner.hpp"
+#include "gather/explain/explanations.hpp"
+#include "gather/read/single_source.hpp"
+
+namespace gather {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kHelp = R"(
+Checks the object files that the designer and the finisher wrote into a game's
+directory (the current one unless -C names another) and, when it finds no error,
+writes there the four files that an AGT compiler reads:
+  GAME.DAT  a VERB section when the game has verbs of its own, then game.inf,
+            every room, every noun and every creature
+  GAME.CMD  every command
+  GAME.MSG  every message
+  GAME.TTL  the title: the lines of game.ttl
+The lines of each file are copied byte for byte (code page 437) with CR LF line
+ends; the objects of a kind go in the order of their numbers, each followed by
+an empty line (the title excepted). When there is an error nothing is written.
+Beside them gather compiles the four files, as an AGT compiler does, byte for
+byte, into the game file that AGT interpreters play (gargoyle-free GAME.AGX):
+  GAME.AGX  the game, unless --no-agx; a token it cannot encode (one of the
+            later tokens that takes a text, say) is a warning, and then the
+            four source files are written without it
+
+Files read, their names compared without regard to case as DOS compares them:
+  NUMBER.dta   rooms, 2-199           NUMBER.non   nouns, 200-299
+  cNUMBER.chr  creatures, 300-399     NUMBER.mes   messages, 1-250
+  NUMBER.cmd   commands (any number: it only puts them in order)
+  game.inf     the finisher's game information
+  game.ttl     the title
+NUMBER should be made of digits (abc.non is a warning); the compiler knows an
+object by the number of its first line (ROOM 12), so 12.dta and 012.dta that
+both hold ROOM 12 are an error. Other files, and the four game files that
+gather writes, are left alone.
+
+Errors and warnings are those of an AGT compiler, and gather reads the files
+as it does: any line beginning with END_ closes a block, a line beginning
+with # is a directive even in a text, comments (! ; * >) are left out of
+keyword lines, and a number is read from its first digit, with no sign.
+An error is where the compiler refuses the game or misreads it, so
+that it makes no game or not the game written; nothing is then written:
+  - a block that its file leaves open (no END_ROOM, END_NOUN, END_CREATURE,
+    END_MESSAGE, END_COMMAND or END_ line of a description): the compiler
+    reads the next object into it; a first line that is not the object's
+    keyword and number; a command without its COMMAND line
+  - an exit or SPECIAL with no room number: the compiler takes the room's
+    own lines for the exit's message; a name, adjective or one-line
+    description beginning with END_, which closes the object there, or a name
+    or adjective beginning with a comment character, which it skips
+  - no digit where a number belongs (SIZE big; POINTS, LOCATION, KEY, LIGHT,
+    WEAPON, ROOM, MESSAGE, the game.inf lines, a description's number):
+    Expected label or number, found nothing; it names the question to answer
+    again; SCORE_OPTION above 8, STATUS_OPTION above 5
+  - a number declared twice (Duplicate ROOM/NOUN/CREATURE definition,
+    Duplicate description: also a description block given twice for one
+    object, and two rooms whose specials lead to one room, each with its
+    SPECIAL block); rooms not all below the nouns, nouns not all below the
+    creatures; a kind whose numbers span 1000; a number above 32767; room 0
+    or 1, MESSAGE 0, a noun or creature below 3 or from 32767 on
+  - ROOM_SYNONYMS beginning with no verb of the game; a [label] in a keyword
+    line that no #define gives; a bare #define; #include without a name;
+    #comment without #end_comment
+  - a token that the compiler does not know; NOT before an action, OR
+    straight after OR or NOT or before an action, a NOT or OR with no
+    condition after it; a range from high to low as the compiler stores its
+    ends, in 16 bits and with an end that the game lacks replaced (a room by
+    the first room, a message by 0: RandomMessage 1 150 without message 150);
+    a command header that the compiler cannot read; more than fifty verbs of
+    the game's own
+A warning is what the compiler takes but the game will not do as written:
+  - a reference to a room, noun, creature, message or question that the game
+    lacks (exits, SPECIAL, LIGHT, KEY, LOCATION, WEAPON, the arguments of
+    tokens, STARTING_ROOM, RESURRECTION_ROOM); a number outside the classic
+    ranges (those above, questions 1-25, flags 1-255, counters and variables
+    0-50) or outside -32768..32767, since AGT keeps numbers in 16 bits; a
+    number that the compiler reads otherwise ("-5" is 5, "1.5" is 1)
+  - an argument missing or too many, or a word where a number belongs; more
+    than 30 cells in a command, the classic compiler's limit; a token of later
+    AGT versions, which the classic compiler does not know; a token after
+    WinGame, EndGame, QuitThisCMD, QuitAllCMDs or RedirectTo; OR first or
+    after an action; NOT NOT
+  - an END_ line of another name (Nonstandard section end directive), which
+    closes its block there; a line beginning with # in a text, which is no
+    line of it; a directive that the compiler does not know; an #include,
+    whose file gather does not see; a label that a #define gives; a
+    description whose number names no object, which the compiler puts on the
+    kind's first object, where another stands
+  - unknown keywords and stray lines; an object file with nothing in it, or
+    with blank lines only; empty names, adjectives and one-line descriptions;
+    a file named for another number; no game.inf or game.ttl; a room without
+    ROOM_DESCR; a noun or creature without its description; a PUSHABLE,
+    PULLABLE, PLAYABLE or TURNABLE noun without its block, and a PUSH, PULL,
+    PLAY or TURN description without its flag, which the game never shows
+  - a line ending CR CR LF, a stray CR, a NUL or another control character
+    in a line; findings show them escaped (\x1b, \r), never as they are
+With --strict, warnings count as errors. Notes say what gather did for the
+compiler: the dummy verbs it declares, the READABLE lines it adds, the line
+ends of CR alone that it makes CR LF.
+
+Headers: gather reads each COMMAND line, and the command after RedirectTo, as
+the compiler does: [CREATURE ,] VERB [NOUN] [PREPOSITION] [NOUN]. The verb is
+one of AGT's built-in verbs and synonyms, ANY, or a verb of the game's own: a
+first word that is none of AGT's gives the game a dummy verb, and GAME.DAT
+then begins with a VERB section that declares each such verb (DUMMY_VERB1 rub,
+DUMMY_VERB2 ...), in the order of the commands; AGT has fifty. A noun is ANY,
+a number, the name of a noun or creature with its own adjective or none, or
+another word of the game's dictionary: the names, adjectives and synonyms of
+its nouns and creatures, its verbs, and AGT's own words (door, it, all ...).
+The, a, an and my are skipped; "in to" reads as into and "out of" as from.
+
+READ descriptions: a noun whose file has a TEXT block but no READABLE line
+gets READABLE in GAME.DAT, before its END_NOUN, so that the game shows the
+description; the noun's file stays as it is.
+
+It prints one line a finding, "file:line: error: message" (warning:, note:),
+then a summary.
+
+Map: with --map gather also writes map.dot there, a Graphviz graph of the
+rooms, whatever it finds. A room shows its number, its name and its nouns and
+creatures, a light source followed by (light); the starting room has a double
+border, a room that needs light is grey, and a room that an exit leads to but
+that has no file is dashed. An arrow is an exit, labelled with its direction;
+an arrow with two heads is a pair of opposite exits between two rooms; a
+dashed arrow is a special, labelled with its magic word or its verb and key
+noun. When Graphviz's dot is on the PATH, gather runs it to draw map.svg;
+otherwise it says how: dot -Tsvg map.dot -o map.svg. With --map it also notes
+each exit whose room has no exit back in the opposite direction (one-way), and
+each room that the starting room cannot reach through exits and specials.
+
+)";
+
+constexpr std::string_view kHelpAfterOptions = R"(
+The game files and the map are written as one set: each first to a new file of
+a name of its own, then all renamed over the old ones; when one of them cannot
+be written, no old file is replaced. dot is ended after 30 seconds.
+
+Exit status: 0 no error found (with --strict, no warning either), 1 errors
+found (nothing written) or a file that could not be written, 2 bad usage. A
+missing or failing dot is no error.
+)";
+
+constexpr std::string_view kMapDot = "map.dot";
+constexpr std::string_view kMapSvg = "map.svg";
+
+// The text as one word of a shell command line: in single quotes unless it is made of letters, digits
+// and / . _ - only.
+std::string shellWord(const std::string& text) {
+    const bool plain = !text.empty() && std::ranges::all_of(text, [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 ||
+               std::string_view("/._-").find(c) != std::string_view::npos;
+    });
+    if (plain) return text;
+    std::string word = "'";
+    for (const char c : text) word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return word + "'";
+}
+
+/// What gather prints: each finding, with the file named as the author finds it, and its own lines, each
+/// beginning with the name the program was started by; it counts the findings for the summary.
+class Report {
+  public:
+    Report(std::ostream& out, std::string_view program, std::optional<fs::path> directory)
+        : out_(out), program_(program), directory_(std::move(directory)) {}
+
+    /// The file's name as the author finds it: in the directory that -C named.
+    std::string shown(std::string_view file) const {
+        return directory_ && !file.empty() ? (*directory_ / file).string() : std::string(file);
+    }
+
+    void finding(Finding finding) {
+        ++counts_[static_cast<std::size_t>(finding.severity)];
+        finding.file = shown(finding.file);
+        out_ << formatFinding(finding, program_) << '\n';
+    }
+
+    void line(std::string_view text) { out_ << program_ << ": " << text << '\n'; }
+
+    void summary(const Outcome& outcome) {
+        line(counted(Severity::Error, "error", "errors") + ", " +
+             counted(Severity::Warning, "warning", "warnings") + ", " +
+             counted(Severity::Note, "note", "notes") + ": " + outcome.result);
+    }
+
+    /// Before another program writes to the same terminal.
+    void flush() { out_.flush(); }
+
+  private:
+    std::string counted(Severity severity, std::string_view one, std::string_view many) const {
+        const int count = counts_[static_cast<std::size_t>(severity)];
+        return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+    }
+
+    std::ostream& out_;
+    std::string_view program_;
+    std::optional<fs::path> directory_;
+    std::array<int, 4> counts_{};
+};
+
+/// How the map's picture fared: drawn, no dot to draw it, or dot's failure.
+struct MapPicture {
+    bool drawn = false;
+    bool noDot = false;
+    std::optional<std::string> failure = {};
+};
+
+// Stages map.dot and, when dot is on the search path, the map.svg it draws from it: dot reads the staged
+// map on its standard input and writes the picture to its standard output, so it opens no file by name.
+MapPicture stageMap(FileSet& files, const GameMap& map, const RunSettings& settings, Report& report) {
+    if (!files.stage(std::string(kMapDot), mapDot(map))) return {};
+    const auto dot = findProgram("dot", settings.searchPath);
+    if (!dot) return {.noDot = true};
+    const fs::path* source = files.stagedPath(kMapDot);
+    const int input = ::open(source->c_str(), O_RDONLY | O_CLOEXEC);
+    if (input < 0) return {.failure = std::string("map.dot cannot be read back: ") + std::strerror(errno)};
+    report.flush();  // dot's own messages come after the lines before it
+    bool staged = false;
+    auto failure = files.stageFilled(
+        std::string(kMapSvg),
+        [&](int output) {
+            return runProgram(*dot, {"dot", "-Tsvg"},
+                              {.input = input, .output = output, .timeLimit = settings.dotTimeLimit});
+        },
+        staged);
+    ::close(input);
+    return {.drawn = staged, .failure = std::move(failure)};
+}
+
+// Says what became of the map once the set of files is written.
+void reportMap(const MapPicture& picture, Report& report) {
+    const std::string dotName = report.shown(kMapDot);
+    const std::string svgName = report.shown(kMapSvg);
+    if (picture.drawn) return report.line("wrote " + dotName + " and " + svgName);
+    if (picture.noDot) {
+        return report.line(
+            "wrote " + dotName +
+            "; Graphviz's dot is not on the PATH: to draw the map, install graphviz and run\n  "
+            "dot -Tsvg " +
+            shellWord(dotName) + " -o " + shellWord(svgName));
+    }
+    report.line("wrote " + dotName);
+    if (picture.failure) {
+        report.finding({.file = std::string(kMapDot),
+                        .severity = Severity::Warning,
+                        .message = "dot could not draw map.svg from it: " + *picture.failure});
+    }
+}
+
+/// The game of a directory's files as gathered, with the map when the options ask for it, and its notes.
+struct GatheredGame {
+    Gathering gathering;
+    std::optional<GameMap> map = {};
+};
+
+GatheredGame gatherDirectoryGame(GameDirectory read, const fs::path& directory, const Options& options) {
+    auto storage = std::make_shared<std::deque<std::string>>();
+    GatheredGame game{.gathering = gatherGame(std::move(read.files), includeFinder(directory, storage))};
+    Gathering& gathering = game.gathering;
+    gathering.findings.insert(gathering.findings.begin(), read.unread.begin(), read.unread.end());
+    if (!read.unread.empty()) gathering.files.reset();  // a game with a file left out is not the game
+    if (options.noAgx) gathering.agx.reset();
+    if (options.map) {
+        const std::string title = gathering.files ? gathering.files->text(3) : std::string();
+        game.map = buildGameMap(gathering.compilation.model, gathering.compilation.files, title);
+        const auto notes = mapNotes(*game.map);
+        gathering.findings.insert(gathering.findings.end(), notes.begin(), notes.end());
+    }
+    return game;
+}
+
+void stageGameFiles(FileSet& files, const GameFiles& game, const std::optional<std::string>& agx) {
+    for (std::size_t i = 0; i < kGameFileNames.size(); ++i) files.stage(std::string(kGameFileNames[i]), game.text(i));
+    if (agx) files.stage(std::string(kAgxFileName), *agx);
+}
+
+int gatherDirectory(const Options& options, const RunSettings& settings, std::ostream& out) {
+    const fs::path directory = options.directory.value_or(".");
+    Report report(out, settings.program,
+                  options.directory ? std::optional<fs::path>(directory) : std::nullopt);
+
+    GameDirectory read = readGameDirectory(directory);
+    if (read.failure) {
+        report.finding({.message = "cannot read the directory " + directory.string() + ": " + *read.failure});
+        return kErrors;
+    }
+    const std::vector<std::string> names = read.names;
+    const GatheredGame game = gatherDirectoryGame(std::move(read), directory, options);
+    const Gathering& gathering = game.gathering;
+    for (const Finding& finding : gathering.findings) report.finding(finding);
+
+    Outcome outcome = decideOutcome({.errors = gathering.count(Severity::Error),
+                                     .warnings = gathering.count(Severity::Warning),
+                                     .gameMade = gathering.files.has_value(),
+                                     .agx = gathering.agx.has_value(),
+                                     .counts = gathering.counts},
+                                    options);
+    if (outcome.gameFiles && !outcome.agx &&
+        std::ranges::find(names, kAgxFileName) != names.end()) {
+        report.finding(
+            {.file = std::string(kAgxFileName),
+             .severity = Severity::Note,
+             .message = "not written anew: this GAME.AGX is from before, not the game of these files"});
+    }
+    FileSet files(directory);
+    if (outcome.gameFiles) stageGameFiles(files, *gathering.files, outcome.agx ? gathering.agx : std::nullopt);
+    MapPicture picture;
+    if (game.map) picture = stageMap(files, *game.map, settings, report);
+    if (files.commit()) {
+        if (game.map) reportMap(picture, report);
+    } else {
+        const WriteFailure& failure = *files.failure();
+        report.finding({.file = failure.file, .message = "cannot write it: " + failure.reason});
+        outcome = notWritten(failure.file + " could not be written, so no file was replaced");
+    }
+    report.summary(outcome);
+    return outcome.status;
+}
+
+GatheredCounts countsOf(const compiler::GameModel& model, int messages, int commands) {
+    GatheredCounts counts{
+        .rooms = static_cast<int>(model.rooms.size()), .messages = messages, .commands = commands};
+    for (const auto& thing : model.things)
+        ++(thing.kind == language::ObjectKind::Noun ? counts.nouns : counts.creatures);
+    return counts;
+}
+
+// Compiles a game written as one source into NAME.AGX beside it.
+int gatherSingleSource(const Options& options, const RunSettings& settings, std::ostream& out) {
+    const fs::path path(*options.source);
+    const SingleSource game = readSingleSource(path);
+    Report report(out, settings.program,
+                  path.has_parent_path() ? std::optional<fs::path>(game.directory) : std::nullopt);
+    if (game.failure) {
+        report.finding({.message = "cannot read the game " + path.string() + ": " + *game.failure});
+        return kErrors;
+    }
+    for (const Finding& finding : game.unread) report.finding(finding);
+    const compiler::Compilation compiled = compiler::compile(game.source);
+    std::vector<Finding> findings;
+    for (const compiler::Diagnostic& diagnostic : compiled.diagnostics) findings.push_back(findingOf(diagnostic));
+    explainGame(compiled, findings);
+    std::optional<GameMap> map;
+    if (options.map) {
+        map = buildGameMap(compiled.model, compiled.files,
+                           game.source.title ? game.source.title->bytes : std::string_view());
+        const auto notes = mapNotes(*map);
+        findings.insert(findings.end(), notes.begin(), notes.end());
+    }
+    int errors = static_cast<int>(game.unread.size());
+    int warnings = 0;
+    for (const Finding& finding : findings) {
+        errors += finding.severity == Severity::Error ? 1 : 0;
+        warnings += finding.severity == Severity::Warning ? 1 : 0;
+        report.finding(finding);
+    }
+    Outcome outcome = decideSourceOutcome({.errors = errors,
+                                           .warnings = warnings,
+                                           .gameMade = game.unread.empty(),
+                                           .agx = compiled.agx.has_value(),
+                                           .counts = countsOf(compiled.model, 0, 0)},
+                                          options, game.agxName);
+    FileSet files(game.directory);
+    if (outcome.agx) files.stage(game.agxName, *compiled.agx);
+    MapPicture picture;
+    if (map) picture = stageMap(files, *map, settings, report);
+    if (files.commit()) {
+        if (map) reportMap(picture, report);
+    } else {
+        const WriteFailure& failure = *files.failure();
+        report.finding({.file = failure.file, .message = "cannot write it: " + failure.reason});
+        outcome = notWritten(failure.file + " could not be written, so no file was replaced");
+    }
+    report.summary(outcome);
+    return outcome.status;
+}
+
+// Shows what an AGX file holds, block by block.
+int dumpAgxFile(const std::string& file, const RunSettings& settings, std::ostream& out) {
+    Report report(out, settings.program, std::nullopt);
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in && !in.eof()) {
+        report.finding({.message = "cannot read " + file + ": " + std::strerror(errno)});
+        return kErrors;
+    }
+    if (const auto problem = compiler::whyNoAgxFile(bytes)) {
+        report.finding({.file = file, .message = "not an AGX game file: " + *problem});
+        return kErrors;
+    }
+    out << compiler::dumpAgx(bytes);
+    return kClean;
+}
+
+}  // namespace
+
+int runGather(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err,
+              const RunSettings& settings) {
+    std::string problem;
+    const auto options = parseOptions(arguments, problem);
+    const std::string_view program = settings.program;
+    if (!options) {
+        err << program << ": " << problem << "\nTry '" << program << " --help' for more information.\n";
+        return kBadUsage;
+    }
+    if (options->help) {
+        out << usage(program) << kHelp << optionsHelp() << kHelpAfterOptions;
+        return kClean;
+    }
+    if (options->version) {
+        out << program << " " << GATHER_VERSION << '\n';
+        return kClean;
+    }
+    if (options->dumpAgx) return dumpAgxFile(*options->dumpAgx, settings, out);
+    if (options->source) return gatherSingleSource(*options, settings, out);
+    return gatherDirectory(*options, settings, out);
+}
+
+}  // namespace gather
