@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -216,8 +217,9 @@ int main() {
     const std::vector<gather::Fragment> fragments = gather::readFragments(files);
     const GameFolder folder(files);
     // Reading: the folder's object files from the disk, each into its fragment.
+    gather::DiskFolder disk(folder.path(), std::chrono::milliseconds(0));
     const double reading =
-        medianMs([&] { (void)gather::readFragments(gather::readGameDirectory(folder.path()).files); });
+        medianMs([&] { (void)gather::readFragments(gather::readGameDirectory(disk).files); });
     const double checking = medianMs([&] { (void)gather::checkGame(fragments); });
     const double joining =
         medianMs([&] { (void)gather::joinGameFiles(gathering.fragments, gathering.ownVerbs); });

@@ -9,8 +9,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -25,6 +23,7 @@
 #include "gather/options.hpp"
 #include "gather/outcome.hpp"
 #include "gather/program_runner.hpp"
+#include "gather/source_text.hpp"
 
 namespace gather {
 namespace {
@@ -166,6 +165,7 @@ found (nothing written) or a file that could not be written, 2 bad usage. A
 missing or failing dot is no error.
 )";
 
+constexpr std::string_view kTitleFileName = kGameFileNames[3];
 constexpr std::string_view kMapDot = "map.dot";
 constexpr std::string_view kMapSvg = "map.svg";
 
@@ -200,7 +200,12 @@ class Report {
         out_ << formatFinding(finding, program_) << '\n';
     }
 
-    void line(std::string_view text) { out_ << program_ << ": " << text << '\n'; }
+    /// A line of its own, with every control that the text holds (a folder's name, say) escaped.
+    void line(std::string_view text) {
+        out_ << printable(std::string(program_) + ": " + std::string(text)) << '\n';
+    }
+    /// A line that goes on the one before, indented.
+    void indented(std::string_view text) { out_ << "  " << printable(text) << '\n'; }
 
     void summary(const Outcome& outcome) {
         line(counted(Severity::Error, "error", "errors") + ", " +
@@ -258,11 +263,9 @@ void reportMap(const MapPicture& picture, Report& report) {
     const std::string svgName = report.shown(kMapSvg);
     if (picture.drawn) return report.line("wrote " + dotName + " and " + svgName);
     if (picture.noDot) {
-        return report.line(
-            "wrote " + dotName +
-            "; Graphviz's dot is not on the PATH: to draw the map, install graphviz and run\n  "
-            "dot -Tsvg " +
-            shellWord(dotName) + " -o " + shellWord(svgName));
+        report.line("wrote " + dotName +
+                    "; Graphviz's dot is not on the PATH: to draw the map, install graphviz and run");
+        return report.indented("dot -Tsvg " + shellWord(dotName) + " -o " + shellWord(svgName));
     }
     report.line("wrote " + dotName);
     if (picture.failure) {
@@ -309,11 +312,45 @@ GatheredGame gatherDirectoryGame(const GameDirectory& read, const Options& optio
     return game;
 }
 
-void stageGameFiles(FileSet& files, const GameFiles& game, const std::optional<std::string>& agx) {
+void stageGameFiles(FileSet& files, const GameFiles& game, const std::optional<std::string>& agx,
+                    bool titleInPlace) {
     const std::string_view contents[] = {game.data, game.commands, game.messages, game.title};
-    for (std::size_t i = 0; i < kGameFileNames.size(); ++i)
-        files.stage(std::string(kGameFileNames[i]), contents[i]);
+    for (std::size_t i = 0; i < kGameFileNames.size(); ++i) {
+        if (!(titleInPlace && kGameFileNames[i] == kTitleFileName))
+            files.stage(std::string(kGameFileNames[i]), contents[i]);
+    }
     if (agx) files.stage(std::string(kAgxFileName), *agx);
+}
+
+// The title's file as GAME.TTL too: one file under both names, on a disk that does not tell upper from
+// lower case (or through a link); nothing when GAME.TTL is no title.
+const SourceFile* titleInPlace(const GameDirectory& read, Folder& folder) {
+    for (const SourceFile* file : read.filesUnder(kTitleFileName, folder)) {
+        if (classifyFileName(file->name)->kind == FragmentKind::Title) return file;
+    }
+    return nullptr;
+}
+
+// The names that the outcome writes, each with the file of the game that it stands on, if any; the
+// title under GAME.TTL is left as it is, and so is none.
+std::optional<std::string> outputOnAnInput(const Outcome& outcome, const GameDirectory& read, Folder& folder,
+                                           bool titleStays, Report& report) {
+    std::vector<std::string_view> outputs;
+    if (outcome.gameFiles) outputs.insert(outputs.end(), kGameFileNames.begin(), kGameFileNames.end());
+    if (outcome.agx) outputs.push_back(kAgxFileName);
+    if (outcome.map) outputs.insert(outputs.end(), {kMapDot, kMapSvg});
+    for (const std::string_view name : outputs) {
+        if (titleStays && name == kTitleFileName) continue;
+        if (const auto inputs = read.filesUnder(name, folder); !inputs.empty()) {
+            const SourceFile* input = inputs.front();
+            report.finding({.file = std::string(name),
+                            .message = "it is the same file as " + report.shown(input->name) +
+                                       " (through a link, or on a disk that does not tell upper from lower "
+                                       "case): gather writes nothing over a file of the game"});
+            return std::string(name) + " is " + input->name + ", a file of the game";
+        }
+    }
+    return std::nullopt;
 }
 
 int gatherDirectory(const Options& options, const RunSettings& settings, std::ostream& out) {
@@ -321,21 +358,38 @@ int gatherDirectory(const Options& options, const RunSettings& settings, std::os
     Report report(out, settings.program,
                   options.directory ? std::optional<fs::path>(directory) : std::nullopt);
 
-    const GameDirectory read = readGameDirectory(directory);
+    DiskFolder folder(directory, settings.lockWait);
+    const GameDirectory read = readGameDirectory(folder);
     if (read.failure) {
         report.finding({.message = "cannot read the directory " + directory.string() + ": " + *read.failure});
+        return kErrors;
+    }
+    // A half-written object is no object of the game: nothing is checked until it is whole.
+    if (!read.busy.empty()) {
+        for (const Finding& finding : read.busy) report.finding(finding);
+        report.summary(notWritten(read.busy.front().file + " is being written"));
         return kErrors;
     }
     const GatheredGame game = gatherDirectoryGame(read, options);
     const Gathering& gathering = game.gathering;
     for (const Finding& finding : gathering.findings) report.finding(finding);
 
+    const SourceFile* title = titleInPlace(read, folder);
+    const bool titleStays = title != nullptr;
     Outcome outcome = decideOutcome({.errors = gathering.count(Severity::Error),
                                      .warnings = gathering.count(Severity::Warning),
                                      .gameMade = gathering.files.has_value(),
                                      .agx = game.agx.has_value(),
+                                     .titleInPlace = titleStays,
                                      .counts = gathering.counts},
                                     options);
+    if (outcome.gameFiles && titleStays) {
+        report.finding({.file = std::string(kTitleFileName),
+                        .severity = Severity::Note,
+                        .message = "left as it is: it is the same file as " + report.shown(title->name) +
+                                   " (on a disk that does not tell upper from lower case, or through a "
+                                   "link), and so holds the title already"});
+    }
     if (outcome.gameFiles && !outcome.agx &&
         std::ranges::find(read.names, kAgxFileName) != read.names.end()) {
         report.finding(
@@ -343,8 +397,14 @@ int gatherDirectory(const Options& options, const RunSettings& settings, std::os
              .severity = Severity::Note,
              .message = "not written anew: this GAME.AGX is from before, not the game of these files"});
     }
+    if (const auto refused = outputOnAnInput(outcome, read, folder, titleStays, report)) {
+        outcome = notWritten(*refused);
+        report.summary(outcome);
+        return outcome.status;
+    }
     FileSet files(directory);
-    if (outcome.gameFiles) stageGameFiles(files, *gathering.files, outcome.agx ? game.agx : std::nullopt);
+    if (outcome.gameFiles)
+        stageGameFiles(files, *gathering.files, outcome.agx ? game.agx : std::nullopt, titleStays);
     MapPicture picture;
     if (game.map) picture = stageMap(files, *game.map, settings, report);
     if (files.commit()) {
@@ -361,17 +421,16 @@ int gatherDirectory(const Options& options, const RunSettings& settings, std::os
 // Shows what an AGX file holds, block by block.
 int dumpAgxFile(const std::string& file, const RunSettings& settings, std::ostream& out) {
     Report report(out, settings.program, std::nullopt);
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in && !in.eof()) {
-        report.finding({.message = "cannot read " + file + ": " + std::strerror(errno)});
+    const FileBytes read = readRegularFile(file);
+    if (read.problem) {
+        report.finding({.file = file, .message = *read.problem});
         return kErrors;
     }
-    if (const auto problem = compiler::whyNoAgxFile(bytes)) {
+    if (const auto problem = compiler::whyNoAgxFile(read.bytes)) {
         report.finding({.file = file, .message = "not an AGX game file: " + *problem});
         return kErrors;
     }
-    out << compiler::dumpAgx(bytes);
+    out << compiler::dumpAgx(read.bytes);
     return kClean;
 }
 
