@@ -7,6 +7,7 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "gather/game.hpp"
 #include "gather/game_directory.hpp"
 #include "gather/game_map.hpp"
+#include "gather/interruption.hpp"
 #include "gather/map_dot.hpp"
 #include "gather/options.hpp"
 #include "gather/outcome.hpp"
@@ -353,11 +355,64 @@ std::optional<std::string> outputOnAnInput(const Outcome& outcome, const GameDir
     return std::nullopt;
 }
 
+// Brings the sets that runs stopped half way left in the directory to an end, and says so; false when one
+// cannot be, and then nothing else is written.
+bool recoverSets(const fs::path& directory, Report& report) {
+    bool whole = true;
+    for (const InterruptedSet& set : recoverInterruptedSets(directory)) {
+        std::string names;
+        for (const std::string& name : set.names) names += (names.empty() ? "" : ", ") + name;
+        const std::string stopped = "a run of gather before this one was stopped ";
+        if (set.failure) {
+            whole = false;
+            report.finding({.message = stopped + "half way through writing " + names +
+                                       ", and they cannot be brought to an end: " + *set.failure});
+            continue;
+        }
+        std::string message;
+        switch (set.fate) {
+            case InterruptedSet::Fate::Removed:
+                message =
+                    "before it replaced any file: what it had staged is removed, and the files stand "
+                    "as they were";
+                break;
+            case InterruptedSet::Fate::Finished:
+                message = "while it put its files in place: now they all are (" + names + ")";
+                break;
+            case InterruptedSet::Fate::Undone:
+                message = "while it put the old files back after a failure: now they all are (" + names + ")";
+                break;
+        }
+        report.finding({.severity = Severity::Note, .message = stopped + message});
+    }
+    return whole;
+}
+
+// Says that a signal stopped the run before it wrote anything; false when none came.
+bool stoppedBySignal(Report& report) {
+    const int signal = interruption();
+    if (signal == 0) return false;
+    report.line("stopped by signal " + std::to_string(signal) + " (" + ::strsignal(signal) +
+                "): nothing written, and what was staged is removed");
+    return true;
+}
+
 int gatherDirectory(const Options& options, const RunSettings& settings, std::ostream& out) {
     const fs::path directory = options.directory.value_or(".");
     Report report(out, settings.program,
                   options.directory ? std::optional<fs::path>(directory) : std::nullopt);
 
+    // One run at a time in a directory: a set found half written is then one that a run left when it was
+    // stopped, and is brought to an end before anything else.
+    const FolderLock lock(directory, [&] {
+        report.line("waiting for the run of gather that is writing in " + directory.string() + " to end");
+        report.flush();
+    });
+    if (stoppedBySignal(report)) return kErrors;
+    if (!recoverSets(directory, report)) {
+        report.summary(notWritten("the files of a run stopped half way are not brought to an end"));
+        return kErrors;
+    }
     DiskFolder folder(directory, settings.lockWait);
     const GameDirectory read = readGameDirectory(folder);
     if (read.failure) {
@@ -402,17 +457,23 @@ int gatherDirectory(const Options& options, const RunSettings& settings, std::os
         report.summary(outcome);
         return outcome.status;
     }
+    if (stoppedBySignal(report)) return kErrors;
     FileSet files(directory);
     if (outcome.gameFiles)
         stageGameFiles(files, *gathering.files, outcome.agx ? game.agx : std::nullopt, titleStays);
     MapPicture picture;
     if (game.map) picture = stageMap(files, *game.map, settings, report);
+    if (stoppedBySignal(report)) return kErrors;
     if (files.commit()) {
         if (game.map) reportMap(picture, report);
     } else {
         const WriteFailure& failure = *files.failure();
         report.finding({.file = failure.file, .message = "cannot write it: " + failure.reason});
-        outcome = notWritten(failure.file + " could not be written, so no file was replaced");
+        outcome = notWritten(failure.halfReplaced
+                                 ? failure.file +
+                                       " could not be written, nor the old files put back: the next "
+                                       "run of gather brings them to an end"
+                                 : failure.file + " could not be written, so no file was replaced");
     }
     report.summary(outcome);
     return outcome.status;
@@ -454,7 +515,15 @@ int runGather(std::span<const std::string_view> arguments, std::ostream& out, st
         return kClean;
     }
     if (options->dumpAgx) return dumpAgxFile(*options->dumpAgx, settings, out);
-    return gatherDirectory(*options, settings, out);
+    int status = kErrors;
+    {
+        const InterruptionCatcher catcher;
+        status = gatherDirectory(*options, settings, out);
+    }
+    // What it staged is removed by now, and the set in place whole: the signal ends it as it would have.
+    out.flush();
+    endIfInterrupted();
+    return status;
 }
 
 }  // namespace gather

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <set>
+#include <tuple>
 
 #include "gather/source_text.hpp"
 #include "language/object_numbers.hpp"
@@ -161,10 +162,15 @@ std::optional<long> startOf(const Fragment* gameInfo, const GameMap& map) {
     return number;
 }
 
-bool leadsBack(const MapRoom& from, const MapExit& exit, const MapRoom& to) {
-    return std::ranges::any_of(to.exits, [&](const MapExit& back) {
-        return back.direction->keyword == exit.direction->opposite && back.target == from.number;
-    });
+/// Every exit of the map as the room it leaves, the room it leads to and its direction.
+using ExitKeys = std::set<std::tuple<long, long, std::string_view>>;
+
+ExitKeys exitKeys(const GameMap& map) {
+    ExitKeys keys;
+    for (const auto& [number, room] : map.rooms) {
+        for (const MapExit& exit : room.exits) keys.emplace(number, exit.target, exit.direction->keyword);
+    }
+    return keys;
 }
 
 std::set<long> reachedFrom(long start, const GameMap& map) {
@@ -209,6 +215,7 @@ GameMap buildGameMap(std::span<const Fragment> fragments) {
 
 std::vector<Finding> mapNotes(const GameMap& map) {
     const std::set<long> reached = map.start ? reachedFrom(*map.start, map) : std::set<long>{};
+    const ExitKeys exits = exitKeys(map);
     std::vector<Finding> notes;
     for (const auto& [number, room] : map.rooms) {
         if (room.missing()) continue;
@@ -220,7 +227,8 @@ std::vector<Finding> mapNotes(const GameMap& map) {
         }
         for (const MapExit& exit : room.exits) {
             const MapRoom& target = map.rooms.at(exit.target);
-            if (target.missing() || exit.target == number || leadsBack(room, exit, target)) continue;
+            const bool leadsBack = exits.contains({exit.target, number, exit.direction->opposite});
+            if (target.missing() || exit.target == number || leadsBack) continue;
             const std::string targetName = "room " + std::to_string(exit.target);
             notes.push_back(note(room, exit.line,
                                  std::string(exit.direction->keyword) + " leads to " + targetName + ", but " +

@@ -12,6 +12,7 @@ namespace gather {
 inline constexpr int kClean = 0;     ///< no error found (warnings and notes may be, but not with --strict)
 inline constexpr int kErrors = 1;    ///< errors (with --strict, warnings) found, or files not read or written
 inline constexpr int kBadUsage = 2;  ///< an option it does not know, or one without its directory
+inline constexpr int kInternalFailure = 70;  ///< a failure of its own, told on standard error
 
 /// What the checks made of a game, as far as the outcome depends on it.
 struct Judgement {

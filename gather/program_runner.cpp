@@ -11,6 +11,8 @@
 #include <cstring>
 #include <thread>
 
+#include "gather/interruption.hpp"
+
 extern char** environ;
 
 namespace gather {
@@ -72,26 +74,29 @@ std::string seconds(std::chrono::milliseconds time) {
 }
 
 // Waits for the child to end, within the time limit when there is one: its wait status, or nothing once
-// the limit is past (the child and its group are then ended) or the wait fails (`failure` says why).
+// the limit is past or gather is interrupted (the child and its group are then ended) or the wait fails
+// (`failure` says why).
 std::optional<int> waitFor(pid_t child, std::chrono::milliseconds limit, std::string& failure) {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + limit;
     int status = 0;
     for (;;) {
-        const pid_t ended = ::waitpid(child, &status, limit.count() > 0 ? WNOHANG : 0);
+        const pid_t ended = ::waitpid(child, &status, WNOHANG);
         if (ended == child) return status;
         if (ended < 0 && errno != EINTR) {
             failure = std::string("it could not be waited for: ") + std::strerror(errno);
             return std::nullopt;
         }
-        if (ended == 0 && Clock::now() >= deadline) {
+        const bool late = limit.count() > 0 && Clock::now() >= deadline;
+        if (ended == 0 && (late || interruption() != 0)) {
             ::kill(-child, SIGKILL);
             while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
             }
-            failure = "it took longer than " + seconds(limit) + ", and was ended";
+            failure = late ? "it took longer than " + seconds(limit) + ", and was ended"
+                           : "it was ended, since gather was interrupted";
             return std::nullopt;
         }
-        if (ended == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }
 
