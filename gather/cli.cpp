@@ -158,13 +158,21 @@ each room that the starting room cannot reach through exits and specials.
 )";
 
 constexpr std::string_view kHelpAfterOptions = R"(
-The game files and the map are written as one set: each first to a new file of
-a name of its own, then all renamed over the old ones; when one of them cannot
-be written, no old file is replaced. dot is ended after 30 seconds.
+The game files and the map are written as one set: each first into a staging
+folder of the run's own (.gather-set-XXXXXX), then, once its journal is on the
+disk, all renamed over the old ones; when one of them cannot be written, no old
+file is replaced. SIGINT, SIGTERM and SIGHUP wait while the files are renamed,
+and before that end dot and remove what was staged; after a kill, the next run
+finishes or undoes the set before anything else. One run at a time writes in a
+directory. No file of the game is written over: GAME.TTL that is game.ttl
+itself (on a disk that ignores case, such as FAT) is left as it is. An object
+file that the designer holds open is waited on a moment, then is an error.
+dot is ended after 30 seconds.
 
 Exit status: 0 no error found (with --strict, no warning either), 1 errors
-found (nothing written) or a file that could not be written, 2 bad usage. A
-missing or failing dot is no error.
+found (nothing written) or a file that could not be read or written, 2 bad
+usage, 70 a failure of its own; ended by SIGINT, SIGTERM or SIGHUP, as that
+signal ends a program. A missing or failing dot is no error.
 )";
 
 constexpr std::string_view kTitleFileName = kGameFileNames[3];

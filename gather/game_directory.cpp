@@ -109,12 +109,14 @@ bool listed(const std::vector<std::string>& names, std::string_view name) {
     return std::ranges::find(names, name) != names.end();
 }
 
-// The object file's name that a listed name stands for on a disk that does not tell upper from lower
-// case: game.ttl for GAME.TTL, when game.ttl is not listed itself.
-std::optional<std::string> foldedObjectName(const std::string& name, const std::vector<std::string>& names) {
+// The title's name that a listed name stands for on a disk that does not tell upper from lower case:
+// game.ttl for GAME.TTL, when game.ttl is not listed itself. (GAME.CMD is no command game.cmd: it is
+// gather's own.)
+std::optional<std::string> foldedTitleName(const std::string& name, const std::vector<std::string>& names) {
     if (classifyFileName(name)) return std::nullopt;
     std::string lower = lowerCase(name);
-    if (lower == name || !classifyFileName(lower) || listed(names, lower)) return std::nullopt;
+    const auto kind = classifyFileName(lower);
+    if (!kind || kind->kind != FragmentKind::Title || listed(names, lower)) return std::nullopt;
     return lower;
 }
 
@@ -196,7 +198,7 @@ GameDirectory readGameDirectory(Folder& folder) {
     for (const std::string& name : read.names) {
         if (classifyFileName(name)) {
             readObjectFile(folder, name, read);
-        } else if (const auto folded = foldedObjectName(name, read.names);
+        } else if (const auto folded = foldedTitleName(name, read.names);
                    folded && folder.identity(*folded)) {
             readObjectFile(folder, *folded, read);
         }
