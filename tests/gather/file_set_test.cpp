@@ -223,6 +223,33 @@ TEST_F(FileSetTest, TheNextRunSaysWhatItMadeOfTheSetThatAKillLeft) {
     }
 }
 
+TEST_F(FileSetTest, OneRunAtATimeHoldsTheFolderAndASecondWaitsSayingSo) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t first = ::fork();
+    if (first == 0) {
+        const gather::FolderLock lock(game, [] {});
+        ::write(ready[1], "x", 1);
+        ::usleep(200'000);
+        writeText("ended", "");  // while it still holds the lock
+        ::_exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    bool waited = false;
+    {
+        const gather::FolderLock lock(game, [&] { waited = true; });
+        EXPECT_TRUE(fs::exists("ended"));  // held once the first run has ended
+    }
+    ::waitpid(first, nullptr, 0);
+    EXPECT_TRUE(waited);
+    bool waitedAgain = false;
+    const gather::FolderLock alone(game, [&] { waitedAgain = true; });
+    EXPECT_FALSE(waitedAgain);
+    ::close(ready[0]);
+    ::close(ready[1]);
+}
+
 TEST_F(FileSetTest, AFileThatAnotherProgramFailsToFillIsLeftOutAndTheSetGoesOn) {
     gather::FileSet files(game);
     EXPECT_TRUE(files.stage("map.dot", "digraph {}"));
