@@ -405,6 +405,50 @@ bool stoppedBySignal(Report& report) {
     return true;
 }
 
+// Notes what stays as it was among the files that the outcome writes: GAME.TTL that is the title's own
+// file, and a GAME.AGX from before that is not compiled anew.
+void noteFilesLeftAsTheyAre(const Outcome& outcome, const GameDirectory& read, const SourceFile* title,
+                            Report& report) {
+    if (title != nullptr) {
+        report.finding({.file = std::string(kTitleFileName),
+                        .severity = Severity::Note,
+                        .message = "left as it is: it is the same file as " + report.shown(title->name) +
+                                   " (on a disk that does not tell upper from lower case, or through a "
+                                   "link), and so holds the title already"});
+    }
+    if (!outcome.agx && std::ranges::find(read.names, kAgxFileName) != read.names.end()) {
+        report.finding(
+            {.file = std::string(kAgxFileName),
+             .severity = Severity::Note,
+             .message = "not written anew: this GAME.AGX is from before, not the game of these files"});
+    }
+}
+
+// Writes what the outcome says as one set, the map with it, and the summary: the exit status.
+int writeSet(const fs::path& directory, const GatheredGame& game, Outcome outcome, bool titleStays,
+             const RunSettings& settings, Report& report) {
+    if (stoppedBySignal(report)) return kErrors;
+    FileSet files(directory);
+    if (outcome.gameFiles)
+        stageGameFiles(files, *game.gathering.files, outcome.agx ? game.agx : std::nullopt, titleStays);
+    MapPicture picture;
+    if (game.map) picture = stageMap(files, *game.map, settings, report);
+    if (stoppedBySignal(report)) return kErrors;
+    if (files.commit()) {
+        if (game.map) reportMap(picture, report);
+    } else {
+        const WriteFailure& failure = *files.failure();
+        report.finding({.file = failure.file, .message = "cannot write it: " + failure.reason});
+        outcome = notWritten(failure.halfReplaced
+                                 ? failure.file +
+                                       " could not be written, nor the old files put back: the next "
+                                       "run of gather brings them to an end"
+                                 : failure.file + " could not be written, so no file was replaced");
+    }
+    report.summary(outcome);
+    return outcome.status;
+}
+
 int gatherDirectory(const Options& options, const RunSettings& settings, std::ostream& out) {
     const fs::path directory = options.directory.value_or(".");
     Report report(out, settings.program,
@@ -446,45 +490,13 @@ int gatherDirectory(const Options& options, const RunSettings& settings, std::os
                                      .titleInPlace = titleStays,
                                      .counts = gathering.counts},
                                     options);
-    if (outcome.gameFiles && titleStays) {
-        report.finding({.file = std::string(kTitleFileName),
-                        .severity = Severity::Note,
-                        .message = "left as it is: it is the same file as " + report.shown(title->name) +
-                                   " (on a disk that does not tell upper from lower case, or through a "
-                                   "link), and so holds the title already"});
-    }
-    if (outcome.gameFiles && !outcome.agx &&
-        std::ranges::find(read.names, kAgxFileName) != read.names.end()) {
-        report.finding(
-            {.file = std::string(kAgxFileName),
-             .severity = Severity::Note,
-             .message = "not written anew: this GAME.AGX is from before, not the game of these files"});
-    }
+    if (outcome.gameFiles) noteFilesLeftAsTheyAre(outcome, read, title, report);
     if (const auto refused = outputOnAnInput(outcome, read, folder, titleStays, report)) {
         outcome = notWritten(*refused);
         report.summary(outcome);
         return outcome.status;
     }
-    if (stoppedBySignal(report)) return kErrors;
-    FileSet files(directory);
-    if (outcome.gameFiles)
-        stageGameFiles(files, *gathering.files, outcome.agx ? game.agx : std::nullopt, titleStays);
-    MapPicture picture;
-    if (game.map) picture = stageMap(files, *game.map, settings, report);
-    if (stoppedBySignal(report)) return kErrors;
-    if (files.commit()) {
-        if (game.map) reportMap(picture, report);
-    } else {
-        const WriteFailure& failure = *files.failure();
-        report.finding({.file = failure.file, .message = "cannot write it: " + failure.reason});
-        outcome = notWritten(failure.halfReplaced
-                                 ? failure.file +
-                                       " could not be written, nor the old files put back: the next "
-                                       "run of gather brings them to an end"
-                                 : failure.file + " could not be written, so no file was replaced");
-    }
-    report.summary(outcome);
-    return outcome.status;
+    return writeSet(directory, game, outcome, titleStays, settings, report);
 }
 
 // Shows what an AGX file holds, block by block.
