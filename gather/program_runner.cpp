@@ -1,7 +1,8 @@
 #include "gather/program_runner.hpp"
 
 #include <fcntl.h>
-#include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <utility>
 
 #include "gather/interruption.hpp"
 
@@ -25,46 +27,35 @@ bool isExecutableFile(const fs::path& path) {
     return fs::is_regular_file(path, error) && ::access(path.c_str(), X_OK) == 0;
 }
 
-/// The file actions of a child whose standard input and output are those given; freed with the object.
-class FileActions {
-  public:
-    explicit FileActions(const ProgramStreams& streams) {
-        ::posix_spawn_file_actions_init(&actions_);
-        if (streams.input < 0) {
-            ::posix_spawn_file_actions_addopen(&actions_, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-        } else {
-            ::posix_spawn_file_actions_adddup2(&actions_, streams.input, STDIN_FILENO);
-        }
-        if (streams.output >= 0) ::posix_spawn_file_actions_adddup2(&actions_, streams.output, STDOUT_FILENO);
+// A descriptor closed when it goes.
+struct Descriptor {
+    int fd = -1;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
     }
-    ~FileActions() { ::posix_spawn_file_actions_destroy(&actions_); }
-    FileActions(const FileActions&) = delete;
-    FileActions& operator=(const FileActions&) = delete;
-
-    const posix_spawn_file_actions_t* get() const { return &actions_; }
-
-  private:
-    posix_spawn_file_actions_t actions_{};
 };
 
-/// Attributes that start the child in a process group of its own, so that it can be ended with all it
-/// started; freed with the object.
-class NewProcessGroup {
-  public:
-    NewProcessGroup() {
-        ::posix_spawnattr_init(&attributes_);
-        ::posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETPGROUP);
-        ::posix_spawnattr_setpgroup(&attributes_, 0);
+// In the child, between fork and exec, where only system calls may be made: a process group of its own,
+// so that it is ended with all it starts; ended when gather ends, however it does (a SIGKILL too); at most
+// its time limit of processor time, it and each program it starts, should gather no longer be there to
+// end them; its standard input and output; then the program. Its error goes back through `failed`.
+[[noreturn]] void becomeProgram(const std::filesystem::path& program, char* const* argv, pid_t parent,
+                                const ProgramStreams& streams, int input, int failed) {
+    ::setpgid(0, 0);
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) ::_exit(127);
+    if (streams.timeLimit.count() > 0) {
+        const auto seconds = static_cast<rlim_t>((streams.timeLimit.count() + 999) / 1000);
+        const rlimit processor{.rlim_cur = seconds, .rlim_max = seconds + 1};
+        ::setrlimit(RLIMIT_CPU, &processor);
     }
-    ~NewProcessGroup() { ::posix_spawnattr_destroy(&attributes_); }
-    NewProcessGroup(const NewProcessGroup&) = delete;
-    NewProcessGroup& operator=(const NewProcessGroup&) = delete;
-
-    const posix_spawnattr_t* get() const { return &attributes_; }
-
-  private:
-    posix_spawnattr_t attributes_{};
-};
+    ::dup2(input, STDIN_FILENO);
+    if (streams.output >= 0) ::dup2(streams.output, STDOUT_FILENO);
+    ::execve(program.c_str(), argv, environ);
+    const int error = errno;
+    [[maybe_unused]] const ssize_t told = ::write(failed, &error, sizeof error);
+    ::_exit(127);
+}
 
 std::string seconds(std::chrono::milliseconds time) {
     const auto tenths = (time.count() + 50) / 100;
@@ -127,14 +118,27 @@ std::optional<std::string> runProgram(const fs::path& program, const std::vector
     std::vector<char*> argv;
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
-    const FileActions actions(streams);
-    const NewProcessGroup group;
-    pid_t child = 0;
-    const int failure =
-        ::posix_spawn(&child, program.c_str(), actions.get(), group.get(), argv.data(), environ);
-    if (failure != 0) return std::string("it could not be started: ") + std::strerror(failure);
+    const Descriptor nothing{streams.input < 0 ? ::open("/dev/null", O_RDONLY | O_CLOEXEC) : -1};
+    int pipe[2];
+    if (::pipe2(pipe, O_CLOEXEC) != 0) return std::string("it could not be started: ") + std::strerror(errno);
+    const Descriptor told{pipe[0]};
+    Descriptor telling{pipe[1]};
+    const pid_t parent = ::getpid();
+    const pid_t child = ::fork();
+    if (child < 0) return std::string("it could not be started: ") + std::strerror(errno);
+    if (child == 0) {
+        becomeProgram(program, argv.data(), parent, streams, streams.input < 0 ? nothing.fd : streams.input,
+                      telling.fd);
+    }
+    ::setpgid(child, child);  // at once, so that it can be ended with its group before it runs
+    ::close(std::exchange(telling.fd, -1));
+    int error = 0;
+    ssize_t got = 0;
+    while ((got = ::read(told.fd, &error, sizeof error)) < 0 && errno == EINTR) {
+    }
     std::string waitFailure;
     const auto status = waitFor(child, streams.timeLimit, waitFailure);
+    if (got == sizeof error) return std::string("it could not be started: ") + std::strerror(error);
     if (!status) return waitFailure;
     if (WIFEXITED(*status)) {
         if (WEXITSTATUS(*status) == 0) return std::nullopt;

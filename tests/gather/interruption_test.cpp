@@ -1,6 +1,6 @@
 // gather as built, stopped while dot draws the map: by SIGINT, SIGTERM or SIGHUP it ends dot with what dot
-// started, removes what it staged and ends by the signal; by a kill, its next run removes what it staged.
-// The old game files stand either way.
+// started, removes what it staged and ends by the signal; by a kill, dot ends with it, and its next run
+// removes what it staged. The old game files stand either way.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -150,7 +150,8 @@ TEST_F(GatherStopped, BySigintSigtermOrSighupItEndsDotAndWhatDotStartedAndLeaves
 TEST_F(GatherStopped, ByAKillItLeavesWhatItStagedWhichItsNextRunRemoves) {
     const int status = stopWhileDotRuns(SIGKILL);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-    ::kill(-dot, SIGKILL);  // a kill leaves dot running: no program can end it then
+    EXPECT_TRUE(endsInTime(dot));  // ended with gather, however gather ends
+    ::kill(sleeper, SIGKILL);      // what dot started is left to its own time limit
     int staging = 0;
     for (const auto& entry : fs::directory_iterator(game))
         staging += entry.path().filename().string().starts_with(".gather-set-") ? 1 : 0;
