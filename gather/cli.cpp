@@ -341,8 +341,8 @@ const SourceFile* titleInPlace(const GameDirectory& read, Folder& folder) {
     return nullptr;
 }
 
-// The names that the outcome writes, each with the file of the game that it stands on, if any; the
-// title under GAME.TTL is left as it is, and so is none.
+// The first name that the outcome would write over a file of the game, told as an error; nothing when there
+// is none (GAME.TTL that is the title's own file is left as it is, and so is none).
 std::optional<std::string> outputOnAnInput(const Outcome& outcome, const GameDirectory& read, Folder& folder,
                                            bool titleStays, Report& report) {
     std::vector<std::string_view> outputs;

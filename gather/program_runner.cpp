@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
-#include <utility>
 
 #include "gather/interruption.hpp"
 
@@ -26,14 +25,6 @@ bool isExecutableFile(const fs::path& path) {
     std::error_code error;
     return fs::is_regular_file(path, error) && ::access(path.c_str(), X_OK) == 0;
 }
-
-// A descriptor closed when it goes.
-struct Descriptor {
-    int fd = -1;
-    ~Descriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-};
 
 // In the child, between fork and exec, where only system calls may be made: a process group of its own,
 // so that it is ended with all it starts; ended when gather ends, however it does (a SIGKILL too); at most
@@ -118,24 +109,27 @@ std::optional<std::string> runProgram(const fs::path& program, const std::vector
     std::vector<char*> argv;
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
-    const Descriptor nothing{streams.input < 0 ? ::open("/dev/null", O_RDONLY | O_CLOEXEC) : -1};
-    int pipe[2];
-    if (::pipe2(pipe, O_CLOEXEC) != 0) return std::string("it could not be started: ") + std::strerror(errno);
-    const Descriptor told{pipe[0]};
-    Descriptor telling{pipe[1]};
+    const int input = streams.input < 0 ? ::open("/dev/null", O_RDONLY | O_CLOEXEC) : streams.input;
+    int told[2];
+    if (input < 0 || ::pipe2(told, O_CLOEXEC) != 0) {
+        const int error = errno;
+        if (streams.input < 0 && input >= 0) ::close(input);
+        return std::string("it could not be started: ") + std::strerror(error);
+    }
     const pid_t parent = ::getpid();
     const pid_t child = ::fork();
-    if (child < 0) return std::string("it could not be started: ") + std::strerror(errno);
-    if (child == 0) {
-        becomeProgram(program, argv.data(), parent, streams, streams.input < 0 ? nothing.fd : streams.input,
-                      telling.fd);
-    }
-    ::setpgid(child, child);  // at once, so that it can be ended with its group before it runs
-    ::close(std::exchange(telling.fd, -1));
+    if (child == 0) becomeProgram(program, argv.data(), parent, streams, input, told[1]);
+    const int forkError = errno;
+    if (streams.input < 0) ::close(input);
+    ::close(told[1]);
+    // The child's error of exec, if it could not become the program; nothing once it did, by which time it
+    // is in its own group.
     int error = 0;
     ssize_t got = 0;
-    while ((got = ::read(told.fd, &error, sizeof error)) < 0 && errno == EINTR) {
+    while (child > 0 && (got = ::read(told[0], &error, sizeof error)) < 0 && errno == EINTR) {
     }
+    ::close(told[0]);
+    if (child < 0) return std::string("it could not be started: ") + std::strerror(forkError);
     std::string waitFailure;
     const auto status = waitFor(child, streams.timeLimit, waitFailure);
     if (got == sizeof error) return std::string("it could not be started: ") + std::strerror(error);
