@@ -3,8 +3,9 @@
 // each into its fragment, checking them
 // against each other, joining them into the game files, compiling GAME.AGX) and of the real gather's whole
 // run on the game's folder, and the bytes it writes, against the goals: compiling no dearer than reading,
-// and the whole run under 50 ms. Ends with 0 when the goals are met, 1 when one is missed, 2 when the game
-// does not gather, compile or run.
+// and the whole run under 50 ms; and the map of two rooms with 40,000 exits between them under 250 ms.
+// Ends with 0 when the goals are met, 1 when one is missed, 2 when the game does not gather, compile or
+// run.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +25,8 @@
 
 #include "compiler/compiler.hpp"
 #include "gather/judge/gathering.hpp"
+#include "gather/map/game_map.hpp"
+#include "gather/map/map_dot.hpp"
 #include "gather/read/game_directory.hpp"
 #include "language/object_numbers.hpp"
 #include "language/objects.hpp"
@@ -42,6 +46,10 @@ constexpr int kOwnVerbs = 20;
 constexpr int kRuns = 31;
 constexpr int kWholeRuns = 21;
 constexpr double kWholeRunGoalMs = 50.0;
+// The map of two rooms with this many exits between them, each a way back of one of the other's.
+constexpr int kMapExits = 40'000;
+constexpr int kMapRuns = 3;
+constexpr double kMapGoalMs = 250.0;
 
 std::string n(int number) {
     return std::to_string(number);
@@ -196,6 +204,30 @@ std::uintmax_t bytesWritten(const std::filesystem::path& folder) {
     return bytes;
 }
 
+// Two rooms, each with half the exits, north to the other and south back.
+std::vector<gather::Fragment> roomsOfManyExits() {
+    std::string hall = "ROOM 2\r\nHall\r\n";
+    std::string yard = "ROOM 3\r\nYard\r\n";
+    for (int i = 0; i < kMapExits / 2; ++i) {
+        hall += "NORTH 3\r\n";
+        yard += "SOUTH 2\r\n";
+    }
+    return gather::readFragments(
+        std::vector<gather::SourceFile>{{"2.dta", hall + "END_ROOM\r\n"}, {"3.dta", yard + "END_ROOM\r\n"}});
+}
+
+// The median processor time of the runs of `work`, in milliseconds, over a few runs only.
+double fewRunsMs(const std::function<void()>& work) {
+    std::vector<double> times;
+    for (int run = 0; run < kMapRuns; ++run) {
+        const double start = cpuMs();
+        work();
+        times.push_back(cpuMs() - start);
+    }
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
 }  // namespace
 
 int main() {
@@ -219,8 +251,9 @@ int main() {
     const std::vector<gather::Fragment> fragments = gather::readFragments(files);
     const GameFolder folder(files);
     // Reading: the folder's object files from the disk, each into its fragment.
+    gather::DiskFolder disk(folder.path(), std::chrono::milliseconds(0));
     const double reading =
-        medianMs([&] { (void)gather::readFragments(gather::readGameDirectory(folder.path()).files); });
+        medianMs([&] { (void)gather::readFragments(gather::readGameDirectory(disk).files); });
     const double checking = medianMs([&] { (void)gather::checkGame(fragments); });
     const double joining =
         medianMs([&] { (void)gather::joinGameFiles(gathering.fragments, gathering.ownVerbs); });
@@ -241,7 +274,15 @@ int main() {
     std::printf(
         "gather's whole run:        %6.2f ms (goal: under %.0f ms), %ju bytes written (GAME.AGX %zu)\n",
         *whole, kWholeRunGoalMs, bytesWritten(folder.path()), compilation.agx->size());
-    const bool met = compiling <= reading && *whole < kWholeRunGoalMs;
+    const std::vector<gather::Fragment> manyExits = roomsOfManyExits();
+    const double map = fewRunsMs([&] {
+        const gather::GameMap built = gather::buildGameMap(manyExits);
+        (void)gather::mapNotes(built);
+        (void)gather::mapDot(built);
+    });
+    std::printf("the map of %d exits:      %6.2f ms, its notes and map.dot (goal: under %.0f ms)\n",
+                kMapExits, map, kMapGoalMs);
+    const bool met = compiling <= reading && *whole < kWholeRunGoalMs && map < kMapGoalMs;
     std::printf("%s\n", met ? "goals met" : "goal missed");
     return met ? 0 : 1;
 }

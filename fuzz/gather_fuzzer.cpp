@@ -37,7 +37,9 @@ void readOneFragment(fuzzing::FuzzInput& input) {
     const gather::Fragment fragment =
         gather::readFragment(kind, name, number < 0 ? std::nullopt : std::optional<long>(number), bytes);
     require(fragment.kind == kind, "the fragment is of the kind read");
-    for (const gather::Finding& finding : fragment.findings) checkFinding(finding, lineCount(bytes));
+    // Counted once: the target's own cost stays linear in the input, so that only the readers' shows.
+    const int lines = lineCount(bytes);
+    for (const gather::Finding& finding : fragment.findings) checkFinding(finding, lines);
 }
 
 void gatherFiles(fuzzing::FuzzInput& input) {

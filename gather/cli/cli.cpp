@@ -7,28 +7,29 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <deque>
 #include <memory>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "compiler/compiler.hpp"
-#include "gather/write/file_set.hpp"
-#include "gather/judge/gathering.hpp"
-#include "gather/read/game_directory.hpp"
-#include "gather/map/game_map.hpp"
-#include "gather/map/map_dot.hpp"
 #include "gather/cli/options.hpp"
 #include "gather/decide/outcome.hpp"
-#include "gather/write/program_runner.hpp"
 #include "gather/explain/explanations.hpp"
+#include "gather/interruption.hpp"
+#include "gather/judge/gathering.hpp"
+#include "gather/map/game_map.hpp"
+#include "gather/map/map_dot.hpp"
+#include "gather/read/game_directory.hpp"
 #include "gather/read/single_source.hpp"
+#include "gather/shown_text.hpp"
+#include "gather/write/file_set.hpp"
+#include "gather/write/program_runner.hpp"
 
 namespace gather {
 namespace {
@@ -161,15 +162,24 @@ each room that the starting room cannot reach through exits and specials.
 )";
 
 constexpr std::string_view kHelpAfterOptions = R"(
-The game files and the map are written as one set: each first to a new file of
-a name of its own, then all renamed over the old ones; when one of them cannot
-be written, no old file is replaced. dot is ended after 30 seconds.
+The game files and the map are written as one set: each first into a staging
+folder of the run's own (.gather-set-XXXXXX), then, once its journal is on the
+disk, all renamed over the old ones; when one of them cannot be written, no old
+file is replaced. SIGINT, SIGTERM and SIGHUP wait while the files are renamed,
+and before that end dot and remove what was staged; after a kill, the next run
+finishes or undoes the set before anything else. One run at a time writes in a
+directory. No file of the game is written over: GAME.TTL that is game.ttl
+itself (on a disk that ignores case, such as FAT) is left as it is. An object
+file that the designer holds open is waited on a moment, then is an error.
+dot is ended after 30 seconds.
 
 Exit status: 0 no error found (with --strict, no warning either), 1 errors
-found (nothing written) or a file that could not be written, 2 bad usage. A
-missing or failing dot is no error.
+found (nothing written) or a file that could not be read or written, 2 bad
+usage, 70 a failure of its own; ended by SIGINT, SIGTERM or SIGHUP, as that
+signal ends a program. A missing or failing dot is no error.
 )";
 
+constexpr std::string_view kTitleFileName = kGameFileNames[3];
 constexpr std::string_view kMapDot = "map.dot";
 constexpr std::string_view kMapSvg = "map.svg";
 
@@ -204,7 +214,12 @@ class Report {
         out_ << formatFinding(finding, program_) << '\n';
     }
 
-    void line(std::string_view text) { out_ << program_ << ": " << text << '\n'; }
+    /// A line of its own, with every control that the text holds (a folder's name, say) escaped.
+    void line(std::string_view text) {
+        out_ << printable(std::string(program_) + ": " + std::string(text)) << '\n';
+    }
+    /// A line that goes on the one before, indented.
+    void indented(std::string_view text) { out_ << "  " << printable(text) << '\n'; }
 
     void summary(const Outcome& outcome) {
         line(counted(Severity::Error, "error", "errors") + ", " +
@@ -262,11 +277,9 @@ void reportMap(const MapPicture& picture, Report& report) {
     const std::string svgName = report.shown(kMapSvg);
     if (picture.drawn) return report.line("wrote " + dotName + " and " + svgName);
     if (picture.noDot) {
-        return report.line(
-            "wrote " + dotName +
-            "; Graphviz's dot is not on the PATH: to draw the map, install graphviz and run\n  "
-            "dot -Tsvg " +
-            shellWord(dotName) + " -o " + shellWord(svgName));
+        report.line("wrote " + dotName +
+                    "; Graphviz's dot is not on the PATH: to draw the map, install graphviz and run");
+        return report.indented("dot -Tsvg " + shellWord(dotName) + " -o " + shellWord(svgName));
     }
     report.line("wrote " + dotName);
     if (picture.failure) {
@@ -282,9 +295,9 @@ struct GatheredGame {
     std::optional<GameMap> map = {};
 };
 
-GatheredGame gatherDirectoryGame(GameDirectory read, const fs::path& directory, const Options& options) {
+GatheredGame gatherDirectoryGame(const GameDirectory& read, const fs::path& directory, const Options& options) {
     auto storage = std::make_shared<std::deque<std::string>>();
-    GatheredGame game{.gathering = gatherGame(std::move(read.files), includeFinder(directory, storage))};
+    GatheredGame game{.gathering = gatherGame(read.files, includeFinder(directory, storage))};
     Gathering& gathering = game.gathering;
     gathering.findings.insert(gathering.findings.begin(), read.unread.begin(), read.unread.end());
     if (!read.unread.empty()) gathering.files.reset();  // a game with a file left out is not the game
@@ -298,9 +311,130 @@ GatheredGame gatherDirectoryGame(GameDirectory read, const fs::path& directory, 
     return game;
 }
 
-void stageGameFiles(FileSet& files, const GameFiles& game, const std::optional<std::string>& agx) {
-    for (std::size_t i = 0; i < kGameFileNames.size(); ++i) files.stage(std::string(kGameFileNames[i]), game.text(i));
+void stageGameFiles(FileSet& files, const GameFiles& game, const std::optional<std::string>& agx,
+                    bool titleInPlace) {
+    for (std::size_t i = 0; i < kGameFileNames.size(); ++i) {
+        if (!(titleInPlace && kGameFileNames[i] == kTitleFileName))
+            files.stage(std::string(kGameFileNames[i]), game.text(i));
+    }
     if (agx) files.stage(std::string(kAgxFileName), *agx);
+}
+
+// The title's file as GAME.TTL too: one file under both names, on a disk that does not tell upper from
+// lower case (or through a link); nothing when GAME.TTL is no title.
+const SourceFile* titleInPlace(const GameDirectory& read, Folder& folder) {
+    for (const SourceFile* file : read.filesUnder(kTitleFileName, folder)) {
+        if (classifyFileName(file->name)->kind == FragmentKind::Title) return file;
+    }
+    return nullptr;
+}
+
+// The first name that the outcome would write over a file of the game, told as an error; nothing when there
+// is none (GAME.TTL that is the title's own file is left as it is, and so is none).
+std::optional<std::string> outputOnAnInput(const Outcome& outcome, const GameDirectory& read, Folder& folder,
+                                           bool titleStays, Report& report) {
+    std::vector<std::string_view> outputs;
+    if (outcome.gameFiles) outputs.insert(outputs.end(), kGameFileNames.begin(), kGameFileNames.end());
+    if (outcome.agx) outputs.push_back(kAgxFileName);
+    if (outcome.map) outputs.insert(outputs.end(), {kMapDot, kMapSvg});
+    for (const std::string_view name : outputs) {
+        if (titleStays && name == kTitleFileName) continue;
+        if (const auto inputs = read.filesUnder(name, folder); !inputs.empty()) {
+            const SourceFile* input = inputs.front();
+            report.finding({.file = std::string(name),
+                            .message = "it is the same file as " + report.shown(input->name) +
+                                       " (through a link, or on a disk that does not tell upper from lower "
+                                       "case): gather writes nothing over a file of the game"});
+            return std::string(name) + " is " + input->name + ", a file of the game";
+        }
+    }
+    return std::nullopt;
+}
+
+// Brings the sets that runs stopped half way left in the directory to an end, and says so; false when one
+// cannot be, and then nothing else is written.
+bool recoverSets(const fs::path& directory, Report& report) {
+    bool whole = true;
+    for (const InterruptedSet& set : recoverInterruptedSets(directory)) {
+        std::string names;
+        for (const std::string& name : set.names) names += (names.empty() ? "" : ", ") + name;
+        const std::string stopped = "a run of gather before this one was stopped ";
+        if (set.failure) {
+            whole = false;
+            report.finding({.message = stopped + "half way through writing " + names +
+                                       ", and they cannot be brought to an end: " + *set.failure});
+            continue;
+        }
+        std::string message;
+        switch (set.fate) {
+            case InterruptedSet::Fate::Removed:
+                message =
+                    "before it replaced any file: what it had staged is removed, and the files stand "
+                    "as they were";
+                break;
+            case InterruptedSet::Fate::Finished:
+                message = "while it put its files in place: now they all are (" + names + ")";
+                break;
+            case InterruptedSet::Fate::Undone:
+                message = "while it put the old files back after a failure: now they all are (" + names + ")";
+                break;
+        }
+        report.finding({.severity = Severity::Note, .message = stopped + message});
+    }
+    return whole;
+}
+
+// Says that a signal stopped the run before it wrote anything; false when none came.
+bool stoppedBySignal(Report& report) {
+    const int signal = interruption();
+    if (signal == 0) return false;
+    report.line("stopped by signal " + std::to_string(signal) + " (" + ::strsignal(signal) +
+                "): nothing written, and what was staged is removed");
+    return true;
+}
+
+// Notes what stays as it was among the files that the outcome writes: GAME.TTL that is the title's own
+// file, and a GAME.AGX from before that is not compiled anew.
+void noteFilesLeftAsTheyAre(const Outcome& outcome, const GameDirectory& read, const SourceFile* title,
+                            Report& report) {
+    if (title != nullptr) {
+        report.finding({.file = std::string(kTitleFileName),
+                        .severity = Severity::Note,
+                        .message = "left as it is: it is the same file as " + report.shown(title->name) +
+                                   " (on a disk that does not tell upper from lower case, or through a "
+                                   "link), and so holds the title already"});
+    }
+    if (!outcome.agx && std::ranges::find(read.names, kAgxFileName) != read.names.end()) {
+        report.finding(
+            {.file = std::string(kAgxFileName),
+             .severity = Severity::Note,
+             .message = "not written anew: this GAME.AGX is from before, not the game of these files"});
+    }
+}
+
+// Writes what the outcome says as one set, the map with it, and the summary: the exit status.
+int writeSet(const fs::path& directory, const GatheredGame& game, Outcome outcome, bool titleStays,
+             const RunSettings& settings, Report& report) {
+    if (stoppedBySignal(report)) return kErrors;
+    FileSet files(directory);
+    if (outcome.gameFiles)
+        stageGameFiles(files, *game.gathering.files, outcome.agx ? game.gathering.agx : std::nullopt, titleStays);
+    MapPicture picture;
+    if (game.map) picture = stageMap(files, *game.map, settings, report);
+    if (stoppedBySignal(report)) return kErrors;
+    if (files.commit()) {
+        if (game.map) reportMap(picture, report);
+    } else {
+        const WriteFailure& failure = *files.failure();
+        report.finding({.file = failure.file, .message = "cannot write it: " + failure.reason});
+        outcome = notWritten(failure.halfReplaced
+                                 ? failure.file +
+                                       " could not be written, nor the old files put back: the next "
+                                       "run of gather brings them to an end"
+                                 : failure.file + " could not be written, so no file was replaced");
+    }
+    report.summary(outcome);
+    return outcome.status;
 }
 
 int gatherDirectory(const Options& options, const RunSettings& settings, std::ostream& out) {
@@ -308,42 +442,49 @@ int gatherDirectory(const Options& options, const RunSettings& settings, std::os
     Report report(out, settings.program,
                   options.directory ? std::optional<fs::path>(directory) : std::nullopt);
 
-    GameDirectory read = readGameDirectory(directory);
+    // One run at a time in a directory: a set found half written is then one that a run left when it was
+    // stopped, and is brought to an end before anything else.
+    const FolderLock lock(directory, [&] {
+        report.line("waiting for the run of gather that is writing in " + directory.string() + " to end");
+        report.flush();
+    });
+    if (stoppedBySignal(report)) return kErrors;
+    if (!recoverSets(directory, report)) {
+        report.summary(notWritten("the files of a run stopped half way are not brought to an end"));
+        return kErrors;
+    }
+    DiskFolder folder(directory, settings.lockWait);
+    const GameDirectory read = readGameDirectory(folder);
     if (read.failure) {
         report.finding({.message = "cannot read the directory " + directory.string() + ": " + *read.failure});
         return kErrors;
     }
-    const std::vector<std::string> names = read.names;
-    const GatheredGame game = gatherDirectoryGame(std::move(read), directory, options);
+    // A half-written object is no object of the game: nothing is checked until it is whole.
+    if (!read.busy.empty()) {
+        for (const Finding& finding : read.busy) report.finding(finding);
+        report.summary(notWritten(read.busy.front().file + " is being written"));
+        return kErrors;
+    }
+    const GatheredGame game = gatherDirectoryGame(read, directory, options);
     const Gathering& gathering = game.gathering;
     for (const Finding& finding : gathering.findings) report.finding(finding);
 
+    const SourceFile* title = titleInPlace(read, folder);
+    const bool titleStays = title != nullptr;
     Outcome outcome = decideOutcome({.errors = gathering.count(Severity::Error),
                                      .warnings = gathering.count(Severity::Warning),
                                      .gameMade = gathering.files.has_value(),
                                      .agx = gathering.agx.has_value(),
+                                     .titleInPlace = titleStays,
                                      .counts = gathering.counts},
                                     options);
-    if (outcome.gameFiles && !outcome.agx &&
-        std::ranges::find(names, kAgxFileName) != names.end()) {
-        report.finding(
-            {.file = std::string(kAgxFileName),
-             .severity = Severity::Note,
-             .message = "not written anew: this GAME.AGX is from before, not the game of these files"});
+    if (outcome.gameFiles) noteFilesLeftAsTheyAre(outcome, read, title, report);
+    if (const auto refused = outputOnAnInput(outcome, read, folder, titleStays, report)) {
+        outcome = notWritten(*refused);
+        report.summary(outcome);
+        return outcome.status;
     }
-    FileSet files(directory);
-    if (outcome.gameFiles) stageGameFiles(files, *gathering.files, outcome.agx ? gathering.agx : std::nullopt);
-    MapPicture picture;
-    if (game.map) picture = stageMap(files, *game.map, settings, report);
-    if (files.commit()) {
-        if (game.map) reportMap(picture, report);
-    } else {
-        const WriteFailure& failure = *files.failure();
-        report.finding({.file = failure.file, .message = "cannot write it: " + failure.reason});
-        outcome = notWritten(failure.file + " could not be written, so no file was replaced");
-    }
-    report.summary(outcome);
-    return outcome.status;
+    return writeSet(directory, game, outcome, titleStays, settings, report);
 }
 
 GatheredCounts countsOf(const compiler::GameModel& model, int messages, int commands) {
@@ -407,17 +548,16 @@ int gatherSingleSource(const Options& options, const RunSettings& settings, std:
 // Shows what an AGX file holds, block by block.
 int dumpAgxFile(const std::string& file, const RunSettings& settings, std::ostream& out) {
     Report report(out, settings.program, std::nullopt);
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in && !in.eof()) {
-        report.finding({.message = "cannot read " + file + ": " + std::strerror(errno)});
+    const FileBytes read = readRegularFile(file);
+    if (read.problem) {
+        report.finding({.file = file, .message = *read.problem});
         return kErrors;
     }
-    if (const auto problem = compiler::whyNoAgxFile(bytes)) {
+    if (const auto problem = compiler::whyNoAgxFile(read.bytes)) {
         report.finding({.file = file, .message = "not an AGX game file: " + *problem});
         return kErrors;
     }
-    out << compiler::dumpAgx(bytes);
+    out << compiler::dumpAgx(read.bytes);
     return kClean;
 }
 
@@ -441,8 +581,15 @@ int runGather(std::span<const std::string_view> arguments, std::ostream& out, st
         return kClean;
     }
     if (options->dumpAgx) return dumpAgxFile(*options->dumpAgx, settings, out);
-    if (options->source) return gatherSingleSource(*options, settings, out);
-    return gatherDirectory(*options, settings, out);
+    int status = kErrors;
+    {
+        const InterruptionCatcher catcher;
+        status = options->source ? gatherSingleSource(*options, settings, out) : gatherDirectory(*options, settings, out);
+    }
+    // What it staged is removed by now, and the set in place whole: the signal ends it as it would have.
+    out.flush();
+    endIfInterrupted();
+    return status;
 }
 
 }  // namespace gather

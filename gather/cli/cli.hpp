@@ -17,6 +17,8 @@ struct RunSettings {
     /// The name it was started by, for every line it prints (agt-gather once installed).
     std::string_view program = "gather";
     std::chrono::milliseconds dotTimeLimit = std::chrono::seconds(30);  ///< dot is ended past it
+    /// How long an object file that another program holds locked for writing is waited on.
+    std::chrono::milliseconds lockWait = std::chrono::seconds(1);
 };
 
 /// The gather program: reads the object files of a directory (the current one unless an option names

@@ -1,5 +1,8 @@
 #include "gather/decide/outcome.hpp"
 
+#include <span>
+#include <vector>
+
 namespace gather {
 namespace {
 
@@ -14,11 +17,21 @@ std::string objectsGathered(const GatheredCounts& counts) {
            counted(counts.commands, "command", "commands");
 }
 
+// "A, B and C".
+std::string listed(std::span<const std::string_view> names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += std::string(i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + std::string(names[i]);
+    return text;
+}
+
 }  // namespace
 
 Outcome decideOutcome(const Judgement& judgement, const Options& options) {
-    // The map shows the game whatever is wrong with it, and so is written in any case.
-    Outcome outcome{.status = kErrors, .map = options.map, .result = "nothing written"};
+    // The map shows the game whatever is wrong with it, and so is written in any case: its own line says
+    // so, and the summary that no game file is.
+    const std::string none = options.map ? "no game file written" : "nothing written";
+    Outcome outcome{.status = kErrors, .map = options.map, .result = none};
     if (!judgement.gameMade || judgement.errors > 0) return outcome;
     if (options.strict && judgement.warnings > 0) {
         outcome.result += ": warnings count as errors (--strict)";
@@ -26,14 +39,15 @@ Outcome decideOutcome(const Judgement& judgement, const Options& options) {
     }
     outcome.status = kClean;
     if (options.check) {
-        outcome.result = "checked " + objectsGathered(judgement.counts) + "; nothing written (--check)";
+        outcome.result = "checked " + objectsGathered(judgement.counts) + "; " + none + " (--check)";
         return outcome;
     }
     outcome.gameFiles = true;
     outcome.agx = judgement.agx;
-    outcome.result = std::string(outcome.agx ? "wrote GAME.DAT, GAME.CMD, GAME.MSG, GAME.TTL and GAME.AGX ("
-                                             : "wrote GAME.DAT, GAME.CMD, GAME.MSG and GAME.TTL (") +
-                     objectsGathered(judgement.counts) + ")";
+    std::vector<std::string_view> written(kGameFileNames.begin(), kGameFileNames.end());
+    if (judgement.titleInPlace) std::erase(written, kGameFileNames[3]);
+    if (outcome.agx) written.push_back(kAgxFileName);
+    outcome.result = "wrote " + listed(written) + " (" + objectsGathered(judgement.counts) + ")";
     return outcome;
 }
 

@@ -75,7 +75,10 @@ int lineCount(std::string_view bytes) {
 GameFiles joinGameFiles(std::vector<ObjectFile>& files, std::vector<Finding>& findings) {
     GameFiles game;
     for (ObjectFile& file : files) {
-        if (auto made = withCrLf(file, findings)) file.bytes = std::move(*made);
+        if (auto made = withCrLf(file, findings)) {
+            file.made = std::move(*made);
+            file.bytes = file.made;
+        }
         if (file.bytes.empty() && file.kind != FragmentKind::Title) continue;
         std::vector<Piece>& pieces = game.pieces[fileIndexOf(file.kind)];
         if (file.kind == FragmentKind::Title) pieces.clear();  // a second title replaces the first

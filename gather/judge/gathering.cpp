@@ -28,9 +28,9 @@ int Gathering::count(Severity severity) const {
     return static_cast<int>(std::ranges::count(findings, severity, &Finding::severity));
 }
 
-Gathering gatherGame(std::vector<SourceFile> files, compiler::IncludeFinder findInclude) {
+Gathering gatherGame(std::span<const SourceFile> files, compiler::IncludeFinder findInclude) {
     Gathering gathering;
-    auto objectFiles = std::make_shared<std::vector<ObjectFile>>(objectFilesOf(std::move(files)));
+    auto objectFiles = std::make_shared<std::vector<ObjectFile>>(objectFilesOf(files));
     gathering.objectFiles = objectFiles;
     gathering.counts = countsOf(*objectFiles);
     std::vector<Finding> findings;

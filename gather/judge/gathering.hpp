@@ -29,8 +29,9 @@ struct Gathering {
 };
 
 /// Reads, joins, compiles and judges the object files among `files` (the others are left alone): works on
-/// bytes only, the files that an #include names found by `findInclude`.
-Gathering gatherGame(std::vector<SourceFile> files, compiler::IncludeFinder findInclude = {});
+/// bytes only, the files that an #include names found by `findInclude`. The game files stand in the
+/// bytes of `files`, which must outlive the gathering.
+Gathering gatherGame(std::span<const SourceFile> files, compiler::IncludeFinder findInclude = {});
 
 /// A diagnostic of the compiler as gather reports it.
 Finding findingOf(const compiler::Diagnostic& diagnostic);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <set>
+#include <tuple>
 
 #include "language/words.hpp"
 
@@ -82,10 +83,15 @@ void addMissingRooms(GameMap& map) {
     for (const long target : targets) map.rooms.try_emplace(target, MapRoom{.number = target});
 }
 
-bool leadsBack(const MapRoom& from, const MapExit& exit, const MapRoom& to) {
-    return std::ranges::any_of(to.exits, [&](const MapExit& back) {
-        return back.direction->direction == exit.direction->opposite && back.target == from.number;
-    });
+/// Every exit of the map as the room it leaves, the room it leads to and its direction.
+using ExitKeys = std::set<std::tuple<long, long, language::Direction>>;
+
+ExitKeys exitKeys(const GameMap& map) {
+    ExitKeys keys;
+    for (const auto& [number, room] : map.rooms) {
+        for (const MapExit& exit : room.exits) keys.emplace(number, exit.target, exit.direction->direction);
+    }
+    return keys;
 }
 
 std::set<long> reachedFrom(long start, const GameMap& map) {
@@ -138,6 +144,7 @@ GameMap buildGameMap(const compiler::GameModel& model, const std::vector<std::st
 
 std::vector<Finding> mapNotes(const GameMap& map) {
     const std::set<long> reached = map.start ? reachedFrom(*map.start, map) : std::set<long>{};
+    const ExitKeys exits = exitKeys(map);
     std::vector<Finding> notes;
     for (const auto& [number, room] : map.rooms) {
         if (room.missing()) continue;
@@ -149,7 +156,8 @@ std::vector<Finding> mapNotes(const GameMap& map) {
         }
         for (const MapExit& exit : room.exits) {
             const MapRoom& target = map.rooms.at(exit.target);
-            if (target.missing() || exit.target == number || leadsBack(room, exit, target)) continue;
+            const bool leadsBack = exits.contains({exit.target, number, exit.direction->opposite});
+            if (target.missing() || exit.target == number || leadsBack) continue;
             const std::string targetName = "room " + std::to_string(exit.target);
             notes.push_back(note(room, exit.line,
                                  std::string(exit.direction->keyword) + " leads to " + targetName + ", but " +

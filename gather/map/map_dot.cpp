@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <set>
+#include <deque>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "gather/shown_text.hpp"
@@ -111,23 +113,25 @@ struct ExitEdge {
 // Each exit with the first exit of its target that leads back in the opposite direction and is not yet
 // taken, in the order of the rooms and their lines.
 std::vector<ExitEdge> exitEdges(const GameMap& map) {
-    std::set<const MapExit*> taken;
+    // The exits not yet taken from a room to a room in a direction, in the order of their lines: each is
+    // taken from the front, as the exit of an edge or as the way back of one.
+    std::map<std::tuple<long, long, language::Direction>, std::deque<const MapExit*>> waiting;
+    for (const auto& [number, room] : map.rooms) {
+        for (const MapExit& exit : room.exits)
+            waiting[{number, exit.target, exit.direction->direction}].push_back(&exit);
+    }
     std::vector<ExitEdge> edges;
-    for (const auto& [roomNumber, room] : map.rooms) {
-        const long number = roomNumber;  // clang 14 does not let a lambda capture a structured binding
+    for (const auto& [number, room] : map.rooms) {
         for (const MapExit& exit : room.exits) {
-            if (taken.contains(&exit)) continue;
+            auto& own = waiting[{number, exit.target, exit.direction->direction}];
+            if (own.empty() || own.front() != &exit) continue;  // the way back of an edge before
+            own.pop_front();
             ExitEdge edge{.from = number, .exit = &exit};
-            if (exit.target != number) {
-                const auto& backs = map.rooms.at(exit.target).exits;
-                const auto back = std::ranges::find_if(backs, [&](const MapExit& candidate) {
-                    return candidate.target == number && !taken.contains(&candidate) &&
-                           candidate.direction->direction == exit.direction->opposite;
-                });
-                if (back != backs.end()) edge.back = &*back;
+            const auto backs = waiting.find({exit.target, number, exit.direction->opposite});
+            if (exit.target != number && backs != waiting.end() && !backs->second.empty()) {
+                edge.back = backs->second.front();
+                backs->second.pop_front();
             }
-            taken.insert(&exit);
-            if (edge.back != nullptr) taken.insert(edge.back);
             edges.push_back(edge);
         }
     }

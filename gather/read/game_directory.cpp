@@ -1,6 +1,7 @@
 #include "gather/read/game_directory.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,32 +9,47 @@
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+#include <thread>
 
 #include "gather/shown_text.hpp"
+#include "language/words.hpp"
 
 namespace gather {
 namespace {
 
 namespace fs = std::filesystem;
 
-// What stands under a name that is no regular file, as a finding says it; nothing for a regular file.
-std::optional<std::string> notAFile(const fs::path& path) {
-    struct stat target {};
-    if (::stat(path.c_str(), &target) != 0) {
-        const int error = errno;
-        std::error_code ignored;
-        if (error == ELOOP) return "a symbolic link that leads round in a loop, to no file";
-        if (error == ENOENT && fs::is_symlink(path, ignored)) {
-            return "a symbolic link to " + gather::quoted(fs::read_symlink(path, ignored).string()) +
-                   ", which does not exist";
-        }
-        return std::string("cannot read the file: ") + std::strerror(error);
-    }
-    if (S_ISREG(target.st_mode)) return std::nullopt;
-    if (S_ISDIR(target.st_mode)) return "a directory, not a file";
-    if (S_ISFIFO(target.st_mode)) return "a FIFO (a named pipe), not a file: gather does not wait on it";
-    if (S_ISCHR(target.st_mode) || S_ISBLK(target.st_mode)) return "a device, not a file";
+// Opened without waiting, so that a FIFO does not hold gather up, and never as a terminal of its own.
+constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+constexpr auto kLockLook = std::chrono::milliseconds(20);
+
+std::string systemProblem(int error) {
+    return std::string("cannot read the file: ") + std::strerror(error);
+}
+
+// What stands under a name that is no regular file, as a finding says it.
+std::string notAFile(mode_t mode) {
+    if (S_ISDIR(mode)) return "a directory, not a file";
+    if (S_ISFIFO(mode)) return "a FIFO (a named pipe), not a file: gather does not wait on it";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device, not a file";
     return "not a file that can be read";
+}
+
+// Why a symbolic link leads to no regular file; nothing when it leads to one.
+std::optional<std::string> notALinkToAFile(const fs::path& path) {
+    struct stat target {};
+    if (::stat(path.c_str(), &target) == 0) {
+        if (S_ISREG(target.st_mode)) return std::nullopt;
+        return notAFile(target.st_mode);
+    }
+    const int error = errno;
+    if (error == ELOOP) return "a symbolic link that leads round in a loop, to no file";
+    if (error == ENOENT) {
+        std::error_code ignored;
+        return "a symbolic link to " + gather::quoted(fs::read_symlink(path, ignored).string()) +
+               ", which does not exist";
+    }
+    return systemProblem(error);
 }
 
 // A descriptor closed when it goes.
@@ -44,47 +60,148 @@ struct OpenFile {
     }
 };
 
-// The bytes of the regular file at `path`, or why they cannot be read. Opened without waiting, so that a
-// FIFO put in the file's place since it was looked at does not hold gather up (it reads as empty).
-std::optional<std::string> readBytes(const fs::path& path, std::string& bytes) {
-    const OpenFile file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
-    if (file.fd < 0) return std::string("cannot read the file: ") + std::strerror(errno);
-    // An object file fits in one read of the buffer; a read that does not fill it has reached the end.
-    static char buffer[65536];
+FileIdentity identityOf(const struct stat& status) {
+    return {.device = static_cast<std::uint64_t>(status.st_dev),
+            .inode = static_cast<std::uint64_t>(status.st_ino)};
+}
+
+// A shared lock on the file, so that no one begins to write it while it is read: false when another
+// program holds it for writing past the wait. A file system that keeps no locks reads the file unlocked.
+bool lockShared(int fd, std::chrono::milliseconds wait) {
+    const auto deadline = std::chrono::steady_clock::now() + wait;
     for (;;) {
-        const ssize_t got = ::read(file.fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return std::string("cannot read the file: ") + std::strerror(errno);
-        bytes.append(buffer, static_cast<std::size_t>(got));
-        if (static_cast<std::size_t>(got) < sizeof buffer) return std::nullopt;
+        if (::flock(fd, LOCK_SH | LOCK_NB) == 0) return true;
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) return true;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(kLockLook);
+    }
+}
+
+FileBytes readOpenFile(int fd, std::optional<std::chrono::milliseconds> lockWait) {
+    FileBytes file;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) return {.problem = systemProblem(errno)};
+    if (!S_ISREG(status.st_mode)) return {.problem = notAFile(status.st_mode)};
+    if (lockWait && !lockShared(fd, *lockWait)) {
+        return {.problem =
+                    "another program is writing it and holds it locked (the designer, while the "
+                    "object is open in it): gather read none of it; close the object there and run "
+                    "gather again",
+                .busy = true};
+    }
+    // Its size once no one writes it.
+    if (::fstat(fd, &status) != 0) return {.problem = systemProblem(errno)};
+    file.identity = identityOf(status);
+    file.bytes.resize(static_cast<std::size_t>(status.st_size));
+    std::size_t got = 0;
+    while (got < file.bytes.size()) {
+        const ssize_t read = ::read(fd, file.bytes.data() + got, file.bytes.size() - got);
+        if (read < 0 && errno == EINTR) continue;
+        if (read < 0) return {.problem = systemProblem(errno)};
+        if (read == 0) break;
+        got += static_cast<std::size_t>(read);
+    }
+    file.bytes.resize(got);
+    return file;
+}
+
+bool listed(const std::vector<std::string>& names, std::string_view name) {
+    return std::ranges::find(names, name) != names.end();
+}
+
+// The title's name that a listed name stands for on a disk that does not tell upper from lower case:
+// game.ttl for GAME.TTL, when game.ttl is not listed itself. (GAME.CMD is no command game.cmd: it is
+// gather's own.)
+std::optional<std::string> foldedTitleName(const std::string& name, const std::vector<std::string>& names) {
+    if (classifyFileName(name)) return std::nullopt;
+    std::string lower = language::lowerCase(name);
+    const auto kind = classifyFileName(lower);
+    if (!kind || kind->kind != FragmentKind::Title || listed(names, lower)) return std::nullopt;
+    return lower;
+}
+
+void readObjectFile(Folder& folder, const std::string& name, GameDirectory& read) {
+    FileBytes file = folder.read(name);
+    if (file.busy) {
+        read.busy.push_back({.file = name, .message = std::move(*file.problem)});
+    } else if (file.problem) {
+        read.unread.push_back({.file = name, .message = std::move(*file.problem)});
+    } else {
+        read.files.push_back({.name = name, .bytes = std::move(file.bytes)});
+        read.identities.push_back(file.identity);
     }
 }
 
 }  // namespace
 
-GameDirectory readGameDirectory(const fs::path& directory) {
-    GameDirectory read;
+FileBytes readRegularFile(const fs::path& path) {
+    const OpenFile file{::open(path.c_str(), kReadFlags)};
+    if (file.fd < 0) return {.problem = systemProblem(errno)};
+    return readOpenFile(file.fd, std::nullopt);
+}
+
+std::optional<std::vector<std::string>> DiskFolder::names(std::string& failure) {
     std::error_code error;
-    fs::directory_iterator entries(directory, error);
+    fs::directory_iterator entries(directory_, error);
     if (error) {
-        read.failure = error.message();
+        failure = error.message();
+        return std::nullopt;
+    }
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : entries) names.push_back(entry.path().filename().string());
+    return names;
+}
+
+FileBytes DiskFolder::read(std::string_view name) {
+    const fs::path path = directory_ / std::string(name);
+    struct stat entry {};
+    if (::lstat(path.c_str(), &entry) != 0) return {.problem = systemProblem(errno)};
+    const bool link = S_ISLNK(entry.st_mode);
+    if (link) {
+        if (auto problem = notALinkToAFile(path)) return {.problem = std::move(*problem)};
+    } else if (!S_ISREG(entry.st_mode)) {
+        return {.problem = notAFile(entry.st_mode)};
+    }
+    // A name that was a file when looked at is opened as one: a link put in its place is not followed.
+    const OpenFile file{::open(path.c_str(), kReadFlags | (link ? 0 : O_NOFOLLOW))};
+    if (file.fd < 0) return {.problem = systemProblem(errno)};
+    return readOpenFile(file.fd, lockWait_);
+}
+
+std::optional<FileIdentity> DiskFolder::identity(std::string_view name) {
+    struct stat entry {};
+    if (::lstat((directory_ / std::string(name)).c_str(), &entry) != 0) return std::nullopt;
+    return identityOf(entry);
+}
+
+std::vector<const SourceFile*> GameDirectory::filesUnder(std::string_view name, Folder& folder) const {
+    std::vector<const SourceFile*> under;
+    const auto standing = folder.identity(name);
+    if (!standing) return under;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const SourceFile& file = files[i];
+        const bool folded = language::sameWord(file.name, name) && (!listed(names, name) || !listed(names, file.name));
+        if (identities[i] == *standing || folded) under.push_back(&file);
+    }
+    return under;
+}
+
+GameDirectory readGameDirectory(Folder& folder) {
+    GameDirectory read;
+    std::string failure;
+    auto names = folder.names(failure);
+    if (!names) {
+        read.failure = failure;
         return read;
     }
-    for (const fs::directory_entry& entry : entries) {
-        const std::string name = entry.path().filename().string();
-        read.names.push_back(name);
-        if (!classifyFileName(name)) continue;
-        // A name that the directory lists as a regular file is opened at once; any other is looked at
-        // first, so that no device is opened.
-        std::error_code type;
-        auto problem =
-            entry.is_regular_file(type) && !entry.is_symlink(type) ? std::nullopt : notAFile(entry.path());
-        std::string bytes;
-        if (!problem) problem = readBytes(entry.path(), bytes);
-        if (problem) {
-            read.unread.push_back({.file = name, .message = std::move(*problem)});
-        } else {
-            read.files.push_back({.name = name, .bytes = std::move(bytes)});
+    read.names = std::move(*names);
+    for (const std::string& name : read.names) {
+        if (classifyFileName(name)) {
+            readObjectFile(folder, name, read);
+        } else if (const auto folded = foldedTitleName(name, read.names);
+                   folded && folder.identity(*folded)) {
+            readObjectFile(folder, *folded, read);
         }
     }
     return read;

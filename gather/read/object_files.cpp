@@ -66,15 +66,15 @@ std::optional<FileName> classifyFileName(std::string_view name) {
     return std::nullopt;
 }
 
-std::vector<ObjectFile> objectFilesOf(std::vector<SourceFile> files) {
+std::vector<ObjectFile> objectFilesOf(std::span<const SourceFile> files) {
     std::vector<ObjectFile> objects;
-    for (SourceFile& file : files) {
+    for (const SourceFile& file : files) {
         const auto name = classifyFileName(file.name);
         if (!name) continue;
         ObjectFile object{.kind = name->kind, .file = file.name};
         if (language::objectKind(name->kind).fixedName.empty())
             object.number = numberOfName(file.name, *name, object.findings);
-        object.bytes = std::move(file.bytes);
+        object.bytes = file.bytes;
         objects.push_back(std::move(object));
     }
     std::ranges::sort(objects, {}, [](const ObjectFile& object) {

@@ -38,13 +38,15 @@ struct ObjectFile {
     FragmentKind kind = FragmentKind::Room;
     std::string file = {};            ///< its name in the folder
     std::optional<long> number = {};  ///< the object's number from the file's name, when made of digits
-    std::string bytes = {};
+    std::string_view bytes = {};      ///< in the folder's file, or in `made`
+    std::string made = {};            ///< the bytes that gather made of the file's: its line ends CR LF
     std::vector<Finding> findings = {};  ///< what is wrong with its name
 };
 
 /// The object files among `files` (the others are left alone), in the order that the game files take
 /// them: game.inf, game.ttl, the rooms, nouns, creatures, messages and commands, each kind by number.
-std::vector<ObjectFile> objectFilesOf(std::vector<SourceFile> files);
+/// Their bytes stay in `files`.
+std::vector<ObjectFile> objectFilesOf(std::span<const SourceFile> files);
 
 /// How many object files of each kind a game has.
 struct GatheredCounts {

@@ -1,6 +1,7 @@
 #include "gather/write/file_set.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,11 +9,44 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+
+#include "gather/interruption.hpp"
 
 namespace gather {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::string_view kStagingPrefix = ".gather-set-";
+constexpr std::string_view kJournal = "journal";
+constexpr std::string_view kJournalNext = "journal.new";
+constexpr std::string_view kOldFolder = "old";
+constexpr std::string_view kJournalHeading = "gather set";
+
+/// Where a set's renames stand, as its journal says.
+enum class Step { Commit, Undo };
+
+constexpr std::string_view kStepNames[] = {"commit", "undo"};
+constexpr std::string_view kReplaces = "replaces";
+constexpr std::string_view kNew = "new";
+
+/// A file of the set, and whether a file stood under its name before (which putting back restores).
+struct Entry {
+    std::string name;
+    bool replaces = false;
+};
+
+struct Journal {
+    Step step = Step::Commit;
+    std::vector<Entry> entries = {};
+};
+
+/// A file of the set that could not be renamed, with the system's error.
+struct Failed {
+    std::string name;
+    int error = 0;
+};
 
 std::string systemError(int error) {
     return std::strerror(error);
@@ -25,12 +59,10 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
-// A new file named like `path` with a unique end, created exclusively: its descriptor, or -1.
-int createUnique(const fs::path& path, fs::path& unique, std::string_view suffix) {
-    std::string name = path.string() + std::string(suffix) + "XXXXXX";
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    unique = name;
-    return fd;
+// Whether anything stands under the path, a link to nothing too.
+bool standing(const fs::path& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0;
 }
 
 int writeAll(int fd, std::string_view bytes) {
@@ -54,73 +86,180 @@ void syncDirectory(const fs::path& directory) {
     ::close(fd);
 }
 
-// The old file under a name in the set's place, kept as a hard link of a unique name to be put back
-// should a later rename fail.
-struct KeptFile {
-    bool existed = false;
-    fs::path link = {};  ///< empty when no link could be made
-};
-
-KeptFile keepOld(const fs::path& target) {
-    struct stat old {};
-    if (::lstat(target.c_str(), &old) != 0) return {};
-    KeptFile kept{.existed = true};
-    const int fd = createUnique(target, kept.link, ".old-");
-    if (fd >= 0) {
-        ::close(fd);
-        ::unlink(kept.link.c_str());
-        if (::link(target.c_str(), kept.link.c_str()) == 0) return kept;
-    }
-    kept.link.clear();
-    return kept;
+std::string journalText(const Journal& journal) {
+    std::string text = std::string(kJournalHeading) + "\n" +
+                       std::string(kStepNames[static_cast<std::size_t>(journal.step)]) + "\n";
+    for (const Entry& entry : journal.entries)
+        text += entry.name + " " + std::string(entry.replaces ? kReplaces : kNew) + "\n";
+    return text;
 }
 
-void removeKept(const std::vector<KeptFile>& kept) {
-    for (const KeptFile& old : kept) {
-        if (!old.link.empty()) ::unlink(old.link.c_str());
+std::optional<Journal> readJournal(const fs::path& staging) {
+    std::ifstream in(staging / kJournal);
+    std::string heading;
+    std::string step;
+    if (!std::getline(in, heading) || heading != kJournalHeading || !std::getline(in, step))
+        return std::nullopt;
+    const auto named = std::ranges::find(kStepNames, step);
+    if (named == std::end(kStepNames)) return std::nullopt;
+    Journal journal{.step = static_cast<Step>(named - std::begin(kStepNames))};
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t space = line.rfind(' ');
+        if (space == std::string::npos) return std::nullopt;
+        journal.entries.push_back(
+            {.name = line.substr(0, space), .replaces = line.substr(space + 1) == kReplaces});
     }
+    return journal;
+}
+
+// A new file written whole and flushed to the disk: 0 or the system's error.
+int writeDurably(const fs::path& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return errno;
+    int error = writeAll(fd, bytes);
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    return error;
+}
+
+// The journal of the staging folder, whole on the disk with the folder before any rename it tells of:
+// written beside it and renamed over it, so that a journal is always whole. 0 or the system's error.
+int writeJournal(const fs::path& staging, const Journal& journal, const Rename& rename) {
+    const fs::path next = staging / kJournalNext;
+    ::unlink(next.c_str());
+    if (const int error = writeDurably(next, journalText(journal))) return error;
+    if (rename(next.c_str(), (staging / kJournal).c_str()) != 0) return errno;
+    syncDirectory(staging);
+    return 0;
+}
+
+// Each staged file renamed over its old one, the old one kept first in the old folder (a link to it, or
+// the file itself where the disk makes no links); a file no longer staged is in place already.
+std::optional<Failed> forward(const fs::path& directory, const fs::path& staging, const Journal& journal,
+                              const Rename& rename) {
+    for (const Entry& entry : journal.entries) {
+        const fs::path staged = staging / entry.name;
+        if (!standing(staged)) continue;
+        const fs::path target = directory / entry.name;
+        const fs::path kept = staging / kOldFolder / entry.name;
+        if (entry.replaces && standing(target) && !standing(kept) &&
+            ::link(target.c_str(), kept.c_str()) != 0 && rename(target.c_str(), kept.c_str()) != 0) {
+            return Failed{.name = entry.name, .error = errno};
+        }
+        if (rename(staged.c_str(), target.c_str()) != 0) return Failed{.name = entry.name, .error = errno};
+    }
+    return std::nullopt;
+}
+
+// Each kept old file put back, and each new file that replaced none removed.
+std::optional<Failed> back(const fs::path& directory, const fs::path& staging, const Journal& journal,
+                           const Rename& rename) {
+    for (const Entry& entry : journal.entries) {
+        const fs::path target = directory / entry.name;
+        const fs::path kept = staging / kOldFolder / entry.name;
+        if (standing(kept)) {
+            if (rename(kept.c_str(), target.c_str()) != 0) return Failed{.name = entry.name, .error = errno};
+        } else if (!entry.replaces && !standing(staging / entry.name) && standing(target) &&
+                   ::unlink(target.c_str()) != 0) {
+            return Failed{.name = entry.name, .error = errno};
+        }
+    }
+    return std::nullopt;
+}
+
+// The staging folder and every file left in it, its old folder's too.
+void removeStaging(const fs::path& staging) {
+    for (const fs::path& folder : {staging / kOldFolder, staging}) {
+        std::error_code error;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+            if (!entry.is_directory(error)) ::unlink(entry.path().c_str());
+        }
+        ::rmdir(folder.c_str());
+    }
+}
+
+std::vector<std::string> namesOf(const Journal& journal) {
+    std::vector<std::string> names;
+    for (const Entry& entry : journal.entries) names.push_back(entry.name);
+    return names;
+}
+
+// Brings the set of the staging folder to an end from its journal's step: all its files in place, or,
+// when one cannot be put there, all the old ones back; then the folder goes. A set that cannot be
+// brought to an end keeps its folder and its journal for the next run. `refused` is the file that could
+// not be put in place, when the old ones went back instead.
+InterruptedSet settle(const fs::path& directory, const fs::path& staging, Journal journal,
+                      const Rename& rename, std::optional<Failed>& refused) {
+    InterruptedSet set{
+        .fate = journal.step == Step::Commit ? InterruptedSet::Fate::Finished : InterruptedSet::Fate::Undone,
+        .names = namesOf(journal)};
+    if (journal.step == Step::Commit) {
+        refused = forward(directory, staging, journal, rename);
+        if (refused) {
+            journal.step = Step::Undo;
+            if (const int error = writeJournal(staging, journal, rename)) {
+                set.failure = refused->name + " could not be put in place (" + systemError(refused->error) +
+                              "), nor the journal of putting the old files back be written (" +
+                              systemError(error) + ")";
+                return set;
+            }
+            set.fate = InterruptedSet::Fate::Undone;
+        }
+    }
+    if (set.fate == InterruptedSet::Fate::Undone) {
+        if (const auto failed = back(directory, staging, journal, rename)) {
+            set.failure = "the old " + failed->name + " could not be put back: " + systemError(failed->error);
+            return set;
+        }
+    }
+    syncDirectory(directory);
+    removeStaging(staging);
+    return set;
 }
 
 }  // namespace
 
-FileSet::~FileSet() {
-    discard();
-}
+FileSet::FileSet(fs::path directory, Rename rename)
+    : directory_(std::move(directory)), rename_(std::move(rename)) {}
 
-void FileSet::discard() {
-    for (const Staged& file : staged_) ::unlink(file.path.c_str());
-    staged_.clear();
+FileSet::~FileSet() {
+    if (!staging_.empty()) removeStaging(staging_);
 }
 
 int FileSet::create(const std::string& name, fs::path& path) {
-    const int fd = createUnique(directory_ / name, path, ".new-");
-    if (fd < 0) {
-        fail(name, systemError(errno));
-        return -1;
+    if (staging_.empty()) {
+        std::string pattern = (directory_ / (std::string(kStagingPrefix) + "XXXXXX")).string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            fail(name, systemError(errno));
+            return -1;
+        }
+        staging_ = pattern;
+        if (::mkdir((staging_ / kOldFolder).c_str(), 0700) != 0) {
+            fail(name, systemError(errno));
+            return -1;
+        }
     }
-    if (::fchmod(fd, newFileMode()) != 0) {
-        fail(name, systemError(errno));
-        ::close(fd);
-        ::unlink(path.c_str());
-        return -1;
-    }
+    path = staging_ / name;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, newFileMode());
+    if (fd < 0) fail(name, systemError(errno));
     return fd;
 }
 
 bool FileSet::fail(const std::string& name, std::string reason) {
     if (!failure_) failure_ = WriteFailure{.file = name, .reason = std::move(reason)};
-    discard();
+    if (!staging_.empty()) removeStaging(staging_);
+    staging_.clear();
+    staged_.clear();
+    stagedPaths_.clear();
     return false;
 }
 
 bool FileSet::finish(const std::string& name, int fd, const fs::path& path) {
     int error = ::fsync(fd) == 0 ? 0 : errno;
     if (::close(fd) != 0 && error == 0) error = errno;
-    if (error != 0) {
-        ::unlink(path.c_str());
-        return fail(name, systemError(error));
-    }
-    staged_.push_back({.name = name, .path = path});
+    if (error != 0) return fail(name, systemError(error));
+    staged_.push_back(name);
+    stagedPaths_.push_back(path);
     return true;
 }
 
@@ -131,7 +270,6 @@ bool FileSet::stage(const std::string& name, std::string_view bytes) {
     if (fd < 0) return false;
     if (const int error = writeAll(fd, bytes)) {
         ::close(fd);
-        ::unlink(path.c_str());
         return fail(name, systemError(error));
     }
     return finish(name, fd, path);
@@ -155,43 +293,81 @@ std::optional<std::string> FileSet::stageFilled(const std::string& name,
 }
 
 const fs::path* FileSet::stagedPath(std::string_view name) const {
-    const auto found = std::ranges::find(staged_, name, &Staged::name);
-    return found == staged_.end() ? nullptr : &found->path;
+    const auto found = std::ranges::find(staged_, name);
+    return found == staged_.end() ? nullptr
+                                  : &stagedPaths_[static_cast<std::size_t>(found - staged_.begin())];
 }
 
 bool FileSet::commit() {
     if (failure_) return false;
+    if (staged_.empty()) return true;
     // A directory in a file's place would take no rename: found before any old file is replaced.
-    for (const Staged& file : staged_) {
+    for (const std::string& name : staged_) {
         std::error_code error;
-        if (fs::is_directory(fs::symlink_status(directory_ / file.name, error))) {
-            return fail(file.name, systemError(EISDIR));
-        }
+        if (fs::is_directory(fs::symlink_status(directory_ / name, error)))
+            return fail(name, systemError(EISDIR));
     }
-    std::vector<KeptFile> kept;
-    for (const Staged& file : staged_) kept.push_back(keepOld(directory_ / file.name));
-    for (std::size_t i = 0; i < staged_.size(); ++i) {
-        const fs::path target = directory_ / staged_[i].name;
-        if (::rename(staged_[i].path.c_str(), target.c_str()) == 0) continue;
-        const int error = errno;
-        // The files renamed so far go back to what they were: the old file, or none.
-        for (std::size_t done = 0; done < i; ++done) {
-            const fs::path renamed = directory_ / staged_[done].name;
-            if (!kept[done].existed) {
-                ::unlink(renamed.c_str());
-            } else if (!kept[done].link.empty()) {
-                ::rename(kept[done].link.c_str(), renamed.c_str());
-            }
-        }
-        removeKept(kept);
-        const std::string failed = staged_[i].name;
-        staged_.erase(staged_.begin(), staged_.begin() + static_cast<std::ptrdiff_t>(i));
-        return fail(failed, systemError(error));
+    const SignalsDeferred deferred;
+    Journal journal;
+    for (const std::string& name : staged_)
+        journal.entries.push_back({.name = name, .replaces = standing(directory_ / name)});
+    if (const int error = writeJournal(staging_, journal, rename_))
+        return fail(staged_.front(), systemError(error));
+    std::optional<Failed> refused;
+    const InterruptedSet set = settle(directory_, staging_, journal, rename_, refused);
+    if (set.failure) {
+        // Left for the next run, which brings the set to an end before anything else.
+        staging_.clear();
+        fail(refused ? refused->name : staged_.front(), *set.failure);
+        failure_->halfReplaced = true;
+        return false;
     }
-    removeKept(kept);
+    staging_.clear();
+    if (refused) return fail(refused->name, systemError(refused->error));
     staged_.clear();
-    syncDirectory(directory_);
+    stagedPaths_.clear();
     return true;
+}
+
+std::vector<InterruptedSet> recoverInterruptedSets(const fs::path& directory, const Rename& rename) {
+    std::vector<fs::path> stagings;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(directory, error)) {
+        if (entry.path().filename().string().starts_with(kStagingPrefix) && entry.is_directory(error) &&
+            !entry.is_symlink(error)) {
+            stagings.push_back(entry.path());
+        }
+    }
+    std::vector<InterruptedSet> sets;
+    for (const fs::path& staging : stagings) {
+        if (const auto journal = readJournal(staging)) {
+            std::optional<Failed> refused;
+            sets.push_back(settle(directory, staging, *journal, rename, refused));
+            continue;
+        }
+        // Stopped before its journal was whole: no old file was replaced.
+        InterruptedSet removed;
+        for (const fs::directory_entry& entry : fs::directory_iterator(staging, error)) {
+            const std::string name = entry.path().filename().string();
+            if (name != kOldFolder && name != kJournalNext) removed.names.push_back(name);
+        }
+        std::ranges::sort(removed.names);
+        removeStaging(staging);
+        sets.push_back(std::move(removed));
+    }
+    return sets;
+}
+
+FolderLock::FolderLock(const fs::path& directory, const std::function<void()>& waiting)
+    : fd_(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_ < 0 || ::flock(fd_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+    waiting();
+    while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR && interruption() == 0) {
+    }
+}
+
+FolderLock::~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);
 }
 
 }  // namespace gather

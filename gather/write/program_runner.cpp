@@ -1,7 +1,8 @@
 #include "gather/write/program_runner.hpp"
 
 #include <fcntl.h>
-#include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+
+#include "gather/interruption.hpp"
 
 extern char** environ;
 
@@ -23,46 +26,27 @@ bool isExecutableFile(const fs::path& path) {
     return fs::is_regular_file(path, error) && ::access(path.c_str(), X_OK) == 0;
 }
 
-/// The file actions of a child whose standard input and output are those given; freed with the object.
-class FileActions {
-  public:
-    explicit FileActions(const ProgramStreams& streams) {
-        ::posix_spawn_file_actions_init(&actions_);
-        if (streams.input < 0) {
-            ::posix_spawn_file_actions_addopen(&actions_, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-        } else {
-            ::posix_spawn_file_actions_adddup2(&actions_, streams.input, STDIN_FILENO);
-        }
-        if (streams.output >= 0) ::posix_spawn_file_actions_adddup2(&actions_, streams.output, STDOUT_FILENO);
+// In the child, between fork and exec, where only system calls may be made: a process group of its own,
+// so that it is ended with all it starts; ended when gather ends, however it does (a SIGKILL too); at most
+// its time limit of processor time, it and each program it starts, should gather no longer be there to
+// end them; its standard input and output; then the program. Its error goes back through `failed`.
+[[noreturn]] void becomeProgram(const std::filesystem::path& program, char* const* argv, pid_t parent,
+                                const ProgramStreams& streams, int input, int failed) {
+    ::setpgid(0, 0);
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) ::_exit(127);
+    if (streams.timeLimit.count() > 0) {
+        const auto seconds = static_cast<rlim_t>((streams.timeLimit.count() + 999) / 1000);
+        const rlimit processor{.rlim_cur = seconds, .rlim_max = seconds + 1};
+        ::setrlimit(RLIMIT_CPU, &processor);
     }
-    ~FileActions() { ::posix_spawn_file_actions_destroy(&actions_); }
-    FileActions(const FileActions&) = delete;
-    FileActions& operator=(const FileActions&) = delete;
-
-    const posix_spawn_file_actions_t* get() const { return &actions_; }
-
-  private:
-    posix_spawn_file_actions_t actions_{};
-};
-
-/// Attributes that start the child in a process group of its own, so that it can be ended with all it
-/// started; freed with the object.
-class NewProcessGroup {
-  public:
-    NewProcessGroup() {
-        ::posix_spawnattr_init(&attributes_);
-        ::posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETPGROUP);
-        ::posix_spawnattr_setpgroup(&attributes_, 0);
-    }
-    ~NewProcessGroup() { ::posix_spawnattr_destroy(&attributes_); }
-    NewProcessGroup(const NewProcessGroup&) = delete;
-    NewProcessGroup& operator=(const NewProcessGroup&) = delete;
-
-    const posix_spawnattr_t* get() const { return &attributes_; }
-
-  private:
-    posix_spawnattr_t attributes_{};
-};
+    ::dup2(input, STDIN_FILENO);
+    if (streams.output >= 0) ::dup2(streams.output, STDOUT_FILENO);
+    ::execve(program.c_str(), argv, environ);
+    const int error = errno;
+    [[maybe_unused]] const ssize_t told = ::write(failed, &error, sizeof error);
+    ::_exit(127);
+}
 
 std::string seconds(std::chrono::milliseconds time) {
     const auto tenths = (time.count() + 50) / 100;
@@ -72,26 +56,29 @@ std::string seconds(std::chrono::milliseconds time) {
 }
 
 // Waits for the child to end, within the time limit when there is one: its wait status, or nothing once
-// the limit is past (the child and its group are then ended) or the wait fails (`failure` says why).
+// the limit is past or gather is interrupted (the child and its group are then ended) or the wait fails
+// (`failure` says why).
 std::optional<int> waitFor(pid_t child, std::chrono::milliseconds limit, std::string& failure) {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + limit;
     int status = 0;
     for (;;) {
-        const pid_t ended = ::waitpid(child, &status, limit.count() > 0 ? WNOHANG : 0);
+        const pid_t ended = ::waitpid(child, &status, WNOHANG);
         if (ended == child) return status;
         if (ended < 0 && errno != EINTR) {
             failure = std::string("it could not be waited for: ") + std::strerror(errno);
             return std::nullopt;
         }
-        if (ended == 0 && Clock::now() >= deadline) {
+        const bool late = limit.count() > 0 && Clock::now() >= deadline;
+        if (ended == 0 && (late || interruption() != 0)) {
             ::kill(-child, SIGKILL);
             while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
             }
-            failure = "it took longer than " + seconds(limit) + ", and was ended";
+            failure = late ? "it took longer than " + seconds(limit) + ", and was ended"
+                           : "it was ended, since gather was interrupted";
             return std::nullopt;
         }
-        if (ended == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }
 
@@ -122,14 +109,30 @@ std::optional<std::string> runProgram(const fs::path& program, const std::vector
     std::vector<char*> argv;
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
-    const FileActions actions(streams);
-    const NewProcessGroup group;
-    pid_t child = 0;
-    const int failure =
-        ::posix_spawn(&child, program.c_str(), actions.get(), group.get(), argv.data(), environ);
-    if (failure != 0) return std::string("it could not be started: ") + std::strerror(failure);
+    const int input = streams.input < 0 ? ::open("/dev/null", O_RDONLY | O_CLOEXEC) : streams.input;
+    int told[2];
+    if (input < 0 || ::pipe2(told, O_CLOEXEC) != 0) {
+        const int error = errno;
+        if (streams.input < 0 && input >= 0) ::close(input);
+        return std::string("it could not be started: ") + std::strerror(error);
+    }
+    const pid_t parent = ::getpid();
+    const pid_t child = ::fork();
+    if (child == 0) becomeProgram(program, argv.data(), parent, streams, input, told[1]);
+    const int forkError = errno;
+    if (streams.input < 0) ::close(input);
+    ::close(told[1]);
+    // The child's error of exec, if it could not become the program; nothing once it did, by which time it
+    // is in its own group.
+    int error = 0;
+    ssize_t got = 0;
+    while (child > 0 && (got = ::read(told[0], &error, sizeof error)) < 0 && errno == EINTR) {
+    }
+    ::close(told[0]);
+    if (child < 0) return std::string("it could not be started: ") + std::strerror(forkError);
     std::string waitFailure;
     const auto status = waitFor(child, streams.timeLimit, waitFailure);
+    if (got == sizeof error) return std::string("it could not be started: ") + std::strerror(error);
     if (!status) return waitFailure;
     if (WIFEXITED(*status)) {
         if (WEXITSTATUS(*status) == 0) return std::nullopt;

@@ -27,7 +27,9 @@ struct ProgramStreams {
 };
 
 /// Runs `program` with `arguments` (the first is the name it is given) without a shell, in a process
-/// group of its own, its errors those of this process, and waits for it to end. Nothing when it ended with
+/// group of its own, its errors those of this process, and waits for it to end; when SIGINT, SIGTERM or
+/// SIGHUP is caught meanwhile (see InterruptionCatcher), it is ended at once, with every process it
+/// started. Nothing when it ended with
 /// status 0; otherwise what went wrong: "it ended with status 1", "it was ended by signal 9", "it took
 /// longer than 30 seconds, and was ended", "it could not be started: ...".
 std::optional<std::string> runProgram(const std::filesystem::path& program,

@@ -2,8 +2,11 @@
 // the game files on the disk.
 #include "gather/cli/cli.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -236,6 +239,68 @@ TEST_F(GatherProgram, DirectoriesAndFilesThatCannotBeReadAreErrorsOfTheirOwnWord
     }
 }
 
+TEST_F(GatherProgram, AnObjectFileThatAnotherProgramIsWritingStopsItBeforeAnyCheck) {
+    writeGame(".", gather_testing::cleanGame());
+    const int designer = ::open("2.dta", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(designer, 0);
+    ASSERT_EQ(::flock(designer, LOCK_EX), 0);  // as the designer holds the room it writes
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::vector<std::string_view> none;
+    const int status = gather::runGather(none, out, err, {.lockWait = std::chrono::milliseconds(50)});
+    ::close(designer);
+    EXPECT_EQ(status, gather::kErrors);
+    EXPECT_EQ(
+        out.str(),
+        "2.dta: error: another program is writing it and holds it locked (the designer, while the object "
+        "is open in it): gather read none of it; close the object there and run gather again\n"
+        "gather: 1 error, 0 warnings, 0 notes: nothing written: 2.dta is being written\n");
+    EXPECT_FALSE(fs::exists("GAME.DAT"));
+}
+
+TEST_F(GatherProgram, NoFileItWritesReplacesAFileOfTheGame) {
+    // The title's own file under GAME.TTL as well (as on a disk that does not tell upper from lower case)
+    // is left as it is, and said so.
+    writeGame(".", gather_testing::cleanGame());
+    fs::create_hard_link("game.ttl", "GAME.TTL");
+    const std::string title = readFile("game.ttl");
+    Outcome result = gather();
+    EXPECT_EQ(result.status, gather::kClean);
+    EXPECT_NE(
+        result.out.find("GAME.TTL: note: left as it is: it is the same file as game.ttl (on a disk that "
+                        "does not tell upper from lower case, or through a link), and so holds the "
+                        "title already\n"),
+        std::string::npos)
+        << result.out;
+    EXPECT_TRUE(result.out.ends_with("wrote GAME.DAT, GAME.CMD, GAME.MSG and GAME.AGX (" +
+                                     std::string(kCounts) + ")\n"))
+        << result.out;
+    EXPECT_EQ(fs::hard_link_count("game.ttl"), 2U);
+    EXPECT_EQ(readFile("game.ttl"), title);
+    const auto compiled = compiler::compileGame({.data = readFile("GAME.DAT"),
+                                                 .commands = readFile("GAME.CMD"),
+                                                 .messages = readFile("GAME.MSG"),
+                                                 .title = readFile("GAME.TTL")});
+    ASSERT_TRUE(compiled.agx);
+    EXPECT_EQ(readFile("GAME.AGX"), *compiled.agx);
+
+    // Any other file of the set that is a file of the game is written by no one, and no file is.
+    writeGame("game", gather_testing::cleanGame());
+    fs::create_hard_link("game/2.dta", "game/GAME.CMD");
+    const std::string room = readFile("game/2.dta");
+    result = gather({"--map", "-C", "game"}, "");
+    EXPECT_EQ(result.status, gather::kErrors);
+    EXPECT_TRUE(result.out.ends_with(
+        "game/GAME.CMD: error: it is the same file as game/2.dta (through a link, or on a "
+        "disk that does not tell upper from lower case): gather writes nothing over "
+        "a file of the game\ngather: 1 error, 0 warnings, 1 note: nothing written: "
+        "GAME.CMD is 2.dta, a file of the game\n"))
+        << result.out;
+    EXPECT_EQ(readFile("game/2.dta"), room);
+    EXPECT_FALSE(fs::exists("game/GAME.DAT"));
+    EXPECT_FALSE(fs::exists("game/map.dot"));
+}
+
 TEST_F(GatherProgram, BadUsageEndsWithTwoAndASecondLineOfAdvice) {
     const struct {
         std::vector<std::string_view> arguments;
@@ -346,7 +411,8 @@ TEST_F(GatherMap, WithoutDotOnThePathItSaysHowToDrawThePicture) {
         {{"--map", "--check"},
          ".",
          std::string(kRubNote) + "gather: wrote map.dot" + advice + "  dot -Tsvg map.dot -o map.svg\n" +
-             "gather: 0 errors, 0 warnings, 1 note: checked " + kCounts + "; nothing written (--check)\n"},
+             "gather: 0 errors, 0 warnings, 1 note: checked " + kCounts +
+             "; no game file written (--check)\n"},
         {{"-C", "my game", "--map"},
          "my game",
          "my game/" + std::string(kRubNote) + "gather: wrote my game/map.dot" + advice +
@@ -379,6 +445,14 @@ TEST_F(GatherMap, DotIsRunWithoutAShellAndOpensNoFileByName) {
               std::string::npos)
         << result.out;
     EXPECT_EQ(readFile("my game/map.svg"), "-Tsvg\n" + readFile("my game/map.dot"));
+    // A folder's name goes to the terminal with its controls escaped, as a file's in a finding.
+    fs::rename("my game", "my\x1b[2Jgame");
+    const Outcome escaped = gather({"--map", "--check", "-C", "my\x1b[2Jgame"}, tools("cat"));
+    EXPECT_NE(escaped.out.find("\ngather: wrote my\\x1b[2Jgame/map.dot and my\\x1b[2Jgame/map.svg\n"),
+              std::string::npos)
+        << escaped.out;
+    EXPECT_EQ(escaped.out.find('\x1b'), std::string::npos) << escaped.out;
+    fs::rename("my\x1b[2Jgame", "my game");
     std::vector<std::string> sources;
     for (const auto& file : gather_testing::cleanGame()) sources.push_back(file.name);
     sources.insert(sources.end(), {"map.dot", "map.svg"});
@@ -411,7 +485,7 @@ TEST_F(GatherMap, ADotThatFailsIsAWarningAndLeavesTheMapDot) {
                   std::string(kRubNote) +
                       "gather: wrote map.dot\nmap.dot: warning: dot could not draw map.svg from it: " +
                       c.failure + "\ngather: 0 errors, 1 warning, 1 note: checked " + kCounts +
-                      "; nothing written (--check)\n");
+                      "; no game file written (--check)\n");
         EXPECT_TRUE(readFile("map.dot").starts_with("// The rooms of the game"));
         EXPECT_FALSE(fs::exists("map.svg"));
         std::vector<std::string> sources = {"map.dot", "tools"};
@@ -445,7 +519,8 @@ TEST_F(GatherMap, IsDrawnWhateverTheErrorsAndOnlyItNotesOneWayExitsAndRoomsOutOf
     result = gather({"--map"}, tools());
     EXPECT_EQ(result.status, gather::kErrors);
     EXPECT_TRUE(result.out.starts_with(findings + mapNotes + "gather: wrote map.dot;")) << result.out;
-    EXPECT_TRUE(result.out.ends_with("gather: 1 error, 1 warning, 3 notes: nothing written\n")) << result.out;
+    EXPECT_TRUE(result.out.ends_with("gather: 1 error, 1 warning, 3 notes: no game file written\n"))
+        << result.out;
     EXPECT_NE(readFile("map.dot").find("    r12 [label=<12"), std::string::npos);
     EXPECT_FALSE(fs::exists("GAME.DAT"));
 }
@@ -519,8 +594,24 @@ TEST_F(GatherProgram, WritesGameAgxCompiledFromTheGameFilesUnlessNoAgx) {
     const Outcome notAgx = gather({"--dump-agx=GAME.DAT"});
     EXPECT_EQ(notAgx.status, gather::kErrors);
     EXPECT_TRUE(notAgx.out.starts_with("GAME.DAT: error: not an AGX game file: ")) << notAgx.out;
-    EXPECT_EQ(gather({"--dump-agx", "nowhere.agx"}).out,
-              "gather: error: cannot read nowhere.agx: No such file or directory\n");
+    // What is no regular file is refused at once: a FIFO is not waited on, a device not read without end.
+    ASSERT_EQ(::mkfifo("pipe.agx", 0600), 0);
+    const struct {
+        const char* file;
+        const char* out;
+    } unread[] = {
+        {"nowhere.agx", "nowhere.agx: error: cannot read the file: No such file or directory\n"},
+        {".", ".: error: a directory, not a file\n"},
+        {"pipe.agx", "pipe.agx: error: a FIFO (a named pipe), not a file: gather does not wait on it\n"},
+        {"/dev/zero", "/dev/zero: error: a device, not a file\n"},
+    };
+    for (const auto& c : unread) {
+        SCOPED_TRACE(c.file);
+        const Outcome refused = gather({"--dump-agx", c.file});
+        EXPECT_EQ(refused.status, gather::kErrors);
+        EXPECT_EQ(refused.out, c.out);
+    }
+    fs::remove("pipe.agx");
 
     // --no-agx leaves it out, and says that the one there is from before.
     auto files = gather_testing::cleanGame();
