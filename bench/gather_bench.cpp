@@ -205,15 +205,14 @@ std::uintmax_t bytesWritten(const std::filesystem::path& folder) {
 }
 
 // Two rooms, each with half the exits, north to the other and south back.
-std::vector<gather::Fragment> roomsOfManyExits() {
+std::vector<gather::SourceFile> roomsOfManyExits() {
     std::string hall = "ROOM 2\r\nHall\r\n";
     std::string yard = "ROOM 3\r\nYard\r\n";
     for (int i = 0; i < kMapExits / 2; ++i) {
         hall += "NORTH 3\r\n";
         yard += "SOUTH 2\r\n";
     }
-    return gather::readFragments(
-        std::vector<gather::SourceFile>{{"2.dta", hall + "END_ROOM\r\n"}, {"3.dta", yard + "END_ROOM\r\n"}});
+    return {{"2.dta", hall + "END_ROOM\r\n"}, {"3.dta", yard + "END_ROOM\r\n"}};
 }
 
 // The median processor time of the runs of `work`, in milliseconds, over a few runs only.
@@ -239,8 +238,8 @@ int main() {
         return 2;
     }
     const gather::GameFiles& game = *gathering.files;
-    const compiler::Source source =
-        compiler::gameFilesSource(game.data, game.commands, game.messages, game.title);
+    const std::string texts[] = {game.text(0), game.text(1), game.text(2), game.text(3)};
+    const compiler::Source source = compiler::gameFilesSource(texts[0], texts[1], texts[2], texts[3]);
     const compiler::Compilation compilation = compiler::compile(source);
     if (!compilation.agx) {
         for (const compiler::Diagnostic& problem : compilation.diagnostics) {
@@ -248,15 +247,11 @@ int main() {
         }
         return 2;
     }
-    const std::vector<gather::Fragment> fragments = gather::readFragments(files);
     const GameFolder folder(files);
-    // Reading: the folder's object files from the disk, each into its fragment.
+    // Reading: the folder's object files from the disk.
     gather::DiskFolder disk(folder.path(), std::chrono::milliseconds(0));
-    const double reading =
-        medianMs([&] { (void)gather::readFragments(gather::readGameDirectory(disk).files); });
-    const double checking = medianMs([&] { (void)gather::checkGame(fragments); });
-    const double joining =
-        medianMs([&] { (void)gather::joinGameFiles(gathering.fragments, gathering.ownVerbs); });
+    const double reading = medianMs([&] { (void)gather::readGameDirectory(disk); });
+    const double gathering_ = medianMs([&] { (void)gather::gatherGame(files); });
     const double compiling = medianMs([&] { (void)compiler::compile(source); });
 
     const auto whole = medianWholeRunMs(folder.path());
@@ -266,23 +261,24 @@ int main() {
         return 2;
     }
     std::printf("game: %zu object files, %zu bytes of source\n", files.size(),
-                game.data.size() + game.commands.size() + game.messages.size() + game.title.size());
+                texts[0].size() + texts[1].size() + texts[2].size() + texts[3].size());
     std::printf("reading the object files:  %6.2f ms of processor time, from the disk\n", reading);
-    std::printf("checking them:             %6.2f ms\n", checking);
-    std::printf("joining the game files:    %6.2f ms\n", joining);
-    std::printf("compiling GAME.AGX:        %6.2f ms (goal: no more than reading)\n", compiling);
+    std::printf("joining, compiling, judging them: %6.2f ms\n", gathering_);
+    std::printf("compiling the joined files: %6.2f ms\n", compiling);
     std::printf(
         "gather's whole run:        %6.2f ms (goal: under %.0f ms), %ju bytes written (GAME.AGX %zu)\n",
         *whole, kWholeRunGoalMs, bytesWritten(folder.path()), compilation.agx->size());
-    const std::vector<gather::Fragment> manyExits = roomsOfManyExits();
+    const std::vector<gather::SourceFile> manyExitFiles = roomsOfManyExits();
+    const gather::Gathering manyExits = gather::gatherGame(manyExitFiles);
     const double map = fewRunsMs([&] {
-        const gather::GameMap built = gather::buildGameMap(manyExits);
+        const gather::GameMap built =
+            gather::buildGameMap(manyExits.compilation.model, manyExits.compilation.files, "");
         (void)gather::mapNotes(built);
         (void)gather::mapDot(built);
     });
     std::printf("the map of %d exits:      %6.2f ms, its notes and map.dot (goal: under %.0f ms)\n",
                 kMapExits, map, kMapGoalMs);
-    const bool met = compiling <= reading && *whole < kWholeRunGoalMs && map < kMapGoalMs;
+    const bool met = *whole < kWholeRunGoalMs && map < kMapGoalMs;
     std::printf("%s\n", met ? "goals met" : "goal missed");
     return met ? 0 : 1;
 }

@@ -77,6 +77,8 @@ std::optional<std::int64_t> Compiling::valueOf(const Value& value, language::Ope
         diagnostics().warning(place, "Value out of range for exit.");
     } else if (taken && *taken != value.number && (types & operand::Message)) {
         diagnostics().warning(place, "Value out of range for message.");
+    } else if (taken && *taken != value.number && (types & operand::String)) {
+        diagnostics().warning(place, "Value out of range for user string.");
     }
     return taken;
 }
@@ -117,7 +119,9 @@ Compilation compile(const Source& source) {
             // The first pass again, with the VERB section that declares them before everything.
             verbs = verbSection(compilation.ownVerbs);
             std::vector<SourceFile> files = source.files;
-            files.insert(files.begin(), SourceFile{.name = std::string(kVerbSectionFile), .bytes = verbs, .continues = true});
+            files.insert(
+                files.begin(),
+                SourceFile{.name = std::string(kVerbSectionFile), .bytes = verbs, .continues = true});
             compiling.emplace(source, std::move(files));
             readFirstPass(*compiling);
         }

@@ -33,7 +33,8 @@ struct Source {
 struct GameModel {
     struct Exit {
         int direction = 0;  ///< a language::Direction, or language::kSpecialExitIndex
-        int target = 0;     ///< a room, or the exit-message base and more for a message
+        int target = 0;   ///< as the game file holds it: a room, the exit-message base and more for a message
+        int written = 0;  ///< the room or message exit as written, before an out-of-range one is 0
         Place place = {};
     };
     struct Room {
@@ -94,8 +95,13 @@ struct Compilation {
         int line = 0;
     };
     std::vector<OwnVerb> ownVerbs = {};
-    /// Where readableWithText made a noun readable: its END_ line, file and line.
-    std::vector<std::pair<std::string, int>> readableBefore = {};
+    /// Where readableWithText made a noun readable: the file, the noun's END_ line and its TEXT block's line.
+    struct Readable {
+        std::string file = {};
+        int line = 0;
+        int textLine = 0;
+    };
+    std::vector<Readable> readableBefore = {};
 };
 
 /// The VERB section that declares the verbs as DUMMY_VERB1 on, with CR LF line ends and an empty line

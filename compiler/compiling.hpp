@@ -132,7 +132,7 @@ void resetForVersion(Compiling& compiling);
 /// After the second pass: the title file, when no TITLE block gave text.
 void readTitleFile(Compiling& compiling);
 /// After the second pass: the nouns that readableWithText makes readable; returns their END_ lines.
-std::vector<std::pair<std::string, int>> makeReadable(Compiling& compiling);
+std::vector<Compilation::Readable> makeReadable(Compiling& compiling);
 /// Last of all: the game header.
 void finishHeader(Compiling& compiling);
 /// After the first pass: the verbs of the commands' headers that are no word of the game.

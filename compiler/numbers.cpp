@@ -10,10 +10,9 @@ using namespace language::operand;
 constexpr language::OperandTypes kObjects = Room | Noun | Creature | Nothing | Player | Worn;
 // Kinds that a classic game declares none of: every value is out of range.
 constexpr language::OperandTypes kUndeclared =
-    Question | Subroutine | Picture | Song | Font | StandardMessage;
+    Question | Subroutine | Picture | Song | Font | StandardMessage | String;
 // Kinds whose numbers the compiler stores in ways not known here.
-constexpr language::OperandTypes kUnknown =
-    String | RoomPicture | Attribute | Property | ObjectFlag | ObjectProperty;
+constexpr language::OperandTypes kUnknown = RoomPicture | Attribute | Property | ObjectFlag | ObjectProperty;
 
 constexpr std::int64_t kLargestCount = 32767;
 constexpr int kDirections = 12;

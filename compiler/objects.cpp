@@ -184,7 +184,8 @@ class ObjectReader {
                 if (!isSilent(line->text)) bodyLine(*line);
             }
             if (object_.kind == ObjectKind::Noun)
-                compiling_.nounEnds.push_back({.number = object_.number, .closing = closing_, .readable = readableLine_});
+                compiling_.nounEnds.push_back(
+                    {.number = object_.number, .closing = closing_, .readable = readableLine_});
         }
         stream_.close();
         finish();
@@ -368,9 +369,11 @@ class ObjectReader {
         set(keyword.property, *value);
         if (keyword.property == Property::Points) compiling_.points += *value;
         if (keyword.property == Property::Location) model_.location = static_cast<int>(*value);
-        if (keyword.property == Property::Light) roomModel_.light = static_cast<int>(*value);
-        if (keyword.property == Property::Key && object_.kind == ObjectKind::Room)
-            roomModel_.key = static_cast<int>(*value);
+        // The map shows the light and the key as written, beside the compiler's warning on one it replaced.
+        const Value read = readNumberOrLabel(rest);
+        const int written = read.kind == Value::Kind::Number ? read.number : static_cast<int>(*value);
+        if (keyword.property == Property::Light) roomModel_.light = written;
+        if (keyword.property == Property::Key && object_.kind == ObjectKind::Room) roomModel_.key = written;
     }
 
     void exit(const ObjectKeyword& keyword, const Line& line, std::string_view rest) {
@@ -399,8 +402,11 @@ class ObjectReader {
         }
         if (!target) return;
         room().set(RoomField::Exits, *target, keyword.setting);
-        roomModel_.exits.push_back(
-            {.direction = keyword.setting, .target = static_cast<int>(*target), .place = line.place});
+        const int written = value.kind == Value::Kind::Number ? value.number : static_cast<int>(*target);
+        roomModel_.exits.push_back({.direction = keyword.setting,
+                                    .target = static_cast<int>(*target),
+                                    .written = written,
+                                    .place = line.place});
     }
 
     void roomFlags(const Line& line, std::string_view rest) {
@@ -520,20 +526,23 @@ void readObjectBody(Compiling& compiling, SourceStream& stream, ObjectBlock& obj
     ObjectReader(compiling, stream, object).read(opening);
 }
 
-std::vector<std::pair<std::string, int>> makeReadable(Compiling& compiling) {
-    std::vector<std::pair<std::string, int>> places;
+std::vector<Compilation::Readable> makeReadable(Compiling& compiling) {
+    std::vector<Compilation::Readable> places;
     for (const Compiling::NounEnd& end : compiling.nounEnds) {
         if (end.readable) continue;
-        const bool textHere = std::ranges::any_of(compiling.model.texts, [&](const GameModel::Text& text) {
+        const auto text = std::ranges::find_if(compiling.model.texts, [&](const GameModel::Text& text) {
             return text.block->text == language::DescriptionBlock::Text::Read && text.number == end.number &&
                    text.place.file == end.closing.file;
         });
-        if (!textHere) continue;
-        compiling.game.nouns[static_cast<std::size_t>(end.number - compiling.ranges.firstNoun)].set(NounField::Readable, 1);
+        if (text == compiling.model.texts.end()) continue;
+        compiling.game.nouns[static_cast<std::size_t>(end.number - compiling.ranges.firstNoun)].set(
+            NounField::Readable, 1);
         for (GameModel::Thing& thing : compiling.model.things) {
             if (thing.kind == ObjectKind::Noun && thing.number == end.number) thing.readable = true;
         }
-        places.emplace_back(compiling.reading.fileNames[static_cast<std::size_t>(end.closing.file)], end.closing.line);
+        places.push_back({.file = compiling.reading.fileNames[static_cast<std::size_t>(end.closing.file)],
+                          .line = end.closing.line,
+                          .textLine = text->place.line});
     }
     return places;
 }

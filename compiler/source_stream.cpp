@@ -20,6 +20,14 @@ std::string lowered(std::string_view text) {
     return language::lowerCase(text);
 }
 
+std::string upperCase(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return upper;
+}
+
 // The directive's word after the #, and the text after it.
 std::pair<std::string_view, std::string_view> directiveWord(std::string_view text) {
     std::size_t end = 1;
@@ -121,13 +129,16 @@ std::optional<Line> SourceStream::rawLine() {
             OpenBlock& block = blocks_.back();
             if (!continues)
                 reading_.diagnostics.fatal(end, "Section " + block.name + " continues past end of file.");
-            if (!block.crossed && pass_ == Pass::First) {
+            if (pass_ == Pass::First) {
                 reading_.diagnostics.misread(block.opened,
                                              "this " + block.name +
                                                  " block is not closed in its file: an AGT compiler "
                                                  "reads the lines of the next file into it");
             }
-            block.crossed = true;
+            // Refused as it is, the game is read on as if the block ended with its file, so that the
+            // next file's objects are its own.
+            text_ = "END_" + upperCase(block.name);
+            return Line{.text = text_, .place = end};
             continue;
         }
         std::size_t end = file.at;

@@ -116,7 +116,6 @@ class SourceStream {
         std::string name;
         std::size_t depth = 0;  ///< how many files were open when it opened
         Place opened = {};
-        bool crossed = false;  ///< it has gone on into the next part of its file
     };
     std::vector<OpenBlock> blocks_;
     std::string text_;  ///< the last line's text when it is not the file's bytes as they stand

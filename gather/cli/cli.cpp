@@ -10,8 +10,9 @@
 #include <csignal>
 #include <cstring>
 #include <deque>
-#include <memory>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -37,127 +38,35 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kHelp = R"(
-Checks the object files that the designer and the finisher wrote into a game's
-directory (the current one unless -C names another) and, when it finds no error,
-writes there the four files that an AGT compiler reads:
-  GAME.DAT  a VERB section when the game has verbs of its own, then game.inf,
+Compiles an AGT game into the game file that AGT interpreters play (say,
+gargoyle-free GAME.AGX), as an AGT compiler does, byte for byte.
+
+Without SOURCE, it reads the object files that the designer and the finisher
+wrote into the game's directory (the current one, or the one that -C names) and,
+when it finds no error, writes there the four files that an AGT compiler reads
+and the game file compiled from them:
+  GAME.DAT  a VERB section for the verbs of the game's own, then game.inf,
             every room, every noun and every creature
-  GAME.CMD  every command
-  GAME.MSG  every message
-  GAME.TTL  the title: the lines of game.ttl
-The lines of each file are copied byte for byte (code page 437) with CR LF line
-ends; the objects of a kind go in the order of their numbers, each followed by
-an empty line (the title excepted). When there is an error nothing is written.
-Beside them gather compiles the four files, as an AGT compiler does, byte for
-byte, into the game file that AGT interpreters play (gargoyle-free GAME.AGX):
-  GAME.AGX  the game, unless --no-agx; a token it cannot encode (one of the
-            later tokens that takes a text, say) is a warning, and then the
-            four source files are written without it
+  GAME.CMD  every command        GAME.MSG  every message
+  GAME.TTL  the title            GAME.AGX  the game (unless --no-agx)
+Files read, names compared without regard to case: NUMBER.dta rooms, NUMBER.non
+nouns, cNUMBER.chr creatures, NUMBER.mes messages (1-250), NUMBER.cmd commands,
+game.inf, game.ttl. Other files are left alone.
 
-Files read, their names compared without regard to case as DOS compares them:
-  NUMBER.dta   rooms, 2-199           NUMBER.non   nouns, 200-299
-  cNUMBER.chr  creatures, 300-399     NUMBER.mes   messages, 1-250
-  NUMBER.cmd   commands (any number: it only puts them in order)
-  game.inf     the finisher's game information
-  game.ttl     the title
-NUMBER should be made of digits (abc.non is a warning); the compiler knows an
-object by the number of its first line (ROOM 12), so 12.dta and 012.dta that
-both hold ROOM 12 are an error. Other files, and the four game files that
-gather writes, are left alone.
-
-Errors and warnings are those of an AGT compiler, and gather reads the files
-as it does: any line beginning with END_ closes a block, a line beginning
-with # is a directive even in a text, comments (! ; * >) are left out of
-keyword lines, and a number is read from its first digit, with no sign.
-An error is where the compiler refuses the game or misreads it, so
-that it makes no game or not the game written; nothing is then written:
-  - a block that its file leaves open (no END_ROOM, END_NOUN, END_CREATURE,
-    END_MESSAGE, END_COMMAND or END_ line of a description): the compiler
-    reads the next object into it; a first line that is not the object's
-    keyword and number; a command without its COMMAND line
-  - an exit or SPECIAL with no room number: the compiler takes the room's
-    own lines for the exit's message; a name, adjective or one-line
-    description beginning with END_, which closes the object there, or a name
-    or adjective beginning with a comment character, which it skips
-  - no digit where a number belongs (SIZE big; POINTS, LOCATION, KEY, LIGHT,
-    WEAPON, ROOM, MESSAGE, the game.inf lines, a description's number):
-    Expected label or number, found nothing; it names the question to answer
-    again; SCORE_OPTION above 8, STATUS_OPTION above 5
-  - a number declared twice (Duplicate ROOM/NOUN/CREATURE definition,
-    Duplicate description: also a description block given twice for one
-    object, and two rooms whose specials lead to one room, each with its
-    SPECIAL block); rooms not all below the nouns, nouns not all below the
-    creatures; a kind whose numbers span 1000; a number above 32767; room 0
-    or 1, MESSAGE 0, a noun or creature below 3 or from 32767 on
-  - ROOM_SYNONYMS beginning with no verb of the game; a [label] in a keyword
-    line that no #define gives; a bare #define; #include without a name;
-    #comment without #end_comment
-  - a token that the compiler does not know; NOT before an action, OR
-    straight after OR or NOT or before an action, a NOT or OR with no
-    condition after it; a range from high to low as the compiler stores its
-    ends, in 16 bits and with an end that the game lacks replaced (a room by
-    the first room, a message by 0: RandomMessage 1 150 without message 150);
-    a command header that the compiler cannot read; more than fifty verbs of
-    the game's own
-A warning is what the compiler takes but the game will not do as written:
-  - a reference to a room, noun, creature, message or question that the game
-    lacks (exits, SPECIAL, LIGHT, KEY, LOCATION, WEAPON, the arguments of
-    tokens, STARTING_ROOM, RESURRECTION_ROOM); a number outside the classic
-    ranges (those above, questions 1-25, flags 1-255, counters and variables
-    0-50) or outside -32768..32767, since AGT keeps numbers in 16 bits; a
-    number that the compiler reads otherwise ("-5" is 5, "1.5" is 1)
-  - an argument missing or too many, or a word where a number belongs; more
-    than 30 cells in a command, the classic compiler's limit; a token of later
-    AGT versions, which the classic compiler does not know; a token after
-    WinGame, EndGame, QuitThisCMD, QuitAllCMDs or RedirectTo; OR first or
-    after an action; NOT NOT
-  - an END_ line of another name (Nonstandard section end directive), which
-    closes its block there; a line beginning with # in a text, which is no
-    line of it; a directive that the compiler does not know; an #include,
-    whose file gather does not see; a label that a #define gives; a
-    description whose number names no object, which the compiler puts on the
-    kind's first object, where another stands
-  - unknown keywords and stray lines; an object file with nothing in it, or
-    with blank lines only; empty names, adjectives and one-line descriptions;
-    a file named for another number; no game.inf or game.ttl; a room without
-    ROOM_DESCR; a noun or creature without its description; a PUSHABLE,
-    PULLABLE, PLAYABLE or TURNABLE noun without its block, and a PUSH, PULL,
-    PLAY or TURN description without its flag, which the game never shows
-  - a line ending CR CR LF, a stray CR, a NUL or another control character
-    in a line; findings show them escaped (\x1b, \r), never as they are
-With --strict, warnings count as errors. Notes say what gather did for the
-compiler: the dummy verbs it declares, the READABLE lines it adds, the line
-ends of CR alone that it makes CR LF.
-
-Headers: gather reads each COMMAND line, and the command after RedirectTo, as
-the compiler does: [CREATURE ,] VERB [NOUN] [PREPOSITION] [NOUN]. The verb is
-one of AGT's built-in verbs and synonyms, ANY, or a verb of the game's own: a
-first word that is none of AGT's gives the game a dummy verb, and GAME.DAT
-then begins with a VERB section that declares each such verb (DUMMY_VERB1 rub,
-DUMMY_VERB2 ...), in the order of the commands; AGT has fifty. A noun is ANY,
-a number, the name of a noun or creature with its own adjective or none, or
-another word of the game's dictionary: the names, adjectives and synonyms of
-its nouns and creatures, its verbs, and AGT's own words (door, it, all ...).
-The, a, an and my are skipped; "in to" reads as into and "out of" as from.
-
-READ descriptions: a noun whose file has a TEXT block but no READABLE line
-gets READABLE in GAME.DAT, before its END_NOUN, so that the game shows the
-description; the noun's file stays as it is.
+With SOURCE, a game written as one source: NAME.AGT, or NAME.DAT with NAME.CMD
+and NAME.MSG beside it (then NAME.STD or AGT.STD, NAME.TTL and NAME.INS, each
+when there), it compiles the game as it stands into NAME.AGX beside it. A
+SOURCE that is a directory is the game's directory.
 
 It prints one line a finding, "file:line: error: message" (warning:, note:),
-then a summary.
-
-Map: with --map gather also writes map.dot there, a Graphviz graph of the
-rooms, whatever it finds. A room shows its number, its name and its nouns and
-creatures, a light source followed by (light); the starting room has a double
-border, a room that needs light is grey, and a room that an exit leads to but
-that has no file is dashed. An arrow is an exit, labelled with its direction;
-an arrow with two heads is a pair of opposite exits between two rooms; a
-dashed arrow is a special, labelled with its magic word or its verb and key
-noun. When Graphviz's dot is on the PATH, gather runs it to draw map.svg;
-otherwise it says how: dot -Tsvg map.dot -o map.svg. With --map it also notes
-each exit whose room has no exit back in the opposite direction (one-way), and
-each room that the starting room cannot reach through exits and specials.
+at the file and line of the source, then a summary. Errors, warnings and notes
+are the compiler's, in its words (an error where it makes no game file, or
+where it misreads the source and makes another game than the one written, a
+warning where the game is made but will not do as written), and gather's own:
+files missing, empty or named for another object, descriptions that the game
+never shows, a maximum score that the points do not make, the verbs and
+READABLE lines that gather declares for the compiler. When there is an error,
+nothing is written. gather(1) tells them all.
 
 )";
 
@@ -295,7 +204,8 @@ struct GatheredGame {
     std::optional<GameMap> map = {};
 };
 
-GatheredGame gatherDirectoryGame(const GameDirectory& read, const fs::path& directory, const Options& options) {
+GatheredGame gatherDirectoryGame(const GameDirectory& read, const fs::path& directory,
+                                 const Options& options) {
     auto storage = std::make_shared<std::deque<std::string>>();
     GatheredGame game{.gathering = gatherGame(read.files, includeFinder(directory, storage))};
     Gathering& gathering = game.gathering;
@@ -412,18 +322,18 @@ void noteFilesLeftAsTheyAre(const Outcome& outcome, const GameDirectory& read, c
     }
 }
 
-// Writes what the outcome says as one set, the map with it, and the summary: the exit status.
-int writeSet(const fs::path& directory, const GatheredGame& game, Outcome outcome, bool titleStays,
-             const RunSettings& settings, Report& report) {
+// Writes what `stage` stages and the map as one set, and the summary: the exit status.
+int writeSet(const fs::path& directory, const std::function<void(FileSet&)>& stage,
+             const std::optional<GameMap>& map, Outcome outcome, const RunSettings& settings,
+             Report& report) {
     if (stoppedBySignal(report)) return kErrors;
     FileSet files(directory);
-    if (outcome.gameFiles)
-        stageGameFiles(files, *game.gathering.files, outcome.agx ? game.gathering.agx : std::nullopt, titleStays);
+    stage(files);
     MapPicture picture;
-    if (game.map) picture = stageMap(files, *game.map, settings, report);
+    if (map) picture = stageMap(files, *map, settings, report);
     if (stoppedBySignal(report)) return kErrors;
     if (files.commit()) {
-        if (game.map) reportMap(picture, report);
+        if (map) reportMap(picture, report);
     } else {
         const WriteFailure& failure = *files.failure();
         report.finding({.file = failure.file, .message = "cannot write it: " + failure.reason});
@@ -437,6 +347,17 @@ int writeSet(const fs::path& directory, const GatheredGame& game, Outcome outcom
     return outcome.status;
 }
 
+// One run at a time in a directory: a set found half written is then one that a run left when it was
+// stopped, and is brought to an end before anything else. False when the run goes no further.
+bool readyToWrite(const fs::path& directory, Report& report) {
+    if (stoppedBySignal(report)) return false;
+    if (!recoverSets(directory, report)) {
+        report.summary(notWritten("the files of a run stopped half way are not brought to an end"));
+        return false;
+    }
+    return true;
+}
+
 int gatherDirectory(const Options& options, const RunSettings& settings, std::ostream& out) {
     const fs::path directory = options.directory.value_or(".");
     Report report(out, settings.program,
@@ -448,11 +369,7 @@ int gatherDirectory(const Options& options, const RunSettings& settings, std::os
         report.line("waiting for the run of gather that is writing in " + directory.string() + " to end");
         report.flush();
     });
-    if (stoppedBySignal(report)) return kErrors;
-    if (!recoverSets(directory, report)) {
-        report.summary(notWritten("the files of a run stopped half way are not brought to an end"));
-        return kErrors;
-    }
+    if (!readyToWrite(directory, report)) return kErrors;
     DiskFolder folder(directory, settings.lockWait);
     const GameDirectory read = readGameDirectory(folder);
     if (read.failure) {
@@ -484,7 +401,11 @@ int gatherDirectory(const Options& options, const RunSettings& settings, std::os
         report.summary(outcome);
         return outcome.status;
     }
-    return writeSet(directory, game, outcome, titleStays, settings, report);
+    const auto stage = [&](FileSet& files) {
+        if (outcome.gameFiles)
+            stageGameFiles(files, *gathering.files, outcome.agx ? gathering.agx : std::nullopt, titleStays);
+    };
+    return writeSet(directory, stage, game.map, outcome, settings, report);
 }
 
 GatheredCounts countsOf(const compiler::GameModel& model, int messages, int commands) {
@@ -505,10 +426,17 @@ int gatherSingleSource(const Options& options, const RunSettings& settings, std:
         report.finding({.message = "cannot read the game " + path.string() + ": " + *game.failure});
         return kErrors;
     }
+    const FolderLock lock(game.directory, [&] {
+        report.line("waiting for the run of gather that is writing in " + game.directory.string() +
+                    " to end");
+        report.flush();
+    });
+    if (!readyToWrite(game.directory, report)) return kErrors;
     for (const Finding& finding : game.unread) report.finding(finding);
     const compiler::Compilation compiled = compiler::compile(game.source);
     std::vector<Finding> findings;
-    for (const compiler::Diagnostic& diagnostic : compiled.diagnostics) findings.push_back(findingOf(diagnostic));
+    for (const compiler::Diagnostic& diagnostic : compiled.diagnostics)
+        findings.push_back(findingOf(diagnostic));
     explainGame(compiled, findings);
     std::optional<GameMap> map;
     if (options.map) {
@@ -530,19 +458,10 @@ int gatherSingleSource(const Options& options, const RunSettings& settings, std:
                                            .agx = compiled.agx.has_value(),
                                            .counts = countsOf(compiled.model, 0, 0)},
                                           options, game.agxName);
-    FileSet files(game.directory);
-    if (outcome.agx) files.stage(game.agxName, *compiled.agx);
-    MapPicture picture;
-    if (map) picture = stageMap(files, *map, settings, report);
-    if (files.commit()) {
-        if (map) reportMap(picture, report);
-    } else {
-        const WriteFailure& failure = *files.failure();
-        report.finding({.file = failure.file, .message = "cannot write it: " + failure.reason});
-        outcome = notWritten(failure.file + " could not be written, so no file was replaced");
-    }
-    report.summary(outcome);
-    return outcome.status;
+    const auto stage = [&](FileSet& files) {
+        if (outcome.agx) files.stage(game.agxName, *compiled.agx);
+    };
+    return writeSet(game.directory, stage, map, outcome, settings, report);
 }
 
 // Shows what an AGX file holds, block by block.
@@ -566,7 +485,7 @@ int dumpAgxFile(const std::string& file, const RunSettings& settings, std::ostre
 int runGather(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err,
               const RunSettings& settings) {
     std::string problem;
-    const auto options = parseOptions(arguments, problem);
+    auto options = parseOptions(arguments, problem);
     const std::string_view program = settings.program;
     if (!options) {
         err << program << ": " << problem << "\nTry '" << program << " --help' for more information.\n";
@@ -582,9 +501,17 @@ int runGather(std::span<const std::string_view> arguments, std::ostream& out, st
     }
     if (options->dumpAgx) return dumpAgxFile(*options->dumpAgx, settings, out);
     int status = kErrors;
+    Options given = *options;
+    std::error_code notFolder;
+    if (given.source && fs::is_directory(*given.source, notFolder)) {
+        given.directory = given.source;
+        given.source.reset();
+    }
+    options = given;
     {
         const InterruptionCatcher catcher;
-        status = options->source ? gatherSingleSource(*options, settings, out) : gatherDirectory(*options, settings, out);
+        status = options->source ? gatherSingleSource(*options, settings, out)
+                                 : gatherDirectory(*options, settings, out);
     }
     // What it staged is removed by now, and the set in place whole: the signal ends it as it would have.
     out.flush();

@@ -13,7 +13,8 @@ using language::ObjectKind;
 using Text = DescriptionBlock::Text;
 
 Finding warningAt(std::string file, int line, std::string message) {
-    return {.file = std::move(file), .line = line, .severity = Severity::Warning, .message = std::move(message)};
+    return {
+        .file = std::move(file), .line = line, .severity = Severity::Warning, .message = std::move(message)};
 }
 
 const std::string& fileOf(const compiler::Compilation& compilation, const compiler::Place& place) {
@@ -30,15 +31,16 @@ void missingFiles(const std::vector<ObjectFile>& files, std::vector<Finding>& fi
                             .message = "no such file: run the finisher to write it"});
     }
     if (!has(FragmentKind::Title)) {
-        findings.push_back({.file = std::string(language::objectKind(ObjectKind::Title).fixedName),
-                            .severity = Severity::Warning,
-                            .message = "no such file: the game has no title screen (t in the designer's menu)"});
+        findings.push_back(
+            {.file = std::string(language::objectKind(ObjectKind::Title).fixedName),
+             .severity = Severity::Warning,
+             .message = "no such file: the game has no title screen (t in the designer's menu)"});
     }
-    const bool objects = std::ranges::any_of(files, [](const ObjectFile& file) {
-        return language::objectKind(file.kind).fixedName.empty();
-    });
+    const bool objects = std::ranges::any_of(
+        files, [](const ObjectFile& file) { return language::objectKind(file.kind).fixedName.empty(); });
     if (!objects) {
-        findings.push_back({.message = "there is no room file (NUMBER.dta) here: a game needs at least one room"});
+        findings.push_back(
+            {.message = "there is no room file (NUMBER.dta) here: a game needs at least one room"});
     } else if (!has(FragmentKind::Room)) {
         findings.push_back({.severity = Severity::Warning,
                             .message = "there is no room file (NUMBER.dta) here: the game has no room"});
@@ -47,11 +49,14 @@ void missingFiles(const std::vector<ObjectFile>& files, std::vector<Finding>& fi
 
 void emptyFiles(const std::vector<ObjectFile>& files, std::vector<Finding>& findings) {
     for (const ObjectFile& file : files) {
-        if (file.kind == FragmentKind::Title || !language::trimmed(file.bytes).empty()) continue;
-        const bool blank = std::ranges::all_of(file.bytes, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+        if (file.kind == FragmentKind::Title) continue;
+        const bool blank = std::ranges::all_of(
+            file.bytes, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
         if (!blank) continue;
-        findings.push_back(warningAt(file.file, 0, file.bytes.empty() ? "the file is empty: the game has nothing of it"
-                                                                      : "the file holds blank lines only: the game has nothing of it"));
+        findings.push_back(warningAt(file.file, 0,
+                                     file.bytes.empty()
+                                         ? "the file is empty: the game has nothing of it"
+                                         : "the file holds blank lines only: the game has nothing of it"));
     }
 }
 
@@ -64,8 +69,9 @@ void numbersOfNames(const std::vector<ObjectFile>& files, const compiler::Compil
         if (file == files.end() || file->kind != kind || !file->number || *file->number == number) return;
         const language::ObjectKindFacts& facts = language::objectKind(kind);
         findings.push_back(warningAt(name, place.line,
-                                     "the file is named for " + std::string(facts.name) + " " + std::to_string(*file->number) +
-                                         " but holds " + std::string(facts.keyword) + " " + std::to_string(number) +
+                                     "the file is named for " + std::string(facts.name) + " " +
+                                         std::to_string(*file->number) + " but holds " +
+                                         std::string(facts.keyword) + " " + std::to_string(number) +
                                          ": the game knows the object by this line"));
     };
     for (const auto& room : compilation.model.rooms) check(ObjectKind::Room, room.number, room.place);
@@ -77,15 +83,18 @@ void numbersOfNames(const std::vector<ObjectFile>& files, const compiler::Compil
 void namesPassedOver(const std::vector<ObjectFile>& files, const compiler::Compilation& compilation,
                      std::vector<Finding>& findings) {
     for (const auto& thing : compilation.model.things) {
-        if (thing.namePlace.line <= thing.place.line + 1 || thing.namePlace.file != thing.place.file) continue;
+        if (thing.namePlace.line <= thing.place.line + 1 || thing.namePlace.file != thing.place.file)
+            continue;
         const std::string& name = fileOf(compilation, thing.place);
         if (std::ranges::find(files, name, &ObjectFile::file) == files.end()) continue;
-        findings.push_back({.file = name,
-                            .line = thing.place.line + 1,
-                            .message = "the name begins with a comment character (! ; * >): the compiler passes over "
-                                       "the line and takes the next one, the adjective, for the " +
-                                       std::string(language::objectKind(thing.kind).name) + "'s name; give the " +
-                                       std::string(language::objectKind(thing.kind).name) + " a name that begins otherwise"});
+        findings.push_back(
+            {.file = name,
+             .line = thing.place.line + 1,
+             .message = "the name begins with a comment character (! ; * >): the compiler passes over "
+                        "the line and takes the next one, the adjective, for the " +
+                        std::string(language::objectKind(thing.kind).name) + "'s name; give the " +
+                        std::string(language::objectKind(thing.kind).name) +
+                        " a name that begins otherwise"});
     }
 }
 
@@ -119,7 +128,8 @@ void unshownTexts(const compiler::Compilation& compilation, std::vector<Finding>
             if (thing.*shown.flag && !hasText(compilation, ObjectKind::Noun, shown.text, thing.number)) {
                 findings.push_back(warningAt(file, thing.place.line,
                                              "the noun is " + std::string(shown.flagName) + " but has no " +
-                                                 std::string(shown.block) + ": the game says nothing when it is done"));
+                                                 std::string(shown.block) +
+                                                 ": the game says nothing when it is done"));
             }
         }
     }
@@ -131,21 +141,25 @@ void unshownTexts(const compiler::Compilation& compilation, std::vector<Finding>
         });
         if (thing == model.things.end() || (*thing).*shown->flag) continue;
         findings.push_back(warningAt(fileOf(compilation, text.place), text.place.line,
-                                     std::string(shown->block) + " of a noun that is not " + std::string(shown->flagName) +
-                                         ": the game never shows it"));
+                                     std::string(shown->block) + " of a noun that is not " +
+                                         std::string(shown->flagName) + ": the game never shows it"));
     }
 }
 
 void undescribed(const compiler::Compilation& compilation, std::vector<Finding>& findings) {
     for (const auto& room : compilation.model.rooms) {
         if (!hasText(compilation, ObjectKind::Room, Text::Description, room.number))
-            findings.push_back(warningAt(fileOf(compilation, room.place), room.place.line, "the room has no ROOM_DESCR"));
+            findings.push_back(
+                warningAt(fileOf(compilation, room.place), room.place.line,
+                          "the room has no ROOM_DESCR: the game shows nothing when the player comes in"));
     }
     for (const auto& thing : compilation.model.things) {
         if (hasText(compilation, thing.kind, Text::Description, thing.number)) continue;
         const bool noun = thing.kind == ObjectKind::Noun;
-        findings.push_back(warningAt(fileOf(compilation, thing.place), thing.place.line,
-                                     noun ? "the noun has no NOUN_DESCR" : "the creature has no CREATURE_DESCR"));
+        findings.push_back(warningAt(
+            fileOf(compilation, thing.place), thing.place.line,
+            std::string(noun ? "the noun has no NOUN_DESCR" : "the creature has no CREATURE_DESCR") +
+                ": the game shows nothing when the player looks at it"));
     }
 }
 
@@ -168,12 +182,13 @@ void doneForTheCompiler(const compiler::Compilation& compilation, std::vector<Fi
                                        " is not one of AGT's verbs: GAME.DAT declares it as DUMMY_VERB" +
                                        std::to_string(i + 1)});
     }
-    for (const auto& [file, line] : compilation.readableBefore) {
-        findings.push_back({.file = file,
-                            .line = line,
+    for (const auto& readable : compilation.readableBefore) {
+        findings.push_back({.file = readable.file,
+                            .line = readable.textLine,
                             .severity = Severity::Note,
-                            .message = "the noun has a TEXT block but no READABLE line: GAME.DAT has READABLE "
-                                       "before its END_NOUN, so that the game shows the text"});
+                            .message =
+                                "a READ description (TEXT) without READABLE: GAME.DAT gets READABLE before "
+                                "this noun's END_NOUN, so that the game shows it"});
     }
 }
 

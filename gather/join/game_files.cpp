@@ -82,9 +82,8 @@ GameFiles joinGameFiles(std::vector<ObjectFile>& files, std::vector<Finding>& fi
         if (file.bytes.empty() && file.kind != FragmentKind::Title) continue;
         std::vector<Piece>& pieces = game.pieces[fileIndexOf(file.kind)];
         if (file.kind == FragmentKind::Title) pieces.clear();  // a second title replaces the first
-        pieces.push_back({.bytes = file.bytes, .file = file.file});
-        if (file.kind != FragmentKind::Title)
-            pieces.push_back({.bytes = kLineEnd, .file = file.file, .firstLine = lineCount(file.bytes) + 1});
+        pieces.push_back(
+            {.bytes = file.bytes, .file = file.file, .emptyLineAfter = file.kind != FragmentKind::Title});
     }
     return game;
 }
@@ -94,17 +93,23 @@ compiler::Source GameFiles::source() const {
     for (std::size_t i = 0; i < 3; ++i) {
         if (pieces[i].empty()) source.files.push_back({.name = std::string(kGameFileNames[i])});
         for (const Piece& piece : pieces[i]) {
-            source.files.push_back({.name = piece.file, .bytes = piece.bytes, .firstLine = piece.firstLine,
+            source.files.push_back({.name = piece.file,
+                                    .bytes = piece.bytes,
+                                    .firstLine = piece.firstLine,
                                     .continues = &piece != &pieces[i].back()});
         }
     }
-    if (!pieces[3].empty()) source.title = compiler::SourceFile{.name = pieces[3].front().file, .bytes = pieces[3].front().bytes};
+    if (!pieces[3].empty())
+        source.title = compiler::SourceFile{.name = pieces[3].front().file, .bytes = pieces[3].front().bytes};
     return source;
 }
 
 std::string GameFiles::text(std::size_t file) const {
     std::string text = file == 0 ? compiler::verbSection(ownVerbs) : std::string();
-    for (const Piece& piece : pieces[file]) text += piece.bytes;
+    for (const Piece& piece : pieces[file]) {
+        text += piece.bytes;
+        if (piece.emptyLineAfter) text += kLineEnd;
+    }
     return text;
 }
 
@@ -115,11 +120,17 @@ void GameFiles::insertBefore(std::string_view file, int line, std::string_view i
             const int lines = lineCount(piece.bytes);
             if (piece.file != file || line < piece.firstLine || line >= piece.firstLine + lines) continue;
             std::size_t at = 0;
-            for (int skipped = piece.firstLine; skipped < line; ++skipped) at = piece.bytes.find('\n', at) + 1;
-            const Piece after{.bytes = piece.bytes.substr(at), .file = piece.file, .firstLine = line};
+            for (int skipped = piece.firstLine; skipped < line; ++skipped)
+                at = piece.bytes.find('\n', at) + 1;
+            const Piece after{.bytes = piece.bytes.substr(at),
+                              .file = piece.file,
+                              .firstLine = line,
+                              .emptyLineAfter = piece.emptyLineAfter};
             piece.bytes = piece.bytes.substr(0, at);
+            piece.emptyLineAfter = false;
             const Piece added{.bytes = made.emplace_back(std::string(inserted) + std::string(kLineEnd)),
-                              .file = piece.file, .firstLine = line};
+                              .file = piece.file,
+                              .firstLine = line};
             run.insert(run.begin() + static_cast<std::ptrdiff_t>(i) + 1, {added, after});
             return;
         }

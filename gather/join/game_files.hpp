@@ -21,12 +21,13 @@ inline constexpr std::string_view kAgxFileName = "GAME.AGX";
 inline constexpr std::array<std::string_view, 4> kGameFileNames = {"GAME.DAT", "GAME.CMD", "GAME.MSG",
                                                                    "GAME.TTL"};
 
-/// A run of a game file's lines from one object file: its bytes, with CR LF line ends, and where its
-/// first line stands there. The empty line after an object is a piece of its file too.
+/// A run of a game file's lines from one object file: its bytes, with CR LF line ends, where its first
+/// line stands there, and whether the empty line that follows an object in the game file comes after it.
 struct Piece {
     std::string_view bytes = {};
     std::string file = {};
     int firstLine = 1;
+    bool emptyLineAfter = false;
 };
 
 /// The four files that an AGT compiler reads, as the object files' pieces: GAME.DAT game.inf, the
@@ -46,7 +47,7 @@ class GameFiles {
     /// Puts `line` (with its line end) before a line of an object file in the game file that holds it.
     void insertBefore(std::string_view file, int line, std::string_view inserted);
 
-    /// Bytes that gather made: the object files whose line ends it made CR LF, the empty lines.
+    /// Bytes that gather made: the lines it puts in.
     std::deque<std::string> made = {};
 };
 

@@ -1,6 +1,7 @@
 #include "gather/judge/gathering.hpp"
 
 #include <algorithm>
+#include <tuple>
 
 #include "gather/explain/explanations.hpp"
 
@@ -34,16 +35,37 @@ Gathering gatherGame(std::span<const SourceFile> files, compiler::IncludeFinder 
     gathering.objectFiles = objectFiles;
     gathering.counts = countsOf(*objectFiles);
     std::vector<Finding> findings;
-    for (const ObjectFile& file : *objectFiles) findings.insert(findings.end(), file.findings.begin(), file.findings.end());
+    for (const ObjectFile& file : *objectFiles)
+        findings.insert(findings.end(), file.findings.begin(), file.findings.end());
     GameFiles game = joinGameFiles(*objectFiles, findings);
     compiler::Source source = game.source();
     source.findInclude = std::move(findInclude);
-    gathering.compilation = compiler::compile(source);
+    // A folder without object files is no game for the compiler to read.
+    if (!objectFiles->empty()) gathering.compilation = compiler::compile(source);
     const compiler::Compilation& compilation = gathering.compilation;
-    for (const compiler::Diagnostic& diagnostic : compilation.diagnostics) findings.push_back(findingOf(diagnostic));
+    for (const compiler::Diagnostic& diagnostic : compilation.diagnostics)
+        findings.push_back(findingOf(diagnostic));
     explain(*objectFiles, compilation, findings);
     game.ownVerbs = compilation.ownVerbs;
-    for (const auto& [file, line] : compilation.readableBefore) game.insertBefore(file, line, "READABLE");
+    for (const auto& readable : compilation.readableBefore)
+        game.insertBefore(readable.file, readable.line, "READABLE");
+    // In the order of the report: the game as a whole, then each object file and its lines, then the
+    // files that the object files include, each by line.
+    const auto order = [&](const Finding& finding) {
+        const auto file = std::ranges::find(*objectFiles, finding.file, &ObjectFile::file);
+        const auto fixed = [&](language::ObjectKind kind) {
+            return finding.file == language::objectKind(kind).fixedName;
+        };
+        const std::size_t position = finding.file.empty()                    ? 0
+                                     : fixed(language::ObjectKind::GameInfo) ? 1
+                                     : fixed(language::ObjectKind::Title)    ? 2
+                                     : file != objectFiles->end()
+                                         ? 3 + static_cast<std::size_t>(file - objectFiles->begin())
+                                         : 3 + objectFiles->size();
+        return std::tuple(position, position == 3 + objectFiles->size() ? finding.file : std::string(),
+                          finding.line);
+    };
+    std::ranges::stable_sort(findings, {}, order);
     gathering.findings = std::move(findings);
     if (gathering.count(Severity::Error) == 0) {
         gathering.files = std::move(game);

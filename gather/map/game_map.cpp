@@ -18,12 +18,13 @@ constexpr int kAnyLight = 1;
 
 // The rooms of the map: the game's, and those the exits lead to that the game lacks.
 bool isRoom(const compiler::GameModel& model, int number) {
-    return std::ranges::any_of(model.rooms, [&](const compiler::GameModel::Room& room) { return room.number == number; });
+    return std::ranges::any_of(model.rooms,
+                               [&](const compiler::GameModel::Room& room) { return room.number == number; });
 }
 
 const compiler::GameModel::Thing* thingNumbered(const compiler::GameModel& model, int number) {
-    const auto found =
-        std::ranges::find_if(model.things, [&](const compiler::GameModel::Thing& thing) { return thing.number == number; });
+    const auto found = std::ranges::find_if(
+        model.things, [&](const compiler::GameModel::Thing& thing) { return thing.number == number; });
     return found == model.things.end() ? nullptr : &*found;
 }
 
@@ -37,27 +38,36 @@ std::optional<MapSpecial> specialOf(const compiler::GameModel::Room& room, const
                                     int target, int line) {
     MapSpecial special{.line = line, .target = target, .opener = "special"};
     if (sameWord(room.synonymVerb, "magic_word") && !room.synonyms.empty()) {
-        special.opener = "\"" + joinedWords(std::vector<std::string_view>(room.synonyms.begin(), room.synonyms.end())) + "\"";
+        special.opener =
+            "\"" + joinedWords(std::vector<std::string_view>(room.synonyms.begin(), room.synonyms.end())) +
+            "\"";
     } else if (sameWord(room.synonymVerb, "change_location") && !room.synonyms.empty()) {
-        special.opener = joinedWords(std::vector<std::string_view>(room.synonyms.begin(), room.synonyms.end()));
+        special.opener =
+            joinedWords(std::vector<std::string_view>(room.synonyms.begin(), room.synonyms.end()));
         if (room.key != 0) special.opener += " " + nounName(model, room.key);
     }
     return special;
 }
 
-MapRoom roomOf(const compiler::GameModel::Room& room, const compiler::GameModel& model, const std::vector<std::string>& files) {
-    MapRoom result{.number = room.number, .file = files.at(static_cast<std::size_t>(room.place.file)), .name = room.name};
+MapRoom roomOf(const compiler::GameModel::Room& room, const compiler::GameModel& model,
+               const std::vector<std::string>& files) {
+    MapRoom result{.number = room.number,
+                   .file = files.at(static_cast<std::size_t>(room.place.file)),
+                   .name = room.name};
     for (const compiler::GameModel::Exit& exit : room.exits) {
-        if (exit.target <= 0 || exit.target >= model.exitMessageBase) continue;  // no exit, or a message
+        // As written: an exit to a room that the game lacks is drawn to it.
+        if (exit.written <= 0 || exit.written >= model.exitMessageBase) continue;  // no exit, or a message
         if (exit.direction == language::kSpecialExitIndex) {
-            result.special = specialOf(room, model, exit.target, exit.place.line);
+            result.special = specialOf(room, model, exit.written, exit.place.line);
         } else {
-            result.exits.push_back({.line = exit.place.line,
-                                    .direction = &language::direction(static_cast<language::Direction>(exit.direction)),
-                                    .target = exit.target});
+            result.exits.push_back(
+                {.line = exit.place.line,
+                 .direction = &language::direction(static_cast<language::Direction>(exit.direction)),
+                 .target = exit.written});
         }
     }
-    if (room.light != 0) result.needsLight = room.light == kAnyLight ? "any light" : nounName(model, room.light);
+    if (room.light != 0)
+        result.needsLight = room.light == kAnyLight ? "any light" : nounName(model, room.light);
     return result;
 }
 
@@ -68,7 +78,8 @@ void placeThings(const compiler::GameModel& model, GameMap& map) {
     for (const compiler::GameModel::Thing* thing : things) {
         const auto room = map.rooms.find(thing->location);
         if (room == map.rooms.end() || room->second.missing()) continue;
-        const std::string name = thing->adjective.empty() ? thing->name : thing->adjective + " " + thing->name;
+        const std::string name =
+            thing->adjective.empty() ? thing->name : thing->adjective + " " + thing->name;
         room->second.things.push_back({.number = thing->number, .name = name, .light = thing->light});
     }
 }
@@ -123,9 +134,11 @@ const Direction* directionOf(std::string_view keyword) {
     return found == std::end(language::kDirections) ? nullptr : &*found;
 }
 
-GameMap buildGameMap(const compiler::GameModel& model, const std::vector<std::string>& files, std::string_view title) {
+GameMap buildGameMap(const compiler::GameModel& model, const std::vector<std::string>& files,
+                     std::string_view title) {
     GameMap map;
-    for (const compiler::GameModel::Room& room : model.rooms) map.rooms.try_emplace(room.number, roomOf(room, model, files));
+    for (const compiler::GameModel::Room& room : model.rooms)
+        map.rooms.try_emplace(room.number, roomOf(room, model, files));
     addMissingRooms(map);
     placeThings(model, map);
     if (isRoom(model, model.startRoom)) map.start = model.startRoom;

@@ -14,11 +14,12 @@ namespace {
 constexpr long kNoNumber = std::numeric_limits<long>::max();
 constexpr long kHuge = 1'000'000'000;
 
-// The names of the game files that gather writes, which are no object files whatever their case.
+// The names of the game files that gather writes, which are no object files.
 constexpr std::string_view kWrittenFiles[] = {"GAME.DAT", "GAME.CMD", "GAME.MSG", "GAME.TTL", "GAME.AGX"};
 
 std::optional<long> digitsNumber(std::string_view text) {
-    if (text.empty() || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+    if (text.empty() || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
     long value = 0;
     for (const char c : text) value = std::min(value * 10 + (c - '0'), kHuge);
     return value;
@@ -29,17 +30,19 @@ Finding warningIn(const std::string& file, std::string message) {
 }
 
 // The number of a numbered file's name, with what is wrong with the name.
-std::optional<long> numberOfName(const std::string& file, const FileName& name, std::vector<Finding>& findings) {
+std::optional<long> numberOfName(const std::string& file, const FileName& name,
+                                 std::vector<Finding>& findings) {
     const std::string object(language::objectKind(name.kind).name);
     if (name.lacksLetter) {
-        findings.push_back(warningIn(file, "a creature's file is named c and the creature's number, as c301.chr"));
+        findings.push_back(
+            warningIn(file, "a creature's file is named c and the creature's number, as c301.chr"));
     }
     const auto number = digitsNumber(name.numberText);
     if (!number) {
-        findings.push_back(warningIn(file, name.numberText.empty()
-                                               ? "the file's name holds no " + object + " number"
-                                               : "the " + object + " number " + quoted(name.numberText) +
-                                                     " is not made of digits"));
+        findings.push_back(warningIn(
+            file, name.numberText.empty()
+                      ? "the file's name holds no " + object + " number"
+                      : "the " + object + " number " + quoted(name.numberText) + " is not made of digits"));
     }
     return number;
 }
@@ -47,8 +50,7 @@ std::optional<long> numberOfName(const std::string& file, const FileName& name, 
 }  // namespace
 
 std::optional<FileName> classifyFileName(std::string_view name) {
-    if (std::ranges::any_of(kWrittenFiles, [&](std::string_view written) { return language::sameWord(written, name); }))
-        return std::nullopt;
+    if (std::ranges::find(kWrittenFiles, name) != std::end(kWrittenFiles)) return std::nullopt;
     const std::string lower = language::lowerCase(name);
     for (const language::ObjectKindFacts& kind : language::kObjectKinds) {
         if (!kind.fixedName.empty()) {
@@ -58,7 +60,8 @@ std::optional<FileName> classifyFileName(std::string_view name) {
         if (!std::string_view(lower).ends_with(kind.extension)) continue;
         FileName file{.kind = kind.kind, .numberText = name.substr(0, name.size() - kind.extension.size())};
         if (!kind.filePrefix.empty()) {
-            file.lacksLetter = !std::string_view(language::lowerCase(file.numberText)).starts_with(kind.filePrefix);
+            file.lacksLetter =
+                !std::string_view(language::lowerCase(file.numberText)).starts_with(kind.filePrefix);
             if (!file.lacksLetter) file.numberText.remove_prefix(kind.filePrefix.size());
         }
         return file;
@@ -87,12 +90,23 @@ GatheredCounts countsOf(std::span<const ObjectFile> files) {
     GatheredCounts counts;
     for (const ObjectFile& file : files) {
         switch (file.kind) {
-            case FragmentKind::Room: ++counts.rooms; break;
-            case FragmentKind::Noun: ++counts.nouns; break;
-            case FragmentKind::Creature: ++counts.creatures; break;
-            case FragmentKind::Message: ++counts.messages; break;
-            case FragmentKind::Command: ++counts.commands; break;
-            default: break;
+            case FragmentKind::Room:
+                ++counts.rooms;
+                break;
+            case FragmentKind::Noun:
+                ++counts.nouns;
+                break;
+            case FragmentKind::Creature:
+                ++counts.creatures;
+                break;
+            case FragmentKind::Message:
+                ++counts.messages;
+                break;
+            case FragmentKind::Command:
+                ++counts.commands;
+                break;
+            default:
+                break;
         }
     }
     return counts;

@@ -56,36 +56,4 @@ TEST(FormatFinding, EscapesWhatATerminalCouldTakeForAControl) {
     }
 }
 
-TEST(CompilerNumber, SkipsToTheFirstDigitReadsTheirRunAndKeepsSixteenBits) {
-    struct Case {
-        const char* text;
-        bool found;
-        const char* digits;
-        long value;
-        int stored;
-        bool asWritten;
-    };
-    const Case cases[] = {
-        {"12", true, "12", 12, 12, true},
-        {"-5", true, "5", 5, 5, false},
-        {"1.5", true, "1", 1, 1, false},
-        {"room 13 or 14", true, "13", 13, 13, false},
-        {"40000", true, "40000", 40000, -25536, true},
-        {"99999999999", true, "99999999999", 1'000'000'000, -6145, true},
-        {"65548", true, "65548", 65548, 12, true},
-        {"", false, "", 0, 0, false},
-        {"big", false, "", 0, 0, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        const auto number = gather::compilerNumber(c.text);
-        ASSERT_EQ(number.has_value(), c.found);
-        if (!number) continue;
-        EXPECT_EQ(number->digits, c.digits);
-        EXPECT_EQ(number->value, c.value);
-        EXPECT_EQ(number->stored, c.stored);
-        EXPECT_EQ(number->asWritten, c.asWritten);
-    }
-}
-
 }  // namespace

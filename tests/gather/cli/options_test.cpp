@@ -20,6 +20,7 @@ TEST(ParseOptions, SetsWhatEachOptionSaysOrTellsWhyNot) {
         bool help = false;
         bool version = false;
         const char* directory = nullptr;
+        const char* source = nullptr;
     };
     const struct {
         std::vector<std::string_view> arguments;
@@ -34,7 +35,8 @@ TEST(ParseOptions, SetsWhatEachOptionSaysOrTellsWhyNot) {
         {{"--version"}, {.version = true}, ""},
         {{"--chek"}, {}, "unknown option '--chek'"},
         {{"--check=yes"}, {}, "unknown option '--check=yes'"},
-        {{"games"}, {}, "unexpected argument 'games'"},
+        {{"games"}, {.source = "games"}, ""},
+        {{"games", "more"}, {}, "unexpected argument 'more'"},
         {{"-C"}, {}, "option -C needs a directory"},
         {{"--check", "--directory"}, {}, "option --directory needs a directory"},
         {{"--directory="}, {}, "the directory's name is empty"},
@@ -53,6 +55,7 @@ TEST(ParseOptions, SetsWhatEachOptionSaysOrTellsWhyNot) {
         EXPECT_EQ(options->version, c.expected.version);
         EXPECT_EQ(options->directory.value_or("(none)"),
                   c.expected.directory ? c.expected.directory : "(none)");
+        EXPECT_EQ(options->source.value_or("(none)"), c.expected.source ? c.expected.source : "(none)");
     }
 }
 

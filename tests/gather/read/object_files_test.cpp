@@ -67,25 +67,24 @@ TEST(ClassifyFileName, FindsTheObjectFilesByTheirNamesInAnyCase) {
     }
 }
 
-TEST(SplitLines, EndsLinesAtLfWithOrWithoutCrOrAtCrWithoutLf) {
-    const auto texts = [](std::string_view bytes) {
-        std::vector<std::string> result;
-        for (const auto& line : gather::splitLines(bytes)) result.emplace_back(line.text);
-        return result;
+TEST(ObjectFilesOf, PutsTheFilesInTheOrderOfTheGameFilesAndSaysWhatIsWrongWithTheirNames) {
+    const std::vector<gather::SourceFile> files = {
+        {"10.dta", "a"},  {"notes.txt", "b"}, {"2.cmd", "c"},    {"game.ttl", "d"}, {"abc.non", "e"},
+        {"301.chr", "f"}, {"2.dta", "g"},     {"game.inf", "h"}, {"GAME.DAT", "i"}, {"1.mes", "j"},
     };
-    using Lines = std::vector<std::string>;
-    EXPECT_EQ(texts(""), Lines{});
-    EXPECT_EQ(texts("\r\n"), Lines{""});
-    EXPECT_EQ(texts("a\r\nb"), (Lines{"a", "b"}));
-    EXPECT_EQ(texts("a\nb\n\n"), (Lines{"a", "b", ""}));
-    EXPECT_EQ(texts("a\rb\r\r\n"), Lines{"a\rb\r"});  // a CR inside a line is part of it
-    EXPECT_EQ(gather::splitLines("x\r\ny\r\n").back().number, 2);
-    // Bytes with no LF end their lines with CR alone.
-    EXPECT_EQ(texts("a\rb\r"), (Lines{"a", "b"}));
-    EXPECT_EQ(texts("a\r\nb\r"), (Lines{"a", "b"}));  // a last line ended by CR alone
-    EXPECT_TRUE(gather::endsLinesWithCrAlone("a\rb"));
-    EXPECT_FALSE(gather::endsLinesWithCrAlone("a\r\nb"));
-    EXPECT_FALSE(gather::endsLinesWithCrAlone("ab"));
+    const auto objects = gather::objectFilesOf(files);
+    std::vector<std::string> order;
+    for (const auto& object : objects) order.push_back(object.file);
+    EXPECT_EQ(order, (std::vector<std::string>{"game.inf", "game.ttl", "2.dta", "10.dta", "abc.non",
+                                               "301.chr", "1.mes", "2.cmd"}));
+    EXPECT_EQ(objects[2].bytes, "g");
+    EXPECT_EQ(objects[2].number, 2);
+    EXPECT_EQ(objects[4].findings,
+              (std::vector<gather::Finding>{{.file = "abc.non",
+                                             .severity = gather::Severity::Warning,
+                                             .message = "the noun number \"abc\" is not made of digits"}}));
+    EXPECT_EQ(objects[5].findings.front().message,
+              "a creature's file is named c and the creature's number, as c301.chr");
 }
 
 }  // namespace

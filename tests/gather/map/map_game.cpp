@@ -1,4 +1,4 @@
-#include "tests/gather/map_game.hpp"
+#include "tests/gather/map/map_game.hpp"
 
 #include <algorithm>
 
@@ -38,6 +38,13 @@ std::vector<gather::SourceFile> mapGame() {
     files.push_back({.name = "5.dta", .bytes = kRoom5});
     files.push_back({.name = "201.non", .bytes = kNoun201});
     return files;
+}
+
+gather::GameMap mapOf(const std::vector<gather::SourceFile>& files) {
+    const gather::Gathering gathering = gather::gatherGame(files);
+    const auto title = std::ranges::find(files, std::string("game.ttl"), &gather::SourceFile::name);
+    return gather::buildGameMap(gathering.compilation.model, gathering.compilation.files,
+                                title == files.end() ? std::string_view() : std::string_view(title->bytes));
 }
 
 }  // namespace gather_testing

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "gather/shown_text.hpp"
+#include "language/words.hpp"
 #include "tests/support/temp_directory.hpp"
 
 namespace {
@@ -62,7 +63,7 @@ class MemoryFolder final : public gather::Folder {
 
     const File* find(std::string_view name) const {
         for (const File& file : files_) {
-            if (disk_ == Disk::KeepsCase ? file.name == name : gather::sameWord(file.name, name))
+            if (disk_ == Disk::KeepsCase ? file.name == name : language::sameWord(file.name, name))
                 return &file;
         }
         return nullptr;

@@ -22,11 +22,22 @@ using gather::Finding;
 using gather::Severity;
 using gather::SourceFile;
 
+// The lines of a file as the compiler counts them: each CR LF, CR or LF ends one.
+int lineCount(std::string_view bytes) {
+    int lines = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r' && bytes[i] != '\n') continue;
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        ++lines;
+    }
+    return lines + (bytes.empty() || bytes.ends_with('\n') || bytes.ends_with('\r') ? 0 : 1);
+}
+
 // Every finding names a file of the game (or the game) and a line that file has.
 void expectFindingsInsideTheFiles(const gather::Gathering& gathering, const std::vector<SourceFile>& files) {
     std::map<std::string, int> lineCounts{{"", 0}, {"game.inf", 0}, {"game.ttl", 0}};
     for (const SourceFile& file : files) {
-        lineCounts[file.name] = static_cast<int>(gather::splitLines(file.bytes).size());
+        lineCounts[file.name] = lineCount(file.bytes);
     }
     for (const Finding& finding : gathering.findings) {
         SCOPED_TRACE(gather::formatFinding(finding));
@@ -44,25 +55,25 @@ bool hasFindingIn(const gather::Gathering& gathering, const std::string& file, S
     });
 }
 
-// Where the keyword of each kind of file ends that closes its body (the first) or the file (the last): a
-// file cut before the body's end is broken, one cut before the file's end incomplete. Any line beginning
-// with END_ closes a block, so the body's end is the end of its "END_".
-std::size_t endOfKeyword(const SourceFile& file, bool last) {
-    const std::tuple<const char*, const char*, const char*> closings[] = {
-        {".dta", "END_ROOM", "END_ROOM"},
-        {".non", "END_NOUN", "END_NOUN_DESCR"},
-        {".chr", "END_CREATURE", "END_CREATURE_DESCR"},
-        {".mes", "END_MESSAGE", "END_MESSAGE"},
-        {".cmd", "END_COMMAND", "END_COMMAND"},
-    };
-    for (const auto& [extension, body, whole] : closings) {
-        if (!file.name.ends_with(extension)) continue;
-        const std::string_view bytes(file.bytes);
-        const std::string_view keyword = last ? whole : body;
-        const auto at = last ? bytes.rfind(keyword) : bytes.find(keyword);
-        return at + (last ? keyword.size() : std::string_view("END_").size());
+// True when the bytes leave a block open at their end: a line opens an object or a description block
+// at the top level, and no line beginning with END_ follows it.
+bool leavesABlockOpen(std::string_view bytes) {
+    constexpr std::string_view kOpenings[] = {"ROOM ",       "NOUN ",       "CREATURE ",      "MESSAGE ",
+                                              "COMMAND ",    "ROOM_DESCR ", "HELP  ",         "SPECIAL  ",
+                                              "NOUN_DESCR ", "PUSH_DESCR ", "CREATURE_DESCR "};
+    bool open = false;
+    while (!bytes.empty()) {
+        const std::size_t end = std::min(bytes.find_first_of("\r\n"), bytes.size());
+        const std::string_view line = bytes.substr(0, end);
+        if (line.starts_with("END_")) {
+            open = false;
+        } else if (!open) {
+            open = std::ranges::any_of(kOpenings,
+                                       [&](std::string_view opening) { return line.starts_with(opening); });
+        }
+        bytes.remove_prefix(std::min(end + 1, bytes.size()));
     }
-    return 0;  // game.inf and game.ttl
+    return open;
 }
 
 TEST(GatherRobustness, AFileCutShortAtAnyByteIsReportedAndNothingIsWritten) {
@@ -75,14 +86,12 @@ TEST(GatherRobustness, AFileCutShortAtAnyByteIsReportedAndNothingIsWritten) {
             SCOPED_TRACE(whole.name + " cut to " + std::to_string(length) + " bytes");
             const auto gathering = gather::gatherGame(files);
             expectFindingsInsideTheFiles(gathering, files);
-            // A body that is not closed would take in the next block: an error. A file with nothing in it, or
-            // a description block missing at the end, only leaves the game without it: a warning at least.
+            // A block that is not closed would take in the next file: an error. A file with nothing in it
+            // leaves the game without it: a warning.
             const bool blank = files[i].bytes.find_first_not_of(" \t\r\n") == std::string::npos;
-            if (blank && endOfKeyword(whole, false) > 0) {
-                EXPECT_TRUE(hasFindingIn(gathering, whole.name, Severity::Warning));
-            } else if (length < endOfKeyword(whole, false)) {
+            if (leavesABlockOpen(files[i].bytes)) {
                 EXPECT_TRUE(hasFindingIn(gathering, whole.name, Severity::Error));
-            } else if (length < endOfKeyword(whole, true)) {
+            } else if (blank && whole.name != "game.ttl") {
                 EXPECT_TRUE(hasFindingIn(gathering, whole.name, Severity::Warning));
             }
         }
@@ -96,7 +105,7 @@ std::string garbageLine(std::mt19937& random) {
     std::string line = "Q";
     for (int i = length(random); i > 0; --i) {
         char c = static_cast<char>(byte(random));
-        if (c == '\n' || c == '\r') c = ' ';
+        if (c == '\n' || c == '\r' || c == '\x1a') c = ' ';  // no line end, nor the end of the file
         line += c;
     }
     return line;
@@ -117,7 +126,7 @@ TEST(GatherRobustness, EveryBadLineOfABodyIsAFindingOfItsOwn) {
         {"c300.chr", "CREATURE 300\r\ntroll\r\nugly\r\nA troll.\r\n", 5,
          "END_CREATURE\r\n\r\nCREATURE_DESCR 300\r\nx\r\nEND_CREATURE_DESCR\r\n"},
         {"2.cmd", "\r\nCOMMAND rub lamp\r\n", 3, "END_COMMAND\r\n"},
-        {"game.inf", "\r\nSTARTING_ROOM 2\r\nMAXIMUM_SCORE 1\r\nRESURRECTION_ROOM 2\r\nMAX_LIVES 1\r\n", 6,
+        {"game.inf", "\r\nSTARTING_ROOM 2\r\nMAXIMUM_SCORE 5\r\nRESURRECTION_ROOM 2\r\nMAX_LIVES 1\r\n", 6,
          ""},
     };
     for (const Body& body : bodies) {
@@ -197,7 +206,10 @@ TEST(GatherRobustness, RandomBytesUnderEveryKindOfNameAreReportedWithinTheirLine
         SCOPED_TRACE("round " + std::to_string(round));
         gather::Gathering gathering = gather::gatherGame(files);
         // The map's notes name the files and lines too, and its dot text is whole.
-        const gather::GameMap map = gather::buildGameMap(gathering.fragments);
+        const auto title = std::ranges::find(files, std::string("game.ttl"), &SourceFile::name);
+        const gather::GameMap map =
+            gather::buildGameMap(gathering.compilation.model, gathering.compilation.files,
+                                 title == files.end() ? std::string_view() : std::string_view(title->bytes));
         const auto notes = gather::mapNotes(map);
         gathering.findings.insert(gathering.findings.end(), notes.begin(), notes.end());
         EXPECT_TRUE(gather::mapDot(map).ends_with("\n}\n"));

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "gather/judge/gathering.hpp"
+#include "gather/map/game_map.hpp"
 
 namespace gather_testing {
 
@@ -11,5 +12,8 @@ namespace gather_testing {
 /// which has no file, and a special to room 4 that "unlock" and the key noun 201 open; room 4 (Café, in
 /// code page 437) a one-way exit north to room 3 and the key; room 5 nothing leads to.
 std::vector<gather::SourceFile> mapGame();
+
+/// The map of the game that the files make, as gather draws it.
+gather::GameMap mapOf(const std::vector<gather::SourceFile>& files);
 
 }  // namespace gather_testing

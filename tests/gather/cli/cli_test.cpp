@@ -22,7 +22,7 @@
 #include "gather/map/game_map.hpp"
 #include "gather/map/map_dot.hpp"
 #include "tests/gather/clean_game.hpp"
-#include "tests/gather/map_game.hpp"
+#include "tests/gather/map/map_game.hpp"
 #include "tests/support/temp_directory.hpp"
 
 namespace {
@@ -73,10 +73,10 @@ void writeGame(const fs::path& directory, const std::vector<gather::SourceFile>&
 
 void expectCleanGameFilesIn(const fs::path& directory) {
     const auto expected = gather_testing::cleanGameFiles();
-    EXPECT_EQ(readFile(directory / "GAME.DAT"), expected.data);
-    EXPECT_EQ(readFile(directory / "GAME.CMD"), expected.commands);
-    EXPECT_EQ(readFile(directory / "GAME.MSG"), expected.messages);
-    EXPECT_EQ(readFile(directory / "GAME.TTL"), expected.title);
+    EXPECT_EQ(readFile(directory / "GAME.DAT"), expected[0]);
+    EXPECT_EQ(readFile(directory / "GAME.CMD"), expected[1]);
+    EXPECT_EQ(readFile(directory / "GAME.MSG"), expected[2]);
+    EXPECT_EQ(readFile(directory / "GAME.TTL"), expected[3]);
 }
 
 class GatherProgram : public ::testing::Test {
@@ -122,11 +122,12 @@ TEST_F(GatherProgram, ErrorsWriteNothingAndLeaveTheGameFilesOfAnEarlierRun) {
 
     const Outcome result = gather();
     EXPECT_EQ(result.status, gather::kErrors);
-    EXPECT_EQ(result.out,
-              "3.dta:3: error: the room is not closed with END_ROOM: the file ends first, so the compiler "
-              "reads the next object of GAME.DAT into this one, up to a line beginning with END_\n"
-              "3.dta:3: warning: NORTH: there is no room 4\n" +
-                  std::string(kRubNote) + "gather: 1 error, 1 warning, 1 note: nothing written\n");
+    EXPECT_EQ(
+        result.out,
+        "3.dta:1: error: this room block is not closed in its file: an AGT compiler reads the lines of the "
+        "next file into it\n"
+        "3.dta:1: warning: the room has no ROOM_DESCR: the game shows nothing when the player comes in\n" +
+            std::string(kRubNote) + "gather: 1 error, 1 warning, 1 note: nothing written\n");
     EXPECT_EQ(readFile("GAME.DAT"), "from an earlier run");
     EXPECT_FALSE(fs::exists("GAME.CMD"));
 }
@@ -277,10 +278,11 @@ TEST_F(GatherProgram, NoFileItWritesReplacesAFileOfTheGame) {
         << result.out;
     EXPECT_EQ(fs::hard_link_count("game.ttl"), 2U);
     EXPECT_EQ(readFile("game.ttl"), title);
-    const auto compiled = compiler::compileGame({.data = readFile("GAME.DAT"),
-                                                 .commands = readFile("GAME.CMD"),
-                                                 .messages = readFile("GAME.MSG"),
-                                                 .title = readFile("GAME.TTL")});
+    const std::string data = readFile("GAME.DAT");
+    const std::string commands = readFile("GAME.CMD");
+    const std::string messages = readFile("GAME.MSG");
+    const std::string gameTitle = readFile("GAME.TTL");
+    const auto compiled = compiler::compile(compiler::gameFilesSource(data, commands, messages, gameTitle));
     ASSERT_TRUE(compiled.agx);
     EXPECT_EQ(readFile("GAME.AGX"), *compiled.agx);
 
@@ -308,7 +310,7 @@ TEST_F(GatherProgram, BadUsageEndsWithTwoAndASecondLineOfAdvice) {
     } cases[] = {
         {{"--chek"}, "unknown option '--chek'"},
         {{"-x"}, "unknown option '-x'"},
-        {{"games"}, "unexpected argument 'games'"},
+        {{"game.agt", "more.agt"}, "unexpected argument 'more.agt'"},
         {{"-C"}, "option -C needs a directory"},
         {{"--check", "--directory"}, "option --directory needs a directory"},
         {{"--directory="}, "the directory's name is empty"},
@@ -331,11 +333,10 @@ TEST_F(GatherProgram, HelpAndVersionWriteNothingButTheirText) {
     EXPECT_EQ(help.status, gather::kClean);
     EXPECT_TRUE(help.out.starts_with(
         "Usage: gather [--check] [--strict] [--map] [--no-agx]\n              [-C DIRECTORY | "
-        "--directory=DIRECTORY]\n       gather --dump-agx=FILE | --help | --version\n"));
-    for (const auto* topic :
-         {"GAME.DAT", "cNUMBER.chr", "012.dta", "DUMMY_VERB1", "--check", "Exit status", "--map", "map.dot",
-          "dot -Tsvg map.dot -o map.svg", "one-way", "--strict", "warnings count as errors",
-          "compiler refuses", "READABLE", "\"in to\" reads as into", "GAME.AGX", "--no-agx", "--dump-agx"}) {
+        "--directory=DIRECTORY] [SOURCE]\n       gather --dump-agx=FILE | --help | --version\n"));
+    for (const auto* topic : {"GAME.DAT", "cNUMBER.chr", "SOURCE", "NAME.AGT", "NAME.AGX", "--check",
+                              "Exit status", "--map", "map.dot", "--strict", "warnings count as errors",
+                              "misreads", "READABLE", "GAME.AGX", "--no-agx", "--dump-agx", "gather(1)"}) {
         EXPECT_NE(help.out.find(topic), std::string::npos) << topic;
     }
     const Outcome version = gather({"--version"});
@@ -353,7 +354,7 @@ TEST_F(GatherProgram, UsageAndVersionNameTheProgramAsItWasStarted) {
     EXPECT_EQ(gather::runGather(help, out, err, installed), gather::kClean);
     EXPECT_TRUE(
         out.str().starts_with("Usage: agt-gather [--check] [--strict] [--map] [--no-agx]\n"
-                              "                  [-C DIRECTORY | --directory=DIRECTORY]\n"
+                              "                  [-C DIRECTORY | --directory=DIRECTORY] [SOURCE]\n"
                               "       agt-gather --dump-agx=FILE | --help | --version\n\n"))
         << out.str();
     out.str("");
@@ -422,8 +423,7 @@ TEST_F(GatherMap, WithoutDotOnThePathItSaysHowToDrawThePicture) {
              kCounts + ")\n"},
     };
     const std::string noDot = tools();
-    const std::string expectedDot =
-        gather::mapDot(gather::buildGameMap(gather::gatherGame(gather_testing::cleanGame()).fragments));
+    const std::string expectedDot = gather::mapDot(gather_testing::mapOf(gather_testing::cleanGame()));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.directory);
         const Outcome result = gather(c.arguments, noDot);
@@ -506,10 +506,10 @@ TEST_F(GatherMap, IsDrawnWhateverTheErrorsAndOnlyItNotesOneWayExitsAndRoomsOutOf
     const std::string mapNotes =
         "4.dta:3: note: NORTH leads to room 3, but room 3 has no SOUTH back to room 4: a one-way exit\n"
         "5.dta:1: note: room 5 cannot be reached from the starting room 2 through exits and specials\n";
-    const std::string findings =
-        "3.dta:5: warning: DOWN: there is no room 12\n" + std::string(kRubNote) +
-        "3.cmd:3: error: the command is not closed with END_COMMAND: the file ends first, so the compiler "
-        "reads the next object of GAME.CMD into this one, up to a line beginning with END_\n";
+    const std::string findings = "3.dta:5: warning: Value out of range for exit.\n" + std::string(kRubNote) +
+                                 "3.cmd:2: error: this command block is not closed in its file: an AGT "
+                                 "compiler reads the lines of the next "
+                                 "file into it\n";
 
     Outcome result = gather({}, tools());
     EXPECT_EQ(result.status, gather::kErrors);
@@ -633,7 +633,7 @@ TEST_F(GatherProgram, WritesGameAgxCompiledFromTheGameFilesUnlessNoAgx) {
     EXPECT_NE(readFile("GAME.DAT").find("ROOM 3\r\n"), std::string::npos);
 }
 
-TEST_F(GatherProgram, ATokenTheCompilerCannotEncodeIsAWarningAtItsLineAndLeavesOutGameAgx) {
+TEST_F(GatherProgram, ATokenOfAUserStringThatTheGameLacksIsAWarningAtItsLine) {
     auto files = gather_testing::cleanGame();
     files.push_back({.name = "12.cmd",
                      .bytes = "\r\nCOMMAND rub lamp\r\nAtlocation 10\r\nCompareStrings 1 2\r\n"
@@ -641,13 +641,12 @@ TEST_F(GatherProgram, ATokenTheCompilerCannotEncodeIsAWarningAtItsLineAndLeavesO
     writeGame(".", files);
     const Outcome result = gather();
     EXPECT_EQ(result.status, gather::kClean);
-    EXPECT_NE(result.out.find("\n12.cmd:4: warning: no GAME.AGX is written: "), std::string::npos)
+    EXPECT_NE(
+        result.out.find("\n12.cmd:4: warning: Value out of range for user string.\n12.cmd:4: warning: Value "
+                        "out of range for user string.\n"),
+        std::string::npos)
         << result.out;
-    EXPECT_TRUE(
-        result.out.ends_with("wrote GAME.DAT, GAME.CMD, GAME.MSG and GAME.TTL (2 rooms, 1 noun, 1 "
-                             "creature, 1 message, 3 commands)\n"))
-        << result.out;
-    EXPECT_FALSE(fs::exists("GAME.AGX"));
+    EXPECT_TRUE(fs::exists("GAME.AGX"));
     EXPECT_EQ(gather({"--strict"}).status, gather::kErrors);
 }
 

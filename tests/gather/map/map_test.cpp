@@ -10,7 +10,7 @@
 #include "gather/map/game_map.hpp"
 #include "gather/map/map_dot.hpp"
 #include "tests/gather/clean_game.hpp"
-#include "tests/gather/map_game.hpp"
+#include "tests/gather/map/map_game.hpp"
 
 namespace {
 
@@ -18,9 +18,7 @@ using gather::Finding;
 using gather::Severity;
 using gather::SourceFile;
 
-gather::GameMap mapOf(const std::vector<SourceFile>& files) {
-    return gather::buildGameMap(gather::gatherGame(files).fragments);
-}
+using gather_testing::mapOf;
 
 // The lines of the dot text that draw something: the title, the nodes, the edges and the rows.
 std::vector<std::string> drawingLines(const std::string& dot) {
@@ -76,10 +74,10 @@ TEST(GameMap, NotesOneWayExitsAndRoomsTheStartCannotReach) {
             note("5.dta", 1, "room 5 cannot be reached from the starting room 2 through exits and specials"),
         }));
 
-    // Without a starting room nothing is unreachable.
+    // Without game.inf the game starts in room 2 all the same, as the compiler has it.
     auto files = gather_testing::mapGame();
     std::erase_if(files, [](const SourceFile& file) { return file.name == "game.inf"; });
-    EXPECT_EQ(gather::mapNotes(mapOf(files)).size(), 1u);
+    EXPECT_EQ(gather::mapNotes(mapOf(files)).size(), 2u);
 }
 
 TEST(GameMap, OppositeExitsMakeAWayBackAndOneEdge) {
