@@ -322,7 +322,8 @@ class FirstPass {
             if (closesBlock(stream_, *line, keyword.block)) break;
             const std::string processed = language::processedLine(line->text);
             const KeywordSplit split = splitKeyword(processed);
-            if (language::sameWord(split.keyword, "RedirectTo")) compiling_.headers.emplace_back(split.rest, line->place);
+            if (language::sameWord(split.keyword, "RedirectTo"))
+                compiling_.headers.emplace_back(split.rest, line->place);
             if (opensInlineMessage(line->text)) {
                 readTextLines(stream_, "message");
             }

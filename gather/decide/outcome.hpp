@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "gather/judge/gathering.hpp"
 #include "gather/cli/options.hpp"
+#include "gather/judge/gathering.hpp"
 
 namespace gather {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "gather/finding.hpp"
 #include "compiler/compiler.hpp"
+#include "gather/finding.hpp"
 #include "language/objects.hpp"
 
 namespace gather {
@@ -64,7 +64,8 @@ struct GameMap {
 
 /// The map of the game as the compiler read it, whatever else is wrong with it: a second block for a room
 /// adds nothing. `files` names the files of the model's places; `title` is the title's text.
-GameMap buildGameMap(const compiler::GameModel& model, const std::vector<std::string>& files, std::string_view title);
+GameMap buildGameMap(const compiler::GameModel& model, const std::vector<std::string>& files,
+                     std::string_view title);
 
 /// The notes that the map gives: each exit whose room has no exit back in the opposite direction, and each
 /// room with a file that the starting room cannot reach through exits and specials (none without a

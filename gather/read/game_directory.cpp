@@ -181,7 +181,8 @@ std::vector<const SourceFile*> GameDirectory::filesUnder(std::string_view name, 
     if (!standing) return under;
     for (std::size_t i = 0; i < files.size(); ++i) {
         const SourceFile& file = files[i];
-        const bool folded = language::sameWord(file.name, name) && (!listed(names, name) || !listed(names, file.name));
+        const bool folded =
+            language::sameWord(file.name, name) && (!listed(names, name) || !listed(names, file.name));
         if (identities[i] == *standing || folded) under.push_back(&file);
     }
     return under;

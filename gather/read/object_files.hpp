@@ -36,10 +36,10 @@ std::optional<FileName> classifyFileName(std::string_view name);
 /// An object file of the game, in the order of the game files.
 struct ObjectFile {
     FragmentKind kind = FragmentKind::Room;
-    std::string file = {};            ///< its name in the folder
-    std::optional<long> number = {};  ///< the object's number from the file's name, when made of digits
-    std::string_view bytes = {};      ///< in the folder's file, or in `made`
-    std::string made = {};            ///< the bytes that gather made of the file's: its line ends CR LF
+    std::string file = {};               ///< its name in the folder
+    std::optional<long> number = {};     ///< the object's number from the file's name, when made of digits
+    std::string_view bytes = {};         ///< in the folder's file, or in `made`
+    std::string made = {};               ///< the bytes that gather made of the file's: its line ends CR LF
     std::vector<Finding> findings = {};  ///< what is wrong with its name
 };
 

@@ -39,7 +39,8 @@ std::optional<std::string> readWhole(const fs::path& path, std::string& problem)
 
 }  // namespace
 
-compiler::IncludeFinder includeFinder(const fs::path& directory, std::shared_ptr<std::deque<std::string>> storage) {
+compiler::IncludeFinder includeFinder(const fs::path& directory,
+                                      std::shared_ptr<std::deque<std::string>> storage) {
     return [directory, storage](std::string_view name) -> std::optional<compiler::SourceFile> {
         const fs::path wanted(name);
         const fs::path folder = directory / wanted.parent_path();
