@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
+#include "designer/logo_screen.hpp"
 #include "kit/console.hpp"
 #include "kit/graphics/braille.hpp"
-#include "shell/logo_screen.hpp"
 #include "tests/graphics/recording_terminal.hpp"
 
 namespace {
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     script.key(' ');
     testing_support::RecordingTerminal terminal(script);
     kit::Console console(terminal);
-    shell::runLogoScreen(console, argc > 1 ? argv[1] : kit::installedFontFolder());
+    designer::runLogoScreen(console, argc > 1 ? argv[1] : kit::installedFontFolder());
     using Kind = testing_support::TerminalCall::Kind;
     print("Before the wait:", terminal.lastShownBefore(Kind::Delay));
     print("Before the key:", terminal.lastShownBefore(Kind::ReadKey));

@@ -1,4 +1,4 @@
-#include "shell/logo_screen.hpp"
+#include "designer/logo_screen.hpp"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ struct LogoScreenTest : ::testing::Test {
 TEST_F(LogoScreenTest, WithoutAGraphicsScreenNothingIsShownAndNoKeyRead) {
     script.setGraphicsAvailable(false);
     script.key(' ');
-    EXPECT_FALSE(shell::runLogoScreen(console, kit::installedFontFolder()));
+    EXPECT_FALSE(designer::runLogoScreen(console, kit::installedFontFolder()));
     EXPECT_EQ(script.keysLeft(), 1u);
     EXPECT_TRUE(script.graphics().empty());
     EXPECT_TRUE(script.delays().empty());
@@ -47,7 +47,7 @@ TEST_F(LogoScreenTest, WithoutAGraphicsScreenNothingIsShownAndNoKeyRead) {
 
 TEST_F(LogoScreenTest, ShowsTheLogoWaitsAShowsTheWelcomeReadsAKeyAndCloses) {
     script.key('x');
-    ASSERT_TRUE(shell::runLogoScreen(console, kit::installedFontFolder()));
+    ASSERT_TRUE(designer::runLogoScreen(console, kit::installedFontFolder()));
 
     // Shown whenever drawn: the logo before the wait, the welcome before the key read, nothing after it.
     EXPECT_EQ(kinds(), (std::vector<Kind>{Kind::OpenGraphics, Kind::ShowGraphics, Kind::Delay,
@@ -82,7 +82,7 @@ TEST_F(LogoScreenTest, ShowsTheLogoWaitsAShowsTheWelcomeReadsAKeyAndCloses) {
 
 TEST_F(LogoScreenTest, ACursorKeyLeavesItsScanCodeForTheNextRead) {
     script.extended(72);
-    ASSERT_TRUE(shell::runLogoScreen(console, kit::installedFontFolder()));
+    ASSERT_TRUE(designer::runLogoScreen(console, kit::installedFontFolder()));
     EXPECT_EQ(script.keysLeft(), 0u);
     EXPECT_EQ(console.readKey(), 72);
 }
@@ -93,7 +93,7 @@ TEST_F(LogoScreenTest, EveryTextStaysOnTheScreen) {
         SCOPED_TRACE(folder.string());
         script.key(' ');
         kit::GraphicsScreen screen(console, folder);
-        ASSERT_TRUE(shell::runLogoScreen(console, screen));
+        ASSERT_TRUE(designer::runLogoScreen(console, screen));
         EXPECT_FALSE(screen.clipped());
     }
 }

@@ -1,4 +1,4 @@
-#include "shell/main_menu.hpp"
+#include "designer/main_menu.hpp"
 
 #include <array>
 #include <cstdint>
@@ -14,7 +14,7 @@
 #include "kit/kit.hpp"
 #include "rooms/room_editor.hpp"
 
-namespace shell {
+namespace designer {
 namespace {
 
 using kit::Colour;
@@ -188,4 +188,4 @@ void runMainMenu(kit::Kit& ui, kit::DisplayScheme scheme) {
     ui.writeBlankLine();
 }
 
-}  // namespace shell
+}  // namespace designer

@@ -3,11 +3,11 @@
 
 #include <iostream>
 
+#include "designer/start_up.hpp"
 #include "kit/command_line.hpp"
 #include "kit/graphics/graphics_screen.hpp"
 #include "kit/kit.hpp"
 #include "kit/terminal/terminal_program.hpp"
-#include "shell/start_up.hpp"
 
 namespace {
 
@@ -41,6 +41,6 @@ int main(int argc, char** argv) {
     if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) return 1;
     return kit::runOnTerminal("designer", [](kit::Console& console, kit::FileSystem& files) {
         kit::Kit ui{console, files};
-        return shell::runDesigner(ui, kit::installedFontFolder());
+        return designer::runDesigner(ui, kit::installedFontFolder());
     });
 }

@@ -1,4 +1,4 @@
-#include "shell/main_menu.hpp"
+#include "designer/main_menu.hpp"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ struct MainMenuTest : ::testing::Test {
     /// Runs the menu until its script runs out; the screen is then the one that waits for the next key.
     void runToEndOfScript(DisplayScheme scheme) {
         try {
-            shell::runMainMenu(ui, scheme);
+            designer::runMainMenu(ui, scheme);
         } catch (const testing_support::ScriptExhausted&) {
             return;
         }
@@ -104,14 +104,14 @@ TEST_F(MainMenuTest, ColoursOfBothSchemes) {
 TEST_F(MainMenuTest, KeysOutsideTheTableOnlyRedraw) {
     // Upper-case letters, Enter, other keys, and a cursor key (0, then its scan code 72, an H).
     terminal.type("TRNCOME\r?z").extended(72).type("e");
-    shell::runMainMenu(ui, DisplayScheme::Colour);
+    designer::runMainMenu(ui, DisplayScheme::Colour);
     EXPECT_EQ(terminal.keysLeft(), 0u);
     EXPECT_TRUE(files.names(start).empty());
 }
 
 TEST_F(MainMenuTest, ExitClearsToBlackWithTheCursorOnLineThree) {
     terminal.type("e");
-    shell::runMainMenu(ui, DisplayScheme::Colour);
+    designer::runMainMenu(ui, DisplayScheme::Colour);
     EXPECT_EQ(console.cursor(), (kit::Position{1, 3}));
     for (int row = 1; row <= 25; ++row) {
         EXPECT_EQ(line(row), "") << row;

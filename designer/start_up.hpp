@@ -5,7 +5,7 @@
 #include "kit/display_scheme.hpp"
 #include "kit/kit.hpp"
 
-namespace shell {
+namespace designer {
 
 /// The banner and its question, drawn anew until the key y (monochrome) or n (colour).
 kit::DisplayScheme askDisplayScheme(kit::Kit& ui);
@@ -18,4 +18,4 @@ void playSplash(kit::Console& console, kit::DisplayScheme scheme);
 /// 1 when the graphics screen of the logo cannot be opened, else 0 after the main menu's key e.
 int runDesigner(kit::Kit& ui, const std::filesystem::path& fontFolder);
 
-}  // namespace shell
+}  // namespace designer

@@ -1,9 +1,9 @@
-#include "shell/logo_screen.hpp"
+#include "designer/logo_screen.hpp"
 
 #include <optional>
 #include <string_view>
 
-namespace shell {
+namespace designer {
 namespace {
 
 using kit::FontFace;
@@ -86,4 +86,4 @@ bool runLogoScreen(kit::Console& console, kit::GraphicsScreen& screen) {
     return true;
 }
 
-}  // namespace shell
+}  // namespace designer

@@ -5,7 +5,7 @@
 #include "kit/console.hpp"
 #include "kit/graphics/graphics_screen.hpp"
 
-namespace shell {
+namespace designer {
 
 /// The logo screen of the start-up on a graphics screen of the console's terminal, with the stroked fonts
 /// of `fontFolder`: the maker's logo, a wait of a second, the welcome, one key read and not used. Returns
@@ -15,4 +15,4 @@ bool runLogoScreen(kit::Console& console, const std::filesystem::path& fontFolde
 /// The same on a screen made by the caller, who can look at it afterwards.
 bool runLogoScreen(kit::Console& console, kit::GraphicsScreen& screen);
 
-}  // namespace shell
+}  // namespace designer

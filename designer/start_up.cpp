@@ -1,13 +1,13 @@
-#include "shell/start_up.hpp"
+#include "designer/start_up.hpp"
 
 #include <array>
 #include <string>
 
+#include "designer/logo_screen.hpp"
+#include "designer/main_menu.hpp"
 #include "kit/cp437.hpp"
-#include "shell/logo_screen.hpp"
-#include "shell/main_menu.hpp"
 
-namespace shell {
+namespace designer {
 namespace {
 
 using kit::Colour;
@@ -84,4 +84,4 @@ int runDesigner(kit::Kit& ui, const std::filesystem::path& fontFolder) {
     return 0;
 }
 
-}  // namespace shell
+}  // namespace designer

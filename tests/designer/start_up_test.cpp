@@ -1,4 +1,4 @@
-#include "shell/start_up.hpp"
+#include "designer/start_up.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ using testing_support::Desk;
 TEST(SchemeQuestion, BannerAndQuestionInWhiteOnBlack) {
     Desk desk;
     desk.terminal.key('n');
-    EXPECT_EQ(shell::askDisplayScheme(desk.ui), DisplayScheme::Colour);
+    EXPECT_EQ(designer::askDisplayScheme(desk.ui), DisplayScheme::Colour);
     EXPECT_EQ(desk.screenLine(1), "");
     EXPECT_EQ(desk.screenLine(3), "      _____            We've bottled this product up for too long.");
     EXPECT_EQ(desk.screenLine(4), "     (░_░_░)             It's time the cork was let out of the");
@@ -39,7 +39,7 @@ TEST(SchemeQuestion, OnlyLowerCaseYAndNAnswer) {
         Desk desk;
         desk.terminal.type(keys);
         if (std::string_view(keys).size() > 1) desk.terminal.key('n');
-        EXPECT_EQ(shell::askDisplayScheme(desk.ui), scheme);
+        EXPECT_EQ(designer::askDisplayScheme(desk.ui), scheme);
         EXPECT_EQ(desk.terminal.keysLeft(), 0u);
     }
 }
@@ -49,15 +49,15 @@ TEST(SchemeQuestion, ACursorKeyRedrawsTwice) {
     // Up gives 0 and then 72, an H: two more redraws before the y is read.
     desk.terminal.extended(72).key('y');
     const int showsBefore = desk.terminal.shows();
-    EXPECT_EQ(shell::askDisplayScheme(desk.ui), DisplayScheme::Monochrome);
+    EXPECT_EQ(designer::askDisplayScheme(desk.ui), DisplayScheme::Monochrome);
     EXPECT_EQ(desk.terminal.shows() - showsBefore, 2);  // the reads that waited: the first and the y
     EXPECT_EQ(desk.terminal.keysLeft(), 0u);
 }
 
 std::vector<std::string> splashScreen(DisplayScheme scheme, Desk& desk) {
     desk.terminal.key('n');
-    shell::askDisplayScheme(desk.ui);
-    shell::playSplash(desk.console, scheme);
+    designer::askDisplayScheme(desk.ui);
+    designer::playSplash(desk.console, scheme);
     std::vector<std::string> lines;
     for (int line = 1; line <= 25; ++line) lines.push_back(desk.console.lineText(line));
     return lines;
@@ -106,7 +106,7 @@ TEST(Designer, EndsWithStatusOneWithoutAGraphicsScreen) {
     Desk desk;
     desk.terminal.setGraphicsAvailable(false);
     desk.terminal.type("ne");
-    EXPECT_EQ(shell::runDesigner(desk.ui, "/nonexistent"), 1);
+    EXPECT_EQ(designer::runDesigner(desk.ui, "/nonexistent"), 1);
     EXPECT_EQ(desk.terminal.keysLeft(), 2u);
     EXPECT_EQ(desk.terminal.shows(), 0);
 }
