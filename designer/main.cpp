@@ -7,7 +7,7 @@
 #include "kit/command_line.hpp"
 #include "kit/graphics/graphics_screen.hpp"
 #include "kit/kit.hpp"
-#include "kit/terminal/terminal_program.hpp"
+#include "kit/program_entry.hpp"
 
 namespace {
 

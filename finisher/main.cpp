@@ -4,7 +4,7 @@
 #include "finisher/game_info_writer.hpp"
 #include "kit/command_line.hpp"
 #include "kit/kit.hpp"
-#include "kit/terminal/terminal_program.hpp"
+#include "kit/program_entry.hpp"
 
 namespace {
 

@@ -1,0 +1,62 @@
+#include "kit/curses/terminal_signals.hpp"
+
+#include <termios.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <utility>
+
+namespace kit {
+namespace {
+
+volatile std::sig_atomic_t gStopSignal = 0;
+std::string gResetSequence;
+struct termios gStartModes;
+bool gHaveStartModes = false;
+
+void keepStopSignal(int signal) {
+    if (gStopSignal == 0) gStopSignal = signal;
+}
+
+void restoreAndDie(int signal) {
+    // Only async-signal-safe calls here: the library cannot be trusted in the middle of a fault.
+    if (!gResetSequence.empty()) {
+        [[maybe_unused]] const auto written =
+            ::write(STDOUT_FILENO, gResetSequence.data(), gResetSequence.size());
+    }
+    if (gHaveStartModes) ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &gStartModes);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void handle(int signal, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;  // no SA_RESTART: a waiting read returns, so the signal is acted on at once
+    ::sigaction(signal, &action, nullptr);
+}
+
+}  // namespace
+
+void installStopSignals() {
+    gHaveStartModes = ::tcgetattr(STDIN_FILENO, &gStartModes) == 0;
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) handle(signal, keepStopSignal);
+    for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) handle(signal, restoreAndDie);
+}
+
+void setTerminalReset(std::string bytes) {
+    gResetSequence = std::move(bytes);
+}
+
+int takeStopSignal() {
+    const int signal = gStopSignal;
+    gStopSignal = 0;
+    return signal;
+}
+
+bool stopSignalPending() {
+    return gStopSignal != 0;
+}
+
+}  // namespace kit
