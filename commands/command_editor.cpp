@@ -49,7 +49,7 @@ bool onlyRedraws(std::uint8_t key) {
 
 }  // namespace
 
-void runCommandEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
+void runCommandEditor(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme scheme) {
     const bool flat = scheme == kit::DisplayScheme::Monochrome;
     ui.drawScreen(scheme, flat ? kFlatQuestionPanel : kQuestionPanel, kMiddleText);
 
@@ -57,12 +57,12 @@ void runCommandEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
     const std::string fileName = number + std::string(kFileExtension);
     const kit::Answer commandText = ui.askAnswer(kCommandQuestion, kAfterTwoBlankLines);
 
-    auto file = ui.openObjectFile(fileName);
-    ui.writeFileLine(file, "");
-    ui.writeKeywordLine(file, kCommandKeyword, commandText);
+    auto file = files.open(fileName);
+    file.writeLine("");
+    file.writeKeywordLine(kCommandKeyword, commandText);
 
     const kit::Answer location = ui.askAnswer(kLocationQuestion, kAfterABlankLine);
-    ui.writeKeywordLine(file, kLocationKeyword, location);
+    file.writeKeywordLine(kLocationKeyword, location);
 
     CommandSoFar command = startCommand();
     for (;;) {
@@ -76,9 +76,9 @@ void runCommandEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
         }
     }
 
-    ui.writeFileLine(file, kEndOfTurn);
-    ui.writeFileLine(file, kEndKeyword);
-    ui.closeObjectFile(file);
+    file.writeLine(kEndOfTurn);
+    file.writeLine(kEndKeyword);
+    file.close();
 }
 
 }  // namespace commands

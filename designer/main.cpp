@@ -39,8 +39,9 @@ int main(int argc, char** argv) {
     }
     // Without a terminal there is no graphics screen for the logo: the designer ends at once, silently.
     if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) return 1;
-    return kit::runOnTerminal("designer", [](kit::Console& console, kit::FileSystem& files) {
-        kit::Kit ui{console, files};
-        return designer::runDesigner(ui, kit::installedFontFolder());
+    return kit::runOnTerminal("designer", [](kit::Console& console, kit::FileSystem& fileSystem) {
+        kit::Kit ui{console};
+        kit::ObjectFiles files{fileSystem, console};
+        return designer::runDesigner(ui, files, kit::installedFontFolder());
     });
 }

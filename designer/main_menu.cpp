@@ -61,14 +61,14 @@ constexpr std::string_view kPressEnter = "Press enter to     continue.";
 constexpr std::string_view kPressEnterAfterSuccess = " Press ENTER to     continue.";
 
 template <const DirectoryTool& tool>
-void runDirectoryTool(kit::Kit& ui, kit::DisplayScheme scheme) {
+void runDirectoryTool(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme scheme) {
     ui.clearScreen(kToolScreen.in(scheme));
     ui.clearArea(kBackdrop, kBackdropColour.in(scheme));
     ui.drawPanel(scheme, {.area = kToolPanel, .background = tool.background});
     ui.openTextArea(kToolText);
     const kit::Answer name = ui.askAnswer({kToolQuestion, tool.what}, kToolFraming);
 
-    const bool done = (ui.files().*tool.operation)(name);
+    const bool done = (files.fileSystem().*tool.operation)(name);
     if (!done) {
         ui.writeLine(tool.failed);
     } else if (tool.reportsSuccess) {
@@ -88,7 +88,7 @@ constexpr kit::Panel kMenuPanel{.area = {7, 8, 27, 18}, .background = kit::roles
 constexpr Rect kMenuText{8, 9, 26, 17};
 
 /// What a menu key runs; the key without one ends the menu.
-using Action = void (*)(kit::Kit&, kit::DisplayScheme);
+using Action = void (*)(kit::Kit&, kit::ObjectFiles&, kit::DisplayScheme);
 
 /// One row of a menu panel: after an empty line or not, its key, the lines of its label (an empty second
 /// line is not written), and what the key runs. Each line ends with a line end unless the row says not.
@@ -148,7 +148,7 @@ const MenuRow* rowOf(std::uint8_t key) {
     return nullptr;
 }
 
-void drawMenuScreen(kit::Kit& ui, kit::DisplayScheme scheme) {
+void drawMenuScreen(kit::Kit& ui, kit::FileSystem& files, kit::DisplayScheme scheme) {
     ui.clearScreen(kit::roles::kScreen.in(scheme));
     ui.setForeground(kit::roles::kPanelText.in(scheme));
 
@@ -160,11 +160,11 @@ void drawMenuScreen(kit::Kit& ui, kit::DisplayScheme scheme) {
     ui.writeLine("   Available");
     ui.writeLine("  Disk Space.");
     ui.writeBlankLine();
-    ui.writeLine("   " + std::to_string(ui.files().freeSpace()));
+    ui.writeLine("   " + std::to_string(files.freeSpace()));
     ui.writeLine("    Bytes.");
 
     ui.drawPanel(scheme, kDirectoryPanel);
-    const std::string directory = ui.files().currentDirectory();
+    const std::string directory = files.currentDirectory();
     ui.writeLine(" Your current directory is:");
     ui.writeText(std::string(26, ' ') + directory);
 
@@ -175,13 +175,13 @@ void drawMenuScreen(kit::Kit& ui, kit::DisplayScheme scheme) {
 
 }  // namespace
 
-void runMainMenu(kit::Kit& ui, kit::DisplayScheme scheme) {
+void runMainMenu(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme scheme) {
     for (;;) {
-        drawMenuScreen(ui, scheme);
+        drawMenuScreen(ui, files.fileSystem(), scheme);
         const MenuRow* row = rowOf(ui.askKey());
         if (row == nullptr) continue;
         if (row->action == nullptr) break;
-        row->action(ui, scheme);
+        row->action(ui, files, scheme);
     }
     ui.clearScreen(Colour::Black);
     ui.writeBlankLine();

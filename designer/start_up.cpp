@@ -76,11 +76,11 @@ void playSplash(kit::Console& console, kit::DisplayScheme scheme) {
     }
 }
 
-int runDesigner(kit::Kit& ui, const std::filesystem::path& fontFolder) {
+int runDesigner(kit::Kit& ui, kit::ObjectFiles& files, const std::filesystem::path& fontFolder) {
     if (!runLogoScreen(ui.console(), fontFolder)) return 1;
     const kit::DisplayScheme scheme = askDisplayScheme(ui);
     playSplash(ui.console(), scheme);
-    runMainMenu(ui, scheme);
+    runMainMenu(ui, files, scheme);
     return 0;
 }
 

@@ -16,6 +16,6 @@ void playSplash(kit::Console& console, kit::DisplayScheme scheme);
 
 /// The designer from start to end: logo, scheme question, splash, main menu. Returns the exit status:
 /// 1 when the graphics screen of the logo cannot be opened, else 0 after the main menu's key e.
-int runDesigner(kit::Kit& ui, const std::filesystem::path& fontFolder);
+int runDesigner(kit::Kit& ui, kit::ObjectFiles& files, const std::filesystem::path& fontFolder);
 
 }  // namespace designer

@@ -68,31 +68,31 @@ constexpr std::string_view kBlockInstructions[] = {
 
 }  // namespace
 
-void runCreatureEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
+void runCreatureEditor(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme scheme) {
     ui.drawScreen(scheme, kPanel, kTextArea);
 
     const kit::Answer number = ui.askNumber(kNumberPrompt);
     const kit::Answer name = ui.askAnswer(kNamePrompt);
-    kit::ObjectFile file = ui.openObjectFile("c" + number + ".chr");
-    ui.writeKeywordLine(file, "CREATURE ", number);
-    ui.writeFileLine(file, name);
+    kit::ObjectFile file = files.open("c" + number + ".chr");
+    file.writeKeywordLine("CREATURE ", number);
+    file.writeLine(name);
 
     for (const LineQuestion& question : kLineQuestions) ui.ask(file, question);
     for (const KeyQuestion& question : kKeyQuestions) ui.ask(file, question, Denial::BlankLine);
     ui.ask(file, kGenderQuestion);
     ui.ask(file, kOtherNamesQuestion, Denial::BlankLine);
-    ui.writeFileLine(file, "END_CREATURE");
-    ui.writeFileLine(file, "");
+    file.writeLine("END_CREATURE");
+    file.writeLine("");
 
     ui.writeBlankLine();
     ui.writeLine(kDescriptionRequest);
     ui.writeBlankLine();
     for (const std::string_view line : kBlockInstructions) ui.writeLine(line);
     ui.writeBlankLine();
-    ui.writeKeywordLine(file, "CREATURE_DESCR ", number);
+    file.writeKeywordLine("CREATURE_DESCR ", number);
     ui.enterTextBlock(file, '*', '+', true);
-    ui.writeFileLine(file, "END_CREATURE_DESCR");
-    ui.closeObjectFile(file);
+    file.writeLine("END_CREATURE_DESCR");
+    file.close();
 }
 
 }  // namespace editors

@@ -26,13 +26,13 @@ constexpr std::string_view kInstructions[] = {
 
 }  // namespace
 
-void runMessageEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
+void runMessageEditor(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme scheme) {
     ui.drawScreen(scheme, kPanel, kTextArea);
     ui.writeBlankLine();
 
     const kit::Answer number = ui.askNumber(kNumberPrompt);
-    kit::ObjectFile file = ui.openObjectFile(number + ".mes");
-    ui.writeKeywordLine(file, "MESSAGE ", number);
+    kit::ObjectFile file = files.open(number + ".mes");
+    file.writeKeywordLine("MESSAGE ", number);
 
     ui.writeBlankLine();
     for (const std::string_view line : kInstructions) ui.writeLine(line);
@@ -40,8 +40,8 @@ void runMessageEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
     ui.enterTextBlock(file, '*', '+', false);
 
     ui.writeSpacerLine();
-    ui.writeFileLine(file, "END_MESSAGE");
-    ui.closeObjectFile(file);
+    file.writeLine("END_MESSAGE");
+    file.close();
 }
 
 }  // namespace editors

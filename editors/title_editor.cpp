@@ -28,7 +28,7 @@ constexpr std::string_view kFileName = "game.ttl";
 
 }  // namespace
 
-void runTitleEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
+void runTitleEditor(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme scheme) {
     ui.clearScreen(kit::roles::kScreen.in(scheme));
     ui.drawPanel(scheme, kInstructionPanel);
     ui.writeLine(kAddInstruction);
@@ -36,10 +36,10 @@ void runTitleEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
     ui.drawPanel(scheme, kTextPanel);
     ui.openTextArea(kTextArea);
 
-    kit::ObjectFile file = ui.openObjectFile(kFileName);
+    kit::ObjectFile file = files.open(kFileName);
     ui.enterTextBlock(file, '*', '+', false);
     ui.writeBlankLine();
-    ui.closeObjectFile(file);
+    file.close();
 }
 
 }  // namespace editors

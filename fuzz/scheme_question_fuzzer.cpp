@@ -22,7 +22,7 @@ std::optional<kit::DisplayScheme> firstAnswer(const std::vector<kit::KeyEvent>& 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto input = fuzzing::dialogueInput({data, size});
-    fuzzing::runDialogue(input, [&input](kit::Kit& ui, kit::DisplayScheme) {
+    fuzzing::runDialogue(input, [&input](kit::Kit& ui, kit::ObjectFiles&, kit::DisplayScheme) {
         const kit::DisplayScheme chosen = designer::askDisplayScheme(ui);
         fuzzing::require(firstAnswer(input.keys) == chosen, "the first y or n chooses the scheme");
         fuzzing::require(ui.console().lineText(17).starts_with(" Do you want a monochrome display?"),

@@ -301,7 +301,7 @@ bool askExit(const Grid& grid, const LineQuestion& question) {
         grid.ui.showNotice(grid.scheme, kNoRoomNumber);
         return false;
     }
-    grid.ui.writeKeywordLine(grid.roomFile, question.keyword, room);
+    grid.roomFile.writeKeywordLine(question.keyword, room);
     return true;
 }
 
@@ -316,16 +316,16 @@ void makeSpecial(const Grid& grid) {
         grid.state.specialTarget.clear();
         return ui.showNotice(grid.scheme, kNoRoomNumber);
     }
-    ui.writeKeywordLine(grid.roomFile, "SPECIAL ", grid.state.specialTarget);
+    grid.roomFile.writeKeywordLine("SPECIAL ", grid.state.specialTarget);
 
     if (ui.askKeyAnswer(kMagicWordQuestion) == 'y') {
         const auto word = ui.askAnswer(kMagicWordPrompt, kSpaceMark);
-        ui.writeFileLine(grid.roomFile, "KEY 0");
-        ui.writeKeywordLine(grid.roomFile, "ROOM_SYNONYMS MAGIC_WORD ", word);
+        grid.roomFile.writeLine("KEY 0");
+        grid.roomFile.writeKeywordLine("ROOM_SYNONYMS MAGIC_WORD ", word);
     } else {
-        ui.writeKeywordLine(grid.roomFile, "KEY ", ui.askNumber(kKeyNounPrompt, kSpaceMark));
-        ui.writeKeywordLine(grid.roomFile, "ROOM_SYNONYMS CHANGE_LOCATION ",
-                            ui.askAnswer(kVerbPrompt, kSpaceMark));
+        grid.roomFile.writeKeywordLine("KEY ", ui.askNumber(kKeyNounPrompt, kSpaceMark));
+        grid.roomFile.writeKeywordLine("ROOM_SYNONYMS CHANGE_LOCATION ",
+                                       ui.askAnswer(kVerbPrompt, kSpaceMark));
     }
     ui.setForeground(kGridPanel.text.in(grid.scheme));
 }
@@ -336,7 +336,7 @@ void carryOut(const Grid& grid, const GridRule& rule) {
             grid.ui.showNotice(grid.scheme, *rule.notice);
             break;
         case Action::WriteMarker:
-            grid.ui.writeFileLine(grid.roomFile, rule.marker);
+            grid.roomFile.writeLine(rule.marker);
             break;
         case Action::AskQuestion:
             grid.ui.drawScreen(grid.scheme, kQuestionPanel, kQuestionArea);
@@ -368,8 +368,8 @@ void askFinishQuestion(const Grid& grid) {
         const auto key = grid.ui.askKeyAnswer(kFinishQuestion, kFinishFraming);
         if (key == 'y') {
             grid.state.set(RoomFlag::DirectionsFinished);
-            grid.ui.writeFileLine(grid.roomFile, "END_ROOM");
-            grid.ui.writeFileLine(grid.roomFile, "");
+            grid.roomFile.writeLine("END_ROOM");
+            grid.roomFile.writeLine("");
             return;
         }
         if (key == 'n') {

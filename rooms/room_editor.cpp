@@ -110,11 +110,11 @@ void takeBlock(kit::Kit& ui, kit::DisplayScheme scheme, const DescriptionBlock& 
     ui.writeLine(kFinishBlock);
     ui.writeBlankLine();
 
-    ui.writeFileLine(roomFile, "");
-    ui.writeKeywordLine(roomFile, block.openingKeyword, opening);
+    roomFile.writeLine("");
+    roomFile.writeKeywordLine(block.openingKeyword, opening);
     ui.enterTextBlock(roomFile, kAddLineKey, kCloseBlockKey, true);
-    ui.writeFileLine(roomFile, block.closingKeyword);
-    ui.writeFileLine(roomFile, "");
+    roomFile.writeLine(block.closingKeyword);
+    roomFile.writeLine("");
 }
 
 void runDescriptionMenu(kit::Kit& ui, kit::DisplayScheme scheme, const RoomEditorState& state,
@@ -148,15 +148,15 @@ void runDescriptionMenu(kit::Kit& ui, kit::DisplayScheme scheme, const RoomEdito
 
 }  // namespace
 
-void runRoomEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
+void runRoomEditor(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme scheme) {
     RoomEditorState state;
     ui.drawScreen(scheme, kQuestionPanel, kQuestionArea);
     state.roomNumber = ui.askAnswer({kRoomNumberQuestion}, kDotPrompt);
     state.roomName = ui.askAnswer({kRoomNameQuestion}, kDotPromptAfterBlank);
 
-    auto roomFile = ui.openObjectFile(state.roomNumber + ".dta");
-    ui.writeKeywordLine(roomFile, "ROOM ", state.roomNumber);
-    ui.writeFileLine(roomFile, state.roomName);
+    auto roomFile = files.open(state.roomNumber + ".dta");
+    roomFile.writeKeywordLine("ROOM ", state.roomNumber);
+    roomFile.writeLine(state.roomName);
 
     for (;;) {
         drawMenuBar(ui, scheme);
@@ -165,7 +165,7 @@ void runRoomEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
         if (key == 'd') runExitsGrid(ui, scheme, state, roomFile);
         if (key == 'm') runDescriptionMenu(ui, scheme, state, roomFile);
     }
-    ui.closeObjectFile(roomFile);
+    roomFile.close();
 }
 
 }  // namespace rooms

@@ -21,7 +21,8 @@ struct MainMenuTest : ::testing::Test {
     testing_support::ScriptedTerminal terminal;
     kit::Console console{terminal};
     MemoryFileSystem files;
-    kit::Kit ui{console, files};
+    kit::Kit ui{console};
+    kit::ObjectFiles objectFiles{files, console};
     const std::string start{MemoryFileSystem::kStartDirectory};
 
     std::string line(int n) const {
@@ -35,7 +36,7 @@ struct MainMenuTest : ::testing::Test {
     /// Runs the menu until its script runs out; the screen is then the one that waits for the next key.
     void runToEndOfScript(DisplayScheme scheme) {
         try {
-            designer::runMainMenu(ui, scheme);
+            designer::runMainMenu(ui, objectFiles, scheme);
         } catch (const testing_support::ScriptExhausted&) {
             return;
         }
@@ -104,14 +105,14 @@ TEST_F(MainMenuTest, ColoursOfBothSchemes) {
 TEST_F(MainMenuTest, KeysOutsideTheTableOnlyRedraw) {
     // Upper-case letters, Enter, other keys, and a cursor key (0, then its scan code 72, an H).
     terminal.type("TRNCOME\r?z").extended(72).type("e");
-    designer::runMainMenu(ui, DisplayScheme::Colour);
+    designer::runMainMenu(ui, objectFiles, DisplayScheme::Colour);
     EXPECT_EQ(terminal.keysLeft(), 0u);
     EXPECT_TRUE(files.names(start).empty());
 }
 
 TEST_F(MainMenuTest, ExitClearsToBlackWithTheCursorOnLineThree) {
     terminal.type("e");
-    designer::runMainMenu(ui, DisplayScheme::Colour);
+    designer::runMainMenu(ui, objectFiles, DisplayScheme::Colour);
     EXPECT_EQ(console.cursor(), (kit::Position{1, 3}));
     for (int row = 1; row <= 25; ++row) {
         EXPECT_EQ(line(row), "") << row;

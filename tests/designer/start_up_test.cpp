@@ -106,7 +106,7 @@ TEST(Designer, EndsWithStatusOneWithoutAGraphicsScreen) {
     Desk desk;
     desk.terminal.setGraphicsAvailable(false);
     desk.terminal.type("ne");
-    EXPECT_EQ(designer::runDesigner(desk.ui, "/nonexistent"), 1);
+    EXPECT_EQ(designer::runDesigner(desk.ui, desk.objectFiles, "/nonexistent"), 1);
     EXPECT_EQ(desk.terminal.keysLeft(), 2u);
     EXPECT_EQ(desk.terminal.shows(), 0);
 }

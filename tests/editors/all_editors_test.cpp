@@ -268,7 +268,7 @@ TEST(AllEditors, NumberNamingAMissingFolderEndsInTheRuntimeErrorStop) {
         Desk desk;
         desk.terminal.type(editor.missingFolderKeys);
         try {
-            editor.run(desk.ui, kit::DisplayScheme::Monochrome);
+            editor.run(desk.ui, desk.objectFiles, kit::DisplayScheme::Monochrome);
             ADD_FAILURE() << "the editor went on";
         } catch (const kit::RuntimeErrorStop& stop) {
             EXPECT_EQ(stop.code, 3);
@@ -285,7 +285,7 @@ TEST(AllEditors, AFailedWriteStopsWithTheLinesBeforeOnDisk) {
         desk.files.failWrite(editor.failingWrite, ENOSPC);
         desk.terminal.type(editor.failedWriteKeys);
         try {
-            editor.run(desk.ui, kit::DisplayScheme::Monochrome);
+            editor.run(desk.ui, desk.objectFiles, kit::DisplayScheme::Monochrome);
             ADD_FAILURE() << "the editor went on";
         } catch (const kit::RuntimeErrorStop& stop) {
             EXPECT_EQ(stop.code, 101);
@@ -456,7 +456,7 @@ TEST(AllEditors, WholeDialogues) {
             Desk desk;
             type(desk, dialogue.keys);
             if (dialogue.toTheEnd) {
-                dialogue.run(desk.ui, scheme);
+                dialogue.run(desk.ui, desk.objectFiles, scheme);
                 EXPECT_EQ(desk.terminal.keysLeft(), 0u);
             } else {
                 runUntilScriptEnds(desk, dialogue.run, scheme);
@@ -622,7 +622,7 @@ TEST(AllEditors, QuestionsInTheirOrder) {
         Desk desk;
         type(desk, script);
         desk.terminal.type("+");
-        order.run(desk.ui, kit::DisplayScheme::Colour);
+        order.run(desk.ui, desk.objectFiles, kit::DisplayScheme::Colour);
         EXPECT_EQ(desk.file(order.fileName), order.file);
     }
 }
@@ -820,7 +820,7 @@ TEST(AllEditors, KeysThatNoQuestionNamesWriteNothing) {
             SCOPED_TRACE(std::string(unnamed.editor) + " editor, every key question answered " + key);
             Desk desk;
             type(desk, keyQuestionsAnswered(unnamed.script, key));
-            unnamed.run(desk.ui, kit::DisplayScheme::Monochrome);
+            unnamed.run(desk.ui, desk.objectFiles, kit::DisplayScheme::Monochrome);
             EXPECT_EQ(windowRows(desk), unnamed.lastRows);
             EXPECT_EQ(desk.file(unnamed.fileName), unnamed.file);
         }

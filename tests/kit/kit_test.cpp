@@ -57,10 +57,10 @@ TEST_F(KitTest, BlankAndSpacerLinesLookAlikeButDiffer) {
 }
 
 TEST_F(KitTest, TextBlockWritesALineForEachAddKey) {
-    auto file = desk.ui.openObjectFile("block.txt");
+    auto file = desk.objectFiles.open("block.txt");
     desk.terminal.type("x*").line("first").type("*").line("").type("\r*").line("END").type("+");
     desk.ui.enterTextBlock(file, '*', '+', true);
-    desk.ui.closeObjectFile(file);
+    file.close();
     EXPECT_EQ(desk.file("block.txt"), "first\r\n\r\nEND\r\n");
     EXPECT_EQ(desk.screenLine(1), " first");
     EXPECT_EQ(desk.screenLine(2), "");
@@ -69,7 +69,7 @@ TEST_F(KitTest, TextBlockWritesALineForEachAddKey) {
 }
 
 TEST_F(KitTest, TextBlockWithoutSpaceStartsInTheFirstColumn) {
-    auto file = desk.ui.openObjectFile("block.txt");
+    auto file = desk.objectFiles.open("block.txt");
     desk.terminal.type("+").line("one").type("-");
     desk.ui.enterTextBlock(file, '+', '-', false);
     EXPECT_EQ(desk.screenLine(1), "one");

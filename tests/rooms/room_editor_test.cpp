@@ -122,7 +122,7 @@ TEST(RoomEditor, MenuBarHighlightsItsLettersInTheColourSchemeOnly) {
 TEST(RoomEditor, UpperCaseAndUnknownKeysOnlyRedrawTheMenuBar) {
     RoomDesk room;
     room.terminal.type("12\rDark Cave\rDMQx+1").extended(72).type("q");
-    rooms::runRoomEditor(room.ui, DisplayScheme::Colour);
+    rooms::runRoomEditor(room.ui, room.objectFiles, DisplayScheme::Colour);
     EXPECT_EQ(room.file("12.dta"), "ROOM 12\r\nDark Cave\r\n");
     const auto& screens = room.log.screens();
     // Thirteen keys for the answers, then eight for the menu: the cursor key's scan code is the console's.
@@ -323,7 +323,7 @@ TEST(RoomEditor, AFileThatCannotBeCreatedStopsTheProgram) {
     RoomDesk room;
     room.terminal.type("nowhere/12\rCave\r");
     try {
-        rooms::runRoomEditor(room.ui, DisplayScheme::Monochrome);
+        rooms::runRoomEditor(room.ui, room.objectFiles, DisplayScheme::Monochrome);
         ADD_FAILURE() << "the editor went on";
     } catch (const kit::RuntimeErrorStop& stop) {
         EXPECT_EQ(stop.code, 3);
@@ -336,7 +336,7 @@ TEST(RoomEditor, AFailedWriteStopsTheProgramAndKeepsTheLinesBeforeIt) {
     room.desk.files.failWrite(4, ENOSPC);
     room.terminal.type("12\rCave\rdn13\re14\r");
     try {
-        rooms::runRoomEditor(room.ui, DisplayScheme::Colour);
+        rooms::runRoomEditor(room.ui, room.objectFiles, DisplayScheme::Colour);
         ADD_FAILURE() << "the editor went on";
     } catch (const kit::RuntimeErrorStop& stop) {
         EXPECT_EQ(stop.code, 101);

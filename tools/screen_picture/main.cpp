@@ -32,11 +32,12 @@ int main(int argc, char** argv) {
     {
         testing_support::ScriptedTerminal terminal;
         kit::Console console{terminal};
-        testing_support::MemoryFileSystem files{kShownDirectory};
-        files.setFreeSpace(kShownFreeSpace);
-        kit::Kit ui{console, files};
+        testing_support::MemoryFileSystem fileSystem{kShownDirectory};
+        fileSystem.setFreeSpace(kShownFreeSpace);
+        kit::Kit ui{console};
+        kit::ObjectFiles files{fileSystem, console};
         try {
-            designer::runMainMenu(ui, kit::DisplayScheme::Colour);
+            designer::runMainMenu(ui, files, kit::DisplayScheme::Colour);
             std::fprintf(stderr, "screen_picture: the main menu returned without waiting for a key\n");
             return 1;
         } catch (const testing_support::ScriptExhausted&) {
