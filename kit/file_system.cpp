@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "kit/cp437.hpp"
+#include "kit/write_all.hpp"
 
 namespace kit {
 namespace {
@@ -51,18 +52,9 @@ class PosixFileSink final : public FileSink {
     explicit PosixFileSink(int fd) : fd_(fd) {}
 
     int write(std::string_view bytes) override {
-        std::size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t written = ::write(fd_.get(), bytes.data() + done, bytes.size() - done);
-            if (written < 0) {
-                if (errno == EINTR) continue;
-                const int error = errno;
-                takeBack(done);
-                return error;
-            }
-            done += static_cast<std::size_t>(written);
-        }
-        return 0;
+        const WriteResult result = writeAll(fd_.get(), bytes);
+        if (result.error != 0) takeBack(result.written);
+        return result.error;
     }
 
     int close() override { return fd_.close(); }
@@ -90,11 +82,7 @@ int copyBytes(int from, int to) {
             if (errno == EINTR) continue;
             return errno;
         }
-        for (ssize_t done = 0; done < got;) {
-            const ssize_t written = ::write(to, buffer + done, static_cast<std::size_t>(got - done));
-            if (written < 0 && errno != EINTR) return errno;
-            if (written > 0) done += written;
-        }
+        if (const int error = writeAll(to, {buffer, static_cast<std::size_t>(got)}).error) return error;
     }
 }
 

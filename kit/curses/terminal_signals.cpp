@@ -6,6 +6,8 @@
 #include <csignal>
 #include <utility>
 
+#include "kit/write_all.hpp"
+
 namespace kit {
 namespace {
 
@@ -20,10 +22,7 @@ void keepStopSignal(int signal) {
 
 void restoreAndDie(int signal) {
     // Only async-signal-safe calls here: the library cannot be trusted in the middle of a fault.
-    if (!gResetSequence.empty()) {
-        [[maybe_unused]] const auto written =
-            ::write(STDOUT_FILENO, gResetSequence.data(), gResetSequence.size());
-    }
+    writeAll(STDOUT_FILENO, gResetSequence);
     if (gHaveStartModes) ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &gStartModes);
     std::signal(signal, SIG_DFL);
     std::raise(signal);

@@ -6,20 +6,16 @@
 #include "designer/logo_screen.hpp"
 #include "kit/console.hpp"
 #include "kit/graphics/braille.hpp"
+#include "kit/utf8.hpp"
 #include "tests/support/recording_terminal.hpp"
 
 namespace {
-
-std::string utf8(char32_t c) {
-    return {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
-            static_cast<char>(0x80 | (c & 0x3F))};
-}
 
 void print(const char* title, const kit::Bitmap& bitmap) {
     std::printf("%s\n", title);
     for (const auto& row : kit::brailleScreen(bitmap)) {
         std::string line;
-        for (const char32_t cell : row) line += utf8(cell);
+        for (const char32_t cell : row) kit::appendUtf8(line, cell);
         std::printf("%s\n", line.c_str());
     }
 }
