@@ -53,7 +53,7 @@ void runCommandEditor(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme 
     const bool flat = scheme == kit::DisplayScheme::Monochrome;
     ui.drawScreen(scheme, flat ? kFlatQuestionPanel : kQuestionPanel, kMiddleText);
 
-    const kit::Answer number = ui.askNumber(kNumberQuestion, kAfterTwoBlankLines);
+    const kit::Answer number = ui.askUntil(kit::isObjectNumber, kNumberQuestion, kAfterTwoBlankLines);
     const std::string fileName = number + std::string(kFileExtension);
     const kit::Answer commandText = ui.askAnswer(kCommandQuestion, kAfterTwoBlankLines);
 

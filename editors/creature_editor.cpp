@@ -71,7 +71,7 @@ constexpr std::string_view kBlockInstructions[] = {
 void runCreatureEditor(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme scheme) {
     ui.drawScreen(scheme, kPanel, kTextArea);
 
-    const kit::Answer number = ui.askNumber(kNumberPrompt);
+    const kit::Answer number = ui.askUntil(kit::isObjectNumber, kNumberPrompt);
     const kit::Answer name = ui.askAnswer(kNamePrompt);
     kit::ObjectFile file = files.open("c" + number + ".chr");
     file.writeKeywordLine("CREATURE ", number);

@@ -30,7 +30,7 @@ void runMessageEditor(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme 
     ui.drawScreen(scheme, kPanel, kTextArea);
     ui.writeBlankLine();
 
-    const kit::Answer number = ui.askNumber(kNumberPrompt);
+    const kit::Answer number = ui.askUntil(kit::isObjectNumber, kNumberPrompt);
     kit::ObjectFile file = files.open(number + ".mes");
     file.writeKeywordLine("MESSAGE ", number);
 

@@ -147,7 +147,7 @@ void enterDescription(kit::Kit& ui, kit::ObjectFile& file, const kit::Answer& nu
 void runNounEditor(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme scheme) {
     ui.drawScreen(scheme, kPanel, kTextArea);
 
-    const kit::Answer number = ui.askNumber(kNumberPrompt);
+    const kit::Answer number = ui.askUntil(kit::isObjectNumber, kNumberPrompt);
     const kit::Answer name = ui.askAnswer(kNamePrompt);
     kit::ObjectFile file = files.open(number + ".non");
     file.writeKeywordLine("NOUN ", number);

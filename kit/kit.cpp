@@ -17,6 +17,14 @@ bool sortsAfterZero(std::string_view answer) {
     return first > '0' || (first == '0' && answer.size() > 1);
 }
 
+bool staysInFolder(std::string_view answer) {
+    return answer.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
+
+bool isObjectNumber(std::string_view answer) {
+    return sortsAfterZero(answer) && staysInFolder(answer);
+}
+
 void Kit::clearArea(Rect area, Colour background) {
     console_.setBackground(number(background));
     console_.setWindow(area);

@@ -20,6 +20,13 @@ using Answer = std::string;
 /// codes (unsigned) over the shorter length, the shorter text first when one is a prefix of the other.
 bool sortsAfterZero(std::string_view answer);
 
+/// True when the answer holds neither a '/' nor a NUL: the file it names with an extension is in the
+/// current directory, and nowhere else.
+bool staysInFolder(std::string_view answer);
+
+/// The test of an object's number, which names its file: `sortsAfterZero` and `staysInFolder`.
+bool isObjectNumber(std::string_view answer);
+
 /// The screen kit: the operations every screen and dialogue is made of, the primitives below and the
 /// dialogue toolkit over them, which draws and asks the pieces of kit/dialogue.hpp; what the author
 /// answers goes to the object file a dialogue has open (kit/object_file.hpp). Ctrl-Break ends the program

@@ -151,7 +151,7 @@ void runDescriptionMenu(kit::Kit& ui, kit::DisplayScheme scheme, const RoomEdito
 void runRoomEditor(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme scheme) {
     RoomEditorState state;
     ui.drawScreen(scheme, kQuestionPanel, kQuestionArea);
-    state.roomNumber = ui.askAnswer({kRoomNumberQuestion}, kDotPrompt);
+    state.roomNumber = ui.askUntil(kit::staysInFolder, {kRoomNumberQuestion}, kDotPrompt);
     state.roomName = ui.askAnswer({kRoomNameQuestion}, kDotPromptAfterBlank);
 
     auto roomFile = files.open(state.roomNumber + ".dta");

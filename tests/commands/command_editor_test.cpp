@@ -63,13 +63,13 @@ TEST(CommandEditor, EmptyCommandTextAndLocationLeaveTheKeywordsAlone) {
     EXPECT_EQ(desk.file("7.cmd"), "\r\nCOMMAND \r\nAtlocation \r\ndonewithturn\r\nEND_COMMAND\r\n");
 }
 
-TEST(CommandEditor, NumberIsAskedUntilItSortsAfterZero) {
+TEST(CommandEditor, NumberIsAskedUntilItSortsAfterZeroAndNamesAFileOfTheFolder) {
     struct Case {
         const char* answer;
         bool taken;
     };
     const Case cases[] = {
-        {"", false},  {"0", false}, {"-3", false}, {" 12", false}, {"+4", false},
+        {"", false},  {"0", false}, {"-3", false}, {" 12", false}, {"+4", false}, {"x/7", false},
         {"00", true}, {"7", true},  {"abc", true}, {"500", true},  {"0x", true},
     };
     for (const auto& [answer, taken] : cases) {

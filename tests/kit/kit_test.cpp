@@ -19,6 +19,26 @@ TEST(SortsAfterZero, ComparesByCharacterCodes) {
     }
 }
 
+TEST(ObjectNumber, SortsAfterZeroAndNamesNoFolder) {
+    using namespace std::string_view_literals;
+    const struct {
+        std::string_view answer;
+        bool staysInFolder;
+        bool isObjectNumber;
+    } kCases[] = {
+        {"12"sv, true, true},          {"0"sv, true, false},
+        {".."sv, true, false},         {"sub/../../escaped"sv, false, false},
+        {"/12"sv, false, false},       {"12/"sv, false, false},
+        {"12\0/../x"sv, false, false}, {"\0"sv, false, false},
+        {"12\\x"sv, true, true},       {"caf\x82"sv, true, true},
+    };
+    for (const auto& row : kCases) {
+        SCOPED_TRACE(std::string(row.answer));
+        EXPECT_EQ(kit::staysInFolder(row.answer), row.staysInFolder);
+        EXPECT_EQ(kit::isObjectNumber(row.answer), row.isObjectNumber);
+    }
+}
+
 struct KitTest : ::testing::Test {
     testing_support::Desk desk;
 };

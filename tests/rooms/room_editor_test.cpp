@@ -319,9 +319,20 @@ TEST(RoomEditor, ANewRunStartsWithEveryFlagCleared) {
     EXPECT_EQ(room.noticesShown(), Notices{});
 }
 
+TEST(RoomEditor, ARoomNumberThatNamesAFolderIsAskedAgain) {
+    RoomDesk room;
+    // Room 12 of the folder above would be written there: the answer is asked for again, and no file is
+    // made of it.
+    room.terminal.type("../12\r");
+    EXPECT_EQ(room.runRoomEditor(DisplayScheme::Colour, "12\rCave\rq"), "");
+    EXPECT_EQ(room.desk.files.names(), (std::vector<std::string>{"12.dta"}));
+    EXPECT_EQ(room.file("12.dta"), "ROOM 12\r\nCave\r\n");
+}
+
 TEST(RoomEditor, AFileThatCannotBeCreatedStopsTheProgram) {
     RoomDesk room;
-    room.terminal.type("nowhere/12\rCave\r");
+    room.desk.files.failCreate(1, ENOENT);
+    room.terminal.type("12\rCave\r");
     try {
         rooms::runRoomEditor(room.ui, room.objectFiles, DisplayScheme::Monochrome);
         ADD_FAILURE() << "the editor went on";
