@@ -242,6 +242,8 @@ struct CursesTerminal::State {
     void update();
     int read(wint_t& key);
     void readInput(bool wait);
+    void takeWaiting();
+    void suspend();
     void take(int result, wint_t key);
     void push(const std::vector<TerminalKey>& folded);
 };
@@ -384,6 +386,7 @@ void CursesTerminal::State::update() {
 // least one key. The library's own buffer is left empty, so that a look at the input says all.
 void CursesTerminal::State::readInput(bool wait) {
     for (;;) {
+        if (takeSuspendRequest()) suspend();
         if (const int signal = takeStopSignal()) {
             if (signal == SIGINT) {
                 keys.push_back(KeyEvent::ctrlBreak());
@@ -404,6 +407,28 @@ void CursesTerminal::State::readInput(bool wait) {
         }
         take(result, key);
     }
+}
+
+// Takes everything the terminal has sent into the queue of keys, without waiting.
+void CursesTerminal::State::takeWaiting() {
+    wtimeout(stdscr, 0);
+    wint_t key = 0;
+    for (int result = read(key); result != ERR; result = read(key)) take(result, key);
+}
+
+// Stops the program as the shell asked, the terminal given back to it meanwhile, and takes the terminal
+// again when the program goes on, its screen drawn anew. What was typed before the stop is taken first:
+// left in the terminal, the shell would read it, or a change of modes throw it away.
+void CursesTerminal::State::suspend() {
+    takeWaiting();
+    endwin();
+    stopAsAsked();
+    // The modes the shell left the terminal in are the ones to give back at the end.
+    def_shell_mode();
+    drawnValid = false;
+    redraw();
+    // The resumption leaves the keypad out of its application mode.
+    keypad(stdscr, TRUE);
 }
 
 // One read of the terminal: OK and a character, KEY_CODE_YES and a key code, or ERR when nothing came in
@@ -515,7 +540,7 @@ KeyEvent CursesTerminal::readKey() {
 
 bool CursesTerminal::breakPending() {
     // Asked before every write: a look at the input is far cheaper than a read through the library.
-    if (stopSignalPending() || inputWaiting()) state_->readInput(false);
+    if (signalPending() || inputWaiting()) state_->readInput(false);
     for (const KeyEvent& key : state_->keys) {
         if (key.kind == KeyEvent::Kind::Break) return true;
     }
@@ -524,6 +549,7 @@ bool CursesTerminal::breakPending() {
 
 void CursesTerminal::delay(int milliseconds) {
     napms(milliseconds);
+    if (takeSuspendRequest()) state_->suspend();
     if (const int signal = takeStopSignal()) {
         if (signal != SIGINT) throw SignalStop{signal};
         state_->keys.push_back(KeyEvent::ctrlBreak());

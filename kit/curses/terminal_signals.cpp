@@ -12,12 +12,17 @@ namespace kit {
 namespace {
 
 volatile std::sig_atomic_t gStopSignal = 0;
+volatile std::sig_atomic_t gSuspendAsked = 0;
 std::string gResetSequence;
 struct termios gStartModes;
 bool gHaveStartModes = false;
 
 void keepStopSignal(int signal) {
     if (gStopSignal == 0) gStopSignal = signal;
+}
+
+void keepSuspend(int) {
+    gSuspendAsked = 1;
 }
 
 void restoreAndDie(int signal) {
@@ -41,6 +46,9 @@ void handle(int signal, void (*handler)(int)) {
 void installStopSignals() {
     gHaveStartModes = ::tcgetattr(STDIN_FILENO, &gStartModes) == 0;
     for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) handle(signal, keepStopSignal);
+    // Caught before the library is set up, which then leaves it alone: its own handler would throw away
+    // the keys typed ahead when the program goes on.
+    handle(SIGTSTP, keepSuspend);
     for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) handle(signal, restoreAndDie);
 }
 
@@ -54,8 +62,24 @@ int takeStopSignal() {
     return signal;
 }
 
-bool stopSignalPending() {
-    return gStopSignal != 0;
+bool takeSuspendRequest() {
+    const bool asked = gSuspendAsked != 0;
+    gSuspendAsked = 0;
+    return asked;
+}
+
+void stopAsAsked() {
+    struct sigaction kept {};
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    ::sigaction(SIGTSTP, &byDefault, &kept);
+    std::raise(SIGTSTP);
+    ::sigaction(SIGTSTP, &kept, nullptr);
+}
+
+bool signalPending() {
+    return gStopSignal != 0 || gSuspendAsked != 0;
 }
 
 }  // namespace kit

@@ -459,6 +459,17 @@ void PtySession::sendSignal(int signal) {
     if (!ended_) ::kill(pid_, signal);
 }
 
+long PtySession::unreadInput() const {
+    char name[64];
+    if (master_ < 0 || ::ptsname_r(master_, name, sizeof name) != 0) return -1;
+    const int terminal = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (terminal < 0) return -1;
+    int waiting = 0;
+    const bool seen = ::ioctl(terminal, FIONREAD, &waiting) == 0;
+    ::close(terminal);
+    return seen ? waiting : -1;
+}
+
 void PtySession::closeTerminal() {
     if (master_ >= 0) ::close(master_);
     master_ = -1;
