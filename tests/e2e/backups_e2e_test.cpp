@@ -3,7 +3,6 @@
 // on an object file that another has open stops before it touches the file or its copies; and the
 // designer writes in its folder only, whatever stands at an object's name.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
