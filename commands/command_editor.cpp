@@ -48,20 +48,20 @@ bool onlyRedraws(std::uint8_t key) {
 
 }  // namespace
 
-void runCommandEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
+void runCommandEditor(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme scheme) {
     const bool flat = scheme == kit::DisplayScheme::Monochrome;
     ui.drawScreen(scheme, flat ? kFlatQuestionPanel : kQuestionPanel, kMiddleText);
 
-    const kit::Answer number = ui.askNumber(kNumberQuestion, kAfterTwoBlankLines);
+    const kit::Answer number = ui.askUntil(kit::isObjectNumber, kNumberQuestion, kAfterTwoBlankLines);
     const std::string fileName = language::objectFileName(kKind, number);
     const kit::Answer commandText = ui.askAnswer(kCommandQuestion, kAfterTwoBlankLines);
 
-    auto file = ui.openObjectFile(fileName);
-    ui.writeFileLine(file, "");
-    ui.writeFileLine(file, language::openingLine(kKind, commandText));
+    auto file = files.open(fileName);
+    file.writeLine("");
+    file.writeLine(language::openingLine(kKind, commandText));
 
     const kit::Answer location = ui.askAnswer(kLocationQuestion, kAfterABlankLine);
-    ui.writeKeywordLine(file, kLocationKeyword, location);
+    file.writeKeywordLine(kLocationKeyword, location);
 
     CommandSoFar command = startCommand();
     for (;;) {
@@ -75,9 +75,9 @@ void runCommandEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
         }
     }
 
-    ui.writeFileLine(file, kEndOfTurn);
-    ui.writeFileLine(file, language::objectKind(kKind).closing);
-    ui.closeObjectFile(file);
+    file.writeLine(kEndOfTurn);
+    file.writeLine(language::objectKind(kKind).closing);
+    file.close();
 }
 
 }  // namespace commands

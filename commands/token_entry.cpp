@@ -262,8 +262,8 @@ void runTokenEntry(kit::Kit& ui, kit::DisplayScheme scheme, kit::ObjectFile& fil
     const auto entered = enterLine(ui, scheme, *token, command);
     if (!entered) return;
     // The waiting OR goes in with its condition, which the compiler reads after it.
-    if (command.orWaiting) ui.writeFileLine(file, kOr);
-    ui.writeFileLine(file, entered->text);
+    if (command.orWaiting) file.writeLine(kOr);
+    file.writeLine(entered->text);
     command.body = entered->body;
     command.orWaiting = false;
     command.cellsUsed += entered->cells;

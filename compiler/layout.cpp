@@ -209,10 +209,6 @@ std::pair<int, int> elementOf(const Field& field, int element) {
 
 }  // namespace
 
-int fieldSize(FieldType type) {
-    return sizeOf(type);
-}
-
 const Layout& layoutOf(HeaderField) {
     return kHeader;
 }

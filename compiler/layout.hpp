@@ -27,9 +27,6 @@ enum class FieldType : std::uint8_t {
 /// How many exits an exit list holds.
 inline constexpr int kExits = 13;
 
-/// How many bytes a field of the type takes (a bit's whole byte).
-int fieldSize(FieldType type);
-
 /// One field of a record.
 struct Field {
     std::string_view name = {};

@@ -80,31 +80,31 @@ constexpr std::string_view kBlockInstructions[] = {
 
 }  // namespace
 
-void runCreatureEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
+void runCreatureEditor(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme scheme) {
     ui.drawScreen(scheme, kPanel, kTextArea);
 
-    const kit::Answer number = ui.askNumber(kNumberPrompt);
+    const kit::Answer number = ui.askUntil(kit::isObjectNumber, kNumberPrompt);
     const kit::Answer name = ui.askAnswer(kNamePrompt);
-    kit::ObjectFile file = ui.openObjectFile(language::objectFileName(kKind, number));
-    ui.writeFileLine(file, language::openingLine(kKind, number));
-    ui.writeFileLine(file, name);
+    kit::ObjectFile file = files.open(language::objectFileName(kKind, number));
+    file.writeLine(language::openingLine(kKind, number));
+    file.writeLine(name);
 
     for (const LineQuestion& question : kLineQuestions) ui.ask(file, question);
     for (const KeyQuestion& question : kKeyQuestions) ui.ask(file, question, Denial::BlankLine);
     ui.ask(file, kGenderQuestion);
     ui.ask(file, kOtherNamesQuestion, Denial::BlankLine);
-    ui.writeFileLine(file, language::objectKind(kKind).closing);
-    ui.writeFileLine(file, "");
+    file.writeLine(language::objectKind(kKind).closing);
+    file.writeLine("");
 
     ui.writeBlankLine();
     ui.writeLine(kDescriptionRequest);
     ui.writeBlankLine();
     for (const std::string_view line : kBlockInstructions) ui.writeLine(line);
     ui.writeBlankLine();
-    ui.writeKeywordLine(file, kDescriptionOpening, number);
+    file.writeKeywordLine(kDescriptionOpening, number);
     ui.enterTextBlock(file, '*', '+', true);
-    ui.writeFileLine(file, kDescriptionClosing);
-    ui.closeObjectFile(file);
+    file.writeLine(kDescriptionClosing);
+    file.close();
 }
 
 }  // namespace editors

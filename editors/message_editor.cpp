@@ -29,13 +29,13 @@ constexpr std::string_view kInstructions[] = {
 
 }  // namespace
 
-void runMessageEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
+void runMessageEditor(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme scheme) {
     ui.drawScreen(scheme, kPanel, kTextArea);
     ui.writeBlankLine();
 
-    const kit::Answer number = ui.askNumber(kNumberPrompt);
-    kit::ObjectFile file = ui.openObjectFile(language::objectFileName(kKind, number));
-    ui.writeFileLine(file, language::openingLine(kKind, number));
+    const kit::Answer number = ui.askUntil(kit::isObjectNumber, kNumberPrompt);
+    kit::ObjectFile file = files.open(language::objectFileName(kKind, number));
+    file.writeLine(language::openingLine(kKind, number));
 
     ui.writeBlankLine();
     for (const std::string_view line : kInstructions) ui.writeLine(line);
@@ -43,8 +43,8 @@ void runMessageEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
     ui.enterTextBlock(file, '*', '+', false);
 
     ui.writeSpacerLine();
-    ui.writeFileLine(file, language::objectKind(kKind).closing);
-    ui.closeObjectFile(file);
+    file.writeLine(language::objectKind(kKind).closing);
+    file.close();
 }
 
 }  // namespace editors

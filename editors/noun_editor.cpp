@@ -149,32 +149,32 @@ constexpr std::string_view kBlockInstructions[] = {
 
 void enterDescription(kit::Kit& ui, kit::ObjectFile& file, const kit::Answer& number,
                       const DescriptionBlock& block) {
-    ui.writeFileLine(file, "");
+    file.writeLine("");
     ui.writeBlankLine();
     ui.writeBlankLine();
     ui.writeLine(block.heading);
     for (const std::string_view line : kBlockInstructions) ui.writeLine(line);
     ui.writeBlankLine();
-    ui.writeKeywordLine(file, block.opening, number);
+    file.writeKeywordLine(block.opening, number);
     ui.enterTextBlock(file, '*', '+', true);
-    ui.writeFileLine(file, block.closing);
-    ui.writeFileLine(file, "");
+    file.writeLine(block.closing);
+    file.writeLine("");
 }
 
 }  // namespace
 
-void runNounEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
+void runNounEditor(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme scheme) {
     ui.drawScreen(scheme, kPanel, kTextArea);
 
-    const kit::Answer number = ui.askNumber(kNumberPrompt);
+    const kit::Answer number = ui.askUntil(kit::isObjectNumber, kNumberPrompt);
     const kit::Answer name = ui.askAnswer(kNamePrompt);
-    kit::ObjectFile file = ui.openObjectFile(language::objectFileName(kKind, number));
-    ui.writeFileLine(file, language::openingLine(kKind, number));
-    ui.writeFileLine(file, name);
+    kit::ObjectFile file = files.open(language::objectFileName(kKind, number));
+    file.writeLine(language::openingLine(kKind, number));
+    file.writeLine(name);
 
     // The adjective follows the name without an empty line between.
     ui.writePrompt(kAdjectivePrompt);
-    ui.writeFileLine(file, ui.askLine());
+    file.writeLine(ui.askLine());
     for (const LineQuestion& question : kLineQuestions) ui.ask(file, question);
 
     // The move question stands after two empty lines.
@@ -187,7 +187,7 @@ void runNounEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
     }
     ui.ask(file, kPositionQuestion);
     ui.ask(file, kCountQuestion);
-    ui.writeFileLine(file, language::objectKind(kKind).closing);
+    file.writeLine(language::objectKind(kKind).closing);
 
     for (const OptionalDescription& description : kOptionalDescriptions) {
         const std::uint8_t key = ui.askKeyAnswer(description.question);
@@ -198,7 +198,7 @@ void runNounEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
         }
     }
     enterDescription(ui, file, number, kNounDescription);
-    ui.closeObjectFile(file);
+    file.close();
 }
 
 }  // namespace editors

@@ -7,6 +7,6 @@ namespace editors {
 
 /// One noun, into its number and ".non" (main-menu key n): runs the dialogue to its end; its file is closed
 /// when it returns.
-void runNounEditor(kit::Kit& ui, kit::DisplayScheme scheme);
+void runNounEditor(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme scheme);
 
 }  // namespace editors

@@ -27,7 +27,7 @@ constexpr std::string_view kFinishInstruction = " Press + when you are finished 
 
 }  // namespace
 
-void runTitleEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
+void runTitleEditor(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme scheme) {
     ui.clearScreen(kit::roles::kScreen.in(scheme));
     ui.drawPanel(scheme, kInstructionPanel);
     ui.writeLine(kAddInstruction);
@@ -35,10 +35,10 @@ void runTitleEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
     ui.drawPanel(scheme, kTextPanel);
     ui.openTextArea(kTextArea);
 
-    kit::ObjectFile file = ui.openObjectFile(language::objectKind(language::ObjectKind::Title).fixedName);
+    kit::ObjectFile file = files.open(language::objectKind(language::ObjectKind::Title).fixedName);
     ui.enterTextBlock(file, '*', '+', false);
     ui.writeBlankLine();
-    ui.closeObjectFile(file);
+    file.close();
 }
 
 }  // namespace editors

@@ -7,6 +7,6 @@ namespace editors {
 
 /// The title screen's lines, into "game.ttl" (main-menu key t): runs the dialogue to its end; its file is
 /// closed when it returns.
-void runTitleEditor(kit::Kit& ui, kit::DisplayScheme scheme);
+void runTitleEditor(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme scheme);
 
 }  // namespace editors

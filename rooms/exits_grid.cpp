@@ -334,7 +334,7 @@ bool askExit(const Grid& grid, const LineQuestion& question) {
         grid.ui.showNotice(grid.scheme, kNoRoomNumber);
         return false;
     }
-    grid.ui.writeKeywordLine(grid.roomFile, question.keyword, room);
+    grid.roomFile.writeKeywordLine(question.keyword, room);
     return true;
 }
 
@@ -349,15 +349,15 @@ void makeSpecial(const Grid& grid) {
         grid.state.specialTarget.clear();
         return ui.showNotice(grid.scheme, kNoRoomNumber);
     }
-    ui.writeKeywordLine(grid.roomFile, kSpecialKeyword, grid.state.specialTarget);
+    grid.roomFile.writeKeywordLine(kSpecialKeyword, grid.state.specialTarget);
 
     if (ui.askKeyAnswer(kMagicWordQuestion) == 'y') {
         const auto word = ui.askAnswer(kMagicWordPrompt, kSpaceMark);
-        ui.writeFileLine(grid.roomFile, kNoKeyLine);
-        ui.writeKeywordLine(grid.roomFile, kMagicWordKeyword, word);
+        grid.roomFile.writeLine(kNoKeyLine);
+        grid.roomFile.writeKeywordLine(kMagicWordKeyword, word);
     } else {
-        ui.writeKeywordLine(grid.roomFile, kKeyKeyword, ui.askNumber(kKeyNounPrompt, kSpaceMark));
-        ui.writeKeywordLine(grid.roomFile, kChangeLocationKeyword, ui.askAnswer(kVerbPrompt, kSpaceMark));
+        grid.roomFile.writeKeywordLine(kKeyKeyword, ui.askNumber(kKeyNounPrompt, kSpaceMark));
+        grid.roomFile.writeKeywordLine(kChangeLocationKeyword, ui.askAnswer(kVerbPrompt, kSpaceMark));
     }
     ui.setForeground(kGridPanel.text.in(grid.scheme));
 }
@@ -368,7 +368,7 @@ void carryOut(const Grid& grid, const GridRule& rule) {
             grid.ui.showNotice(grid.scheme, *rule.notice);
             break;
         case Action::WriteMarker:
-            grid.ui.writeFileLine(grid.roomFile, rule.marker);
+            grid.roomFile.writeLine(rule.marker);
             break;
         case Action::AskQuestion:
             grid.ui.drawScreen(grid.scheme, kQuestionPanel, kQuestionArea);
@@ -400,8 +400,8 @@ void askFinishQuestion(const Grid& grid) {
         const auto key = grid.ui.askKeyAnswer(kFinishQuestion, kFinishFraming);
         if (key == 'y') {
             grid.state.set(RoomFlag::DirectionsFinished);
-            grid.ui.writeFileLine(grid.roomFile, language::objectKind(language::ObjectKind::Room).closing);
-            grid.ui.writeFileLine(grid.roomFile, "");
+            grid.roomFile.writeLine(language::objectKind(language::ObjectKind::Room).closing);
+            grid.roomFile.writeLine("");
             return;
         }
         if (key == 'n') {

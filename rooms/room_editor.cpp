@@ -120,11 +120,11 @@ void takeBlock(kit::Kit& ui, kit::DisplayScheme scheme, const DescriptionBlock& 
     ui.writeLine(kFinishBlock);
     ui.writeBlankLine();
 
-    ui.writeFileLine(roomFile, "");
-    ui.writeKeywordLine(roomFile, block.openingKeyword, opening);
+    roomFile.writeLine("");
+    roomFile.writeKeywordLine(block.openingKeyword, opening);
     ui.enterTextBlock(roomFile, kAddLineKey, kCloseBlockKey, true);
-    ui.writeFileLine(roomFile, block.closingKeyword);
-    ui.writeFileLine(roomFile, "");
+    roomFile.writeLine(block.closingKeyword);
+    roomFile.writeLine("");
 }
 
 void runDescriptionMenu(kit::Kit& ui, kit::DisplayScheme scheme, const RoomEditorState& state,
@@ -158,15 +158,15 @@ void runDescriptionMenu(kit::Kit& ui, kit::DisplayScheme scheme, const RoomEdito
 
 }  // namespace
 
-void runRoomEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
+void runRoomEditor(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme scheme) {
     RoomEditorState state;
     ui.drawScreen(scheme, kQuestionPanel, kQuestionArea);
-    state.roomNumber = ui.askAnswer({kRoomNumberQuestion}, kDotPrompt);
+    state.roomNumber = ui.askUntil(kit::staysInFolder, {kRoomNumberQuestion}, kDotPrompt);
     state.roomName = ui.askAnswer({kRoomNameQuestion}, kDotPromptAfterBlank);
 
-    auto roomFile = ui.openObjectFile(language::objectFileName(language::ObjectKind::Room, state.roomNumber));
-    ui.writeFileLine(roomFile, language::openingLine(language::ObjectKind::Room, state.roomNumber));
-    ui.writeFileLine(roomFile, state.roomName);
+    auto roomFile = files.open(language::objectFileName(language::ObjectKind::Room, state.roomNumber));
+    roomFile.writeLine(language::openingLine(language::ObjectKind::Room, state.roomNumber));
+    roomFile.writeLine(state.roomName);
 
     for (;;) {
         drawMenuBar(ui, scheme);
@@ -175,7 +175,7 @@ void runRoomEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
         if (key == 'd') runExitsGrid(ui, scheme, state, roomFile);
         if (key == 'm') runDescriptionMenu(ui, scheme, state, roomFile);
     }
-    ui.closeObjectFile(roomFile);
+    roomFile.close();
 }
 
 }  // namespace rooms

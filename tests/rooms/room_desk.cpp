@@ -85,7 +85,7 @@ std::vector<kit::ScreenCells> RoomDesk::noticeScreens() const {
 std::string RoomDesk::runRoomEditor(kit::DisplayScheme scheme, const std::string& keys) {
     terminal.type(keys);
     try {
-        rooms::runRoomEditor(ui, scheme);
+        rooms::runRoomEditor(ui, objectFiles, scheme);
     } catch (const testing_support::ScriptExhausted& exhausted) {
         return exhausted.what();
     }
