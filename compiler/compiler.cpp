@@ -136,6 +136,8 @@ Compilation compile(const Source& source) {
     }
     compilation.diagnostics = compiling->diagnostics().all();
     compiling->model.points = compiling->points;
+    compiling->model.messages = static_cast<int>(compiling->messageBlocks.size());
+    compiling->model.commands = static_cast<int>(compiling->game.commands.size());
     compiling->model.exitMessageBase = compiling->ranges.exitMessageBase;
     compilation.model = std::move(compiling->model);
     compilation.files = compiling->reading.fileNames;

@@ -77,7 +77,9 @@ struct GameModel {
     int startRoom = 0;
     int maximumScore = 0;  ///< as the game gives it; 0 when it gives none
     Place maximumScorePlace = {};
-    long points = 0;  ///< what the rooms', nouns' and creatures' POINTS add up to
+    long points = 0;   ///< what the rooms', nouns' and creatures' POINTS add up to
+    int messages = 0;  ///< the MESSAGE blocks
+    int commands = 0;
     int exitMessageBase = 1000;
 };
 

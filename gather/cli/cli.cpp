@@ -408,9 +408,10 @@ int gatherDirectory(const Options& options, const RunSettings& settings, std::os
     return writeSet(directory, stage, game.map, outcome, settings, report);
 }
 
-GatheredCounts countsOf(const compiler::GameModel& model, int messages, int commands) {
-    GatheredCounts counts{
-        .rooms = static_cast<int>(model.rooms.size()), .messages = messages, .commands = commands};
+GatheredCounts countsOf(const compiler::GameModel& model) {
+    GatheredCounts counts{.rooms = static_cast<int>(model.rooms.size()),
+                          .messages = model.messages,
+                          .commands = model.commands};
     for (const auto& thing : model.things)
         ++(thing.kind == language::ObjectKind::Noun ? counts.nouns : counts.creatures);
     return counts;
@@ -438,6 +439,7 @@ int gatherSingleSource(const Options& options, const RunSettings& settings, std:
     for (const compiler::Diagnostic& diagnostic : compiled.diagnostics)
         findings.push_back(findingOf(diagnostic));
     explainGame(compiled, findings);
+    putInReportOrder(findings, compiled.files);
     std::optional<GameMap> map;
     if (options.map) {
         map = buildGameMap(compiled.model, compiled.files,
@@ -456,7 +458,7 @@ int gatherSingleSource(const Options& options, const RunSettings& settings, std:
                                            .warnings = warnings,
                                            .gameMade = game.unread.empty(),
                                            .agx = compiled.agx.has_value(),
-                                           .counts = countsOf(compiled.model, 0, 0)},
+                                           .counts = countsOf(compiled.model)},
                                           options, game.agxName);
     const auto stage = [&](FileSet& files) {
         if (outcome.agx) files.stage(game.agxName, *compiled.agx);

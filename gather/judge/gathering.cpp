@@ -25,6 +25,14 @@ Finding findingOf(const compiler::Diagnostic& diagnostic) {
             .message = diagnostic.message};
 }
 
+void putInReportOrder(std::vector<Finding>& findings, const std::vector<std::string>& files) {
+    const auto order = [&](const Finding& finding) {
+        const auto file = std::ranges::find(files, finding.file);
+        return std::tuple(finding.file.empty() ? 0 : 1, file - files.begin(), finding.line);
+    };
+    std::ranges::stable_sort(findings, {}, order);
+}
+
 int Gathering::count(Severity severity) const {
     return static_cast<int>(std::ranges::count(findings, severity, &Finding::severity));
 }
@@ -49,23 +57,12 @@ Gathering gatherGame(std::span<const SourceFile> files, compiler::IncludeFinder 
     game.ownVerbs = compilation.ownVerbs;
     for (const auto& readable : compilation.readableBefore)
         game.insertBefore(readable.file, readable.line, "READABLE");
-    // In the order of the report: the game as a whole, then each object file and its lines, then the
-    // files that the object files include, each by line.
-    const auto order = [&](const Finding& finding) {
-        const auto file = std::ranges::find(*objectFiles, finding.file, &ObjectFile::file);
-        const auto fixed = [&](language::ObjectKind kind) {
-            return finding.file == language::objectKind(kind).fixedName;
-        };
-        const std::size_t position = finding.file.empty()                    ? 0
-                                     : fixed(language::ObjectKind::GameInfo) ? 1
-                                     : fixed(language::ObjectKind::Title)    ? 2
-                                     : file != objectFiles->end()
-                                         ? 3 + static_cast<std::size_t>(file - objectFiles->begin())
-                                         : 3 + objectFiles->size();
-        return std::tuple(position, position == 3 + objectFiles->size() ? finding.file : std::string(),
-                          finding.line);
-    };
-    std::ranges::stable_sort(findings, {}, order);
+    std::vector<std::string> order = {
+        std::string(language::objectKind(language::ObjectKind::GameInfo).fixedName),
+        std::string(language::objectKind(language::ObjectKind::Title).fixedName)};
+    for (const ObjectFile& file : *objectFiles) order.push_back(file.file);
+    order.insert(order.end(), compilation.files.begin(), compilation.files.end());
+    putInReportOrder(findings, order);
     gathering.findings = std::move(findings);
     if (gathering.count(Severity::Error) == 0) {
         gathering.files = std::move(game);

@@ -33,6 +33,10 @@ struct Gathering {
 /// bytes of `files`, which must outlive the gathering.
 Gathering gatherGame(std::span<const SourceFile> files, compiler::IncludeFinder findInclude = {});
 
+/// Puts the findings in the order of the report: those of the game as a whole, then each file's in the
+/// order of `files` (any other after them), each file's by line.
+void putInReportOrder(std::vector<Finding>& findings, const std::vector<std::string>& files);
+
 /// A diagnostic of the compiler as gather reports it.
 Finding findingOf(const compiler::Diagnostic& diagnostic);
 

@@ -651,3 +651,61 @@ TEST_F(GatherProgram, ATokenOfAUserStringThatTheGameLacksIsAWarningAtItsLine) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr const char* kSource =
+    "TITLE\r\n  The Lamp\r\nEND_TITLE\r\nROOM [Hall]\r\nGreat hall\r\nFROB\r\nEND_ROOM\r\n#include "
+    "more.agt\r\n"
+    "ROOM_DESCR [Hall]\r\nA hall.\r\nEND_ROOM_DESCR\r\n";
+constexpr const char* kMore = "MESSAGE [Hi]\r\nHello.\r\nEND_MESSAGE\r\n";
+
+TEST_F(GatherProgram, ASingleSourceIsCompiledAsItStandsIntoItsGameFileBesideIt) {
+    fs::create_directories("lake");
+    std::ofstream("lake/Lake.agt", std::ios::binary) << kSource;
+    std::ofstream("lake/MORE.AGT", std::ios::binary) << kMore;
+    const Outcome check = gather({"--check", "lake/LAKE.AGT"});
+    EXPECT_EQ(check.status, gather::kClean);
+    EXPECT_EQ(check.out,
+              "lake/Lake.agt:6: warning: Unrecognized keyword.\n"
+              "gather: 0 errors, 1 warning, 0 notes: checked 1 room, 0 nouns, 0 creatures, 1 message, 0 "
+              "commands; nothing written (--check)\n");
+    EXPECT_FALSE(fs::exists("lake/LAKE.AGX"));
+
+    const Outcome result = gather({"lake/lake.agt"});
+    EXPECT_EQ(result.status, gather::kClean);
+    EXPECT_TRUE(
+        result.out.ends_with("wrote lake.AGX (1 room, 0 nouns, 0 creatures, 1 message, 0 commands)\n"))
+        << result.out;
+    const std::string more = kMore;
+    const compiler::Compilation compiled = compiler::compile(
+        {.files = {{.name = "Lake.agt", .bytes = kSource}}, .findInclude = [&](std::string_view) {
+             return std::optional<compiler::SourceFile>({.name = "MORE.AGT", .bytes = more});
+         }});
+    ASSERT_TRUE(compiled.agx);
+    EXPECT_EQ(readFile("lake/lake.AGX"), *compiled.agx);
+    EXPECT_EQ(namesIn("lake"), (std::vector<std::string>{"Lake.agt", "MORE.AGT", "lake.AGX"}));
+}
+
+TEST_F(GatherProgram, ASingleSourceOfThreeFilesIsReadAsTheCompilerReadsThem) {
+    std::ofstream("GAME.DAT", std::ios::binary) << "ROOM 2\r\nHall\r\nEND_ROOM\r\n";
+    std::ofstream("game.cmd", std::ios::binary)
+        << "COMMAND look\r\nPrintMessage 1\r\nDoneWithTurn\r\nEND_COMMAND\r\n";
+    std::ofstream("GAME.MSG", std::ios::binary)
+        << "MESSAGE 1\r\nHi.\r\nEND_MESSAGE\r\nMESSAGE 1\r\nAgain.\r\nEND_MESSAGE\r\n";
+    const Outcome result = gather({"GAME.DAT"});
+    EXPECT_EQ(result.status, gather::kErrors);
+    EXPECT_EQ(result.out,
+              "GAME.DAT:1: warning: the room has no ROOM_DESCR: the game shows nothing when the player "
+              "comes in\nGAME.MSG:4: error: Duplicate description.\n"
+              "gather: 1 error, 1 warning, 0 notes: nothing written\n");
+    EXPECT_FALSE(fs::exists("GAME.AGX"));
+
+    const Outcome missing = gather({"NONE.AGT"});
+    EXPECT_EQ(missing.status, gather::kErrors);
+    EXPECT_EQ(missing.out,
+              "gather: error: cannot read the game NONE.AGT: there is no NONE.AGT, nor NONE.AGT nor "
+              "NONE.DAT\n");
+}
+
+}  // namespace
