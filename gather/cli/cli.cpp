@@ -50,8 +50,9 @@ and the game file compiled from them:
   GAME.CMD  every command        GAME.MSG  every message
   GAME.TTL  the title            GAME.AGX  the game (unless --no-agx)
 Files read, names compared without regard to case: NUMBER.dta rooms, NUMBER.non
-nouns, cNUMBER.chr creatures, NUMBER.mes messages (1-250), NUMBER.cmd commands,
-game.inf, game.ttl. Other files are left alone.
+nouns, cNUMBER.chr creatures, NUMBER.mes messages, NUMBER.cmd commands, game.inf,
+game.ttl; the compiler takes rooms from 2, nouns and creatures from 3, messages
+from 1, up to 32767. Other files are left alone.
 
 With SOURCE, a game written as one source: NAME.AGT, or NAME.DAT with NAME.CMD
 and NAME.MSG beside it (then NAME.STD or AGT.STD, NAME.TTL and NAME.INS, each
