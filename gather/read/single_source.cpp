@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <system_error>
 
 #include "language/words.hpp"
@@ -39,22 +40,30 @@ std::optional<std::string> readWhole(const fs::path& path, std::string& problem)
 
 }  // namespace
 
-compiler::IncludeFinder includeFinder(const fs::path& directory,
-                                      std::shared_ptr<std::deque<std::string>> storage) {
-    return [directory, storage](std::string_view name) -> std::optional<compiler::SourceFile> {
+compiler::IncludeFinder includeFinder(const fs::path& directory, std::shared_ptr<std::deque<std::string>> storage) {
+    // Each folder is listed once, and each file read once, however many lines include it.
+    auto listed = std::make_shared<std::map<fs::path, std::vector<std::string>>>();
+    auto read = std::make_shared<std::map<fs::path, std::string_view>>();
+    return [directory, storage, listed, read](std::string_view name) -> std::optional<compiler::SourceFile> {
         const fs::path wanted(name);
         const fs::path folder = directory / wanted.parent_path();
-        std::vector<std::string> inFolder;
-        std::error_code ignored;
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored))
-            inFolder.push_back(entry.path().filename().string());
-        const auto found = nameInFolder(inFolder, wanted.filename().string());
+        auto [names, added] = listed->try_emplace(folder);
+        if (added) {
+            std::error_code ignored;
+            for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored))
+                names->second.push_back(entry.path().filename().string());
+        }
+        const auto found = nameInFolder(names->second, wanted.filename().string());
         if (!found) return std::nullopt;
+        const std::string shown = (wanted.parent_path() / *found).string();
+        if (const auto known = read->find(folder / *found); known != read->end())
+            return compiler::SourceFile{.name = shown, .bytes = known->second};
         std::string problem;
         auto contents = readWhole(folder / *found, problem);
         if (!contents) return std::nullopt;
-        return compiler::SourceFile{.name = (wanted.parent_path() / *found).string(),
-                                    .bytes = storage->emplace_back(std::move(*contents))};
+        const std::string_view bytes = storage->emplace_back(std::move(*contents));
+        read->emplace(folder / *found, bytes);
+        return compiler::SourceFile{.name = shown, .bytes = bytes};
     };
 }
 
