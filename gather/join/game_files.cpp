@@ -99,8 +99,10 @@ compiler::Source GameFiles::source() const {
                                     .continues = &piece != &pieces[i].back()});
         }
     }
-    if (!pieces[3].empty())
-        source.title = compiler::SourceFile{.name = pieces[3].front().file, .bytes = pieces[3].front().bytes};
+    // GAME.TTL is written whatever the game has, and an empty one is a title of no lines.
+    source.title = pieces[3].empty()
+                       ? compiler::SourceFile{.name = std::string(kGameFileNames[3])}
+                       : compiler::SourceFile{.name = pieces[3].front().file, .bytes = pieces[3].front().bytes};
     return source;
 }
 
