@@ -1,0 +1,225 @@
+#include "tools/differential/runner.hpp"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <system_error>
+
+#include "tools/differential/join.hpp"
+#include "tools/differential/process.hpp"
+
+namespace differential {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// What gather is given and what the compiler and gather write, by the game's form.
+struct Layout {
+    std::string compilerName = {};   ///< the compiler's argument: the source's name
+    std::string compilerGame = {};   ///< the game file it writes
+    std::vector<std::string> gatherArguments = {};
+    std::string gatherGame = {};     ///< the game file gather writes
+};
+
+Layout layoutOf(const Game& game) {
+    if (game.form == GameForm::ObjectFiles) {
+        return {.compilerName = "GAME", .compilerGame = "GAME.agx", .gatherArguments = {}, .gatherGame = "GAME.AGX"};
+    }
+    return {.compilerName = game.name,
+            .compilerGame = game.name + ".agx",
+            .gatherArguments = {game.sourceFile()},
+            .gatherGame = game.name + ".AGX"};
+}
+
+std::optional<std::string> readFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+void writeFile(const fs::path& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+Judgement judge(const ProgramRun& run, const fs::path& gameFile) {
+    Judgement judgement{.ran = run.started && !run.timedOut && run.signal == 0,
+                        .status = run.status,
+                        .wrote = fs::exists(gameFile),
+                        .failure = {},
+                        .output = run.output,
+                        .diagnostics = {}};
+    if (!run.started) judgement.failure = "did not start";
+    if (run.timedOut) judgement.failure = "was still running when its time was up";
+    if (run.signal != 0) judgement.failure = "was ended by signal " + std::to_string(run.signal);
+    return judgement;
+}
+
+// The first lines at which two dumps differ, with the byte at which the files do.
+std::string firstDifference(const Programs& programs, const fs::path& expected, const fs::path& actual) {
+    const auto a = readFile(expected).value_or("");
+    const auto b = readFile(actual).value_or("");
+    std::size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+    std::string detail = "first at byte " + std::to_string(at) + " of " + std::to_string(a.size()) + " (gather's " +
+                         std::to_string(b.size()) + ")";
+    const auto dump = [&](const fs::path& file) {
+        return runProgram(programs.gather, {"--dump-agx=" + file.string()}, file.parent_path(), programs.limit).output;
+    };
+    std::istringstream expectedDump(dump(expected));
+    std::istringstream actualDump(dump(actual));
+    std::string expectedLine = {};
+    std::string actualLine = {};
+    while (std::getline(expectedDump, expectedLine)) {
+        if (!std::getline(actualDump, actualLine)) actualLine = "(the dump ends)";
+        if (expectedLine != actualLine) {
+            return detail + "; compiler: " + expectedLine + " | gather: " + actualLine;
+        }
+    }
+    return detail;
+}
+
+std::string transcript(const Programs& programs, const fs::path& gameFile, const fs::path& folder) {
+    fs::create_directories(folder);
+    fs::copy_file(gameFile, folder / "GAME.agx", fs::copy_options::overwrite_existing);
+    constexpr std::string_view kMoves = "look\ninventory\nn\ns\ne\nw\nget all\nscore\nquit\ny\n";
+    return runProgram(*programs.interpreter, {"GAME"}, folder, programs.limit, std::string(kMoves)).output;
+}
+
+std::string firstError(const Judgement& judgement) {
+    for (const Diagnostic& diagnostic : judgement.diagnostics) {
+        if (diagnostic.severity != Severity::Error) continue;
+        return (diagnostic.file.empty() ? "" : diagnostic.file + ":" + std::to_string(diagnostic.line) + ": ") +
+               diagnostic.message;
+    }
+    return "no error said";
+}
+
+void compareVerdicts(const Game& game, GameCheck& check) {
+    const Judgement& compiler = check.compiler;
+    const Judgement& gather = check.gather;
+    const auto differ = [&](std::string kind, std::string detail) {
+        check.differences.push_back({.kind = std::move(kind), .detail = std::move(detail)});
+    };
+    if (!gather.ran || (gather.status != 0 && gather.status != 1)) {
+        const std::string how = gather.ran ? "ended with status " + std::to_string(gather.status) : gather.failure;
+        const auto firstLine = gather.output.substr(0, gather.output.find('\n'));
+        return differ(gather.ran && gather.status == 2 ? "gather refuses its arguments" : "gather fails",
+                      "gather " + how + ": " + firstLine);
+    }
+    if (!compiler.ran) return;  // the compiler's own failure: gather only has to end soundly
+    if (!compiler.wrote) {
+        if (gather.status == 0) differ("compiler refuses, gather takes it", "compiler: " + firstError(compiler));
+        return;
+    }
+    if (game.misread) {
+        if (gather.status == 0) differ("gather takes a game that the compiler misreads", game.damage);
+        return;
+    }
+    if (gather.status != 0) return differ("compiler compiles, gather refuses", "gather: " + firstError(gather));
+    if (!gather.wrote) differ("gather writes no game file", "gather: " + gather.output.substr(0, 200));
+}
+
+// gather's GAME.DAT ... beside the join of this tool, which the compiler read.
+void compareJoins(const JoinedGame& joined, const fs::path& gatherFolder, GameCheck& check) {
+    for (std::size_t i = 0; i < kGameFileNames.size(); ++i) {
+        const auto written = readFile(gatherFolder / kGameFileNames[i]);
+        if (!written || *written == joined.files[i]) continue;
+        std::istringstream ours(joined.files[i]);
+        std::istringstream theirs(*written);
+        std::string our = {};
+        std::string their = {};
+        int line = 1;
+        for (; std::getline(ours, our); ++line) {
+            if (!std::getline(theirs, their) || our != their) break;
+        }
+        check.differences.push_back(
+            {.kind = std::string(kGameFileNames[i]) + " differs from the join",
+             .detail = "line " + std::to_string(line) + ": joined \"" + our + "\", gather \"" + their + "\""});
+    }
+}
+
+std::string folderName(const Game& game) {
+    std::string name = std::string(kindName(game.kind)) + "-" + std::to_string(game.seed);
+    if (!game.damage.empty()) name += "-" + game.damage;
+    return name;
+}
+
+}  // namespace
+
+void writeGame(const Game& game, const fs::path& folder) {
+    fs::create_directories(folder);
+    for (const GameFile& file : game.files) {
+        fs::create_directories((folder / file.name).parent_path());
+        writeFile(folder / file.name, file.bytes());
+    }
+}
+
+GameCheck checkGame(const Game& game, const Programs& programs, const fs::path& work,
+                    const std::optional<fs::path>& keep) {
+    GameCheck check;
+    check.folder = work / folderName(game);
+    fs::remove_all(check.folder);
+    const fs::path compilerFolder = check.folder / "compiler";
+    const fs::path gatherFolder = check.folder / "gather";
+    const Layout layout = layoutOf(game);
+
+    writeGame(game, gatherFolder);
+    std::optional<JoinedGame> joined = {};
+    if (game.form == GameForm::ObjectFiles) {
+        std::vector<FolderFile> files = {};
+        for (const GameFile& file : game.files) files.push_back({.name = file.name, .bytes = file.bytes()});
+        joined = joinObjectFiles(files);
+        fs::create_directories(compilerFolder);
+        for (std::size_t i = 0; i < kGameFileNames.size(); ++i) {
+            writeFile(compilerFolder / kGameFileNames[i], joined->files[i]);
+        }
+    } else {
+        writeGame(game, compilerFolder);
+    }
+
+    check.compiler = judge(runProgram(programs.compiler, {layout.compilerName}, compilerFolder, programs.limit),
+                           compilerFolder / layout.compilerGame);
+    check.compiler.diagnostics = compilerDiagnostics(check.compiler.output);
+    if (joined) {
+        for (Diagnostic& diagnostic : check.compiler.diagnostics) {
+            const Place place = joined->origin(diagnostic.file, diagnostic.line);
+            diagnostic.file = place.file;
+            diagnostic.line = place.line;
+        }
+    }
+    check.gather = judge(runProgram(programs.gather, layout.gatherArguments, gatherFolder, programs.limit),
+                         gatherFolder / layout.gatherGame);
+    check.gather.diagnostics = gatherFindings(check.gather.output);
+    writeFile(check.folder / "compiler.txt", check.compiler.output);
+    writeFile(check.folder / "gather.txt", check.gather.output);
+
+    compareVerdicts(game, check);
+    if (check.differences.empty() && check.compiler.wrote && check.gather.wrote && check.gather.status == 0) {
+        const fs::path expected = compilerFolder / layout.compilerGame;
+        const fs::path actual = gatherFolder / layout.gatherGame;
+        if (readFile(expected) != readFile(actual)) {
+            std::string detail = firstDifference(programs, expected, actual);
+            if (programs.interpreter) {
+                const bool same = transcript(programs, expected, check.folder / "play-compiler") ==
+                                  transcript(programs, actual, check.folder / "play-gather");
+                detail += same ? "; plays the same" : "; plays differently";
+            }
+            check.differences.push_back({.kind = "game file differs", .detail = std::move(detail)});
+        }
+    }
+    if (joined) compareJoins(*joined, gatherFolder, check);
+    check.soft = severityDifferences(check.compiler.diagnostics, check.gather.diagnostics);
+
+    if (!check.differences.empty() && keep) {
+        const fs::path kept = *keep / folderName(game);
+        fs::remove_all(kept);
+        fs::create_directories(kept.parent_path());
+        fs::copy(check.folder, kept, fs::copy_options::recursive);
+    }
+    std::error_code ignored;
+    fs::remove_all(check.folder, ignored);
+    check.folder = keep && !check.differences.empty() ? *keep / folderName(game) : fs::path();
+    return check;
+}
+
+}  // namespace differential
