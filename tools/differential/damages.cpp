@@ -505,28 +505,24 @@ std::span<const DamageKind> damageKinds() {
 
 Game makeDamagedGame(std::uint64_t seed, std::string_view only) {
     Random random(seed * 7 + 3);
-    std::size_t first = random.below(std::size(kDamages));
-    if (!only.empty()) {
-        first = static_cast<std::size_t>(std::ranges::find(kDamages, only, &DamageKind::name) - std::begin(kDamages));
-    }
-    // A damage that the game offers no place for gives way to the next one, and then to another game.
+    // Seeds that follow each other take the damages in turn, so that a run of as many games has each.
+    const DamageKind& damage =
+        only.empty() ? kDamages[seed % std::size(kDamages)] : *std::ranges::find(kDamages, only, &DamageKind::name);
+    // A game that offers no place for the damage gives way to another.
     constexpr std::uint64_t kAttempts = 1000;
     for (std::uint64_t attempt = 0; attempt < kAttempts; ++attempt) {
-        for (std::size_t i = 0; i < std::size(kDamages); ++i) {
-            const DamageKind& damage = kDamages[(first + i) % std::size(kDamages)];
-            if (!only.empty() && damage.name != only) continue;
-            const bool designer = damage.base == DamageBase::Designer ||
-                                  (damage.base == DamageBase::Either && random.chance(50));
-            Game game = designer ? makeDesignerGame(seed * 131 + attempt) : makeSourceGame(seed * 131 + attempt);
-            if (!damage.apply(game, random)) continue;
-            game.kind = GameKind::Damaged;
-            game.seed = seed;
-            game.damage = std::string(damage.name);
-            game.misread = damage.misread;
-            return game;
-        }
+        const bool designer =
+            damage.base == DamageBase::Designer || (damage.base == DamageBase::Either && random.chance(50));
+        Game game = designer ? makeDesignerGame(seed * 131 + attempt) : makeSourceGame(seed * 131 + attempt);
+        if (!damage.apply(game, random)) continue;
+        game.kind = GameKind::Damaged;
+        game.seed = seed;
+        game.damage = std::string(damage.name);
+        game.misread = damage.misread;
+        return game;
     }
-    throw std::runtime_error("no game of " + std::to_string(kAttempts) + " takes the damage " + std::string(only));
+    throw std::runtime_error("no game of " + std::to_string(kAttempts) + " takes the damage " +
+                             std::string(damage.name));
 }
 
 }  // namespace differential

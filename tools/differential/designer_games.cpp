@@ -141,20 +141,20 @@ GameFile roomFile(World& world, const std::string& number) {
     }
     file.lines.emplace_back("END_ROOM");
     file.lines.emplace_back();
-    // The description menu: each block as often as the author takes it, the room description usually once.
-    const long blocks = random.between(0, 3);
-    bool described = false;
-    for (long i = 0; i < blocks || (!described && random.chance(90)); ++i) {
-        const auto which = random.below(special ? 3 : 2);
-        if (which == 0 && described && random.chance(80)) continue;
-        if (which == 0) {
-            described = true;
-            addBlock(file, "ROOM_DESCR ", number, world.textLines(), "END_ROOM_DESCR");
-        } else if (which == 1) {
-            addBlock(file, "HELP  ", number, world.textLines(), "END_HELP");
-        } else {
-            addBlock(file, "SPECIAL  ", specialTarget, world.textLines(), "END_SPECIAL");
-        }
+    // The description menu: each block as often as the author takes it, a second time now and then.
+    std::vector<int> blocks;
+    const auto take = [&](int block, int percent, int again) {
+        if (random.chance(percent)) blocks.push_back(block);
+        if (random.chance(again)) blocks.push_back(block);
+    };
+    take(0, 90, 3);
+    take(1, 25, 2);
+    if (special) take(2, 60, 2);
+    for (std::size_t i = blocks.size(); i > 1; --i) std::swap(blocks[i - 1], blocks[random.below(i)]);
+    for (const int block : blocks) {
+        if (block == 0) addBlock(file, "ROOM_DESCR ", number, world.textLines(), "END_ROOM_DESCR");
+        if (block == 1) addBlock(file, "HELP  ", number, world.textLines(), "END_HELP");
+        if (block == 2) addBlock(file, "SPECIAL  ", specialTarget, world.textLines(), "END_SPECIAL");
         if (random.chance(3)) {  // the grid left again with y: a second END_ROOM
             file.lines.emplace_back("END_ROOM");
             file.lines.emplace_back();

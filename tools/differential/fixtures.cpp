@@ -20,7 +20,8 @@ NAME.DAT and the files beside it.
 
 The game files (`*.agx`) and the messages (`compiler.txt`) were made by an AGT compiler, Magx 0.6.5, run
 on those sources: they are its output, kept so that unit tests can hold ours against it without the
-compiler. Where `compiler.txt` reports an error the compiler wrote no game file.
+compiler. Where `compiler.txt` reports an error the compiler wrote no game file; where it crashed (its
+last line then says so) the part of a game file it left was not kept.
 )";
 
 void writeFile(const fs::path& path, std::string_view bytes) {
@@ -73,6 +74,8 @@ int writeFixtures(const std::vector<Game>& games, const Programs& programs, cons
         const std::string name = game.form == GameForm::ObjectFiles ? "GAME" : game.name;
         const ProgramRun run = runProgram(programs.compiler, {name}, target, programs.limit);
         writeFile(target / "compiler.txt", run.output);
+        // A compiler that crashed may leave part of a game file: no game.
+        if (run.status != 0) fs::remove(target / (name + ".agx"));
         if (fs::exists(target / (name + ".agx"))) ++compiled;
     }
     return compiled;

@@ -37,6 +37,7 @@ Generates games and holds gather's verdict and game file against an AGT compiler
   --jobs N          games checked at once (the processors)
   --baseline FILE   differences of the classes that FILE lists (one a line, as the summary names
                     them) do not fail the run
+  --new-baseline FILE  writes every class of difference seen into FILE, as --baseline reads it
   --soft            also prints a line for each game where the severities said at a line differ
   --play            plays both game files with AGT_INTERPRETER where they differ
   --write DIR       only writes the games into DIR, one folder each
@@ -55,6 +56,7 @@ struct Options {
     std::optional<fs::path> keep = {};
     unsigned jobs = std::max(1U, std::thread::hardware_concurrency());
     std::optional<fs::path> baseline = {};
+    std::optional<fs::path> newBaseline = {};
     bool soft = false;
     bool play = false;
     std::optional<fs::path> write = {};
@@ -106,6 +108,8 @@ std::optional<Options> parse(int argc, char** argv) {
                 options.jobs = static_cast<unsigned>(std::max(1, std::stoi(value())));
             } else if (option == "--baseline" && hasValue) {
                 options.baseline = value();
+            } else if (option == "--new-baseline" && hasValue) {
+                options.newBaseline = value();
             } else if (option == "--write" && hasValue) {
                 options.write = value();
             } else if (option == "--fixtures" && hasValue) {
@@ -202,6 +206,12 @@ int checkAll(const std::vector<Game>& games, const Programs& programs, const Opt
     std::error_code ignored;
     fs::remove_all(work, ignored);
     tally.summary(std::cout, baseline);
+    if (options.newBaseline) {
+        std::ofstream(*options.newBaseline) << "# Classes of difference between gather and the AGT compiler that are known; made by\n"
+                                             << "# agt-differential --new-baseline. Each line that gather's fixes make true no more\n"
+                                             << "# should go.\n"
+                                             << tally.baseline();
+    }
     return tally.differsBeyond(baseline) ? 1 : 0;
 }
 

@@ -89,6 +89,12 @@ void Tally::summary(std::ostream& out, const std::set<std::string>& baseline) co
     }
 }
 
+std::string Tally::baseline() const {
+    std::string text;
+    for (const auto& entry : classes_) text += entry.first + "\n";
+    return text;
+}
+
 bool Tally::differsBeyond(const std::set<std::string>& baseline) const {
     return std::ranges::any_of(classes_, [&](const auto& entry) { return !baseline.contains(entry.first); });
 }

@@ -27,6 +27,8 @@ class Tally {
     void summary(std::ostream& out, const std::set<std::string>& baseline) const;
     /// True when a game differed in a class that the baseline does not hold.
     bool differsBeyond(const std::set<std::string>& baseline) const;
+    /// Every class of difference seen, one a line, as a baseline holds them.
+    std::string baseline() const;
 
   private:
     struct Row {

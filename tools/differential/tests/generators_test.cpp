@@ -1,0 +1,149 @@
+// The games the check generates: the same for a seed everywhere, in the designer's formats for the
+// designer's games, and each damage made where it is named.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "language/tokens.hpp"
+#include "tools/differential/damages.hpp"
+#include "tools/differential/designer_games.hpp"
+#include "tools/differential/generators.hpp"
+#include "tools/differential/source_games.hpp"
+
+namespace {
+
+using namespace differential;
+
+std::string allBytes(const Game& game) {
+    std::string bytes;
+    for (const GameFile& file : game.files) bytes += file.name + "\n" + file.bytes();
+    return bytes;
+}
+
+TEST(Generators, GiveTheSameGameForASeedAndAnotherForAnotherSeed) {
+    for (const GameKind kind : {GameKind::Designer, GameKind::Source, GameKind::Damaged}) {
+        SCOPED_TRACE(std::string(kindName(kind)));
+        std::set<std::string> different;
+        for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+            const std::string bytes = allBytes(makeGame(kind, seed));
+            EXPECT_EQ(bytes, allBytes(makeGame(kind, seed)));
+            different.insert(bytes);
+        }
+        EXPECT_EQ(different.size(), 20U);
+    }
+}
+
+// Lines 1 to 7 of a noun file, in the noun editor's order, its keywords in the order it asks them.
+void expectNounFile(const GameFile& file) {
+    ASSERT_GE(file.lines.size(), 8U);
+    EXPECT_EQ(file.lines[0], "NOUN " + file.name.substr(0, file.name.size() - 4));
+    EXPECT_TRUE(file.lines[4].starts_with("SIZE "));
+    EXPECT_TRUE(file.lines[5].starts_with("WEIGHT "));
+    EXPECT_TRUE(file.lines[6].starts_with("LOCATION "));
+    constexpr std::string_view kOrder[] = {"UNMOVABLE", "CLOSABLE", "CLOSED", "LOCKABLE", "LOCKED", "KEY",
+                                           "EDIBLE", "DRINKABLE", "POISONOUS", "PUSHABLE", "PLAYABLE",
+                                           "PULLABLE", "TURNABLE", "IS_LIGHT", "ON", "POINTS", "GAME_WIN",
+                                           "CAN_SHOOT", "NUM_SHOTS", "WEARABLE", "POSITION", "SINGULAR",
+                                           "PLURAL", "END_NOUN"};
+    std::size_t next = 0;
+    for (std::size_t i = 7; i < file.lines.size() && next < std::size(kOrder); ++i) {
+        const std::string word = leadingWord(file.lines[i]);
+        const auto at = std::ranges::find(kOrder, word) - std::begin(kOrder);
+        ASSERT_LT(static_cast<std::size_t>(at), std::size(kOrder)) << file.lines[i];
+        EXPECT_GE(static_cast<std::size_t>(at), next) << file.lines[i] << " out of the editor's order";
+        next = static_cast<std::size_t>(at) + 1;
+        if (word == "END_NOUN") break;
+    }
+    EXPECT_EQ(file.lines.back(), "");
+    EXPECT_EQ(file.lines[file.lines.size() - 2], "END_NOUN_DESCR");
+}
+
+// A command file: its five fixed lines, and token lines that fit the command's 30 cells.
+void expectCommandFile(const GameFile& file) {
+    ASSERT_GE(file.lines.size(), 5U);
+    EXPECT_EQ(file.lines[0], "");
+    EXPECT_TRUE(file.lines[1].starts_with("COMMAND "));
+    EXPECT_TRUE(file.lines[2].starts_with("Atlocation "));
+    EXPECT_EQ(file.lines[file.lines.size() - 2], "donewithturn");
+    EXPECT_EQ(file.lines.back(), "END_COMMAND");
+    int cells = language::kFixedCells;
+    for (std::size_t i = 3; i + 2 < file.lines.size(); ++i) {
+        std::string_view line = file.lines[i];
+        if (line.starts_with("NOT ")) {
+            ++cells;
+            line.remove_prefix(4);
+        }
+        const auto* token = language::findToken(line.substr(0, line.find(' ')));
+        ASSERT_NE(token, nullptr) << line;
+        cells += token->cells();
+    }
+    EXPECT_LE(cells, language::kCommandCells) << file.name;
+}
+
+TEST(DesignerGames, AreWrittenInTheEditorsFormatsWithCrLf) {
+    for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const Game game = makeDesignerGame(seed);
+        EXPECT_EQ(game.form, GameForm::ObjectFiles);
+        for (const GameFile& file : game.files) {
+            SCOPED_TRACE(file.name);
+            EXPECT_EQ(file.end, "\r\n");
+            EXPECT_TRUE(file.lastLineEnded);
+            if (file.name.ends_with(".non")) expectNounFile(file);
+            if (file.name.ends_with(".cmd")) expectCommandFile(file);
+            if (file.name.ends_with(".chr")) {
+                EXPECT_TRUE(file.lines[4].starts_with("LOCATION  "));
+                EXPECT_EQ(file.lines.back(), "END_CREATURE_DESCR");
+            }
+            if (file.name.ends_with(".dta")) {
+                EXPECT_EQ(file.lines[0], "ROOM " + file.name.substr(0, file.name.size() - 4));
+                EXPECT_NE(std::ranges::find(file.lines, "END_ROOM"), file.lines.end());
+            }
+            if (file.name == "game.inf") {
+                EXPECT_EQ(file.lines.size(), 10U);
+                EXPECT_TRUE(file.lines[1].starts_with("STARTING_ROOM "));
+                EXPECT_TRUE(file.lines[7].starts_with("MAX_LIVES "));
+            }
+        }
+    }
+}
+
+TEST(SourceGames, NameTheirSourceFileAmongTheirFiles) {
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const Game game = makeSourceGame(seed);
+        ASSERT_NE(game.form, GameForm::ObjectFiles);
+        ASSERT_NE(game.file(game.sourceFile()), nullptr);
+        for (const Block& block : blocksOf(*game.file(game.sourceFile()))) {
+            EXPECT_LT(block.close, game.file(game.sourceFile())->lines.size()) << block.keyword << " left open";
+        }
+    }
+}
+
+TEST(DamagedGames, EachDamageIsMadeAndNamed) {
+    for (const DamageKind& damage : damageKinds()) {
+        SCOPED_TRACE(std::string(damage.name));
+        for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+            const Game game = makeDamagedGame(seed, damage.name);
+            EXPECT_EQ(game.kind, GameKind::Damaged);
+            EXPECT_EQ(game.damage, damage.name);
+            EXPECT_EQ(game.misread, damage.misread);
+            EXPECT_FALSE(game.damaged.file.empty());
+            if (damage.base == DamageBase::Designer) {
+                EXPECT_EQ(game.form, GameForm::ObjectFiles);
+            }
+            if (damage.base == DamageBase::Source) {
+                EXPECT_NE(game.form, GameForm::ObjectFiles);
+            }
+        }
+    }
+}
+
+TEST(DamagedGames, RunThroughEveryDamageInTurn) {
+    std::set<std::string> seen;
+    for (std::uint64_t seed = 1; seed <= damageKinds().size(); ++seed) seen.insert(makeDamagedGame(seed).damage);
+    EXPECT_EQ(seen.size(), damageKinds().size());
+}
+
+}  // namespace
