@@ -1,5 +1,6 @@
 #include "tools/differential/runner.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -54,28 +55,54 @@ Judgement judge(const ProgramRun& run, const fs::path& gameFile) {
     return judgement;
 }
 
-// The first lines at which two dumps differ, with the byte at which the files do.
-std::string firstDifference(const Programs& programs, const fs::path& expected, const fs::path& actual) {
+// The field of a dump's line: its words before the value, without record numbers ("1 game header #0
+// title = 173 30 ..." is "1 game header title").
+std::string fieldOf(std::string_view line) {
+    line = line.substr(0, std::min({line.find(" = "), line.find(" @"), line.find(": ")}));
+    std::string field;
+    for (std::size_t at = 0; at < line.size();) {
+        const auto end = std::min(line.find(' ', at), line.size());
+        const std::string_view word = line.substr(at, end - at);
+        if (!word.starts_with('#')) field += (field.empty() ? "" : " ") + std::string(word);
+        at = end + 1;
+    }
+    return field;
+}
+
+// The lines of a dump that say what the game holds: not the index, whose offsets follow from the blocks,
+// nor block 11's texts one by one, which the records that point at them show.
+std::vector<std::string> contentLines(const std::string& dump) {
+    std::vector<std::string> lines;
+    std::istringstream text(dump);
+    for (std::string line; std::getline(text, line);) {
+        if (!line.starts_with("index ") && !line.starts_with("11 description text")) lines.push_back(line);
+    }
+    return lines;
+}
+
+// Where two game files differ: the first field of their dumps that differs, and the byte at which the
+// files do.
+Difference gameFileDifference(const Programs& programs, const fs::path& expected, const fs::path& actual) {
     const auto a = readFile(expected).value_or("");
     const auto b = readFile(actual).value_or("");
     std::size_t at = 0;
     while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
-    std::string detail = "first at byte " + std::to_string(at) + " of " + std::to_string(a.size()) + " (gather's " +
-                         std::to_string(b.size()) + ")";
+    Difference difference{.kind = "game file differs",
+                          .detail = "first at byte " + std::to_string(at) + " of " + std::to_string(a.size()) +
+                                    " (gather's " + std::to_string(b.size()) + ")"};
     const auto dump = [&](const fs::path& file) {
         return runProgram(programs.gather, {"--dump-agx=" + file.string()}, file.parent_path(), programs.limit).output;
     };
-    std::istringstream expectedDump(dump(expected));
-    std::istringstream actualDump(dump(actual));
-    std::string expectedLine = {};
-    std::string actualLine = {};
-    while (std::getline(expectedDump, expectedLine)) {
-        if (!std::getline(actualDump, actualLine)) actualLine = "(the dump ends)";
-        if (expectedLine != actualLine) {
-            return detail + "; compiler: " + expectedLine + " | gather: " + actualLine;
-        }
+    const auto expectedLines = contentLines(dump(expected));
+    const auto actualLines = contentLines(dump(actual));
+    for (std::size_t i = 0; i < expectedLines.size(); ++i) {
+        const std::string actualLine = i < actualLines.size() ? actualLines[i] : "(the dump ends)";
+        if (expectedLines[i] == actualLine) continue;
+        difference.kind += ": " + fieldOf(expectedLines[i]);
+        difference.detail += "; compiler: " + expectedLines[i] + " | gather: " + actualLine;
+        break;
     }
-    return detail;
+    return difference;
 }
 
 std::string transcript(const Programs& programs, const fs::path& gameFile, const fs::path& folder) {
@@ -198,13 +225,13 @@ GameCheck checkGame(const Game& game, const Programs& programs, const fs::path& 
         const fs::path expected = compilerFolder / layout.compilerGame;
         const fs::path actual = gatherFolder / layout.gatherGame;
         if (readFile(expected) != readFile(actual)) {
-            std::string detail = firstDifference(programs, expected, actual);
+            Difference difference = gameFileDifference(programs, expected, actual);
             if (programs.interpreter) {
                 const bool same = transcript(programs, expected, check.folder / "play-compiler") ==
                                   transcript(programs, actual, check.folder / "play-gather");
-                detail += same ? "; plays the same" : "; plays differently";
+                difference.detail += same ? "; plays the same" : "; plays differently";
             }
-            check.differences.push_back({.kind = "game file differs", .detail = std::move(detail)});
+            check.differences.push_back(std::move(difference));
         }
     }
     if (joined) compareJoins(*joined, gatherFolder, check);
