@@ -64,6 +64,7 @@ struct Source {
     std::vector<std::string> flags = {};     ///< labels of declared flags
     std::vector<std::string> variables = {};
     std::vector<std::string> counters = {};
+    std::vector<std::string> numbers = {};  ///< labels that the LABEL statement gives numbers
     std::vector<std::string> verbs = {};        ///< the game's own verb words, declared in its VERB section
     std::vector<std::string> defines = {};      ///< names of defines that hold a text
     std::string roomDefine = {};                ///< a define that names a room, empty for none
@@ -184,9 +185,15 @@ void roomBlock(Source& source, const Object& room, Writer& out) {
             case 7:
                 out.add(source.keyword("LIGHT " + (source.chance(30) ? std::string("1") : source.noun())));
                 break;
-            case 8:
-                out.add(source.keyword("KEY " + source.noun()));
+            case 8: {
+                constexpr std::string_view kKeywords[] = {"KEY ", "CLASS ", "FLAGS ", "AUTOEXEC "};
+                const std::string_view keyword = random.word(kKeywords);
+                std::string value = keyword == "KEY " ? source.noun() : keyword == "CLASS " ? source.room() : "";
+                if (keyword == "FLAGS ") value = number(random, 1, 32) + " " + number(random, 1, 32);
+                if (keyword == "AUTOEXEC ") value = std::string(random.word(words::kBuiltInVerbs));
+                out.add(source.keyword(std::string(keyword) + value));
                 break;
+            }
             case 9:
                 out.add(source.keyword("ROOM_SYNONYMS MAGIC_WORD " + std::string(random.word(words::kMagicWords))));
                 break;
@@ -238,9 +245,13 @@ void nounBlock(Source& source, const Object& noun, Writer& out) {
             case 5:
                 initial(source, out);
                 break;
-            case 6:
-                out.add(source.keyword("NUM_SHOTS " + number(random, 0, 9)));
+            case 6: {
+                constexpr std::string_view kKeywords[] = {"NUM_SHOTS ", "KEY ", "CLASS ", "FLAG "};
+                const std::string_view keyword = random.word(kKeywords);
+                const std::string value = keyword == "KEY " || keyword == "CLASS " ? source.noun() : number(random, 0, 9);
+                out.add(source.keyword(std::string(keyword) + value));
                 break;
+            }
             default:
                 out.add(source.keyword(std::string(random.word(kNounMarkers))));
         }
@@ -268,7 +279,7 @@ void creatureBlock(Source& source, const Object& creature, Writer& out) {
                 out.add(source.keyword(std::string(source.chance(50) ? "THRESHOLD " : "THRESHHOLD ") + number(random, 1, 9)));
                 break;
             case 2:
-                out.add(source.keyword("TIME_THRESH " + number(random, 1, 20)));
+                out.add(source.keyword(source.chance(70) ? "TIME_THRESH " + number(random, 1, 20) : "CLASS " + source.thing()));
                 break;
             case 3:
                 out.add(source.keyword("FLAG " + number(random, 1, 32)));
@@ -395,7 +406,7 @@ std::string argument(Source& source, ArgumentKind kind) {
         case ArgumentKind::Exit:
             return source.room();
         case ArgumentKind::Number:
-            return number(random, 0, 100);
+            return source.numbers.empty() || source.chance(70) ? number(random, 0, 100) : source.numbers[0];
         case ArgumentKind::CommandText:
             return header(source);
         case ArgumentKind::None:
@@ -499,13 +510,17 @@ void declarations(Source& source, Writer& out) {
         source.counters = {"[Timer]"};
         out.add("COUNTER [Timer]");
     }
+    if (random.chance(20)) {
+        source.numbers = {"[Five]"};
+        out.add("LABEL [Five] number 5");
+    }
 }
 
 void options(Source& source, Writer& out) {
     Random& random = source.random;
     const long count = random.between(0, 5);
     for (long i = 0; i < count; ++i) {
-        switch (random.below(8)) {
+        switch (random.below(9)) {
             case 0:
                 out.add(source.keyword("STARTING_ROOM " + source.room()));
                 break;
@@ -524,8 +539,15 @@ void options(Source& source, Writer& out) {
             case 5:
                 out.add(source.keyword("STATUS_OPTION " + number(random, 0, 5)));
                 break;
-            case 6:
-                out.add(source.keyword("STARTING_TIME " + number(random, 0, 2400)));
+            case 6: {
+                constexpr std::string_view kTimes[] = {"STARTING_TIME ", "DELTA_TIME ", "HOURS ", "MINUTES "};
+                const std::string_view time = random.word(kTimes);
+                out.add(source.keyword(std::string(time) + number(random, 0, time == "HOURS " ? 12 : time == "MINUTES " ? 59 : 2400)));
+                break;
+            }
+            case 7:
+                out.add(source.keyword(source.chance(50) ? "TREASURE_ROOM " + source.room()
+                                                         : std::string(source.chance(50) ? "AM_TIME" : "PM_TIME")));
                 break;
             default:
                 out.add(source.keyword(std::string(random.word(kFlagOptions))));
