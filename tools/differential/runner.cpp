@@ -56,14 +56,14 @@ Judgement judge(const ProgramRun& run, const fs::path& gameFile) {
 }
 
 // The field of a dump's line: its words before the value, without record numbers ("1 game header #0
-// title = 173 30 ..." is "1 game header title").
+// title = 173 30 ..." is "1 game header title", "3 nouns (201) description = ..." "3 nouns description").
 std::string fieldOf(std::string_view line) {
     line = line.substr(0, std::min({line.find(" = "), line.find(" @"), line.find(": ")}));
     std::string field;
     for (std::size_t at = 0; at < line.size();) {
         const auto end = std::min(line.find(' ', at), line.size());
         const std::string_view word = line.substr(at, end - at);
-        if (!word.starts_with('#')) field += (field.empty() ? "" : " ") + std::string(word);
+        if (!word.starts_with('#') && !word.starts_with('(')) field += (field.empty() ? "" : " ") + std::string(word);
         at = end + 1;
     }
     return field;
