@@ -69,7 +69,8 @@ void insert(Game& game, GameFile& file, std::size_t at, std::vector<std::string>
     mark(game, file, at);
 }
 
-bool replace(Game& game, Random& random, const LineTest& test, const std::function<std::string(std::string)>& change) {
+bool replace(Game& game, Random& random, const LineTest& test,
+             const std::function<std::string(std::string)>& change) {
     const auto spot = pickLine(game, random, test);
     if (!spot) return false;
     std::string& line = spot->file->lines[spot->line];
@@ -106,12 +107,13 @@ constexpr std::string_view kObjects[] = {"ROOM", "NOUN", "CREATURE"};
 constexpr std::string_view kRooms[] = {"ROOM"};
 constexpr std::string_view kThings[] = {"NOUN", "CREATURE"};
 constexpr std::string_view kCommands[] = {"COMMAND"};
-constexpr std::string_view kTextBlocks[] = {"ROOM_DESCR", "HELP", "NOUN_DESCR", "TEXT", "PUSH_DESCR", "PULL_DESCR",
-                                            "TURN_DESCR", "PLAY_DESCR", "CREATURE_DESCR", "TALK_DESCR",
-                                            "ASK_DESCR", "MESSAGE"};
+constexpr std::string_view kTextBlocks[] = {"ROOM_DESCR",     "HELP",       "NOUN_DESCR", "TEXT",
+                                            "PUSH_DESCR",     "PULL_DESCR", "TURN_DESCR", "PLAY_DESCR",
+                                            "CREATURE_DESCR", "TALK_DESCR", "ASK_DESCR",  "MESSAGE"};
 
 // Lines inside an object, after its name lines.
-bool inObject(Game& game, Random& random, std::span<const std::string_view> kinds, std::vector<std::string> lines) {
+bool inObject(Game& game, Random& random, std::span<const std::string_view> kinds,
+              std::vector<std::string> lines) {
     const auto spot = pickBlock(game, random, kinds);
     if (!spot) return false;
     const std::size_t nameLines = spot->block.keyword == "ROOM" ? 1 : 3;
@@ -144,7 +146,8 @@ bool newValue(Game& game, Random& random, std::vector<std::string> keywords, std
     return replace(game, random, keywordIs(std::move(keywords)), [&](std::string line) {
         const auto start = line.find_first_not_of(" \t");
         const auto end = line.find_first_of(" \t=", start);
-        return line.substr(0, end == std::string::npos ? line.size() : end) + (value.empty() ? "" : " " + value);
+        return line.substr(0, end == std::string::npos ? line.size() : end) +
+               (value.empty() ? "" : " " + value);
     });
 }
 
@@ -153,15 +156,17 @@ std::string firstNumberOf(const Game& game, std::string_view keyword) {
         for (const std::string& line : file.lines) {
             if (leadingWord(line) != keyword) continue;
             const auto digit = line.find_first_of("0123456789");
-            if (digit != std::string::npos) return line.substr(digit, line.find_first_not_of("0123456789", digit) - digit);
+            if (digit != std::string::npos)
+                return line.substr(digit, line.find_first_not_of("0123456789", digit) - digit);
         }
     }
     return "";
 }
 
-const std::vector<std::string> kExitWords = {"NORTH", "SOUTH", "EAST", "WEST", "NORTHEAST", "NORTHWEST", "SOUTHEAST",
-                                             "SOUTHWEST", "UP", "DOWN", "ENTER", "EXIT", "N", "S", "E", "W", "NE",
-                                             "NW", "SE", "SW", "U", "D", "IN", "OUT"};
+const std::vector<std::string> kExitWords = {
+    "NORTH", "SOUTH", "EAST",  "WEST", "NORTHEAST", "NORTHWEST", "SOUTHEAST", "SOUTHWEST",
+    "UP",    "DOWN",  "ENTER", "EXIT", "N",         "S",         "E",         "W",
+    "NE",    "NW",    "SE",    "SW",   "U",         "D",         "IN",        "OUT"};
 
 // clang-format off
 bool misspeltKeyword(Game& g, Random& r) {
@@ -506,8 +511,8 @@ std::span<const DamageKind> damageKinds() {
 Game makeDamagedGame(std::uint64_t seed, std::string_view only) {
     Random random(seed * 7 + 3);
     // Seeds that follow each other take the damages in turn, so that a run of as many games has each.
-    const DamageKind& damage =
-        only.empty() ? kDamages[seed % std::size(kDamages)] : *std::ranges::find(kDamages, only, &DamageKind::name);
+    const DamageKind& damage = only.empty() ? kDamages[seed % std::size(kDamages)]
+                                            : *std::ranges::find(kDamages, only, &DamageKind::name);
     // A game that offers no place for the damage gives way to another.
     constexpr std::uint64_t kAttempts = 1000;
     for (std::uint64_t attempt = 0; attempt < kAttempts; ++attempt) {

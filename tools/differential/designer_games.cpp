@@ -17,12 +17,14 @@ using language::ArgumentKind;
 
 /// Answers that the designer takes as typed where a number is asked, and that the compiler reads in a
 /// way of its own (or refuses).
-constexpr std::string_view kOddNumbers[] = {"big", "-5", "1.5", "", "12 13", "007", "99999", "abc", "3x", "+4"};
+constexpr std::string_view kOddNumbers[] = {"big", "-5",    "1.5", "",   "12 13",
+                                            "007", "99999", "abc", "3x", "+4"};
 /// What the grid takes for an exit's room (an answer with a digit), beside the rooms of the game.
 constexpr std::string_view kOddExits[] = {"0", "-3", "1.5", "12abc", "999", "1000", "40000", "07"};
-constexpr std::string_view kGridExits[] = {"ENTER",     "EXIT",  "NORTHWEST", "NORTHEAST", "SOUTHWEST", "SOUTHEAST",
-                                           "UP",        "DOWN",  "NORTH",     "SOUTH",     "EAST",      "WEST"};
-constexpr std::string_view kNounFlags[] = {"CLOSABLE", "CLOSED",    "LOCKABLE", "LOCKED",   "EDIBLE",
+constexpr std::string_view kGridExits[] = {"ENTER",     "EXIT",      "NORTHWEST", "NORTHEAST",
+                                           "SOUTHWEST", "SOUTHEAST", "UP",        "DOWN",
+                                           "NORTH",     "SOUTH",     "EAST",      "WEST"};
+constexpr std::string_view kNounFlags[] = {"CLOSABLE",  "CLOSED",    "LOCKABLE", "LOCKED",   "EDIBLE",
                                            "DRINKABLE", "POISONOUS", "PUSHABLE", "PLAYABLE", "PULLABLE",
                                            "TURNABLE",  "IS_LIGHT",  "ON"};
 
@@ -77,7 +79,8 @@ struct World {
 std::vector<std::string> numbers(Random& random, long low, long high, long count) {
     std::vector<long> chosen = {};
     while (static_cast<long>(chosen.size()) < count) {
-        const long number = random.chance(70) ? low + static_cast<long>(chosen.size()) : random.between(low, high);
+        const long number =
+            random.chance(70) ? low + static_cast<long>(chosen.size()) : random.between(low, high);
         if (std::ranges::find(chosen, number) == chosen.end()) chosen.push_back(number);
     }
     std::vector<std::string> texts = {};
@@ -85,8 +88,8 @@ std::vector<std::string> numbers(Random& random, long low, long high, long count
     return texts;
 }
 
-void addBlock(GameFile& file, std::string_view opening, std::string_view number, std::vector<std::string> text,
-              std::string_view closing) {
+void addBlock(GameFile& file, std::string_view opening, std::string_view number,
+              std::vector<std::string> text, std::string_view closing) {
     file.lines.emplace_back();
     file.lines.push_back(std::string(opening) + std::string(number));
     file.lines.insert(file.lines.end(), text.begin(), text.end());
@@ -122,7 +125,10 @@ GameFile roomFile(World& world, const std::string& number) {
             if (action <= 2) file.lines.emplace_back(kMarkers[action - 1]);
             if (action == 3) file.lines.push_back("POINTS " + world.smallNumber(20));
             if (action == 4) {
-                file.lines.push_back("LIGHT " + world.numberAnswer(world.nouns.empty() ? "0" : world.nouns[random.below(world.nouns.size())].number));
+                file.lines.push_back(
+                    "LIGHT " +
+                    world.numberAnswer(
+                        world.nouns.empty() ? "0" : world.nouns[random.below(world.nouns.size())].number));
             }
         } else if (action == 5) {
             special = true;
@@ -130,12 +136,15 @@ GameFile roomFile(World& world, const std::string& number) {
             file.lines.push_back("SPECIAL " + specialTarget);
             if (random.chance(50)) {
                 file.lines.emplace_back("KEY 0");
-                file.lines.push_back("ROOM_SYNONYMS MAGIC_WORD " + std::string(random.word(words::kMagicWords)));
+                file.lines.push_back("ROOM_SYNONYMS MAGIC_WORD " +
+                                     std::string(random.word(words::kMagicWords)));
             } else {
-                const std::string key = world.nouns.empty() ? "200" : world.nouns[random.below(world.nouns.size())].number;
+                const std::string key =
+                    world.nouns.empty() ? "200" : world.nouns[random.below(world.nouns.size())].number;
                 file.lines.push_back("KEY " + key);
                 file.lines.push_back("ROOM_SYNONYMS CHANGE_LOCATION " +
-                                     std::string(random.chance(80) ? random.word(words::kBuiltInVerbs) : random.word(words::kOwnVerbs)));
+                                     std::string(random.chance(80) ? random.word(words::kBuiltInVerbs)
+                                                                   : random.word(words::kOwnVerbs)));
             }
         }
     }
@@ -197,7 +206,9 @@ GameFile nounFile(World& world, const Thing& noun) {
         if (!random.chance(15)) continue;
         flags.push_back(flag);
         file.lines.emplace_back(flag);
-        if (flag == "LOCKED") file.lines.push_back("KEY " + world.numberAnswer(world.nouns[random.below(world.nouns.size())].number));
+        if (flag == "LOCKED")
+            file.lines.push_back("KEY " +
+                                 world.numberAnswer(world.nouns[random.below(world.nouns.size())].number));
     }
     file.lines.push_back("POINTS " + world.smallNumber(25));
     if (random.chance(10)) file.lines.emplace_back("GAME_WIN");
@@ -228,7 +239,8 @@ GameFile creatureFile(World& world, const Thing& creature) {
                   "A " + creature.adjective + " " + creature.name + "."};
     file.lines.push_back("LOCATION  " + location(world, true));
     if (random.chance(40) && !world.nouns.empty()) {
-        file.lines.push_back("WEAPON " + world.numberAnswer(world.nouns[random.below(world.nouns.size())].number));
+        file.lines.push_back("WEAPON " +
+                             world.numberAnswer(world.nouns[random.below(world.nouns.size())].number));
     }
     if (random.chance(40)) {
         file.lines.emplace_back("HOSTILE");
@@ -301,14 +313,17 @@ std::string commandText(World& world) {
 
 std::string argument(World& world, ArgumentKind kind) {
     Random& random = world.random;
-    auto thing = [&]() { return world.nouns.empty() && world.creatures.empty() ? "200" : anyThing(world).number; };
+    auto thing = [&]() {
+        return world.nouns.empty() && world.creatures.empty() ? "200" : anyThing(world).number;
+    };
     switch (kind) {
         case ArgumentKind::Room:
             return random.chance(90) ? world.room() : std::to_string(random.between(2, 199));
         case ArgumentKind::Noun:
             return world.nouns.empty() ? "200" : world.nouns[random.below(world.nouns.size())].number;
         case ArgumentKind::Creature:
-            return world.creatures.empty() ? "300" : world.creatures[random.below(world.creatures.size())].number;
+            return world.creatures.empty() ? "300"
+                                           : world.creatures[random.below(world.creatures.size())].number;
         case ArgumentKind::Object:
             return thing();
         case ArgumentKind::Location:
@@ -319,7 +334,8 @@ std::string argument(World& world, ArgumentKind kind) {
         case ArgumentKind::RoomObjectOrPlayer:
             return random.chance(20) ? "1" : world.room();
         case ArgumentKind::Message:
-            return random.chance(90) ? world.anyOf(world.messages, 1) : std::to_string(random.between(1, 250));
+            return random.chance(90) ? world.anyOf(world.messages, 1)
+                                     : std::to_string(random.between(1, 250));
         case ArgumentKind::Question:
             return std::to_string(random.between(1, 25));
         case ArgumentKind::Flag:
@@ -329,7 +345,8 @@ std::string argument(World& world, ArgumentKind kind) {
         case ArgumentKind::Exit:
             return random.chance(20) ? "0" : world.room();
         case ArgumentKind::Number:
-            return random.chance(90) ? std::to_string(random.between(0, 100)) : std::to_string(random.between(0, 32767));
+            return random.chance(90) ? std::to_string(random.between(0, 100))
+                                     : std::to_string(random.between(0, 32767));
         case ArgumentKind::CommandText:
             return commandText(world);
         case ArgumentKind::None:
@@ -403,7 +420,8 @@ GameFile gameInfoFile(World& world) {
     GameFile file{.name = "game.inf"};
     const std::string answers[] = {world.numberAnswer(world.room()), world.smallNumber(100),
                                    world.numberAnswer(world.room()), world.smallNumber(5)};
-    constexpr std::string_view kKeywords[] = {"STARTING_ROOM ", "MAXIMUM_SCORE ", "RESURRECTION_ROOM ", "MAX_LIVES "};
+    constexpr std::string_view kKeywords[] = {"STARTING_ROOM ", "MAXIMUM_SCORE ", "RESURRECTION_ROOM ",
+                                              "MAX_LIVES "};
     for (std::size_t i = 0; i < std::size(kKeywords); ++i) {
         file.lines.emplace_back();
         file.lines.push_back(std::string(kKeywords[i]) + answers[i]);
@@ -417,12 +435,14 @@ GameFile titleFile(Random& random) {
     GameFile file{.name = "game.ttl"};
     const long count = random.between(0, 4);
     for (long i = 0; i < count; ++i) {
-        file.lines.emplace_back(random.chance(70) ? words::kTitleLines[random.below(3)] : random.word(words::kTitleLines));
+        file.lines.emplace_back(random.chance(70) ? words::kTitleLines[random.below(3)]
+                                                  : random.word(words::kTitleLines));
     }
     return file;
 }
 
-std::vector<Thing> things(Random& random, std::vector<std::string> numbers, std::span<const std::string_view> names,
+std::vector<Thing> things(Random& random, std::vector<std::string> numbers,
+                          std::span<const std::string_view> names,
                           std::span<const std::string_view> adjectives) {
     std::vector<Thing> made = {};
     for (auto& number : numbers) {
@@ -440,9 +460,11 @@ std::vector<Thing> things(Random& random, std::vector<std::string> numbers, std:
 
 Game makeDesignerGame(std::uint64_t seed) {
     Random random(seed * 3 + 1);
-    World world{.random = random, .oddPercent = random.chance(60) ? 0 : static_cast<int>(random.between(2, 10))};
+    World world{.random = random,
+                .oddPercent = random.chance(60) ? 0 : static_cast<int>(random.between(2, 10))};
     world.rooms = numbers(random, 2, 199, random.between(1, 6));
-    world.nouns = things(random, numbers(random, 200, 299, random.between(0, 5)), words::kNounNames, words::kAdjectives);
+    world.nouns = things(random, numbers(random, 200, 299, random.between(0, 5)), words::kNounNames,
+                         words::kAdjectives);
     world.creatures = things(random, numbers(random, 300, 399, random.between(0, 3)), words::kCreatureNames,
                              words::kCreatureAdjectives);
     world.messages = numbers(random, 1, 199, random.between(0, 4));

@@ -55,7 +55,8 @@ std::vector<Diagnostic> compilerDiagnostics(std::string_view output) {
                                      {"Note", Severity::Note}};
     std::vector<Diagnostic> found = {};
     for (std::string_view line : linesOf(output)) {
-        const auto opening = std::ranges::find_if(kOpenings, [&](const Opening& o) { return line.starts_with(o.text); });
+        const auto opening =
+            std::ranges::find_if(kOpenings, [&](const Opening& o) { return line.starts_with(o.text); });
         if (opening == std::end(kOpenings)) continue;
         line.remove_prefix(opening->text.size());
         Diagnostic diagnostic{.file = {}, .line = 0, .severity = opening->severity, .message = {}};
@@ -92,10 +93,13 @@ std::vector<Diagnostic> gatherFindings(std::string_view output) {
             const auto at = line.find(marker.text);
             if (at == std::string_view::npos) continue;
             std::string_view place = line.substr(0, at);
-            Diagnostic finding{.file = {}, .line = 0, .severity = marker.severity,
+            Diagnostic finding{.file = {},
+                               .line = 0,
+                               .severity = marker.severity,
                                .message = std::string(line.substr(at + marker.text.size()))};
             const auto colon = place.rfind(':');
-            if (const auto lineNumber = colon == std::string_view::npos ? std::nullopt : number(place.substr(colon + 1))) {
+            if (const auto lineNumber =
+                    colon == std::string_view::npos ? std::nullopt : number(place.substr(colon + 1))) {
                 finding.line = *lineNumber;
                 place = place.substr(0, colon);
             }
@@ -123,7 +127,8 @@ std::vector<SeverityDifference> severityDifferences(const std::vector<Diagnostic
     std::vector<SeverityDifference> differences = {};
     for (const auto& [place, said] : at) {
         if (said.first == said.second) continue;
-        differences.push_back({.file = place.first, .line = place.second, .compiler = said.first, .gather = said.second});
+        differences.push_back(
+            {.file = place.first, .line = place.second, .compiler = said.first, .gather = said.second});
     }
     return differences;
 }

@@ -64,10 +64,12 @@ int writeFixtures(const std::vector<Game>& games, const Programs& programs, cons
         fs::remove_all(target);
         if (game.form == GameForm::ObjectFiles) {
             std::vector<FolderFile> files = {};
-            for (const GameFile& file : game.files) files.push_back({.name = file.name, .bytes = file.bytes()});
+            for (const GameFile& file : game.files)
+                files.push_back({.name = file.name, .bytes = file.bytes()});
             const JoinedGame joined = joinObjectFiles(files);
             fs::create_directories(target);
-            for (std::size_t i = 0; i < kGameFileNames.size(); ++i) writeFile(target / kGameFileNames[i], joined.files[i]);
+            for (std::size_t i = 0; i < kGameFileNames.size(); ++i)
+                writeFile(target / kGameFileNames[i], joined.files[i]);
         } else {
             writeGame(game, target);
         }

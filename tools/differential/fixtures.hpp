@@ -12,7 +12,8 @@ namespace differential {
 /// object files joined for a designer's game), with what the compiler made of it: its game file when it
 /// wrote one and its messages (compiler.txt), and NOTES.md saying that an AGT compiler made them.
 /// Returns how many games the compiler compiled.
-int writeFixtures(const std::vector<Game>& games, const Programs& programs, const std::filesystem::path& folder);
+int writeFixtures(const std::vector<Game>& games, const Programs& programs,
+                  const std::filesystem::path& folder);
 
 /// A real game's source read from `folder`: NAME.AGT, or NAME.DAT with the files beside it; nothing when
 /// the folder holds neither.

@@ -91,7 +91,8 @@ std::vector<Block> blocksOf(const GameFile& file) {
     const auto& lines = file.lines;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string word = leadingWord(lines[i]);
-        const bool opens = among(kBlockOpenings, word) || (among(kListOpenings, word) && alone(lines[i], word));
+        const bool opens =
+            among(kBlockOpenings, word) || (among(kListOpenings, word) && alone(lines[i], word));
         const bool comment = lines[i].starts_with("#comment") && alone(lines[i], "#comment");
         if (!opens && !comment) continue;
         Block block{.open = i, .close = lines.size(), .keyword = comment ? "#COMMENT" : word};

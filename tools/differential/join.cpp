@@ -46,12 +46,15 @@ std::optional<ObjectFile> classify(const FolderFile& file) {
         std::string_view text = {};
         Kind kind;
     };
-    constexpr Extension kExtensions[] = {{".dta", Kind::Room},     {".non", Kind::Noun},
-                                         {".chr", Kind::Creature}, {".mes", Kind::Message},
+    constexpr Extension kExtensions[] = {{".dta", Kind::Room},
+                                         {".non", Kind::Noun},
+                                         {".chr", Kind::Creature},
+                                         {".mes", Kind::Message},
                                          {".cmd", Kind::Command}};
     for (const Extension& extension : kExtensions) {
         if (!lower.ends_with(extension.text)) continue;
-        std::string_view number = std::string_view(file.name).substr(0, file.name.size() - extension.text.size());
+        std::string_view number =
+            std::string_view(file.name).substr(0, file.name.size() - extension.text.size());
         if (extension.kind == Kind::Creature && (number.starts_with('c') || number.starts_with('C'))) {
             number.remove_prefix(1);
         }
@@ -63,7 +66,8 @@ std::optional<ObjectFile> classify(const FolderFile& file) {
 // A file whose lines end with CR alone has no LF at all; otherwise lines end at LF, a CR before it
 // belonging to the line end.
 std::vector<std::string> linesOf(std::string_view bytes) {
-    const bool crAlone = bytes.find('\n') == std::string_view::npos && bytes.find('\r') != std::string_view::npos;
+    const bool crAlone =
+        bytes.find('\n') == std::string_view::npos && bytes.find('\r') != std::string_view::npos;
     const char end = crAlone ? '\r' : '\n';
     std::vector<std::string> lines = {};
     while (!bytes.empty()) {
@@ -103,7 +107,8 @@ int readableBefore(const std::vector<std::string>& lines) {
     constexpr std::size_t kNameLines = 4;  // NOUN n, the name, the adjective, the short description
     std::size_t closed = kNameLines;
     bool readable = false;
-    for (; closed < lines.size() && !endLine(lines[closed]); ++closed) readable = readable || keyword(lines[closed]) == "READABLE";
+    for (; closed < lines.size() && !endLine(lines[closed]); ++closed)
+        readable = readable || keyword(lines[closed]) == "READABLE";
     if (closed >= lines.size() || readable) return 0;
     bool inBlock = false;
     for (std::size_t i = closed + 1; i < lines.size(); ++i) {
@@ -225,7 +230,8 @@ JoinedGame joinObjectFiles(const std::vector<FolderFile>& folder) {
         files.push_back(std::move(*object));
     }
     std::ranges::sort(files, {}, [](const ObjectFile& file) {
-        return std::tuple(file.kind, file.number.value_or(std::numeric_limits<long>::max()), std::string_view(file.name));
+        return std::tuple(file.kind, file.number.value_or(std::numeric_limits<long>::max()),
+                          std::string_view(file.name));
     });
 
     JoinedGame game;

@@ -130,7 +130,8 @@ std::optional<Options> parse(int argc, char** argv) {
         }
     }
     const auto damages = damageKinds();
-    if (!options.damage.empty() && std::ranges::find(damages, options.damage, &DamageKind::name) == damages.end()) {
+    if (!options.damage.empty() &&
+        std::ranges::find(damages, options.damage, &DamageKind::name) == damages.end()) {
         return std::nullopt;
     }
     return options;
@@ -139,7 +140,8 @@ std::optional<Options> parse(int argc, char** argv) {
 std::vector<Game> generate(const Options& options) {
     std::vector<Game> games = {};
     for (const GameKind kind : options.kinds) {
-        for (int i = 0; i < options.count; ++i) games.push_back(makeGame(kind, options.seed + static_cast<unsigned>(i), options.damage));
+        for (int i = 0; i < options.count; ++i)
+            games.push_back(makeGame(kind, options.seed + static_cast<unsigned>(i), options.damage));
     }
     return games;
 }
@@ -207,10 +209,11 @@ int checkAll(const std::vector<Game>& games, const Programs& programs, const Opt
     fs::remove_all(work, ignored);
     tally.summary(std::cout, baseline);
     if (options.newBaseline) {
-        std::ofstream(*options.newBaseline) << "# Classes of difference between gather and the AGT compiler that are known; made by\n"
-                                             << "# agt-differential --new-baseline. Each line that gather's fixes make true no more\n"
-                                             << "# should go.\n"
-                                             << tally.baseline();
+        std::ofstream(*options.newBaseline)
+            << "# Classes of difference between gather and the AGT compiler that are known; made by\n"
+            << "# agt-differential --new-baseline. Each line that gather's fixes make true no more\n"
+            << "# should go.\n"
+            << tally.baseline();
     }
     return tally.differsBeyond(baseline) ? 1 : 0;
 }
@@ -249,8 +252,8 @@ int main(int argc, char** argv) {
     const std::vector<Game> games = options->real ? realGames(*options->real) : generate(*options);
     if (options->fixtures) {
         const int compiled = writeFixtures(games, programs, *options->fixtures);
-        std::cout << "agt-differential: wrote " << games.size() << " games into " << options->fixtures->string()
-                  << ", " << compiled << " of them compiled\n";
+        std::cout << "agt-differential: wrote " << games.size() << " games into "
+                  << options->fixtures->string() << ", " << compiled << " of them compiled\n";
         return 0;
     }
     return checkAll(games, programs, *options);

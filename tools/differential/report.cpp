@@ -63,9 +63,10 @@ void Tally::add(const Game& game, const GameCheck& check, std::ostream& out, boo
 }
 
 void Tally::summary(std::ostream& out, const std::set<std::string>& baseline) const {
-    out << "\n" << std::left << std::setw(10) << "kind" << std::setw(44) << "damage" << std::right
-        << std::setw(7) << "games" << std::setw(8) << "agreed" << std::setw(9) << "differed" << std::setw(7)
-        << "soft" << std::setw(17) << "compiler failed" << '\n';
+    out << "\n"
+        << std::left << std::setw(10) << "kind" << std::setw(44) << "damage" << std::right << std::setw(7)
+        << "games" << std::setw(8) << "agreed" << std::setw(9) << "differed" << std::setw(7) << "soft"
+        << std::setw(17) << "compiler failed" << '\n';
     Row total;
     for (const auto& [key, row] : rows_) {
         const auto tab = key.find('\t');

@@ -16,15 +16,18 @@ namespace fs = std::filesystem;
 
 /// What gather is given and what the compiler and gather write, by the game's form.
 struct Layout {
-    std::string compilerName = {};   ///< the compiler's argument: the source's name
-    std::string compilerGame = {};   ///< the game file it writes
+    std::string compilerName = {};  ///< the compiler's argument: the source's name
+    std::string compilerGame = {};  ///< the game file it writes
     std::vector<std::string> gatherArguments = {};
-    std::string gatherGame = {};     ///< the game file gather writes
+    std::string gatherGame = {};  ///< the game file gather writes
 };
 
 Layout layoutOf(const Game& game) {
     if (game.form == GameForm::ObjectFiles) {
-        return {.compilerName = "GAME", .compilerGame = "GAME.agx", .gatherArguments = {}, .gatherGame = "GAME.AGX"};
+        return {.compilerName = "GAME",
+                .compilerGame = "GAME.agx",
+                .gatherArguments = {},
+                .gatherGame = "GAME.AGX"};
     }
     return {.compilerName = game.name,
             .compilerGame = game.name + ".agx",
@@ -63,7 +66,8 @@ std::string fieldOf(std::string_view line) {
     for (std::size_t at = 0; at < line.size();) {
         const auto end = std::min(line.find(' ', at), line.size());
         const std::string_view word = line.substr(at, end - at);
-        if (!word.starts_with('#') && !word.starts_with('(')) field += (field.empty() ? "" : " ") + std::string(word);
+        if (!word.starts_with('#') && !word.starts_with('('))
+            field += (field.empty() ? "" : " ") + std::string(word);
         at = end + 1;
     }
     return field;
@@ -88,10 +92,13 @@ Difference gameFileDifference(const Programs& programs, const fs::path& expected
     std::size_t at = 0;
     while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
     Difference difference{.kind = "game file differs",
-                          .detail = "first at byte " + std::to_string(at) + " of " + std::to_string(a.size()) +
-                                    " (gather's " + std::to_string(b.size()) + ")"};
+                          .detail = "first at byte " + std::to_string(at) + " of " +
+                                    std::to_string(a.size()) + " (gather's " + std::to_string(b.size()) +
+                                    ")"};
     const auto dump = [&](const fs::path& file) {
-        return runProgram(programs.gather, {"--dump-agx=" + file.string()}, file.parent_path(), programs.limit).output;
+        return runProgram(programs.gather, {"--dump-agx=" + file.string()}, file.parent_path(),
+                          programs.limit)
+            .output;
     };
     const auto expectedLines = contentLines(dump(expected));
     const auto actualLines = contentLines(dump(actual));
@@ -115,7 +122,8 @@ std::string transcript(const Programs& programs, const fs::path& gameFile, const
 std::string firstError(const Judgement& judgement) {
     for (const Diagnostic& diagnostic : judgement.diagnostics) {
         if (diagnostic.severity != Severity::Error) continue;
-        return (diagnostic.file.empty() ? "" : diagnostic.file + ":" + std::to_string(diagnostic.line) + ": ") +
+        return (diagnostic.file.empty() ? ""
+                                        : diagnostic.file + ":" + std::to_string(diagnostic.line) + ": ") +
                diagnostic.message;
     }
     return "no error said";
@@ -128,21 +136,24 @@ void compareVerdicts(const Game& game, GameCheck& check) {
         check.differences.push_back({.kind = std::move(kind), .detail = std::move(detail)});
     };
     if (!gather.ran || (gather.status != 0 && gather.status != 1)) {
-        const std::string how = gather.ran ? "ended with status " + std::to_string(gather.status) : gather.failure;
+        const std::string how =
+            gather.ran ? "ended with status " + std::to_string(gather.status) : gather.failure;
         const auto firstLine = gather.output.substr(0, gather.output.find('\n'));
         return differ(gather.ran && gather.status == 2 ? "gather refuses its arguments" : "gather fails",
                       "gather " + how + ": " + firstLine);
     }
     if (!compiler.ran) return;  // the compiler's own failure: gather only has to end soundly
     if (!compiler.wrote) {
-        if (gather.status == 0) differ("compiler refuses, gather takes it", "compiler: " + firstError(compiler));
+        if (gather.status == 0)
+            differ("compiler refuses, gather takes it", "compiler: " + firstError(compiler));
         return;
     }
     if (game.misread) {
         if (gather.status == 0) differ("gather takes a game that the compiler misreads", game.damage);
         return;
     }
-    if (gather.status != 0) return differ("compiler compiles, gather refuses", "gather: " + firstError(gather));
+    if (gather.status != 0)
+        return differ("compiler compiles, gather refuses", "gather: " + firstError(gather));
     if (!gather.wrote) differ("gather writes no game file", "gather: " + gather.output.substr(0, 200));
 }
 
@@ -159,9 +170,9 @@ void compareJoins(const JoinedGame& joined, const fs::path& gatherFolder, GameCh
         for (; std::getline(ours, our); ++line) {
             if (!std::getline(theirs, their) || our != their) break;
         }
-        check.differences.push_back(
-            {.kind = std::string(kGameFileNames[i]) + " differs from the join",
-             .detail = "line " + std::to_string(line) + ": joined \"" + our + "\", gather \"" + their + "\""});
+        check.differences.push_back({.kind = std::string(kGameFileNames[i]) + " differs from the join",
+                                     .detail = "line " + std::to_string(line) + ": joined \"" + our +
+                                               "\", gather \"" + their + "\""});
     }
 }
 
@@ -204,8 +215,9 @@ GameCheck checkGame(const Game& game, const Programs& programs, const fs::path& 
         writeGame(game, compilerFolder);
     }
 
-    check.compiler = judge(runProgram(programs.compiler, {layout.compilerName}, compilerFolder, programs.limit),
-                           compilerFolder / layout.compilerGame);
+    check.compiler =
+        judge(runProgram(programs.compiler, {layout.compilerName}, compilerFolder, programs.limit),
+              compilerFolder / layout.compilerGame);
     check.compiler.diagnostics = compilerDiagnostics(check.compiler.output);
     if (joined) {
         for (Diagnostic& diagnostic : check.compiler.diagnostics) {

@@ -13,17 +13,17 @@
 namespace differential {
 
 struct Programs {
-    std::filesystem::path compiler;                    ///< AGT_COMPILER: magx
-    std::filesystem::path gather;                      ///< GATHER: the build tree's gather
+    std::filesystem::path compiler;                         ///< AGT_COMPILER: magx
+    std::filesystem::path gather;                           ///< GATHER: the build tree's gather
     std::optional<std::filesystem::path> interpreter = {};  ///< AGT_INTERPRETER: agil, to play what differs
-    std::chrono::milliseconds limit{20000};            ///< each run is ended after this
+    std::chrono::milliseconds limit{20000};                 ///< each run is ended after this
 };
 
 /// How one program judged a game.
 struct Judgement {
-    bool ran = false;     ///< it ran and ended by itself (no crash, no hang)
-    int status = -1;      ///< its exit status
-    bool wrote = false;   ///< it wrote the game file
+    bool ran = false;          ///< it ran and ended by itself (no crash, no hang)
+    int status = -1;           ///< its exit status
+    bool wrote = false;        ///< it wrote the game file
     std::string failure = {};  ///< how it failed to run, when it did
     std::string output = {};
     std::vector<Diagnostic> diagnostics = {};

@@ -65,10 +65,10 @@ struct Source {
     std::vector<std::string> variables = {};
     std::vector<std::string> counters = {};
     std::vector<std::string> numbers = {};  ///< labels that the LABEL statement gives numbers
-    std::vector<std::string> verbs = {};        ///< the game's own verb words, declared in its VERB section
-    std::vector<std::string> defines = {};      ///< names of defines that hold a text
-    std::string roomDefine = {};                ///< a define that names a room, empty for none
-    int highestMessage = 0;                ///< of the numbered messages
+    std::vector<std::string> verbs = {};    ///< the game's own verb words, declared in its VERB section
+    std::vector<std::string> defines = {};  ///< names of defines that hold a text
+    std::string roomDefine = {};            ///< a define that names a room, empty for none
+    int highestMessage = 0;                 ///< of the numbered messages
 
     bool chance(int percent) { return random.chance(percent); }
     std::string room() { return rooms[random.below(rooms.size())].reference; }
@@ -86,7 +86,8 @@ struct Source {
         if (comments && chance(15)) text += chance(50) ? "   ! a remark" : " ; why";
         if (comments && chance(5)) {
             const auto word = text.find_first_not_of(" \t");
-            const auto after = text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_", word);
+            const auto after =
+                text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_", word);
             if (after != std::string::npos) text.insert(after, " (* aside *)");
         }
         return text;
@@ -170,14 +171,16 @@ void roomBlock(Source& source, const Object& room, Writer& out) {
             case 3: {
                 const std::size_t which = random.below(exits.size());
                 std::string_view exit = exits[which];
-                out.add(source.keyword(std::string(exit) + (source.chance(10) ? "=" : " ") + exitValue(source)));
+                out.add(
+                    source.keyword(std::string(exit) + (source.chance(10) ? "=" : " ") + exitValue(source)));
                 break;
             }
             case 4:
                 out.add(source.keyword("SPECIAL " + source.room()));
                 break;
             case 5:
-                out.add(source.keyword(std::string(source.chance(50) ? "POINTS " : "SCORE ") + number(random, 0, 20)));
+                out.add(source.keyword(std::string(source.chance(50) ? "POINTS " : "SCORE ") +
+                                       number(random, 0, 20)));
                 break;
             case 6:
                 out.add(source.keyword(std::string(random.word(kRoomMarkers))));
@@ -188,20 +191,24 @@ void roomBlock(Source& source, const Object& room, Writer& out) {
             case 8: {
                 constexpr std::string_view kKeywords[] = {"KEY ", "CLASS ", "FLAGS ", "AUTOEXEC "};
                 const std::string_view keyword = random.word(kKeywords);
-                std::string value = keyword == "KEY " ? source.noun() : keyword == "CLASS " ? source.room() : "";
+                std::string value = keyword == "KEY "     ? source.noun()
+                                    : keyword == "CLASS " ? source.room()
+                                                          : "";
                 if (keyword == "FLAGS ") value = number(random, 1, 32) + " " + number(random, 1, 32);
                 if (keyword == "AUTOEXEC ") value = std::string(random.word(words::kBuiltInVerbs));
                 out.add(source.keyword(std::string(keyword) + value));
                 break;
             }
             case 9:
-                out.add(source.keyword("ROOM_SYNONYMS MAGIC_WORD " + std::string(random.word(words::kMagicWords))));
+                out.add(source.keyword("ROOM_SYNONYMS MAGIC_WORD " +
+                                       std::string(random.word(words::kMagicWords))));
                 break;
             case 10:
                 initial(source, out);
                 break;
             default:
-                out.add(source.chance(50) ? "REM " + std::string(random.word(words::kTextLines)) : source.commentLine());
+                out.add(source.chance(50) ? "REM " + std::string(random.word(words::kTextLines))
+                                          : source.commentLine());
         }
     }
     out.add(source.chance(90) ? "END_ROOM" : "End_Room");
@@ -248,7 +255,8 @@ void nounBlock(Source& source, const Object& noun, Writer& out) {
             case 6: {
                 constexpr std::string_view kKeywords[] = {"NUM_SHOTS ", "KEY ", "CLASS ", "FLAG "};
                 const std::string_view keyword = random.word(kKeywords);
-                const std::string value = keyword == "KEY " || keyword == "CLASS " ? source.noun() : number(random, 0, 9);
+                const std::string value =
+                    keyword == "KEY " || keyword == "CLASS " ? source.noun() : number(random, 0, 9);
                 out.add(source.keyword(std::string(keyword) + value));
                 break;
             }
@@ -267,7 +275,8 @@ void creatureBlock(Source& source, const Object& creature, Writer& out) {
     out.add("A " + creature.adjective + " " + creature.name + ".");
     out.add(source.keyword("LOCATION " + source.room()));
     if (!creature.synonyms.empty()) {
-        out.add(source.keyword(synonymLine(source.chance(50) ? "CREATURE_SYNONYMS" : "NOUN_SYNONYMS", creature)));
+        out.add(
+            source.keyword(synonymLine(source.chance(50) ? "CREATURE_SYNONYMS" : "NOUN_SYNONYMS", creature)));
     }
     const long count = random.between(0, 6);
     for (long i = 0; i < count; ++i) {
@@ -276,10 +285,12 @@ void creatureBlock(Source& source, const Object& creature, Writer& out) {
                 out.add(source.keyword("WEAPON " + source.noun()));
                 break;
             case 1:
-                out.add(source.keyword(std::string(source.chance(50) ? "THRESHOLD " : "THRESHHOLD ") + number(random, 1, 9)));
+                out.add(source.keyword(std::string(source.chance(50) ? "THRESHOLD " : "THRESHHOLD ") +
+                                       number(random, 1, 9)));
                 break;
             case 2:
-                out.add(source.keyword(source.chance(70) ? "TIME_THRESH " + number(random, 1, 20) : "CLASS " + source.thing()));
+                out.add(source.keyword(source.chance(70) ? "TIME_THRESH " + number(random, 1, 20)
+                                                         : "CLASS " + source.thing()));
                 break;
             case 3:
                 out.add(source.keyword("FLAG " + number(random, 1, 32)));
@@ -303,7 +314,8 @@ void descriptions(Source& source, Writer& out) {
         return source.chance(80) ? "END_" + std::string(opening) : std::string("END_");
     };
     for (const Object& room : source.rooms) {
-        if (source.chance(90)) out.block("ROOM_DESCR " + room.reference, source.text(), closing("ROOM_DESCR"));
+        if (source.chance(90))
+            out.block("ROOM_DESCR " + room.reference, source.text(), closing("ROOM_DESCR"));
         if (source.chance(20)) out.block("HELP " + room.reference, source.text(), closing("HELP"));
     }
     for (const Object& noun : source.nouns) {
@@ -330,7 +342,8 @@ std::string nounPhrase(Source& source) {
     const Object& thing = source.anyThing();
     switch (source.random.below(9)) {
         case 0:
-            if (thing.adjective != "none" && !thing.adjective.empty()) return thing.adjective + " " + thing.name;
+            if (thing.adjective != "none" && !thing.adjective.empty())
+                return thing.adjective + " " + thing.name;
             break;
         case 1:
             if (!thing.synonyms.empty()) return thing.synonyms[source.random.below(thing.synonyms.size())];
@@ -356,7 +369,8 @@ std::string header(Source& source) {
     }
     std::string text = verb;
     if (random.chance(80)) text += " " + nounPhrase(source);
-    if (random.chance(20)) text += " " + std::string(random.word(words::kPrepositions)) + " " + nounPhrase(source);
+    if (random.chance(20))
+        text += " " + std::string(random.word(words::kPrepositions)) + " " + nounPhrase(source);
     if (random.chance(4)) text = "look at " + nounPhrase(source);
     if (random.chance(3)) text = "pick up " + nounPhrase(source);
     if (random.chance(5) && !source.creatures.empty()) {
@@ -373,8 +387,9 @@ std::string argument(Source& source, ArgumentKind kind) {
         case ArgumentKind::Noun:
             return source.nouns.empty() ? number(random, 200, 299) : source.noun();
         case ArgumentKind::Creature:
-            return source.creatures.empty() ? number(random, 300, 399)
-                                            : source.creatures[random.below(source.creatures.size())].reference;
+            return source.creatures.empty()
+                       ? number(random, 300, 399)
+                       : source.creatures[random.below(source.creatures.size())].reference;
         case ArgumentKind::Object:
         case ArgumentKind::RoomOrObject:
             return source.thing() == "0" ? source.room() : source.thing();
@@ -384,15 +399,18 @@ std::string argument(Source& source, ArgumentKind kind) {
             return source.chance(20) ? "1" : source.room();
         case ArgumentKind::Message:
             if (source.chance(20)) return "\"Said in place.\"";
-            return source.messages.empty() ? "\"Said in place.\"" : source.messages[random.below(source.messages.size())];
+            return source.messages.empty() ? "\"Said in place.\""
+                                           : source.messages[random.below(source.messages.size())];
         case ArgumentKind::Question:
             return "1";
         case ArgumentKind::Flag:
-            return source.flags.empty() || source.chance(30) ? number(random, 1, 30)
-                                                             : source.flags[random.below(source.flags.size())];
+            return source.flags.empty() || source.chance(30)
+                       ? number(random, 1, 30)
+                       : source.flags[random.below(source.flags.size())];
         case ArgumentKind::Counter:
-            return source.counters.empty() || source.chance(30) ? number(random, 0, 9)
-                                                                : source.counters[random.below(source.counters.size())];
+            return source.counters.empty() || source.chance(30)
+                       ? number(random, 0, 9)
+                       : source.counters[random.below(source.counters.size())];
         case ArgumentKind::Variable:
         case ArgumentKind::VariableRoom:
         case ArgumentKind::VariableObject:
@@ -477,7 +495,8 @@ std::vector<Object> objects(Source& source, long count, long first, std::span<co
     for (long i = 0; i < count; ++i) {
         Object object;
         if (source.labels) {
-            object.label = std::string(labelPrefix) + std::string(source.random.word(kLabelNames)) + std::to_string(i);
+            object.label =
+                std::string(labelPrefix) + std::string(source.random.word(kLabelNames)) + std::to_string(i);
             object.reference = "[" + object.label + "]";
         } else {
             object.reference = std::to_string(next);
@@ -542,12 +561,16 @@ void options(Source& source, Writer& out) {
             case 6: {
                 constexpr std::string_view kTimes[] = {"STARTING_TIME ", "DELTA_TIME ", "HOURS ", "MINUTES "};
                 const std::string_view time = random.word(kTimes);
-                out.add(source.keyword(std::string(time) + number(random, 0, time == "HOURS " ? 12 : time == "MINUTES " ? 59 : 2400)));
+                out.add(source.keyword(std::string(time) + number(random, 0,
+                                                                  time == "HOURS "     ? 12
+                                                                  : time == "MINUTES " ? 59
+                                                                                       : 2400)));
                 break;
             }
             case 7:
-                out.add(source.keyword(source.chance(50) ? "TREASURE_ROOM " + source.room()
-                                                         : std::string(source.chance(50) ? "AM_TIME" : "PM_TIME")));
+                out.add(source.keyword(source.chance(50)
+                                           ? "TREASURE_ROOM " + source.room()
+                                           : std::string(source.chance(50) ? "AM_TIME" : "PM_TIME")));
                 break;
             default:
                 out.add(source.keyword(std::string(random.word(kFlagOptions))));
@@ -565,7 +588,8 @@ std::vector<std::string> verbSection(Source& source) {
         lines.push_back(line);
         for (std::size_t at = line.find(' '); at != std::string::npos; at = line.find(' ', at + 1)) {
             const auto end = line.find(' ', at + 1);
-            std::string word = line.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+            std::string word =
+                line.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
             for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             source.verbs.push_back(word);
         }
@@ -597,8 +621,11 @@ std::vector<std::string> titleLines(Random& random) {
 
 Game makeSourceGame(std::uint64_t seed) {
     Random random(seed * 5 + 2);
-    Source source{.random = random, .labels = random.chance(40), .labelMessages = random.chance(30),
-                  .tabs = random.chance(40), .comments = random.chance(60)};
+    Source source{.random = random,
+                  .labels = random.chance(40),
+                  .labelMessages = random.chance(30),
+                  .tabs = random.chance(40),
+                  .comments = random.chance(60)};
     Game game{.kind = GameKind::Source,
               .form = random.chance(60) ? GameForm::SingleFile : GameForm::FileSet,
               .seed = seed,
@@ -606,14 +633,18 @@ Game makeSourceGame(std::uint64_t seed) {
     constexpr std::string_view kEnds[] = {"\r\n", "\n", "\r"};
     const std::string end(kEnds[random.chance(50) ? 0 : random.chance(80) ? 1 : 2]);
 
-    source.rooms = objects(source, random.between(1, 6), random.between(2, 20), words::kRoomNames, words::kAdjectives, "R ");
+    source.rooms = objects(source, random.between(1, 6), random.between(2, 20), words::kRoomNames,
+                           words::kAdjectives, "R ");
     for (Object& room : source.rooms) room.name = std::string(random.word(words::kRoomNames));
     const long nounStart = random.chance(50) ? 200 : 100;
-    source.nouns = objects(source, random.between(0, 5), nounStart, words::kNounNames, words::kAdjectives, "N ");
-    source.creatures = objects(source, random.between(0, 3), 300, words::kCreatureNames, words::kCreatureAdjectives, "C ");
+    source.nouns =
+        objects(source, random.between(0, 5), nounStart, words::kNounNames, words::kAdjectives, "N ");
+    source.creatures =
+        objects(source, random.between(0, 3), 300, words::kCreatureNames, words::kCreatureAdjectives, "C ");
     const long messageCount = random.between(0, 4);
     for (long i = 1; i <= messageCount; ++i) {
-        source.messages.push_back(source.labelMessages ? "[Message " + std::to_string(i) + "]" : std::to_string(i));
+        source.messages.push_back(source.labelMessages ? "[Message " + std::to_string(i) + "]"
+                                                       : std::to_string(i));
     }
     source.highestMessage = source.labelMessages ? 0 : static_cast<int>(messageCount);
 
@@ -635,7 +666,8 @@ Game makeSourceGame(std::uint64_t seed) {
     declarations(source, out);
     options(source, out);
     if (random.chance(40)) out.block("TITLE", titleLines(random), "END_TITLE");
-    if (random.chance(30)) out.block(random.chance(50) ? "INTRODUCTION" : "INTRO", source.text(), "END_INTRO");
+    if (random.chance(30))
+        out.block(random.chance(50) ? "INTRODUCTION" : "INTRO", source.text(), "END_INTRO");
     if (random.chance(15)) out.block("INSTRUCTIONS", source.text(), "END_INSTRUCTIONS");
     if (random.chance(15)) {
         out.add("QUESTION 1 What is the answer?");

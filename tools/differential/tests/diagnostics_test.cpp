@@ -11,7 +11,8 @@ using namespace differential;
 std::string shown(const std::vector<Diagnostic>& diagnostics) {
     std::string text;
     for (const Diagnostic& d : diagnostics) {
-        text += d.file + "|" + std::to_string(d.line) + "|" + std::string(severityName(d.severity)) + "|" + d.message + "\n";
+        text += d.file + "|" + std::to_string(d.line) + "|" + std::string(severityName(d.severity)) + "|" +
+                d.message + "\n";
     }
     return text;
 }

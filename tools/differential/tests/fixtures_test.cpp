@@ -1,5 +1,7 @@
 // The games of fixtures/oracle, with what an AGT compiler made of them: where its messages, read as
 // diagnostics, say an error it wrote no game file, and a game file it wrote is one.
+#include "tools/differential/fixtures.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <iterator>
 
 #include "tools/differential/diagnostics.hpp"
-#include "tools/differential/fixtures.hpp"
 
 namespace {
 
@@ -28,7 +29,8 @@ TEST(OracleFixtures, TheCompilerWroteAGameFileExactlyWhereItSaidNoError) {
         SCOPED_TRACE(entry.path().filename().string());
         ++games;
         const auto diagnostics = compilerDiagnostics(bytesOf(entry.path() / "compiler.txt"));
-        const bool refused = std::ranges::any_of(diagnostics, [](const Diagnostic& d) { return d.severity == Severity::Error; });
+        const bool refused = std::ranges::any_of(
+            diagnostics, [](const Diagnostic& d) { return d.severity == Severity::Error; });
         bool wrote = false;
         for (const auto& file : fs::directory_iterator(entry.path())) {
             if (file.path().extension() != ".agx") continue;

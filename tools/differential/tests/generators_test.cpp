@@ -1,5 +1,7 @@
 // The games the check generates: the same for a seed everywhere, in the designer's formats for the
 // designer's games, and each damage made where it is named.
+#include "tools/differential/generators.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include "language/tokens.hpp"
 #include "tools/differential/damages.hpp"
 #include "tools/differential/designer_games.hpp"
-#include "tools/differential/generators.hpp"
 #include "tools/differential/source_games.hpp"
 
 namespace {
@@ -41,11 +42,10 @@ void expectNounFile(const GameFile& file) {
     EXPECT_TRUE(file.lines[4].starts_with("SIZE "));
     EXPECT_TRUE(file.lines[5].starts_with("WEIGHT "));
     EXPECT_TRUE(file.lines[6].starts_with("LOCATION "));
-    constexpr std::string_view kOrder[] = {"UNMOVABLE", "CLOSABLE", "CLOSED", "LOCKABLE", "LOCKED", "KEY",
-                                           "EDIBLE", "DRINKABLE", "POISONOUS", "PUSHABLE", "PLAYABLE",
-                                           "PULLABLE", "TURNABLE", "IS_LIGHT", "ON", "POINTS", "GAME_WIN",
-                                           "CAN_SHOOT", "NUM_SHOTS", "WEARABLE", "POSITION", "SINGULAR",
-                                           "PLURAL", "END_NOUN"};
+    constexpr std::string_view kOrder[] = {
+        "UNMOVABLE", "CLOSABLE",  "CLOSED",    "LOCKABLE", "LOCKED",   "KEY",      "EDIBLE", "DRINKABLE",
+        "POISONOUS", "PUSHABLE",  "PLAYABLE",  "PULLABLE", "TURNABLE", "IS_LIGHT", "ON",     "POINTS",
+        "GAME_WIN",  "CAN_SHOOT", "NUM_SHOTS", "WEARABLE", "POSITION", "SINGULAR", "PLURAL", "END_NOUN"};
     std::size_t next = 0;
     for (std::size_t i = 7; i < file.lines.size() && next < std::size(kOrder); ++i) {
         const std::string word = leadingWord(file.lines[i]);
@@ -116,7 +116,8 @@ TEST(SourceGames, NameTheirSourceFileAmongTheirFiles) {
         ASSERT_NE(game.form, GameForm::ObjectFiles);
         ASSERT_NE(game.file(game.sourceFile()), nullptr);
         for (const Block& block : blocksOf(*game.file(game.sourceFile()))) {
-            EXPECT_LT(block.close, game.file(game.sourceFile())->lines.size()) << block.keyword << " left open";
+            EXPECT_LT(block.close, game.file(game.sourceFile())->lines.size())
+                << block.keyword << " left open";
         }
     }
 }
@@ -142,7 +143,8 @@ TEST(DamagedGames, EachDamageIsMadeAndNamed) {
 
 TEST(DamagedGames, RunThroughEveryDamageInTurn) {
     std::set<std::string> seen;
-    for (std::uint64_t seed = 1; seed <= damageKinds().size(); ++seed) seen.insert(makeDamagedGame(seed).damage);
+    for (std::uint64_t seed = 1; seed <= damageKinds().size(); ++seed)
+        seen.insert(makeDamagedGame(seed).damage);
     EXPECT_EQ(seen.size(), damageKinds().size());
 }
 

@@ -28,7 +28,8 @@ TEST(Join, PutsEachKindInTheOrderOfItsNumbersWithAnEmptyLineAfterEachFile) {
         {"299.non", ""},
     });
     EXPECT_EQ(joined.files[0],
-              "\r\nMAX_LIVES 3\r\n\r\nROOM 2\r\n\r\nROOM 12\r\n\r\nROOM abc\r\n\r\nNOUN 201\r\n\r\nCREATURE 301\r\n\r\n");
+              "\r\nMAX_LIVES 3\r\n\r\nROOM 2\r\n\r\nROOM 12\r\n\r\nROOM abc\r\n\r\nNOUN 201\r\n\r\nCREATURE "
+              "301\r\n\r\n");
     EXPECT_EQ(joined.files[1], "\r\nCOMMAND look\r\nEND_COMMAND\r\n\r\n");
     EXPECT_EQ(joined.files[2], "MESSAGE 9\r\n\r\nMESSAGE 10\r\n\r\n");
     EXPECT_EQ(joined.files[3], "TITLE\r\n\r\n");
@@ -46,19 +47,26 @@ TEST(Join, DeclaresTheVerbsThatAgtLacksInTheOrderOfTheCommands) {
         {"c300.chr", "CREATURE 300\r\ntroll\r\nugly\r\nA troll.\r\nEND_CREATURE\r\n"},
     });
     EXPECT_EQ(joined.ownVerbs, (std::vector<std::string>{"rub", "wave", "polish", "dig"}));
-    EXPECT_TRUE(joined.files[0].starts_with(
-        "VERB\r\nDUMMY_VERB1 rub\r\nDUMMY_VERB2 wave\r\nDUMMY_VERB3 polish\r\nDUMMY_VERB4 dig\r\nEND_VERB\r\n\r\n"
-        "ROOM 2\r\n"));
+    EXPECT_TRUE(
+        joined.files[0].starts_with("VERB\r\nDUMMY_VERB1 rub\r\nDUMMY_VERB2 wave\r\nDUMMY_VERB3 "
+                                    "polish\r\nDUMMY_VERB4 dig\r\nEND_VERB\r\n\r\n"
+                                    "ROOM 2\r\n"));
 }
 
 TEST(Join, GivesANounWithAReadTextButNoReadableItsReadableBeforeEndNoun) {
-    const std::string noun = "NOUN 201\r\nbook\r\nred\r\nA red book.\r\nSIZE 2\r\nEND_NOUN\r\n\r\nTEXT 201\r\nWords.\r\nEND_TEXT\r\n";
+    const std::string noun =
+        "NOUN 201\r\nbook\r\nred\r\nA red book.\r\nSIZE 2\r\nEND_NOUN\r\n\r\nTEXT "
+        "201\r\nWords.\r\nEND_TEXT\r\n";
     EXPECT_EQ(joinObjectFiles({{"201.non", noun}}).files[0],
-              "NOUN 201\r\nbook\r\nred\r\nA red book.\r\nSIZE 2\r\nREADABLE\r\nEND_NOUN\r\n\r\nTEXT 201\r\nWords.\r\n"
+              "NOUN 201\r\nbook\r\nred\r\nA red book.\r\nSIZE 2\r\nREADABLE\r\nEND_NOUN\r\n\r\nTEXT "
+              "201\r\nWords.\r\n"
               "END_TEXT\r\n\r\n");
-    const std::string readable = "NOUN 201\r\nbook\r\nred\r\nA red book.\r\nREADABLE\r\nEND_NOUN\r\nTEXT 201\r\nEND_TEXT\r\n";
+    const std::string readable =
+        "NOUN 201\r\nbook\r\nred\r\nA red book.\r\nREADABLE\r\nEND_NOUN\r\nTEXT 201\r\nEND_TEXT\r\n";
     EXPECT_EQ(joinObjectFiles({{"201.non", readable}}).files[0], readable + "\r\n");
-    const std::string untold = "NOUN 201\r\nbook\r\nred\r\nA red book.\r\nEND_NOUN\r\nNOUN_DESCR 201\r\nTEXT 201\r\nEND_NOUN_DESCR\r\n";
+    const std::string untold =
+        "NOUN 201\r\nbook\r\nred\r\nA red book.\r\nEND_NOUN\r\nNOUN_DESCR 201\r\nTEXT "
+        "201\r\nEND_NOUN_DESCR\r\n";
     EXPECT_EQ(joinObjectFiles({{"201.non", untold}}).files[0], untold + "\r\n");
 }
 

@@ -18,7 +18,8 @@ using namespace differential;
 
 TEST(DifferentialCheck, GatherAgreesWithTheCompilerOnAFewGamesOfEachKind) {
     const char* compiler = std::getenv("AGT_COMPILER");
-    if (compiler == nullptr || *compiler == '\0') GTEST_SKIP() << "AGT_COMPILER is not set: no compiler to hold gather against";
+    if (compiler == nullptr || *compiler == '\0')
+        GTEST_SKIP() << "AGT_COMPILER is not set: no compiler to hold gather against";
     std::ifstream baselineFile(BASELINE);
     const auto baseline = readBaseline({std::istreambuf_iterator<char>(baselineFile), {}});
     const Programs programs{.compiler = compiler, .gather = GATHER_PATH};
@@ -29,8 +30,8 @@ TEST(DifferentialCheck, GatherAgreesWithTheCompilerOnAFewGamesOfEachKind) {
             const GameCheck check = checkGame(game, programs, work, std::nullopt);
             for (const Difference& difference : check.differences) {
                 EXPECT_TRUE(baseline.contains(differenceClass(game, difference)))
-                    << "seed " << seed << " " << kindName(kind) << " " << game.damage << ": " << difference.kind
-                    << ": " << difference.detail;
+                    << "seed " << seed << " " << kindName(kind) << " " << game.damage << ": "
+                    << difference.kind << ": " << difference.detail;
             }
         }
     }

@@ -13,7 +13,8 @@ using namespace std::chrono_literals;
 
 TEST(Process, GivesTheStatusAndEverythingPrinted) {
     std::signal(SIGPIPE, SIG_IGN);
-    const auto run = runProgram("/bin/sh", {"-c", "echo out; echo err >&2; cat; exit 3"}, "/tmp", 10s, "typed\n");
+    const auto run =
+        runProgram("/bin/sh", {"-c", "echo out; echo err >&2; cat; exit 3"}, "/tmp", 10s, "typed\n");
     EXPECT_TRUE(run.started);
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(run.signal, 0);

@@ -10,8 +10,9 @@ namespace {
 using namespace differential;
 
 TEST(Report, ReadsTheBaselineWithoutCommentsAndEmptyLines) {
-    EXPECT_EQ(readBaseline("# known\n\ndesigner -: game file differs\r\nsource -: gather refuses its arguments\n"),
-              (std::set<std::string>{"designer -: game file differs", "source -: gather refuses its arguments"}));
+    EXPECT_EQ(
+        readBaseline("# known\n\ndesigner -: game file differs\r\nsource -: gather refuses its arguments\n"),
+        (std::set<std::string>{"designer -: game file differs", "source -: gather refuses its arguments"}));
 }
 
 TEST(Report, FailsOnlyOnAClassBeyondTheBaseline) {
@@ -31,11 +32,13 @@ TEST(Report, FailsOnlyOnAClassBeyondTheBaseline) {
               "seed 9 damaged unclosed-room (misread): gather takes a game that the compiler misreads: \n");
     EXPECT_TRUE(tally.differsBeyond({}));
     EXPECT_TRUE(tally.differsBeyond({"designer -: game file differs"}));
-    EXPECT_FALSE(tally.differsBeyond({"designer -: game file differs",
-                                      "damaged unclosed-room: gather takes a game that the compiler misreads"}));
+    EXPECT_FALSE(
+        tally.differsBeyond({"designer -: game file differs",
+                             "damaged unclosed-room: gather takes a game that the compiler misreads"}));
     std::ostringstream summary;
     tally.summary(summary, {"designer -: game file differs"});
-    EXPECT_NE(summary.str().find("designer -: game file differs: 1, seed 4 (in the baseline)"), std::string::npos);
+    EXPECT_NE(summary.str().find("designer -: game file differs: 1, seed 4 (in the baseline)"),
+              std::string::npos);
     EXPECT_NE(summary.str().find("total"), std::string::npos);
 }
 
