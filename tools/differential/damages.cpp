@@ -298,7 +298,8 @@ bool bareDefine(Game& g, Random& r) { return atTopLevel(g, r, {"#define x 5"}); 
 bool hashLineInTitle(Game& g, Random& r) {
     for (GameFile& file : g.files) {
         if (file.name == "game.ttl" || file.name.ends_with(".TTL")) {
-            insert(g, file, r.below(file.lines.size() + 1), {r.chance(50) ? "#define x 5" : "# a title line"});
+            const std::size_t at = r.below(file.lines.size() + 1);
+            insert(g, file, at, {r.chance(50) ? "#define x 5" : "# a title line"});
             return true;
         }
     }

@@ -102,19 +102,38 @@ std::string exitAnswer(World& world) {
     return world.random.chance(90) ? world.room() : "0";
 }
 
-GameFile roomFile(World& world, const std::string& number) {
+std::string anyNoun(World& world, std::string_view none) {
+    return world.nouns.empty() ? std::string(none)
+                               : world.nouns[world.random.below(world.nouns.size())].number;
+}
+
+// The special's three lines: its room, then a magic word, or a key noun and a verb. Returns its room.
+std::string specialLines(World& world, GameFile& file) {
     Random& random = world.random;
-    GameFile file{.name = number + ".dta"};
-    file.lines = {"ROOM " + number, std::string(random.word(words::kRoomNames))};
-    // The grid: each property once, in the order the author presses the keys; after a special only the
-    // exits are left.
+    const std::string target = world.odd() ? std::string(random.word(kOddExits)) : world.room();
+    file.lines.push_back("SPECIAL " + target);
+    if (random.chance(50)) {
+        file.lines.emplace_back("KEY 0");
+        file.lines.push_back("ROOM_SYNONYMS MAGIC_WORD " + std::string(random.word(words::kMagicWords)));
+    } else {
+        file.lines.push_back("KEY " + anyNoun(world, "200"));
+        const auto verb =
+            random.chance(80) ? random.word(words::kBuiltInVerbs) : random.word(words::kOwnVerbs);
+        file.lines.push_back("ROOM_SYNONYMS CHANGE_LOCATION " + std::string(verb));
+    }
+    return target;
+}
+
+/// The grid's lines: each exit and property once, in the order the author presses the keys; after a
+/// special only the exits are left. Returns the special's room, empty for none.
+std::string gridLines(World& world, GameFile& file) {
+    Random& random = world.random;
     std::vector<std::string_view> exits(std::begin(kGridExits), std::end(kGridExits));
-    bool special = false;
-    std::string specialTarget = {};
+    std::string special = {};
     std::array<bool, 4> done{};  // win, end, points, light
     const long actions = random.between(0, 6);
     for (long i = 0; i < actions; ++i) {
-        const auto action = random.below(special ? 1 : 6);
+        const auto action = random.below(special.empty() ? 6 : 1);
         if (action == 0 && !exits.empty()) {
             const std::size_t which = random.below(exits.size());
             file.lines.push_back(std::string(exits[which]) + " " + exitAnswer(world));
@@ -124,30 +143,19 @@ GameFile roomFile(World& world, const std::string& number) {
             constexpr std::string_view kMarkers[] = {"GAME_WIN", "GAME_END"};
             if (action <= 2) file.lines.emplace_back(kMarkers[action - 1]);
             if (action == 3) file.lines.push_back("POINTS " + world.smallNumber(20));
-            if (action == 4) {
-                file.lines.push_back(
-                    "LIGHT " +
-                    world.numberAnswer(
-                        world.nouns.empty() ? "0" : world.nouns[random.below(world.nouns.size())].number));
-            }
+            if (action == 4) file.lines.push_back("LIGHT " + world.numberAnswer(anyNoun(world, "0")));
         } else if (action == 5) {
-            special = true;
-            specialTarget = world.odd() ? std::string(random.word(kOddExits)) : world.room();
-            file.lines.push_back("SPECIAL " + specialTarget);
-            if (random.chance(50)) {
-                file.lines.emplace_back("KEY 0");
-                file.lines.push_back("ROOM_SYNONYMS MAGIC_WORD " +
-                                     std::string(random.word(words::kMagicWords)));
-            } else {
-                const std::string key =
-                    world.nouns.empty() ? "200" : world.nouns[random.below(world.nouns.size())].number;
-                file.lines.push_back("KEY " + key);
-                file.lines.push_back("ROOM_SYNONYMS CHANGE_LOCATION " +
-                                     std::string(random.chance(80) ? random.word(words::kBuiltInVerbs)
-                                                                   : random.word(words::kOwnVerbs)));
-            }
+            special = specialLines(world, file);
         }
     }
+    return special;
+}
+
+GameFile roomFile(World& world, const std::string& number) {
+    Random& random = world.random;
+    GameFile file{.name = number + ".dta"};
+    file.lines = {"ROOM " + number, std::string(random.word(words::kRoomNames))};
+    const std::string special = gridLines(world, file);
     file.lines.emplace_back("END_ROOM");
     file.lines.emplace_back();
     // The description menu: each block as often as the author takes it, a second time now and then.
@@ -158,12 +166,12 @@ GameFile roomFile(World& world, const std::string& number) {
     };
     take(0, 90, 3);
     take(1, 25, 2);
-    if (special) take(2, 60, 2);
+    if (!special.empty()) take(2, 60, 2);
     for (std::size_t i = blocks.size(); i > 1; --i) std::swap(blocks[i - 1], blocks[random.below(i)]);
     for (const int block : blocks) {
         if (block == 0) addBlock(file, "ROOM_DESCR ", number, world.textLines(), "END_ROOM_DESCR");
         if (block == 1) addBlock(file, "HELP  ", number, world.textLines(), "END_HELP");
-        if (block == 2) addBlock(file, "SPECIAL  ", specialTarget, world.textLines(), "END_SPECIAL");
+        if (block == 2) addBlock(file, "SPECIAL  ", special, world.textLines(), "END_SPECIAL");
         if (random.chance(3)) {  // the grid left again with y: a second END_ROOM
             file.lines.emplace_back("END_ROOM");
             file.lines.emplace_back();
@@ -206,9 +214,7 @@ GameFile nounFile(World& world, const Thing& noun) {
         if (!random.chance(15)) continue;
         flags.push_back(flag);
         file.lines.emplace_back(flag);
-        if (flag == "LOCKED")
-            file.lines.push_back("KEY " +
-                                 world.numberAnswer(world.nouns[random.below(world.nouns.size())].number));
+        if (flag == "LOCKED") file.lines.push_back("KEY " + world.numberAnswer(anyNoun(world, "0")));
     }
     file.lines.push_back("POINTS " + world.smallNumber(25));
     if (random.chance(10)) file.lines.emplace_back("GAME_WIN");
@@ -239,8 +245,7 @@ GameFile creatureFile(World& world, const Thing& creature) {
                   "A " + creature.adjective + " " + creature.name + "."};
     file.lines.push_back("LOCATION  " + location(world, true));
     if (random.chance(40) && !world.nouns.empty()) {
-        file.lines.push_back("WEAPON " +
-                             world.numberAnswer(world.nouns[random.below(world.nouns.size())].number));
+        file.lines.push_back("WEAPON " + world.numberAnswer(anyNoun(world, "0")));
     }
     if (random.chance(40)) {
         file.lines.emplace_back("HOSTILE");
@@ -301,7 +306,8 @@ std::string commandText(World& world) {
     if (random.chance(75)) {
         text += " " + nounPhrase(world);
         if (random.chance(25)) {
-            text += " " + std::string(random.word(words::kPrepositions)) + " " + nounPhrase(world);
+            text += " " + std::string(random.word(words::kPrepositions));
+            text += " " + nounPhrase(world);
         }
     }
     if (random.chance(5) && !world.creatures.empty()) {
@@ -320,7 +326,7 @@ std::string argument(World& world, ArgumentKind kind) {
         case ArgumentKind::Room:
             return random.chance(90) ? world.room() : std::to_string(random.between(2, 199));
         case ArgumentKind::Noun:
-            return world.nouns.empty() ? "200" : world.nouns[random.below(world.nouns.size())].number;
+            return anyNoun(world, "200");
         case ArgumentKind::Creature:
             return world.creatures.empty() ? "300"
                                            : world.creatures[random.below(world.creatures.size())].number;

@@ -176,6 +176,79 @@ void compareJoins(const JoinedGame& joined, const fs::path& gatherFolder, GameCh
     }
 }
 
+/// The folders that the compiler and gather each have for themselves.
+struct Folders {
+    fs::path compiler;
+    fs::path gather;
+};
+
+// The game's files for gather, and for the compiler: the same, or for object files the join of them.
+std::optional<JoinedGame> writeSources(const Game& game, const Folders& folders) {
+    writeGame(game, folders.gather);
+    if (game.form != GameForm::ObjectFiles) {
+        writeGame(game, folders.compiler);
+        return std::nullopt;
+    }
+    std::vector<FolderFile> files = {};
+    for (const GameFile& file : game.files) files.push_back({.name = file.name, .bytes = file.bytes()});
+    JoinedGame joined = joinObjectFiles(files);
+    fs::create_directories(folders.compiler);
+    for (std::size_t i = 0; i < kGameFileNames.size(); ++i) {
+        writeFile(folders.compiler / kGameFileNames[i], joined.files[i]);
+    }
+    return joined;
+}
+
+// The compiler's verdict, its diagnostics traced back to the object files when it read their join.
+Judgement runCompiler(const Programs& programs, const Layout& layout, const fs::path& folder,
+                      const std::optional<JoinedGame>& joined) {
+    Judgement judgement = judge(runProgram(programs.compiler, {layout.compilerName}, folder, programs.limit),
+                                folder / layout.compilerGame);
+    judgement.diagnostics = compilerDiagnostics(judgement.output);
+    if (!joined) return judgement;
+    for (Diagnostic& diagnostic : judgement.diagnostics) {
+        const Place place = joined->origin(diagnostic.file, diagnostic.line);
+        diagnostic.file = place.file;
+        diagnostic.line = place.line;
+    }
+    return judgement;
+}
+
+Judgement runGather(const Programs& programs, const Layout& layout, const fs::path& folder, bool checkOnly) {
+    std::vector<std::string> arguments = layout.gatherArguments;
+    if (checkOnly) arguments.insert(arguments.begin(), "--check");
+    Judgement judgement =
+        judge(runProgram(programs.gather, arguments, folder, programs.limit), folder / layout.gatherGame);
+    judgement.diagnostics = gatherFindings(judgement.output);
+    return judgement;
+}
+
+// gather --check, run before gather, judges as it does and writes nothing.
+void compareCheckOnly(const Judgement& checkOnly, GameCheck& check) {
+    if (!checkOnly.ran || !check.gather.ran) return;
+    if (checkOnly.wrote) {
+        check.differences.push_back({.kind = "gather --check writes a game file", .detail = {}});
+    }
+    if (checkOnly.status != check.gather.status) {
+        check.differences.push_back({.kind = "gather --check judges otherwise",
+                                     .detail = "gather --check ended with " +
+                                               std::to_string(checkOnly.status) + ", gather with " +
+                                               std::to_string(check.gather.status)});
+    }
+}
+
+void compareGameFiles(const Programs& programs, const fs::path& expected, const fs::path& actual,
+                      GameCheck& check) {
+    if (readFile(expected) == readFile(actual)) return;
+    Difference difference = gameFileDifference(programs, expected, actual);
+    if (programs.interpreter) {
+        const bool same = transcript(programs, expected, check.folder / "play-compiler") ==
+                          transcript(programs, actual, check.folder / "play-gather");
+        difference.detail += same ? "; plays the same" : "; plays differently";
+    }
+    check.differences.push_back(std::move(difference));
+}
+
 std::string folderName(const Game& game) {
     std::string name = std::string(kindName(game.kind)) + "-" + std::to_string(game.seed);
     if (!game.damage.empty()) name += "-" + game.damage;
@@ -197,67 +270,34 @@ GameCheck checkGame(const Game& game, const Programs& programs, const fs::path& 
     GameCheck check;
     check.folder = work / folderName(game);
     fs::remove_all(check.folder);
-    const fs::path compilerFolder = check.folder / "compiler";
-    const fs::path gatherFolder = check.folder / "gather";
+    const Folders folders{.compiler = check.folder / "compiler", .gather = check.folder / "gather"};
     const Layout layout = layoutOf(game);
+    const std::optional<JoinedGame> joined = writeSources(game, folders);
 
-    writeGame(game, gatherFolder);
-    std::optional<JoinedGame> joined = {};
-    if (game.form == GameForm::ObjectFiles) {
-        std::vector<FolderFile> files = {};
-        for (const GameFile& file : game.files) files.push_back({.name = file.name, .bytes = file.bytes()});
-        joined = joinObjectFiles(files);
-        fs::create_directories(compilerFolder);
-        for (std::size_t i = 0; i < kGameFileNames.size(); ++i) {
-            writeFile(compilerFolder / kGameFileNames[i], joined->files[i]);
-        }
-    } else {
-        writeGame(game, compilerFolder);
-    }
-
-    check.compiler =
-        judge(runProgram(programs.compiler, {layout.compilerName}, compilerFolder, programs.limit),
-              compilerFolder / layout.compilerGame);
-    check.compiler.diagnostics = compilerDiagnostics(check.compiler.output);
-    if (joined) {
-        for (Diagnostic& diagnostic : check.compiler.diagnostics) {
-            const Place place = joined->origin(diagnostic.file, diagnostic.line);
-            diagnostic.file = place.file;
-            diagnostic.line = place.line;
-        }
-    }
-    check.gather = judge(runProgram(programs.gather, layout.gatherArguments, gatherFolder, programs.limit),
-                         gatherFolder / layout.gatherGame);
-    check.gather.diagnostics = gatherFindings(check.gather.output);
+    check.compiler = runCompiler(programs, layout, folders.compiler, joined);
+    const Judgement checkOnly = runGather(programs, layout, folders.gather, true);
+    check.gather = runGather(programs, layout, folders.gather, false);
     writeFile(check.folder / "compiler.txt", check.compiler.output);
     writeFile(check.folder / "gather.txt", check.gather.output);
 
     compareVerdicts(game, check);
+    compareCheckOnly(checkOnly, check);
     if (check.differences.empty() && check.compiler.wrote && check.gather.wrote && check.gather.status == 0) {
-        const fs::path expected = compilerFolder / layout.compilerGame;
-        const fs::path actual = gatherFolder / layout.gatherGame;
-        if (readFile(expected) != readFile(actual)) {
-            Difference difference = gameFileDifference(programs, expected, actual);
-            if (programs.interpreter) {
-                const bool same = transcript(programs, expected, check.folder / "play-compiler") ==
-                                  transcript(programs, actual, check.folder / "play-gather");
-                difference.detail += same ? "; plays the same" : "; plays differently";
-            }
-            check.differences.push_back(std::move(difference));
-        }
+        compareGameFiles(programs, folders.compiler / layout.compilerGame, folders.gather / layout.gatherGame,
+                         check);
     }
-    if (joined) compareJoins(*joined, gatherFolder, check);
+    if (joined) compareJoins(*joined, folders.gather, check);
     check.soft = severityDifferences(check.compiler.diagnostics, check.gather.diagnostics);
 
+    const fs::path kept = keep ? *keep / folderName(game) : fs::path();
     if (!check.differences.empty() && keep) {
-        const fs::path kept = *keep / folderName(game);
         fs::remove_all(kept);
         fs::create_directories(kept.parent_path());
         fs::copy(check.folder, kept, fs::copy_options::recursive);
     }
     std::error_code ignored;
     fs::remove_all(check.folder, ignored);
-    check.folder = keep && !check.differences.empty() ? *keep / folderName(game) : fs::path();
+    check.folder = check.differences.empty() ? fs::path() : kept;
     return check;
 }
 

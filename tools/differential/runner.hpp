@@ -44,9 +44,9 @@ struct GameCheck {
     std::filesystem::path folder;  ///< where the game was run; gone unless it was kept
 };
 
-/// Runs both programs on `game` in a new folder under `work` and compares their verdicts, the game
-/// files they write and, for object files, the joined source files with gather's; keeps the folder in
-/// `keep` when they differ, removes it otherwise.
+/// Runs both programs on `game` in a new folder under `work` (gather twice: with --check, then to write
+/// the game) and compares their verdicts, the game files they write and, for object files, the joined
+/// source files with gather's; keeps the folder in `keep` when they differ, removes it otherwise.
 GameCheck checkGame(const Game& game, const Programs& programs, const std::filesystem::path& work,
                     const std::optional<std::filesystem::path>& keep);
 

@@ -93,7 +93,8 @@ struct Source {
         return text;
     }
     std::string commentLine() {
-        return std::string(random.word(kCommentStarts)) + " " + std::string(random.word(words::kTextLines));
+        const std::string start(random.word(kCommentStarts));
+        return start + " " + std::string(random.word(words::kTextLines));
     }
     std::vector<std::string> text() {
         std::vector<std::string> lines = {};
@@ -170,18 +171,18 @@ void roomBlock(Source& source, const Object& room, Writer& out) {
             case 2:
             case 3: {
                 const std::size_t which = random.below(exits.size());
-                std::string_view exit = exits[which];
-                out.add(
-                    source.keyword(std::string(exit) + (source.chance(10) ? "=" : " ") + exitValue(source)));
+                const std::string exit = std::string(exits[which]) + (source.chance(10) ? "=" : " ");
+                out.add(source.keyword(exit + exitValue(source)));
                 break;
             }
             case 4:
                 out.add(source.keyword("SPECIAL " + source.room()));
                 break;
-            case 5:
-                out.add(source.keyword(std::string(source.chance(50) ? "POINTS " : "SCORE ") +
-                                       number(random, 0, 20)));
+            case 5: {
+                const std::string points = source.chance(50) ? "POINTS " : "SCORE ";
+                out.add(source.keyword(points + number(random, 0, 20)));
                 break;
+            }
             case 6:
                 out.add(source.keyword(std::string(random.word(kRoomMarkers))));
                 break;
@@ -194,7 +195,10 @@ void roomBlock(Source& source, const Object& room, Writer& out) {
                 std::string value = keyword == "KEY "     ? source.noun()
                                     : keyword == "CLASS " ? source.room()
                                                           : "";
-                if (keyword == "FLAGS ") value = number(random, 1, 32) + " " + number(random, 1, 32);
+                if (keyword == "FLAGS ") {
+                    value = number(random, 1, 32);
+                    value += " " + number(random, 1, 32);
+                }
                 if (keyword == "AUTOEXEC ") value = std::string(random.word(words::kBuiltInVerbs));
                 out.add(source.keyword(std::string(keyword) + value));
                 break;
@@ -284,10 +288,11 @@ void creatureBlock(Source& source, const Object& creature, Writer& out) {
             case 0:
                 out.add(source.keyword("WEAPON " + source.noun()));
                 break;
-            case 1:
-                out.add(source.keyword(std::string(source.chance(50) ? "THRESHOLD " : "THRESHHOLD ") +
-                                       number(random, 1, 9)));
+            case 1: {
+                const std::string threshold = source.chance(50) ? "THRESHOLD " : "THRESHHOLD ";
+                out.add(source.keyword(threshold + number(random, 1, 9)));
                 break;
+            }
             case 2:
                 out.add(source.keyword(source.chance(70) ? "TIME_THRESH " + number(random, 1, 20)
                                                          : "CLASS " + source.thing()));
@@ -308,32 +313,31 @@ void creatureBlock(Source& source, const Object& creature, Writer& out) {
     out.add("END_CREATURE");
 }
 
+// A description block of the object: its text, then an END_ line of its name or END_ alone.
+void textBlock(Source& source, Writer& out, std::string_view keyword, const std::string& reference) {
+    const std::vector<std::string> text = source.text();
+    const std::string closing = source.chance(80) ? "END_" + std::string(keyword) : std::string("END_");
+    out.block(std::string(keyword) + " " + reference, text, closing);
+}
+
 void descriptions(Source& source, Writer& out) {
-    Random& random = source.random;
-    const auto closing = [&](std::string_view opening) {
-        return source.chance(80) ? "END_" + std::string(opening) : std::string("END_");
-    };
     for (const Object& room : source.rooms) {
-        if (source.chance(90))
-            out.block("ROOM_DESCR " + room.reference, source.text(), closing("ROOM_DESCR"));
-        if (source.chance(20)) out.block("HELP " + room.reference, source.text(), closing("HELP"));
+        if (source.chance(90)) textBlock(source, out, "ROOM_DESCR", room.reference);
+        if (source.chance(20)) textBlock(source, out, "HELP", room.reference);
     }
     for (const Object& noun : source.nouns) {
         for (const std::string_view block : kNounBlocks) {
-            if (source.chance(block == "NOUN_DESCR" ? 85 : 15)) {
-                out.block(std::string(block) + " " + noun.reference, source.text(), closing(block));
-            }
+            if (source.chance(block == "NOUN_DESCR" ? 85 : 15)) textBlock(source, out, block, noun.reference);
         }
     }
     for (const Object& creature : source.creatures) {
         for (const std::string_view block : kCreatureBlocks) {
-            if (source.chance(block == "CREATURE_DESCR" ? 85 : 20)) {
-                out.block(std::string(block) + " " + creature.reference, source.text(), closing(block));
-            }
+            if (source.chance(block == "CREATURE_DESCR" ? 85 : 20))
+                textBlock(source, out, block, creature.reference);
         }
     }
-    if (source.chance(10)) out.block("SPECIAL " + source.room(), source.text(), "END_SPECIAL");
-    if (random.chance(5)) out.add("");
+    if (source.chance(10)) textBlock(source, out, "SPECIAL", source.room());
+    if (source.chance(5)) out.add("");
 }
 
 // A noun phrase of a command: an object's name, a synonym, its adjective and name, ANY, ALL, DOOR.
@@ -369,8 +373,8 @@ std::string header(Source& source) {
     }
     std::string text = verb;
     if (random.chance(80)) text += " " + nounPhrase(source);
-    if (random.chance(20))
-        text += " " + std::string(random.word(words::kPrepositions)) + " " + nounPhrase(source);
+    if (random.chance(20)) text += " " + std::string(random.word(words::kPrepositions));
+    text += " " + nounPhrase(source);
     if (random.chance(4)) text = "look at " + nounPhrase(source);
     if (random.chance(3)) text = "pick up " + nounPhrase(source);
     if (random.chance(5) && !source.creatures.empty()) {
@@ -617,6 +621,61 @@ std::vector<std::string> titleLines(Random& random) {
     return lines;
 }
 
+void chooseObjects(Source& source) {
+    Random& random = source.random;
+    const long rooms = random.between(1, 6);
+    source.rooms = objects(source, rooms, random.between(2, 20), words::kRoomNames, words::kAdjectives, "R ");
+    for (Object& room : source.rooms) room.name = std::string(random.word(words::kRoomNames));
+    const long nounStart = random.chance(50) ? 200 : 100;
+    source.nouns =
+        objects(source, random.between(0, 5), nounStart, words::kNounNames, words::kAdjectives, "N ");
+    source.creatures =
+        objects(source, random.between(0, 3), 300, words::kCreatureNames, words::kCreatureAdjectives, "C ");
+    const long messageCount = random.between(0, 4);
+    for (long i = 1; i <= messageCount; ++i) {
+        source.messages.push_back(source.labelMessages ? "[Message " + std::to_string(i) + "]"
+                                                       : std::to_string(i));
+    }
+    source.highestMessage = source.labelMessages ? 0 : static_cast<int>(messageCount);
+}
+
+// What a source holds before its rooms: VERSION, defines, comments, the VERB section, declarations, the
+// options, TITLE, INTRODUCTION, INSTRUCTIONS, a question.
+void preamble(Source& source, std::string_view name, Writer& out) {
+    Random& random = source.random;
+    if (random.chance(40)) out.add("VERSION " + std::string(random.word(kVersions)));
+    if (source.comments) out.add("! " + std::string(name) + ", written by hand");
+    if (random.chance(40)) {
+        source.defines.emplace_back("Hint");
+        out.add("#define [Hint] a small hint");
+    }
+    if (random.chance(30)) {
+        source.roomDefine = "Far";
+        out.add("#define [Far] " + source.room());
+    }
+    if (random.chance(20)) out.block("#comment", {"ROOM 999", "all of this is left out"}, "#end_comment");
+    if (random.chance(10)) out.add("#comment a line left out");
+    for (auto& line : verbSection(source)) out.add(std::move(line));
+    declarations(source, out);
+    options(source, out);
+    if (random.chance(40)) out.block("TITLE", titleLines(random), "END_TITLE");
+    if (random.chance(30)) {
+        const std::string_view opening = random.chance(50) ? "INTRODUCTION" : "INTRO";
+        out.block(std::string(opening), source.text(), "END_INTRO");
+    }
+    if (random.chance(15)) out.block("INSTRUCTIONS", source.text(), "END_INSTRUCTIONS");
+    if (random.chance(15)) {
+        out.add("QUESTION 1 What is the answer?");
+        out.add("ANSWER 1 forty two");
+    }
+}
+
+std::vector<std::string> standardMessages(Source& source) {
+    std::vector<std::string> lines = {"! standard messages"};
+    Writer{lines}.block("STANDARD " + number(source.random, 1, 20), source.text(), "END_STANDARD");
+    return lines;
+}
+
 }  // namespace
 
 Game makeSourceGame(std::uint64_t seed) {
@@ -632,48 +691,11 @@ Game makeSourceGame(std::uint64_t seed) {
               .name = std::string(random.word(kSourceNames))};
     constexpr std::string_view kEnds[] = {"\r\n", "\n", "\r"};
     const std::string end(kEnds[random.chance(50) ? 0 : random.chance(80) ? 1 : 2]);
-
-    source.rooms = objects(source, random.between(1, 6), random.between(2, 20), words::kRoomNames,
-                           words::kAdjectives, "R ");
-    for (Object& room : source.rooms) room.name = std::string(random.word(words::kRoomNames));
-    const long nounStart = random.chance(50) ? 200 : 100;
-    source.nouns =
-        objects(source, random.between(0, 5), nounStart, words::kNounNames, words::kAdjectives, "N ");
-    source.creatures =
-        objects(source, random.between(0, 3), 300, words::kCreatureNames, words::kCreatureAdjectives, "C ");
-    const long messageCount = random.between(0, 4);
-    for (long i = 1; i <= messageCount; ++i) {
-        source.messages.push_back(source.labelMessages ? "[Message " + std::to_string(i) + "]"
-                                                       : std::to_string(i));
-    }
-    source.highestMessage = source.labelMessages ? 0 : static_cast<int>(messageCount);
+    chooseObjects(source);
 
     std::vector<std::string> main = {};
     Writer out{main};
-    if (random.chance(40)) out.add("VERSION " + std::string(random.word(kVersions)));
-    if (source.comments) out.add("! " + game.name + ", written by hand");
-    if (random.chance(40)) {
-        source.defines.emplace_back("Hint");
-        out.add("#define [Hint] a small hint");
-    }
-    if (random.chance(30)) {
-        source.roomDefine = "Far";
-        out.add("#define [Far] " + source.room());
-    }
-    if (random.chance(20)) out.block("#comment", {"ROOM 999", "all of this is left out"}, "#end_comment");
-    if (random.chance(10)) out.add("#comment a line left out");
-    for (auto& line : verbSection(source)) out.add(std::move(line));
-    declarations(source, out);
-    options(source, out);
-    if (random.chance(40)) out.block("TITLE", titleLines(random), "END_TITLE");
-    if (random.chance(30))
-        out.block(random.chance(50) ? "INTRODUCTION" : "INTRO", source.text(), "END_INTRO");
-    if (random.chance(15)) out.block("INSTRUCTIONS", source.text(), "END_INSTRUCTIONS");
-    if (random.chance(15)) {
-        out.add("QUESTION 1 What is the answer?");
-        out.add("ANSWER 1 forty two");
-    }
-
+    preamble(source, game.name, out);
     // Rooms go first, some of them in a file of their own that the main file includes.
     std::vector<std::string> included = {};
     Writer part{included};
@@ -692,17 +714,11 @@ Game makeSourceGame(std::uint64_t seed) {
     Writer commandOut{game.form == GameForm::SingleFile ? main : commands};
     const long commandCount = random.between(0, 6);
     for (long i = 0; i < commandCount; ++i) commandBlock(source, commandOut);
-
     std::vector<std::string> messages = {};
     Writer messageOut{game.form == GameForm::SingleFile ? main : messages};
     for (const std::string& message : source.messages) {
-        messageOut.block("MESSAGE " + message, source.text(), random.chance(80) ? "END_MESSAGE" : "END_MSG");
-    }
-
-    std::vector<std::string> standard = {};
-    if (random.chance(30)) {
-        Writer{standard}.block("STANDARD " + number(random, 1, 20), source.text(), "END_STANDARD");
-        standard.insert(standard.begin(), "! standard messages");
+        const std::vector<std::string> text = source.text();
+        messageOut.block("MESSAGE " + message, text, random.chance(80) ? "END_MESSAGE" : "END_MSG");
     }
 
     const auto add = [&](std::string name, std::vector<std::string> lines) {
@@ -717,7 +733,10 @@ Game makeSourceGame(std::uint64_t seed) {
         if (random.chance(80)) add(game.name + ".TTL", titleLines(random));
     }
     if (inPart > 0) add("PART.AGT", std::move(included));
-    if (!standard.empty()) add(random.chance(50) ? game.name + ".STD" : "AGT.STD", std::move(standard));
+    if (random.chance(30)) {
+        std::vector<std::string> standard = standardMessages(source);
+        add(random.chance(50) ? game.name + ".STD" : "AGT.STD", std::move(standard));
+    }
     return game;
 }
 
