@@ -12,7 +12,7 @@ std::string damageOf(const Game& game) {
     return game.damage + (game.misread ? " (misread)" : "");
 }
 
-std::string shortened(std::string text, std::size_t length = 240) {
+std::string shortened(std::string text, std::size_t length = 400) {
     std::ranges::replace(text, '\n', ' ');
     std::ranges::replace(text, '\r', ' ');
     if (text.size() > length) text = text.substr(0, length) + "...";
@@ -48,11 +48,14 @@ void Tally::add(const Game& game, const GameCheck& check, std::ostream& out, boo
     }
     const std::string who = "seed " + std::to_string(game.seed) + " " + std::string(kindName(game.kind)) +
                             (game.damage.empty() ? "" : " " + damageOf(game));
+    std::string line;
     for (const Difference& difference : check.differences) {
         Seen& seen = classes_[differenceClass(game, difference)];
         if (seen.games++ == 0) seen.firstSeed = game.seed;
-        out << who << ": " << difference.kind << ": " << shortened(difference.detail)
-            << (check.folder.empty() ? "" : " [" + check.folder.string() + "]") << '\n';
+        line += (line.empty() ? "" : "; and ") + difference.kind + ": " + shortened(difference.detail);
+    }
+    if (!line.empty()) {
+        out << who << ": " << line << (check.folder.empty() ? "" : " [" + check.folder.string() + "]") << '\n';
     }
     if (soft && !check.soft.empty()) {
         const SeverityDifference& first = check.soft.front();

@@ -106,7 +106,11 @@ Difference gameFileDifference(const Programs& programs, const fs::path& expected
         const std::string actualLine = i < actualLines.size() ? actualLines[i] : "(the dump ends)";
         if (expectedLines[i] == actualLine) continue;
         difference.kind += ": " + fieldOf(expectedLines[i]);
-        difference.detail += "; compiler: " + expectedLines[i] + " | gather: " + actualLine;
+        constexpr std::size_t kShown = 100;
+        const auto cut = [](const std::string& line) {
+            return line.size() > kShown ? line.substr(0, kShown) + "..." : line;
+        };
+        difference.detail += "; compiler: " + cut(expectedLines[i]) + " | gather: " + cut(actualLine);
         break;
     }
     return difference;
