@@ -164,9 +164,9 @@ GameFile roomFile(World& world, const std::string& number) {
         if (random.chance(percent)) blocks.push_back(block);
         if (random.chance(again)) blocks.push_back(block);
     };
-    take(0, 90, 3);
-    take(1, 25, 2);
-    if (!special.empty()) take(2, 60, 2);
+    take(0, 90, 1);
+    take(1, 25, 1);
+    if (!special.empty()) take(2, 40, 1);
     for (std::size_t i = blocks.size(); i > 1; --i) std::swap(blocks[i - 1], blocks[random.below(i)]);
     for (const int block : blocks) {
         if (block == 0) addBlock(file, "ROOM_DESCR ", number, world.textLines(), "END_ROOM_DESCR");

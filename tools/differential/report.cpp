@@ -55,7 +55,8 @@ void Tally::add(const Game& game, const GameCheck& check, std::ostream& out, boo
         line += (line.empty() ? "" : "; and ") + difference.kind + ": " + shortened(difference.detail);
     }
     if (!line.empty()) {
-        out << who << ": " << line << (check.folder.empty() ? "" : " [" + check.folder.string() + "]") << '\n';
+        out << who << ": " << line << (check.folder.empty() ? "" : " [" + check.folder.string() + "]")
+            << '\n';
     }
     if (soft && !check.soft.empty()) {
         const SeverityDifference& first = check.soft.front();

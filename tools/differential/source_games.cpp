@@ -373,8 +373,10 @@ std::string header(Source& source) {
     }
     std::string text = verb;
     if (random.chance(80)) text += " " + nounPhrase(source);
-    if (random.chance(20)) text += " " + std::string(random.word(words::kPrepositions));
-    text += " " + nounPhrase(source);
+    if (random.chance(20)) {
+        text += " " + std::string(random.word(words::kPrepositions));
+        text += " " + nounPhrase(source);
+    }
     if (random.chance(4)) text = "look at " + nounPhrase(source);
     if (random.chance(3)) text = "pick up " + nounPhrase(source);
     if (random.chance(5) && !source.creatures.empty()) {
