@@ -6,6 +6,8 @@
 #include <optional>
 #include <utility>
 
+#include "tools/differential/game.hpp"
+
 namespace differential {
 namespace {
 
@@ -29,12 +31,6 @@ std::optional<int> number(std::string_view text) {
         value = value * 10 + (c - '0');
     }
     return value;
-}
-
-std::string lowerCase(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
 }
 
 }  // namespace

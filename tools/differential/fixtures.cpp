@@ -28,11 +28,6 @@ void writeFile(const fs::path& path, std::string_view bytes) {
     std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::string folderName(const Game& game) {
-    std::string name = std::string(kindName(game.kind)) + "-" + std::to_string(game.seed);
-    return game.damage.empty() ? name : name + "-" + game.damage;
-}
-
 std::string readBytes(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
@@ -60,7 +55,7 @@ int writeFixtures(const std::vector<Game>& games, const Programs& programs, cons
     writeFile(folder / "NOTES.md", kNotes);
     int compiled = 0;
     for (const Game& game : games) {
-        const fs::path target = folder / folderName(game);
+        const fs::path target = folder / gameName(game);
         fs::remove_all(target);
         if (game.form == GameForm::ObjectFiles) {
             std::vector<FolderFile> files = {};

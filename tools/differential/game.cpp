@@ -49,9 +49,6 @@ std::string Game::sourceFile() const {
     return wanted;
 }
 
-}  // namespace differential
-
-namespace differential {
 namespace {
 
 // clang-format off
@@ -75,6 +72,17 @@ bool alone(std::string_view line, std::string_view word) {
 }
 
 }  // namespace
+
+std::string gameName(const Game& game) {
+    std::string name = std::string(kindName(game.kind)) + "-" + std::to_string(game.seed);
+    return game.damage.empty() ? name : name + "-" + game.damage;
+}
+
+std::string lowerCase(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
 
 std::string leadingWord(std::string_view line) {
     while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);

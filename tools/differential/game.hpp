@@ -53,9 +53,12 @@ struct Game {
     std::string sourceFile() const;
 };
 
-}  // namespace differential
+/// The game's name in reports and folders: its kind, its seed and, when damaged, its damage
+/// ("damaged-17-unclosed-room").
+std::string gameName(const Game& game);
 
-namespace differential {
+/// The text in lower case (ASCII letters only).
+std::string lowerCase(std::string_view text);
 
 /// The line's leading word of letters, digits and "_", upper-cased ("  End_Room" gives END_ROOM).
 std::string leadingWord(std::string_view line);
@@ -69,8 +72,8 @@ struct Block {
 };
 
 /// The file's top-level blocks: objects, descriptions, messages, commands and the other blocks, each up
-/// to the first line beginning with END_ after it (or the line after an INITIAL or message block inside
-/// it, when one is open there).
+/// to the first line beginning with END_ after it; an INITIAL or PrintMessage alone on a line inside it
+/// opens a text of its own, whose END_ line does not close the block.
 std::vector<Block> blocksOf(const GameFile& file);
 
 }  // namespace differential

@@ -21,12 +21,6 @@ struct ObjectFile {
     std::vector<std::string> lines = {};
 };
 
-std::string lowerCase(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
-}
-
 std::optional<long> digits(std::string_view text) {
     if (text.empty() || text.size() > 9) return std::nullopt;
     long value = 0;
@@ -86,19 +80,8 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-// The line's leading word of letters, digits and "_", upper-cased.
-std::string keyword(std::string_view line) {
-    line = trimmed(line);
-    std::string word = {};
-    for (const char c : line) {
-        if (std::isalnum(static_cast<unsigned char>(c)) == 0 && c != '_') break;
-        word += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return word;
-}
-
 bool endLine(std::string_view line) {
-    return keyword(line).starts_with("END_");
+    return leadingWord(line).starts_with("END_");
 }
 
 // The line (from 1) of a noun's END_NOUN before which READABLE goes: a noun with a TEXT block after its
@@ -108,14 +91,14 @@ int readableBefore(const std::vector<std::string>& lines) {
     std::size_t closed = kNameLines;
     bool readable = false;
     for (; closed < lines.size() && !endLine(lines[closed]); ++closed)
-        readable = readable || keyword(lines[closed]) == "READABLE";
+        readable = readable || leadingWord(lines[closed]) == "READABLE";
     if (closed >= lines.size() || readable) return 0;
     bool inBlock = false;
     for (std::size_t i = closed + 1; i < lines.size(); ++i) {
         if (inBlock) {
             inBlock = !endLine(lines[i]);
         } else if (!trimmed(lines[i]).empty()) {
-            if (keyword(lines[i]) == "TEXT") return static_cast<int>(closed) + 1;
+            if (leadingWord(lines[i]) == "TEXT") return static_cast<int>(closed) + 1;
             inBlock = true;
         }
     }
@@ -174,7 +157,7 @@ std::vector<std::string> ownVerbs(const std::vector<ObjectFile>& files) {
         if (file.kind != Kind::Creature || file.lines.size() < 2) continue;
         creatureWords.push_back(lowerCase(trimmed(file.lines[1])));
         for (const auto& line : file.lines) {
-            if (keyword(line).starts_with("CREATURE_SYNONYM")) {
+            if (leadingWord(line).starts_with("CREATURE_SYNONYM")) {
                 for (auto& word : headerWords(afterKeyword(line))) creatureWords.push_back(std::move(word));
             }
         }
@@ -188,7 +171,7 @@ std::vector<std::string> ownVerbs(const std::vector<ObjectFile>& files) {
         if (file.kind != Kind::Command) continue;
         bool header = false;
         for (const auto& line : file.lines) {
-            const std::string word = keyword(line);
+            const std::string word = leadingWord(line);
             if (!header && !trimmed(line).empty()) {
                 header = true;
                 if (word == "COMMAND") declare(afterKeyword(line));

@@ -234,9 +234,7 @@ int main(int argc, char** argv) {
     }
     if (options->write) {
         for (const Game& game : generate(*options)) {
-            const std::string name = std::string(kindName(game.kind)) + "-" + std::to_string(game.seed) +
-                                     (game.damage.empty() ? "" : "-" + game.damage);
-            writeGame(game, *options->write / name);
+            writeGame(game, *options->write / gameName(game));
         }
         return 0;
     }

@@ -253,12 +253,6 @@ void compareGameFiles(const Programs& programs, const fs::path& expected, const 
     check.differences.push_back(std::move(difference));
 }
 
-std::string folderName(const Game& game) {
-    std::string name = std::string(kindName(game.kind)) + "-" + std::to_string(game.seed);
-    if (!game.damage.empty()) name += "-" + game.damage;
-    return name;
-}
-
 }  // namespace
 
 void writeGame(const Game& game, const fs::path& folder) {
@@ -272,7 +266,7 @@ void writeGame(const Game& game, const fs::path& folder) {
 GameCheck checkGame(const Game& game, const Programs& programs, const fs::path& work,
                     const std::optional<fs::path>& keep) {
     GameCheck check;
-    check.folder = work / folderName(game);
+    check.folder = work / gameName(game);
     fs::remove_all(check.folder);
     const Folders folders{.compiler = check.folder / "compiler", .gather = check.folder / "gather"};
     const Layout layout = layoutOf(game);
@@ -293,7 +287,7 @@ GameCheck checkGame(const Game& game, const Programs& programs, const fs::path& 
     if (joined) compareJoins(*joined, folders.gather, check);
     check.soft = severityDifferences(check.compiler.diagnostics, check.gather.diagnostics);
 
-    const fs::path kept = keep ? *keep / folderName(game) : fs::path();
+    const fs::path kept = keep ? *keep / gameName(game) : fs::path();
     if (!check.differences.empty() && keep) {
         fs::remove_all(kept);
         fs::create_directories(kept.parent_path());
