@@ -383,15 +383,6 @@ bool withoutFile(Game& g, std::string_view name) {
 }
 bool noGameInf(Game& g, Random&) { return withoutFile(g, "game.inf"); }
 bool noTitle(Game& g, Random&) { return withoutFile(g, "game.ttl"); }
-bool backupBeside(Game& g, Random& r) {
-    const GameFile& file = g.files[r.below(g.files.size())];
-    GameFile backup = file;
-    backup.name += ".~1~";
-    backup.lines.insert(backup.lines.begin(), "FROBNICATE an old version");
-    g.files.push_back(std::move(backup));
-    g.damaged = {.file = g.files.back().name, .line = 1};
-    return true;
-}
 bool tooManyDummyVerbs(Game& g, Random&) {
     for (int i = 1; i <= 51; ++i) {
         g.files.push_back({.name = std::to_string(900 + i) + ".cmd",
@@ -492,7 +483,6 @@ constexpr DamageKind kDamages[] = {
     {.name = "file-named-for-another-number", .base = DamageBase::Designer, .apply = fileNamedForAnother},
     {.name = "no-game-inf", .base = DamageBase::Designer, .apply = noGameInf},
     {.name = "no-title", .base = DamageBase::Designer, .apply = noTitle},
-    {.name = "backup-beside", .base = DamageBase::Designer, .apply = backupBeside},
     {.name = "too-many-dummy-verbs", .base = DamageBase::Designer, .apply = tooManyDummyVerbs},
     {.name = "label-in-an-exit", .base = DamageBase::Designer, .apply = labelInDesignerExit},
     {.name = "mixed-labels-and-numbers", .base = DamageBase::Source, .apply = mixedLabelsAndNumbers},

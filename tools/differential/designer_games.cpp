@@ -317,24 +317,35 @@ std::string commandText(World& world) {
     return text;
 }
 
+// The token entry takes only whole numbers: an object numbered "abc" is never a token's argument.
+std::string wholeOr(const std::string& number, std::string_view otherwise) {
+    const bool whole =
+        !number.empty() && std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+    return whole ? number : std::string(otherwise);
+}
+
 std::string argument(World& world, ArgumentKind kind) {
     Random& random = world.random;
     auto thing = [&]() {
-        return world.nouns.empty() && world.creatures.empty() ? "200" : anyThing(world).number;
+        return world.nouns.empty() && world.creatures.empty() ? "200"
+                                                              : wholeOr(anyThing(world).number, "200");
     };
     switch (kind) {
         case ArgumentKind::Room:
             return random.chance(90) ? world.room() : std::to_string(random.between(2, 199));
         case ArgumentKind::Noun:
-            return anyNoun(world, "200");
+            return wholeOr(anyNoun(world, "200"), "200");
         case ArgumentKind::Creature:
             return world.creatures.empty() ? "300"
                                            : world.creatures[random.below(world.creatures.size())].number;
         case ArgumentKind::Object:
             return thing();
         case ArgumentKind::Location:
-        case ArgumentKind::RoomObjectPlayerOrWorn:
-            return location(world, false);
+            return wholeOr(location(world, false), "0");
+        case ArgumentKind::RoomObjectPlayerOrWorn: {  // everything a location is but nowhere
+            const std::string place = wholeOr(location(world, false), "1");
+            return place == "0" ? "1" : place;
+        }
         case ArgumentKind::RoomOrObject:
             return random.chance(50) ? world.room() : thing();
         case ArgumentKind::RoomObjectOrPlayer:
@@ -485,6 +496,14 @@ Game makeDesignerGame(std::uint64_t seed) {
     for (long i = 1; i <= commands; ++i) game.files.push_back(commandFile(world, static_cast<int>(i)));
     if (random.chance(95)) game.files.push_back(gameInfoFile(world));
     if (random.chance(90)) game.files.push_back(titleFile(random));
+    // An object answered anew: the designer kept what its file held before as NAME.~1~.
+    if (random.chance(10)) {
+        GameFile older = game.files[random.below(game.files.size())];
+        older.name += ".~1~";
+        if (!older.lines.empty())
+            older.lines.erase(older.lines.begin() + static_cast<long>(random.below(older.lines.size())));
+        game.files.push_back(std::move(older));
+    }
     return game;
 }
 

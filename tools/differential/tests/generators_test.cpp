@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <set>
+#include <sstream>
 
 #include "language/tokens.hpp"
 #include "tools/differential/damages.hpp"
@@ -59,7 +60,8 @@ void expectNounFile(const GameFile& file) {
     EXPECT_EQ(file.lines[file.lines.size() - 2], "END_NOUN_DESCR");
 }
 
-// A command file: its five fixed lines, and token lines that fit the command's 30 cells.
+// A command file: its five fixed lines, and token lines that the token entry takes, in the command's 30
+// cells.
 void expectCommandFile(const GameFile& file) {
     ASSERT_GE(file.lines.size(), 5U);
     EXPECT_EQ(file.lines[0], "");
@@ -77,12 +79,40 @@ void expectCommandFile(const GameFile& file) {
         const auto* token = language::findToken(line.substr(0, line.find(' ')));
         ASSERT_NE(token, nullptr) << line;
         cells += token->cells();
+        // Each argument as the token entry takes it: a whole number in its kind's ranges.
+        std::istringstream words{std::string(line)};
+        std::string word;
+        words >> word;
+        for (int a = 0; a < token->argumentCount(); ++a) {
+            const auto kind = token->arguments[static_cast<std::size_t>(a)];
+            if (kind == language::ArgumentKind::CommandText) break;
+            ASSERT_TRUE(words >> word) << line;
+            EXPECT_EQ(language::checkArgument(kind, word), language::ArgumentCheck::Taken) << line;
+        }
     }
     EXPECT_LE(cells, language::kCommandCells) << file.name;
 }
 
+// A room file: its number and name, the grid's lines up to END_ROOM, an exit's or special's room always
+// with a digit (the grid asks again for one without), each exit once.
+void expectRoomFile(const GameFile& file) {
+    EXPECT_EQ(file.lines[0], "ROOM " + file.name.substr(0, file.name.size() - 4));
+    const auto end = std::ranges::find(file.lines, "END_ROOM");
+    ASSERT_NE(end, file.lines.end());
+    constexpr std::string_view kExits[] = {"ENTER",     "EXIT", "NORTHWEST", "NORTHEAST", "SOUTHWEST",
+                                           "SOUTHEAST", "UP",   "DOWN",      "NORTH",     "SOUTH",
+                                           "EAST",      "WEST", "SPECIAL"};
+    std::set<std::string> exits;
+    for (auto line = file.lines.begin() + 2; line != end; ++line) {
+        const std::string word = leadingWord(*line);
+        if (std::ranges::find(kExits, word) == std::end(kExits)) continue;
+        EXPECT_TRUE(exits.insert(word).second) << *line << " twice";
+        EXPECT_NE(line->find_first_of("0123456789", word.size()), std::string::npos) << *line;
+    }
+}
+
 TEST(DesignerGames, AreWrittenInTheEditorsFormatsWithCrLf) {
-    for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+    for (std::uint64_t seed = 1; seed <= 1000; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const Game game = makeDesignerGame(seed);
         EXPECT_EQ(game.form, GameForm::ObjectFiles);
@@ -96,10 +126,7 @@ TEST(DesignerGames, AreWrittenInTheEditorsFormatsWithCrLf) {
                 EXPECT_TRUE(file.lines[4].starts_with("LOCATION  "));
                 EXPECT_EQ(file.lines.back(), "END_CREATURE_DESCR");
             }
-            if (file.name.ends_with(".dta")) {
-                EXPECT_EQ(file.lines[0], "ROOM " + file.name.substr(0, file.name.size() - 4));
-                EXPECT_NE(std::ranges::find(file.lines, "END_ROOM"), file.lines.end());
-            }
+            if (file.name.ends_with(".dta")) expectRoomFile(file);
             if (file.name == "game.inf") {
                 EXPECT_EQ(file.lines.size(), 10U);
                 EXPECT_TRUE(file.lines[1].starts_with("STARTING_ROOM "));
