@@ -79,12 +79,6 @@ bool replace(Game& game, Random& random, const LineTest& test,
     return true;
 }
 
-LineTest keywordIs(std::vector<std::string> keywords) {
-    return [keywords = std::move(keywords)](const GameFile& file, std::size_t line) {
-        return std::ranges::find(keywords, leadingWord(file.lines[line])) != keywords.end();
-    };
-}
-
 // A line at the top level: between two blocks of a source, or at the end of a designer's room, noun or
 // creature file or of game.inf.
 bool atTopLevel(Game& game, Random& random, std::vector<std::string> lines) {
@@ -110,6 +104,14 @@ constexpr std::string_view kCommands[] = {"COMMAND"};
 constexpr std::string_view kTextBlocks[] = {"ROOM_DESCR",     "HELP",       "NOUN_DESCR", "TEXT",
                                             "PUSH_DESCR",     "PULL_DESCR", "TURN_DESCR", "PLAY_DESCR",
                                             "CREATURE_DESCR", "TALK_DESCR", "ASK_DESCR",  "MESSAGE"};
+
+// A keyword line of the game: a line beginning with one of the keywords, outside the texts.
+LineTest keywordIs(std::vector<std::string> keywords) {
+    return [keywords = std::move(keywords)](const GameFile& file, std::size_t line) {
+        return std::ranges::find(keywords, leadingWord(file.lines[line])) != keywords.end() &&
+               !inText(file, line);
+    };
+}
 
 // Lines inside an object, after its name lines.
 bool inObject(Game& game, Random& random, std::span<const std::string_view> kinds,
@@ -245,17 +247,17 @@ bool controlCharacterInName(Game& g, Random& r) {
     return true;
 }
 // A line inside a text block, after its opening line.
-bool inText(Game& g, Random& r, std::string line) {
+bool intoText(Game& g, Random& r, std::string line) {
     const auto spot = pickBlock(g, r, kTextBlocks);
     if (!spot) return false;
     insert(g, *spot->file, spot->block.open + 1, {std::move(line)});
     return true;
 }
-bool endLineInText(Game& g, Random& r) { return inText(g, r, "END_OF_TEXT"); }
-bool hashLineInText(Game& g, Random& r) { return inText(g, r, "# a remark"); }
-bool defineInText(Game& g, Random& r) { return inText(g, r, "#define x 5"); }
-bool nulInText(Game& g, Random& r) { return inText(g, r, std::string("a NUL \0 here", 12)); }
-bool crCrLf(Game& g, Random& r) { return inText(g, r, "a line that ends CR CR LF\r"); }
+bool endLineInText(Game& g, Random& r) { return intoText(g, r, "END_OF_TEXT"); }
+bool hashLineInText(Game& g, Random& r) { return intoText(g, r, "# a remark"); }
+bool defineInText(Game& g, Random& r) { return intoText(g, r, "#define x 5"); }
+bool nulInText(Game& g, Random& r) { return intoText(g, r, std::string("a NUL \0 here", 12)); }
+bool crCrLf(Game& g, Random& r) { return intoText(g, r, "a line that ends CR CR LF\r"); }
 bool duplicateDescription(Game& g, Random& r, bool emptyFirst) {
     const auto spot = pickBlock(g, r, kTextBlocks);
     if (!spot || spot->block.close == spot->block.open + 1) return false;
@@ -288,7 +290,7 @@ bool duplicateObject(Game& g, Random& r) {
 bool undefinedLabel(Game& g, Random& r) { return inObject(g, r, kRooms, {"NORTH [Nowhere]"}); }
 bool labelOfWrongKind(Game& g, Random& r) {
     const auto spot = pickLine(g, r, [](const GameFile& file, std::size_t line) {
-        return leadingWord(file.lines[line]) == "ROOM" && file.lines[line].find('[') != std::string::npos;
+        return leadingWord(file.lines[line]) == "ROOM" && file.lines[line].find('[') != std::string::npos && !inText(file, line);
     });
     if (!spot) return false;
     const std::string& room = spot->file->lines[spot->line];
@@ -395,7 +397,7 @@ bool labelInDesignerExit(Game& g, Random& r) { return newValue(g, r, kExitWords,
 // Hand-written sources only.
 bool mixedLabelsAndNumbers(Game& g, Random& r) {
     return replace(g, r, [](const GameFile& file, std::size_t line) {
-        return leadingWord(file.lines[line]) == "ROOM" && file.lines[line].find('[') != std::string::npos;
+        return leadingWord(file.lines[line]) == "ROOM" && file.lines[line].find('[') != std::string::npos && !inText(file, line);
     }, [](const std::string&) { return std::string("ROOM 77"); });
 }
 bool versionNotFirst(Game& g, Random& r) { return atTopLevel(g, r, {"VERSION CLASSIC"}); }

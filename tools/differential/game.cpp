@@ -56,6 +56,10 @@ constexpr std::string_view kBlockOpenings[] = {
     "ROOM", "NOUN", "CREATURE", "COMMAND", "MESSAGE", "ROOM_DESCR", "HELP", "SPECIAL", "NOUN_DESCR", "TEXT",
     "PUSH_DESCR", "PULL_DESCR", "TURN_DESCR", "PLAY_DESCR", "CREATURE_DESCR", "TALK_DESCR", "ASK_DESCR",
     "STANDARD", "TITLE", "INTRODUCTION", "INTRO", "INSTRUCTIONS", "VERB", "VERBS", "SYNONYMS"};
+constexpr std::string_view kTextOpenings[] = {
+    "ROOM_DESCR", "HELP", "SPECIAL", "NOUN_DESCR", "TEXT", "PUSH_DESCR", "PULL_DESCR", "TURN_DESCR", "PLAY_DESCR",
+    "CREATURE_DESCR", "TALK_DESCR", "ASK_DESCR", "MESSAGE", "STANDARD", "TITLE", "INTRODUCTION", "INTRO",
+    "INSTRUCTIONS"};
 // A line of one of these alone opens a block; with words after it, it is one line.
 constexpr std::string_view kListOpenings[] = {"FLAG", "VARIABLE", "COUNTER"};
 constexpr std::string_view kInnerTexts[] = {"INITIAL", "PRINTMESSAGE"};
@@ -92,6 +96,12 @@ std::string leadingWord(std::string_view line) {
         word += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
     return word;
+}
+
+bool inText(const GameFile& file, std::size_t line) {
+    return std::ranges::any_of(blocksOf(file), [&](const Block& block) {
+        return among(kTextOpenings, block.keyword) && line > block.open && line < block.close;
+    });
 }
 
 std::vector<Block> blocksOf(const GameFile& file) {

@@ -76,4 +76,8 @@ struct Block {
 /// opens a text of its own, whose END_ line does not close the block.
 std::vector<Block> blocksOf(const GameFile& file);
 
+/// True for a line (from 0) inside a text block of the file (a description, a message, STANDARD, the
+/// title, the introduction or instructions), which reads like a keyword only by chance.
+bool inText(const GameFile& file, std::size_t line);
+
 }  // namespace differential

@@ -168,6 +168,25 @@ TEST(DamagedGames, EachDamageIsMadeAndNamed) {
     }
 }
 
+TEST(DamagedGames, ChangeKeywordLinesOutsideTheTexts) {
+    // The damages made in a text; a text line that reads like a keyword ("NORTH is only a word here.")
+    // is no place for the others.
+    constexpr std::string_view kInTexts[] = {"end-line-in-a-text", "hash-line-in-a-text",
+                                             "define-in-a-text",   "nul-in-a-text",
+                                             "cr-cr-lf",           "hash-line-in-a-title"};
+    for (const DamageKind& damage : damageKinds()) {
+        if (std::ranges::find(kInTexts, damage.name) != std::end(kInTexts)) continue;
+        for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+            const Game game = makeDamagedGame(seed, damage.name);
+            const GameFile* file = game.file(game.damaged.file);
+            if (file == nullptr || game.damaged.line == 0) continue;
+            EXPECT_FALSE(inText(*file, static_cast<std::size_t>(game.damaged.line - 1)))
+                << damage.name << " seed " << seed << ": "
+                << file->lines[static_cast<std::size_t>(game.damaged.line - 1)];
+        }
+    }
+}
+
 TEST(DamagedGames, RunThroughEveryDamageInTurn) {
     std::set<std::string> seen;
     for (std::uint64_t seed = 1; seed <= damageKinds().size(); ++seed)
