@@ -114,18 +114,18 @@ Compilation compile(const Source& source) {
     compiling.emplace(source, source.files);
     try {
         readFirstPass(*compiling);
+        numberFirstPass(*compiling);
         if (source.declareOwnVerbs) compilation.ownVerbs = undeclaredVerbs(*compiling);
         if (!compilation.ownVerbs.empty()) {
             // The first pass again, with the VERB section that declares them before everything.
             verbs = verbSection(compilation.ownVerbs);
             std::vector<SourceFile> files = source.files;
-            files.insert(
-                files.begin(),
-                SourceFile{.name = std::string(kVerbSectionFile), .bytes = verbs, .continues = true});
+            files.insert(files.begin(),
+                         SourceFile{.name = std::string(kVerbSectionFile), .bytes = verbs, .continues = true});
             compiling.emplace(source, std::move(files));
             readFirstPass(*compiling);
+            numberFirstPass(*compiling);
         }
-        numberFirstPass(*compiling);
         readSecondPass(*compiling);
         if (source.readableWithText) compilation.readableBefore = makeReadable(*compiling);
         readTitleFile(*compiling);

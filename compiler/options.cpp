@@ -162,7 +162,8 @@ void readTitleFile(Compiling& compiling) {
         bytes.remove_prefix(end +
                             (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1));
     }
-    while (!lines.empty() && lines.back().size() <= 1) lines.pop_back();
+    // Trailing lines of no character or one are dropped, but the first line stays.
+    while (lines.size() > 1 && lines.back().size() <= 1) lines.pop_back();
     const TextPlace place = compiling.game.descriptions.add(lines);
     compiling.game.header.set(HeaderField::Title, place.start, 0);
     compiling.game.header.set(HeaderField::Title, place.size, 1);
