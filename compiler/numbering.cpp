@@ -84,7 +84,9 @@ void numberWritten(Compiling& compiling) {
     ObjectRanges& ranges = compiling.ranges;
     std::tie(ranges.firstRoom, ranges.lastRoom) = rangeOf(numbers[0], kFirstRoom);
     if (numbers[0].empty()) ranges.lastRoom = ranges.firstRoom - 1;
-    std::tie(ranges.firstNoun, ranges.lastNoun) = rangeOf(numbers[1], ranges.lastRoom + 1);
+    // Without rooms the nouns would begin at 3, the first number they may have.
+    std::tie(ranges.firstNoun, ranges.lastNoun) =
+        rangeOf(numbers[1], numbers[0].empty() ? 3 : ranges.lastRoom + 1);
     std::tie(ranges.firstCreature, ranges.lastCreature) = rangeOf(numbers[2], ranges.lastNoun + 1);
     Diagnostics& diagnostics = compiling.diagnostics();
     if (ranges.firstRoom < kFirstRoom) diagnostics.add(Severity::Error, "Found room number smaller than 2.");

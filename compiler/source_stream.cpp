@@ -113,6 +113,11 @@ std::optional<Line> SourceStream::rawLine() {
         if (open_.empty()) {
             if (nextFile_ >= reading_.files.size()) return std::nullopt;
             const SourceFile& file = reading_.files[nextFile_++];
+            // A Ctrl-Z ended the file that this part belongs to.
+            if (skippingParts_) {
+                skippingParts_ = file.continues;
+                continue;
+            }
             open_.push_back({.file = file,
                              .index = reading_.fileIndex(file.name),
                              .line = file.firstLine - 1,
@@ -147,6 +152,11 @@ std::optional<Line> SourceStream::rawLine() {
         const std::string_view text = bytes.substr(file.at, end - file.at);
         if (end >= bytes.size() || bytes[end] == kEndOfFile) {
             file.at = bytes.size();
+            if (end < bytes.size() && file.continues && open_.size() == 1) {
+                // The file ends here, with every part of it after this one.
+                file.continues = false;
+                skippingParts_ = true;
+            }
         } else {
             file.at = end + (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1);
         }

@@ -118,7 +118,8 @@ class SourceStream {
         Place opened = {};
     };
     std::vector<OpenBlock> blocks_;
-    std::string text_;  ///< the last line's text when it is not the file's bytes as they stand
+    bool skippingParts_ = false;  ///< a Ctrl-Z ended a file given in parts: its other parts are passed over
+    std::string text_;            ///< the last line's text when it is not the file's bytes as they stand
     Line last_ = {};
     bool putBack_ = false;
 };

@@ -38,6 +38,14 @@ std::optional<std::string> withCrLf(const ObjectFile& file, std::vector<Finding>
         } else if (c == '\r' || c == '\n') {
             crLfOnly = false;
             ++line;
+        } else if (c == '\x1a') {
+            findings.push_back({.file = file.file,
+                                .line = line,
+                                .severity = Severity::Warning,
+                                .message =
+                                    "a Ctrl-Z, where the compiler stops reading its game file: nothing after "
+                                    "it is read, of this file or of the files joined after it"});
+            break;
         } else if (!control && (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) && c != '\t') {
             control = true;
             findings.push_back({.file = file.file,
@@ -100,9 +108,9 @@ compiler::Source GameFiles::source() const {
         }
     }
     // GAME.TTL is written whatever the game has, and an empty one is a title of no lines.
-    source.title = pieces[3].empty()
-                       ? compiler::SourceFile{.name = std::string(kGameFileNames[3])}
-                       : compiler::SourceFile{.name = pieces[3].front().file, .bytes = pieces[3].front().bytes};
+    source.title = pieces[3].empty() ? compiler::SourceFile{.name = std::string(kGameFileNames[3])}
+                                     : compiler::SourceFile{.name = pieces[3].front().file,
+                                                            .bytes = pieces[3].front().bytes};
     return source;
 }
 
