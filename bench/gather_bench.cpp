@@ -229,8 +229,14 @@ double fewRunsMs(const std::function<void()>& work) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     const std::vector<gather::SourceFile> files = objectFiles();
+    // --write DIR: only writes the game's object files into DIR, to time other programs on them.
+    if (argc == 3 && std::string_view(argv[1]) == "--write") {
+        for (const auto& file : files)
+            std::ofstream(std::filesystem::path(argv[2]) / file.name, std::ios::binary) << file.bytes;
+        return 0;
+    }
     const gather::Gathering gathering = gather::gatherGame(files);
     if (!gathering.files) {
         std::fprintf(stderr, "the benchmark's game does not gather: %d errors\n",

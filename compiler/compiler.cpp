@@ -52,8 +52,8 @@ std::optional<std::int64_t> Compiling::valueOf(const Value& value, language::Ope
         case Value::Kind::Number:
             break;
     }
-    const bool objects = (types & (operand::Room | operand::Noun | operand::Creature)) != 0;
-    if (objectsLabelled && objects && value.number != 0 && value.number != 1 && value.number != 1000) {
+    const bool namesObjects = (types & (operand::Room | operand::Noun | operand::Creature)) != 0;
+    if (objectsLabelled && namesObjects && value.number != 0 && value.number != 1 && value.number != 1000) {
         diagnostics().warning(place, "Expect labels instead of numbers for objects.");
     }
     if (messagesLabelled && (types & operand::Message) != 0) {
@@ -120,8 +120,9 @@ Compilation compile(const Source& source) {
             // The first pass again, with the VERB section that declares them before everything.
             verbs = verbSection(compilation.ownVerbs);
             std::vector<SourceFile> files = source.files;
-            files.insert(files.begin(),
-                         SourceFile{.name = std::string(kVerbSectionFile), .bytes = verbs, .continues = true});
+            files.insert(
+                files.begin(),
+                SourceFile{.name = std::string(kVerbSectionFile), .bytes = verbs, .continues = true});
             compiling.emplace(source, std::move(files));
             readFirstPass(*compiling);
             numberFirstPass(*compiling);

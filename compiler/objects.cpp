@@ -530,9 +530,9 @@ std::vector<Compilation::Readable> makeReadable(Compiling& compiling) {
     std::vector<Compilation::Readable> places;
     for (const Compiling::NounEnd& end : compiling.nounEnds) {
         if (end.readable) continue;
-        const auto text = std::ranges::find_if(compiling.model.texts, [&](const GameModel::Text& text) {
-            return text.block->text == language::DescriptionBlock::Text::Read && text.number == end.number &&
-                   text.place.file == end.closing.file;
+        const auto text = std::ranges::find_if(compiling.model.texts, [&](const GameModel::Text& given) {
+            return given.block->text == language::DescriptionBlock::Text::Read &&
+                   given.number == end.number && given.place.file == end.closing.file;
         });
         if (text == compiling.model.texts.end()) continue;
         compiling.game.nouns[static_cast<std::size_t>(end.number - compiling.ranges.firstNoun)].set(

@@ -100,10 +100,10 @@ Reading::Reading(std::vector<SourceFile> sourceFiles, IncludeFinder finder)
 }
 
 int Reading::fileIndex(std::string_view name) {
-    const auto found = std::ranges::find(fileNames, name);
-    if (found != fileNames.end()) return static_cast<int>(found - fileNames.begin());
-    fileNames.emplace_back(name);
-    return static_cast<int>(fileNames.size()) - 1;
+    const auto [found, added] =
+        fileIndices.try_emplace(std::string(name), static_cast<int>(fileNames.size()));
+    if (added) fileNames.emplace_back(name);
+    return found->second;
 }
 
 SourceStream::SourceStream(Reading& reading, Pass pass) : reading_(reading), pass_(pass) {}

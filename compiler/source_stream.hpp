@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "compiler/diagnostics.hpp"
@@ -59,6 +60,7 @@ struct Reading {
     std::vector<SourceFile> files;
     IncludeFinder findInclude;
     std::vector<std::string> fileNames;
+    std::unordered_map<std::string, int> fileIndices;  ///< of each name of fileNames
     Defines defines;
     Diagnostics diagnostics;
 

@@ -20,16 +20,16 @@ enum class ObjectKind : std::uint8_t { GameInfo, Title, Room, Noun, Creature, Me
 
 /// One kind of object: the block that holds it in the source and the file the designer writes it to.
 struct ObjectKindFacts {
-    ObjectKind kind;
-    std::string_view name;        ///< as messages name it: "room"
-    std::string_view keyword;     ///< the block's opening keyword: "ROOM"; empty for the game files
-    std::string_view closing;     ///< its END_ line: "END_ROOM"
-    std::string_view filePrefix;  ///< before the number in the file's name: "c" for a creature
-    std::string_view extension;   ///< after it: ".dta"
-    std::string_view fixedName;   ///< the one file of a kind without numbers: "game.inf"
+    ObjectKind kind = {};
+    std::string_view name = {};        ///< as messages name it: "room"
+    std::string_view keyword = {};     ///< the block's opening keyword: "ROOM"; empty for the game files
+    std::string_view closing = {};     ///< its END_ line: "END_ROOM"
+    std::string_view filePrefix = {};  ///< before the number in the file's name: "c" for a creature
+    std::string_view extension = {};   ///< after it: ".dta"
+    std::string_view fixedName = {};   ///< the one file of a kind without numbers: "game.inf"
     /// The numbers of the kind: those of the classic compiler's tables; a command's only orders the
     /// commands, so any will do.
-    NumberRange numbers;
+    NumberRange numbers = {};
 };
 
 inline constexpr long kAnyNumber = 2'147'483'647;
@@ -80,10 +80,10 @@ enum class Direction : std::uint8_t {
 };
 
 struct DirectionFacts {
-    Direction direction;
-    std::string_view keyword;       ///< "NORTHEAST"
-    std::string_view shortKeyword;  ///< "NE"
-    Direction opposite;
+    Direction direction = {};
+    std::string_view keyword = {};       ///< "NORTHEAST"
+    std::string_view shortKeyword = {};  ///< "NE"
+    Direction opposite = {};
 };
 
 // clang-format off
@@ -214,9 +214,9 @@ inline constexpr int kMale = 2;
 
 /// One keyword of an object's body: the kinds that take it, what it sets and what follows it.
 struct ObjectKeyword {
-    std::string_view name;
-    BodyKinds kinds;
-    Property property;
+    std::string_view name = {};
+    BodyKinds kinds = {};
+    Property property = {};
     KeywordValue value = KeywordValue::None;
     OperandTypes types = 0;  ///< what the numbers after it may name
     /// For KeywordValue::None, the value it sets (1 or 0 for a pair such as MOVABLE and UNMOVABLE, the
@@ -348,8 +348,8 @@ inline constexpr ObjectKeyword kObjectKeywords[] = {
 
 /// A description block: its opening keyword, whose number names the object whose text it is.
 struct DescriptionBlock {
-    std::string_view keyword;
-    ObjectKind owner;
+    std::string_view keyword = {};
+    ObjectKind owner = {};
     /// Which of the owner's texts it is; for the game's messages, Message.
     enum class Text : std::uint8_t {
         Description,
@@ -412,8 +412,8 @@ enum class GameOption : std::uint8_t {
 };
 
 struct GameOptionFacts {
-    std::string_view name;
-    GameOption option;
+    std::string_view name = {};
+    GameOption option = {};
     OperandTypes types = 0;  ///< what its number names; 0 for an option that takes none
 };
 

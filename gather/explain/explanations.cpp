@@ -1,6 +1,7 @@
 #include "gather/explain/explanations.hpp"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "gather/shown_text.hpp"
 #include "language/words.hpp"
@@ -63,10 +64,14 @@ void emptyFiles(const std::vector<ObjectFile>& files, std::vector<Finding>& find
 // A room, noun or creature whose block declares another number than its file's name.
 void numbersOfNames(const std::vector<ObjectFile>& files, const compiler::Compilation& compilation,
                     std::vector<Finding>& findings) {
+    std::unordered_map<std::string_view, const ObjectFile*> byName;
+    for (const ObjectFile& file : files) byName.emplace(file.file, &file);
     const auto check = [&](ObjectKind kind, int number, const compiler::Place& place) {
         const std::string& name = fileOf(compilation, place);
-        const auto file = std::ranges::find(files, name, &ObjectFile::file);
-        if (file == files.end() || file->kind != kind || !file->number || *file->number == number) return;
+        const auto found = byName.find(name);
+        if (found == byName.end()) return;
+        const ObjectFile* file = found->second;
+        if (file->kind != kind || !file->number || *file->number == number) return;
         const language::ObjectKindFacts& facts = language::objectKind(kind);
         findings.push_back(warningAt(name, place.line,
                                      "the file is named for " + std::string(facts.name) + " " +
@@ -136,8 +141,8 @@ void unshownTexts(const compiler::Compilation& compilation, std::vector<Finding>
     for (const auto& text : model.texts) {
         const auto shown = std::ranges::find(kShownTexts, text.block->text, &ShownText::text);
         if (shown == std::end(kShownTexts) || text.block->owner != ObjectKind::Noun) continue;
-        const auto thing = std::ranges::find_if(model.things, [&](const auto& thing) {
-            return thing.kind == ObjectKind::Noun && thing.number == text.number;
+        const auto thing = std::ranges::find_if(model.things, [&](const auto& candidate) {
+            return candidate.kind == ObjectKind::Noun && candidate.number == text.number;
         });
         if (thing == model.things.end() || (*thing).*shown->flag) continue;
         findings.push_back(warningAt(fileOf(compilation, text.place), text.place.line,

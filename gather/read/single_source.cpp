@@ -40,7 +40,8 @@ std::optional<std::string> readWhole(const fs::path& path, std::string& problem)
 
 }  // namespace
 
-compiler::IncludeFinder includeFinder(const fs::path& directory, std::shared_ptr<std::deque<std::string>> storage) {
+compiler::IncludeFinder includeFinder(const fs::path& directory,
+                                      std::shared_ptr<std::deque<std::string>> storage) {
     // Each folder is listed once, and each file read once, however many lines include it.
     auto listed = std::make_shared<std::map<fs::path, std::vector<std::string>>>();
     auto read = std::make_shared<std::map<fs::path, std::string_view>>();

@@ -53,8 +53,9 @@ TEST(LineReading, AValueIsTheFirstNumberLabelOrTextAfterWhatIsPassedOver) {
         const Value value = compiler::readValue(text);
         EXPECT_EQ(value.kind, c.kind);
         EXPECT_EQ(value.number, c.number);
-        if (c.kind == Value::Kind::Label || c.kind == Value::Kind::OpenLabel || c.kind == Value::Kind::Text)
+        if (c.kind == Value::Kind::Label || c.kind == Value::Kind::OpenLabel || c.kind == Value::Kind::Text) {
             EXPECT_EQ(value.text, c.inside);
+        }
         EXPECT_EQ(text.substr(value.end), c.after);
     }
     // Where a number or label is read, a quote is passed over as letters are.

@@ -110,7 +110,9 @@ TEST(Samples, EachCompilesAsAnAgtCompilerCompiledIt) {
         EXPECT_EQ(linesOf(said), linesOf(*verdict)) << said;
         const auto expected = fileBytes((folder / "GAME.AGX").string());
         ASSERT_EQ(compilation.agx.has_value(), expected.has_value());
-        if (expected) EXPECT_TRUE(*compilation.agx == *expected) << "the game files differ";
+        if (expected) {
+            EXPECT_TRUE(*compilation.agx == *expected) << "the game files differ";
+        }
     }
 }
 
