@@ -80,9 +80,6 @@ bool lockShared(int fd, std::chrono::milliseconds wait) {
 
 FileBytes readOpenFile(int fd, std::optional<std::chrono::milliseconds> lockWait) {
     FileBytes file;
-    struct stat status {};
-    if (::fstat(fd, &status) != 0) return {.problem = systemProblem(errno)};
-    if (!S_ISREG(status.st_mode)) return {.problem = notAFile(status.st_mode)};
     if (lockWait && !lockShared(fd, *lockWait)) {
         return {.problem =
                     "another program is writing it and holds it locked (the designer, while the "
@@ -90,8 +87,10 @@ FileBytes readOpenFile(int fd, std::optional<std::chrono::milliseconds> lockWait
                     "gather again",
                 .busy = true};
     }
-    // Its size once no one writes it.
+    // What it is, and its size, once no one writes it.
+    struct stat status {};
     if (::fstat(fd, &status) != 0) return {.problem = systemProblem(errno)};
+    if (!S_ISREG(status.st_mode)) return {.problem = notAFile(status.st_mode)};
     file.identity = identityOf(status);
     file.bytes.resize(static_cast<std::size_t>(status.st_size));
     std::size_t got = 0;
@@ -155,16 +154,16 @@ std::optional<std::vector<std::string>> DiskFolder::names(std::string& failure) 
 
 FileBytes DiskFolder::read(std::string_view name) {
     const fs::path path = directory_ / std::string(name);
-    struct stat entry {};
-    if (::lstat(path.c_str(), &entry) != 0) return {.problem = systemProblem(errno)};
-    const bool link = S_ISLNK(entry.st_mode);
-    if (link) {
+    // A name is opened as the file it was listed as: a link is not followed there, and is looked at
+    // first when it stands in the name's place.
+    OpenFile file{::open(path.c_str(), kReadFlags | O_NOFOLLOW)};
+    if (file.fd < 0 && errno == ELOOP) {
+        struct stat entry {};
+        if (::lstat(path.c_str(), &entry) != 0) return {.problem = systemProblem(errno)};
+        if (!S_ISLNK(entry.st_mode)) return {.problem = notAFile(entry.st_mode)};
         if (auto problem = notALinkToAFile(path)) return {.problem = std::move(*problem)};
-    } else if (!S_ISREG(entry.st_mode)) {
-        return {.problem = notAFile(entry.st_mode)};
+        file.fd = ::open(path.c_str(), kReadFlags);
     }
-    // A name that was a file when looked at is opened as one: a link put in its place is not followed.
-    const OpenFile file{::open(path.c_str(), kReadFlags | (link ? 0 : O_NOFOLLOW))};
     if (file.fd < 0) return {.problem = systemProblem(errno)};
     return readOpenFile(file.fd, lockWait_);
 }
