@@ -51,8 +51,8 @@ std::optional<std::int64_t> Compiling::valueOf(const Value& value, language::Ope
         case Value::Kind::Number:
             break;
     }
-    const bool objects = (types & (operand::Room | operand::Noun | operand::Creature)) != 0;
-    if (objectsLabelled && objects && value.number != 0 && value.number != 1 && value.number != 1000) {
+    const bool objectTypes = (types & (operand::Room | operand::Noun | operand::Creature)) != 0;
+    if (objectsLabelled && objectTypes && value.number != 0 && value.number != 1 && value.number != 1000) {
         diagnostics().warning(place, "Expect labels instead of numbers for objects.");
     }
     if (messagesLabelled && (types & operand::Message) != 0) {
