@@ -3,23 +3,23 @@
 #include <algorithm>
 
 #include "compiler/compiling.hpp"
+#include "compiler/kinds.hpp"
 
 namespace compiler {
 namespace {
 
 namespace operand = language::operand;
 
-// The kinds that a number where a label of the kind is expected draws a warning for, and its words.
-struct LabelledKind {
-    language::OperandTypes kind;
-    std::string_view plural;
-};
+constexpr language::OperandTypes kObjects = operand::Room | operand::Noun | operand::Creature;
 
-constexpr LabelledKind kLabelledKinds[] = {
-    {operand::Flag, "flags"},
-    {operand::Variable, "variables"},
-    {operand::Counter, "counters"},
-};
+// A label that the compiler meets once only, where it is declared, has a note: it names nothing that the
+// game uses.
+void noteUnusedLabels(Compiling& compiling) {
+    for (const LabelEntry* label : compiling.labels.inOrder()) {
+        if (label->uses < 2)
+            compiling.diagnostics().add(Severity::Note, "Label [" + label->name + "] declared but not used.");
+    }
+}
 
 }  // namespace
 
@@ -51,33 +51,32 @@ std::optional<std::int64_t> Compiling::valueOf(const Value& value, language::Ope
         case Value::Kind::Number:
             break;
     }
-    const bool objectTypes = (types & (operand::Room | operand::Noun | operand::Creature)) != 0;
-    if (objectsLabelled && objectTypes && value.number != 0 && value.number != 1 && value.number != 1000) {
-        diagnostics().warning(place, "Expect labels instead of numbers for objects.");
-    }
-    if (messagesLabelled && (types & operand::Message) != 0) {
-        diagnostics().warning(place, "Expect labels instead of numbers for messages.");
-    }
-    for (const LabelledKind& kind : kLabelledKinds) {
-        if ((types & kind.kind) == 0 || value.number == 0) continue;
-        const bool labelled = std::ranges::any_of(declarations, [&](const Declaration& declaration) {
-            return declaration.kind == kind.kind && declaration.label != nullptr;
-        });
-        if (labelled)
-            diagnostics().warning(place,
-                                  "Expect labels instead of numbers for " + std::string(kind.plural) + ".");
-    }
+    warnOfLabelledKinds(value.number, types, place);
     const auto taken = values->take(value.number, types);
-    if (taken && *taken != value.number &&
-        (types & (operand::Room | operand::Noun | operand::Creature | operand::Nothing | operand::Player |
-                  operand::Worn))) {
-        diagnostics().warning(place, "Value out of range for object.");
-    } else if (taken && *taken != value.number && (types & operand::Exit)) {
-        diagnostics().warning(place, "Value out of range for exit.");
-    } else if (taken && *taken != value.number && (types & operand::Message)) {
-        diagnostics().warning(place, "Value out of range for message.");
+    if (taken && *taken != value.number) {
+        if (const KindNames* kind = rangedKind(types))
+            diagnostics().warning(place, "Value out of range for " + std::string(kind->name) + ".");
     }
     return taken;
+}
+
+void Compiling::warnOfLabelledKinds(std::int64_t number, language::OperandTypes types, Place place) {
+    if (objectsLabelled && (types & kObjects) != 0 && number != 0 && number != 1 && number != 1000)
+        diagnostics().warning(place, "Expect labels instead of numbers for objects.");
+    if (number == 0) return;
+    for (language::OperandTypes kind = 1; kind != 0; kind <<= 1) {
+        if ((kind & types & labelledKinds & ~kObjects) != 0) {
+            diagnostics().warning(
+                place, "Expect labels instead of numbers for " + std::string(kindNames(kind).plural) + ".");
+        }
+    }
+}
+
+bool Compiling::declares(language::OperandTypes kind, bool label) {
+    if ((declaredKinds & kind) != 0) return false;
+    declaredKinds |= kind;
+    if (label) labelledKinds |= kind;
+    return true;
 }
 
 int Compiling::addMessage(std::span<const std::string> lines) {
@@ -103,6 +102,7 @@ Compilation compile(const Source& source) {
         readFirstPass(compiling);
         numberFirstPass(compiling);
         readSecondPass(compiling);
+        noteUnusedLabels(compiling);
         readTitleFile(compiling);
         finishHeader(compiling);
         std::string agx = writeGameFile(compiling);

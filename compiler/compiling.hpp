@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <span>
@@ -13,6 +14,7 @@
 #include "compiler/labels.hpp"
 #include "compiler/line_reading.hpp"
 #include "compiler/source_stream.hpp"
+#include "compiler/top_level.hpp"
 #include "language/objects.hpp"
 
 // A compilation in progress: what the first pass found, what the second builds, and the reading of
@@ -29,13 +31,6 @@ struct ObjectBlock {
     int number = 0;        ///< once the first pass has numbered the objects
     ObjectWords words = {};
     language::NamedObject named = {};  ///< its words as a command's header names it
-};
-
-/// A flag, variable or counter that a declaration gives: its label, or the number it declares.
-struct Declaration {
-    language::OperandTypes kind = 0;
-    int number = 0;
-    LabelEntry* label = nullptr;
 };
 
 /// A message's block as the first pass meets it.
@@ -69,6 +64,7 @@ struct Settings {
     int scoreMode = 0;
     int statusMode = 0;
     bool longString = false;
+    std::map<HeaderField, int> config = {};  ///< the interpreter's options that CONFIG sets
 };
 
 class Compiling {
@@ -80,12 +76,14 @@ class Compiling {
     Labels labels;
     std::vector<ObjectBlock> objects;  ///< in the order of their blocks
     std::vector<MessageBlock> messageBlocks;
-    std::vector<Declaration> declarations;
     std::set<int> seenObjects;  ///< the objects whose blocks the second pass has read
     ObjectRanges ranges;
     bool objectsLabelled = false;
     bool messagesLabelled = false;
-    std::optional<Values> values;  ///< from the second pass on
+    /// The kinds whose first declaration in the source is a label: a number of the kind draws a warning.
+    language::OperandTypes labelledKinds = 0;
+    language::OperandTypes declaredKinds = 0;  ///< the kinds that some declaration gives
+    std::optional<Values> values;              ///< from the second pass on
     GameFile game;
     Settings settings;
     std::int64_t points = 0;  ///< the sum of every object's POINTS
@@ -104,6 +102,13 @@ class Compiling {
                                         std::string_view missing = "", bool countLabel = true);
     /// A new message of the game's own text, numbered after every other: an inline message.
     int addMessage(std::span<const std::string> lines);
+    /// A declaration of the kind, by a label or a number, in the first pass: the first decides whether
+    /// the kind is labelled. True when it is the first.
+    bool declares(language::OperandTypes kind, bool label);
+
+  private:
+    /// A number where the kind is labelled draws a warning.
+    void warnOfLabelledKinds(std::int64_t number, language::OperandTypes types, Place place);
 };
 
 /// The first pass: the objects, messages and labels, the VERB section, and the words of the nouns and
@@ -116,6 +121,13 @@ void numberFirstPass(Compiling& compiling);
 void readSecondPass(Compiling& compiling);
 /// Reads the body of an object's block, in the second pass.
 void readObjectBody(Compiling& compiling, SourceStream& stream, ObjectBlock& object, const Line& opening);
+/// Reads a FLAG, VARIABLE or COUNTER line (`rest` the text after its keyword) or block, in either pass.
+void readDeclaration(Compiling& compiling, SourceStream& stream, const TopLevelKeyword& keyword,
+                     const Line& line, std::string_view rest);
+/// Reads a list block (SUBROUTINES, STRINGS, PICTURES ...), in either pass.
+void readList(Compiling& compiling, SourceStream& stream, const TopLevelKeyword& keyword);
+/// Reads a CONFIG block: the interpreter's options that the game sets, in the second pass.
+void readConfig(Compiling& compiling, SourceStream& stream, const TopLevelKeyword& keyword);
 /// Reads a one-line option at the top level, in the second pass.
 void readOption(Compiling& compiling, const Line& line, const KeywordSplit& split);
 /// What a VERSION line undoes of the options above it, in the second pass.

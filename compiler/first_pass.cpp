@@ -96,9 +96,14 @@ class FirstPass {
             case TopLevel::After:
                 return skipCommand(*keyword);
             case TopLevel::Declaration:
-                return declaration(*keyword, line, split.rest);
+                return readDeclaration(compiling_, stream_, *keyword, line, split.rest);
             case TopLevel::List:
-                return list(*keyword);
+                if (keyword->list == ListKind::Config || keyword->list == ListKind::ObjectFlags ||
+                    keyword->list == ListKind::Properties)
+                    return skipBlock(stream_, keyword->block);
+                return readList(compiling_, stream_, *keyword);
+            case TopLevel::Preposition:
+                return prepositions(split.rest);
             case TopLevel::Question:
                 return declareNamed(line, split.rest, operand::Question);
             case TopLevel::Label:
@@ -129,6 +134,7 @@ class FirstPass {
         if (entry == nullptr && (kind & (operand::Room | operand::Noun | operand::Creature)) == 0) {
             diagnostics().error(place, "Label [" + std::string(value.text) + "] defined twice.");
         }
+        if (entry != nullptr) ++entry->uses;
         return entry;
     }
 
@@ -295,6 +301,7 @@ class FirstPass {
                 diagnostics().fatal(line.place, "Mixing numbers and labels for messages.");
             }
             compiling_.messagesLabelled = labelled;
+            compiling_.declares(operand::Message, labelled);
         }
         compiling_.messageBlocks.push_back(block);
     }
@@ -327,66 +334,25 @@ class FirstPass {
         stream_.close();
     }
 
-    void declaration(const TopLevelKeyword& keyword, const Line& line, std::string_view rest) {
-        const language::OperandTypes kind = keyword.block == "flag"       ? operand::Flag
-                                            : keyword.block == "variable" ? operand::Variable
-                                                                          : operand::Counter;
-        if (!rest.empty()) return declarationLine(line, rest, kind);
-        stream_.open(keyword.block);
-        while (auto entry = stream_.next()) {
-            if (closesBlock(stream_, *entry, keyword.block)) break;
-            if (isSilent(entry->text)) continue;
-            declarationLine(*entry, language::processedLine(entry->text), kind);
-        }
-        stream_.close();
-    }
-
-    // The labels or numbers of a declaration's line; a label's display strings and LIKE [other] after it
-    // are read in the second pass.
-    void declarationLine(const Line& line, std::string_view text, language::OperandTypes kind) {
-        std::size_t at = 0;
-        while (at < text.size()) {
-            const Value value = readValue(text, at);
-            if (value.kind == Value::Kind::None) return;
-            const std::string_view before = text.substr(at, value.end - at);
-            at = value.end;
-            if (value.kind == Value::Kind::Text) continue;
-            if (value.kind == Value::Kind::Number) {
-                compiling_.declarations.push_back({.kind = kind, .number = value.number});
-                continue;
-            }
-            if (value.kind == Value::Kind::OpenLabel) return (void)declare(value, kind, line.place);
-            const auto words = language::wordsOf(before);
-            if (!words.empty() && language::sameWord(words.front(), "LIKE")) continue;
-            if (LabelEntry* label = declare(value, kind, line.place))
-                compiling_.declarations.push_back({.kind = kind, .label = label});
+    // Each word a preposition of the game's own, with a word list of its own (the word, then the word
+    // again).
+    void prepositions(std::string_view rest) {
+        Vocabulary& vocabulary = compiling_.game.vocabulary;
+        const std::string words = language::lowerCase(rest);
+        for (const std::string_view word : language::wordsOf(words)) {
+            const int number = vocabulary.dictionary().enter(word);
+            vocabulary.dictionary().addPreposition(word);
+            const int list[] = {number, number};
+            compiling_.game.prepositions.push_back(vocabulary.addList(list));
         }
     }
 
-    void list(const TopLevelKeyword& keyword) {
-        const language::OperandTypes kind = keyword.block == "subroutine"   ? operand::Subroutine
-                                            : keyword.block == "strings"    ? operand::String
-                                            : keyword.block == "pictures"   ? operand::Picture
-                                            : keyword.block == "sounds"     ? operand::Song
-                                            : keyword.block == "fonts"      ? operand::Font
-                                            : keyword.block == "room_pix"   ? operand::RoomPicture
-                                            : keyword.block == "flag_nouns" ? operand::RoomFlag
-                                                                            : 0;
-        stream_.open(keyword.block);
-        while (auto line = stream_.next()) {
-            if (closesBlock(stream_, *line, keyword.block)) break;
-            if (kind == 0 || isSilent(line->text)) continue;
-            const std::string text = language::processedLine(line->text);
-            const Value value = readNumberOrLabel(text);
-            if (value.kind == Value::Kind::Label || value.kind == Value::Kind::OpenLabel)
-                declare(value, kind, line->place);
-        }
-        stream_.close();
-    }
-
+    // LABEL [NAME] TYPE N. The compiler declares the name first, and meets it again when it knows the
+    // type.
     void labelStatement(const Line& line, std::string_view rest) {
         const Value value = readNumberOrLabel(rest);
         if (value.kind != Value::Kind::Label && value.kind != Value::Kind::OpenLabel) return;
+        LabelEntry* entry = declare(value, 0, line.place);
         const std::string_view after = language::trimmed(rest.substr(value.end));
         const std::string_view typeWord = language::firstWord(after);
         const LabelType* type = labelType(typeWord);
@@ -394,6 +360,7 @@ class FirstPass {
             diagnostics().error(line.place, "Unrecognized type in '" + std::string(after) + "....'");
             return;
         }
+        if (entry != nullptr) ++entry->uses;
         const std::string_view numberText = language::trimmed(after.substr(typeWord.size()));
         const auto number = language::readNumberRun(numberText);
         if (!number) {
@@ -404,12 +371,11 @@ class FirstPass {
             diagnostics().error(line.place, "Only 0, 1 and 1000 are allowed here.");
             return;
         }
-        const language::OperandTypes kind = type->objectPlace ? (number->value == 0   ? operand::Nothing
-                                                                 : number->value == 1 ? operand::Player
-                                                                                      : operand::Worn)
-                                                              : type->kind;
-        LabelEntry* entry = declare(value, kind, line.place);
         if (entry == nullptr) return;
+        entry->kind = type->objectPlace ? (number->value == 0   ? operand::Nothing
+                                           : number->value == 1 ? operand::Player
+                                                                : operand::Worn)
+                                        : type->kind;
         entry->number = number->value;
         if (!type->createsNothing && !(type->kind == operand::Flag && number->value == 0))
             diagnostics().note(line.place, "LABEL does not create new objects.");

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +31,29 @@ struct Command {
     bool actor = false;  ///< it is spoken to a creature or anybody
 };
 
+/// What a status line shows of a flag (its texts when on and when off, as static strings) or of a variable
+/// (how many texts, and where the first stands among the property strings), by the flag's or variable's
+/// number. The game file holds them when any flag or variable has texts.
+struct ItemisedTexts {
+    using Texts = std::array<std::int32_t, 2>;
+    std::map<int, Texts> flags = {};
+    std::map<int, Texts> variables = {};
+    /// What an entry without texts of its own shows, until a DEFAULT entry says otherwise.
+    std::optional<Texts> flagDefault = Texts{kYesText, kNoText};
+    std::optional<Texts> variableDefault = std::nullopt;
+    bool any = false;
+};
+
+/// One entry of the menu's vocabulary (block 27).
+struct MenuEntry {
+    int verb = 0;
+    int preposition = 0;
+    int object = 0;
+};
+
+/// The lists of file names, by the blocks that hold them (23 to 26).
+enum FileList : std::size_t { kPictureFiles, kRoomPictureFiles, kFontFiles, kSoundFiles, kFileLists };
+
 /// Everything the game file holds, but the bytes of its index.
 struct GameFile {
     GameHeader header;
@@ -43,6 +68,15 @@ struct GameFile {
     Descriptions descriptions;
     StaticStrings strings;
     Vocabulary vocabulary;
+    ItemisedTexts itemised;
+    std::vector<std::string> userStrings;                     ///< block 10, user string 1 first
+    std::vector<int> roomPictureNames;                        ///< block 16: the word of each room picture
+    std::vector<int> globalNouns;                             ///< block 17
+    std::array<int, 31> flagNouns = {};                       ///< block 18: the word of each room flag
+    std::array<std::vector<std::int32_t>, kFileLists> files;  ///< blocks 23-26, as static strings
+    std::vector<MenuEntry> menu;                              ///< block 27
+    std::vector<int> prepositions;                            ///< block 29: where each one's word list begins
+    std::vector<std::int32_t> propertyStrings;  ///< block 34: the texts of variables and properties
 };
 
 }  // namespace compiler

@@ -123,24 +123,6 @@ void numberMessages(Compiling& compiling) {
     compiling.ranges.lastMessage = last;
 }
 
-void numberDeclarations(Compiling& compiling) {
-    namespace operand = language::operand;
-    int flags = 1;
-    int variables = 0;
-    int counters = 0;
-    for (Declaration& declaration : compiling.declarations) {
-        int& next = declaration.kind == operand::Flag       ? flags
-                    : declaration.kind == operand::Variable ? variables
-                                                            : counters;
-        if (declaration.label != nullptr) {
-            declaration.number = next++;
-            declaration.label->number = declaration.number;
-        } else {
-            next = std::max(next, declaration.number + 1);
-        }
-    }
-}
-
 // The exit-message base: above the rooms once their numbers pass 1000.
 void setExitMessageBase(Compiling& compiling) {
     const ObjectRanges& ranges = compiling.ranges;
@@ -159,7 +141,6 @@ void numberFirstPass(Compiling& compiling) {
         numberWritten(compiling);
     }
     numberMessages(compiling);
-    numberDeclarations(compiling);
     setExitMessageBase(compiling);
     language::Dictionary& dictionary = compiling.game.vocabulary.dictionary();
     for (ObjectBlock& object : compiling.objects) {

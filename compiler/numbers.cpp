@@ -8,20 +8,29 @@ namespace {
 using namespace language::operand;
 
 constexpr language::OperandTypes kObjects = Room | Noun | Creature | Nothing | Player | Worn;
-// Kinds that a classic game declares none of: every value is out of range.
-constexpr language::OperandTypes kUndeclared =
-    Question | Subroutine | Picture | Song | Font | StandardMessage;
-// Kinds whose numbers the compiler stores in ways not known here.
-constexpr language::OperandTypes kUnknown =
-    String | RoomPicture | Attribute | Property | ObjectFlag | ObjectProperty;
+// Kinds numbered from 1 up to the highest that the game declares.
+constexpr language::OperandTypes kDeclared =
+    Question | Subroutine | Picture | Song | Font | StandardMessage | String | RoomPicture;
 
 constexpr std::int64_t kLargestCount = 32767;
 constexpr int kDirections = 12;
 constexpr int kRoomFlags = 32;
+constexpr int kLatestTime = 2400;
 constexpr std::int64_t kSignatureWrap = 65536;
 
 bool within(std::int64_t number, int first, int last) {
     return number >= first && number <= last;
+}
+
+int declaredCount(const Declared& declared, language::OperandTypes types) {
+    if (types & Question) return declared.questions;
+    if (types & Subroutine) return declared.subroutines;
+    if (types & Picture) return declared.pictures;
+    if (types & Song) return declared.songs;
+    if (types & Font) return declared.fonts;
+    if (types & StandardMessage) return declared.standardMessages;
+    if (types & String) return declared.strings;
+    return declared.roomPictures;
 }
 
 }  // namespace
@@ -40,7 +49,6 @@ std::int64_t Values::objectOrReplacement(std::int64_t number, language::OperandT
 }
 
 std::optional<std::int64_t> Values::replaced(std::int64_t number, language::OperandTypes types) {
-    if (types & kUnknown) return std::nullopt;
     if (types & (Flag | Counter | Variable)) {
         int& count = (types & Flag) ? flags_ : (types & Counter) ? counters_ : variables_;
         const bool exactly = types == Flag || types == Counter || types == Variable;
@@ -60,7 +68,11 @@ std::optional<std::int64_t> Values::replaced(std::int64_t number, language::Oper
                            within(number - ranges_.exitMessageBase, 0, ranges_.lastMessage - 1);
         return taken ? number : 0;
     }
-    if (types & kUndeclared) return 0;
+    if (types & Time) return within(number, 0, kLatestTime) ? number : 0;
+    if (types & kDeclared) return within(number, 1, declaredCount(ranges_.declared, types)) ? number : 0;
+    if (types & ObjectFlag) return within(number, 0, ranges_.declared.objectFlags - 1) ? number : 0;
+    if (types & ObjectProperty) return within(number, 0, ranges_.declared.objectProperties - 1) ? number : 0;
+    if (types & (Attribute | Property)) return number;
     return std::nullopt;
 }
 

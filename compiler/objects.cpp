@@ -209,6 +209,7 @@ class ObjectReader {
                 return false;
             }
         } else if (value.kind == Value::Kind::Label) {
+            if (object_.label != nullptr) ++object_.label->uses;
             values().addToSignature(object_.number);
         } else {
             diagnostics().error(opening.place, "Expected label or number, found nothing.");
@@ -296,7 +297,7 @@ class ObjectReader {
             case KeywordValue::Exit:
                 return exit(keyword, line, rest);
             case KeywordValue::Numbers:
-                return roomFlags(line, rest);
+                return roomFlags(keyword, line, rest);
             case KeywordValue::VerbAndWords:
                 return roomSynonyms(line, rest);
             case KeywordValue::Verb:
@@ -397,19 +398,28 @@ class ObjectReader {
             {.direction = keyword.setting, .target = static_cast<int>(*target), .place = line.place});
     }
 
-    void roomFlags(const Line& line, std::string_view rest) {
-        (void)line;
+    // FLAGS: room flags 1 to 32 and room pictures 33 to 64 (a picture's label counts as 32 more); PIX:
+    // room pictures from 1.
+    void roomFlags(const ObjectKeyword& keyword, const Line& line, std::string_view rest) {
+        const bool pictures = keyword.property == Property::Pictures;
         for (Value value = readNumberOrLabel(rest); value.kind != Value::Kind::None;
              value = readNumberOrLabel(rest, value.end)) {
             std::int64_t flag = 0;
-            if (value.kind == Value::Kind::Number) {
+            if (pictures) {
+                const auto picture = compiling_.valueOf(value, operand::RoomPicture, line.place);
+                if (picture && *picture > 0) flag = *picture + kFlagNounBits;
+            } else if (value.kind == Value::Kind::Number) {
                 flag = value.number >= 1 && value.number <= kRoomFlagsAndPictures ? value.number : 0;
+                values().addToSignature(flag);
             } else if (value.kind == Value::Kind::Label) {
-                if (const LabelEntry* label = compiling_.labels.find(value.text)) flag = label->number;
+                if (LabelEntry* label = compiling_.labels.find(value.text)) {
+                    ++label->uses;
+                    flag = label->number + ((label->kind & operand::RoomPicture) != 0 ? kFlagNounBits : 0);
+                }
+                values().addToSignature(flag);
             } else {
                 break;
             }
-            values().addToSignature(flag);
             if (flag == 0) continue;
             const bool noun = flag - 1 < kFlagNounBits;
             const RoomField field = noun ? RoomField::FlagNounBits : RoomField::PixBits;

@@ -1,6 +1,7 @@
 // The game's one-line options and VERSION, the title and instructions files, and the game header they
 // give.
 #include <algorithm>
+#include <iterator>
 
 #include "compiler/compiling.hpp"
 #include "language/source_reading.hpp"
@@ -20,6 +21,47 @@ constexpr int kDeltaTime = 5;
 constexpr int kLatestTime = 2400;
 constexpr int kMostScoreOption = 8;
 constexpr int kMostStatusOption = 5;
+
+/// One of the interpreter's options that a CONFIG line sets: its name sets the field to `set`, the name
+/// after NO_ to `cleared`.
+struct ConfigOption {
+    std::string_view name;
+    HeaderField field;
+    int set;
+    int cleared;
+};
+
+// clang-format off
+constexpr ConfigOption kConfigOptions[] = {
+    {"PURE_ANSWER", HeaderField::PureAnswer, 1, 0},
+    {"ROOMTITLE", HeaderField::RoomTitle, 0, 1},
+    {"FIX_MULTINOUN", HeaderField::And, 0, 1},
+    {"FIX_METAVERB", HeaderField::MetaVerb, 0, 1},
+    {"PURE_SYNONYM", HeaderField::Synonyms, 1, 0},
+    {"ADJ_NOUN", HeaderField::Adjective, 0, 1},
+    {"PURE_DUMMY", HeaderField::Dummy, 1, 0},
+    {"PRONOUN_SUBS", HeaderField::ProSub, 0, 1},
+    {"BLOCK_HOSTILE", HeaderField::Hostile, 1, 0},
+    {"GET_HOSTILE", HeaderField::GetHostile, 1, 0},
+    {"SMART_DISAMBIG", HeaderField::Disambiguate, 0, 1},
+    {"EXPAND_ALL", HeaderField::All, 0, 1},
+    {"IRUN", HeaderField::IRun, 1, 0},
+    {"VERBOSE", HeaderField::Verbose, 1, 0},
+    {"CONST_TIME", HeaderField::PureTime, 0, 1},
+    {"CHECK_GRAMMAR", HeaderField::PureGrammar, 0, 1},
+    {"PURE_AFTER", HeaderField::PureAfter, 0, 1},
+    {"SLASH_BOLD", HeaderField::Bold, 1, 0},
+    {"DEBUG", HeaderField::Debug, 1, 0},
+    {"FIXED_FONT", HeaderField::FontStatus, 1, 2},
+};
+// clang-format on
+
+// The options that VERSION sets to its dialect's values, undoing a CONFIG line above it.
+constexpr HeaderField kVersionOptions[] = {
+    HeaderField::PureAnswer,   HeaderField::RoomTitle, HeaderField::And,         HeaderField::MetaVerb,
+    HeaderField::Dummy,        HeaderField::ProSub,    HeaderField::Hostile,     HeaderField::GetHostile,
+    HeaderField::Disambiguate, HeaderField::All,       HeaderField::PureGrammar, HeaderField::PureAfter,
+};
 
 int dialectCode(const Compiling& compiling) {
     switch (compiling.settings.dialect) {
@@ -138,8 +180,33 @@ void readOption(Compiling& compiling, const Line& line, const KeywordSplit& spli
     }
 }
 
+void readConfig(Compiling& compiling, SourceStream& stream, const TopLevelKeyword& keyword) {
+    stream.open(keyword.block);
+    while (auto line = stream.next()) {
+        if (closesBlock(stream, *line, keyword.block)) break;
+        if (isSilent(line->text)) continue;
+        const std::string processed = language::processedLine(line->text);
+        std::string_view word = language::firstWord(processed);
+        const bool cleared = word.size() > 3 && language::sameWord(word.substr(0, 3), "NO_");
+        if (cleared) word.remove_prefix(3);
+        const auto option = std::ranges::find_if(
+            kConfigOptions, [&](const ConfigOption& known) { return language::sameWord(known.name, word); });
+        if (option == std::end(kConfigOptions)) {
+            compiling.diagnostics().warning(line->place, "Unrecognized configuration option.");
+            continue;
+        }
+        if (option->field == HeaderField::Debug) {
+            compiling.settings.debug = !cleared;
+        } else {
+            compiling.settings.config[option->field] = cleared ? option->cleared : option->set;
+        }
+    }
+    stream.close();
+}
+
 void resetForVersion(Compiling& compiling) {
     Settings& settings = compiling.settings;
+    for (const HeaderField field : kVersionOptions) settings.config.erase(field);
     settings.maxLives.reset();
     settings.introFirst.reset();
     settings.titleBox.reset();
@@ -225,6 +292,9 @@ void finishHeader(Compiling& compiling) {
     const bool classicCycle = dialect != Dialect::V183 && dialect != Dialect::Magx;
     header.set(TwoCycle, dialect == Dialect::V183 ? 1 : 0);
     header.set(PureAfter, classicCycle ? 1 : 0);
+    // 1.83 reads backslash codes in texts, as bold among them.
+    header.set(Bold, dialect == Dialect::V183 ? 1 : 0);
+    for (const auto& [field, value] : settings.config) header.set(field, value);
     header.set(Signature, values.signature());
 }
 

@@ -96,12 +96,15 @@ class SecondPass {
                 return resetForVersion(compiling_);
             case TopLevel::Question:
                 return question(*keyword, split.rest);
-            case TopLevel::Verbs:
             case TopLevel::List:
+                if (keyword->list == ListKind::Config) return readConfig(compiling_, stream_, *keyword);
+                if (keyword->list == ListKind::ObjectFlags || keyword->list == ListKind::Properties)
+                    return skipBlock(stream_, keyword->block);
+                return readList(compiling_, stream_, *keyword);
+            case TopLevel::Verbs:
                 return skipBlock(stream_, keyword->block);
             case TopLevel::Declaration:
-                if (split.rest.empty()) skipBlock(stream_, keyword->block);
-                return;
+                return readDeclaration(compiling_, stream_, *keyword, line, split.rest);
             default:
                 return;
         }

@@ -83,6 +83,30 @@ class Sample {
     compiler::Source source_;
 };
 
+std::uint32_t u32At(std::string_view bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 4; i-- > 0;) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
+    return value;
+}
+
+/// The game file with the bytes that the AGT compiler leaves as its memory held them made zero: those of
+/// a user string after its end.
+std::string withoutLeftovers(std::string file) {
+    constexpr std::size_t kIndex = 16;
+    constexpr std::size_t kEntry = 16;
+    constexpr std::size_t kUserStrings = 10;
+    constexpr std::size_t kUserString = 81;
+    constexpr char kZero = 0x72;  // a zero byte as the file stores texts
+    const std::size_t offset = u32At(file, kIndex + kUserStrings * kEntry);
+    const std::size_t size = u32At(file, kIndex + kUserStrings * kEntry + 4);
+    for (std::size_t record = offset; record + kUserString <= offset + size; record += kUserString) {
+        const std::size_t end = file.find(kZero, record);
+        if (end < record + kUserString)
+            std::fill(file.begin() + end, file.begin() + record + kUserString, kZero);
+    }
+    return file;
+}
+
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -120,7 +144,8 @@ TEST_P(Samples, CompilesAsAnAgtCompilerCompiledIt) {
     const auto expected = fileBytes((folder / "GAME.AGX").string());
     ASSERT_EQ(compilation.agx.has_value(), expected.has_value());
     if (expected) {
-        EXPECT_TRUE(*compilation.agx == *expected) << firstDifference(*expected, *compilation.agx);
+        const std::string made = withoutLeftovers(*expected);
+        EXPECT_TRUE(*compilation.agx == made) << firstDifference(made, *compilation.agx);
     }
 }
 
