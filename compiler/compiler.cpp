@@ -33,7 +33,7 @@ std::optional<std::int64_t> Compiling::valueOf(const Value& value, language::Ope
             if (!missing.empty()) diagnostics().error(place, std::string(missing));
             return std::nullopt;
         case Value::Kind::OpenLabel:
-            diagnostics().error(place, "Label [" + std::string(value.text) + " without end brace.");
+            diagnostics().error(place, "Label [" + std::string(value.text) + "] without end brace.");
             return std::nullopt;
         case Value::Kind::Label: {
             LabelEntry* label = labels.find(value.text);
@@ -103,7 +103,7 @@ Compilation compile(const Source& source) {
         numberFirstPass(compiling);
         readSecondPass(compiling);
         noteUnusedLabels(compiling);
-        readTitleFile(compiling);
+        readTextFiles(compiling);
         finishHeader(compiling);
         std::string agx = writeGameFile(compiling);
         if (!compiling.diagnostics().hasErrors()) compilation.agx = std::move(agx);

@@ -124,6 +124,10 @@ void readObjectBody(Compiling& compiling, SourceStream& stream, ObjectBlock& obj
 /// Reads a FLAG, VARIABLE or COUNTER line (`rest` the text after its keyword) or block, in either pass.
 void readDeclaration(Compiling& compiling, SourceStream& stream, const TopLevelKeyword& keyword,
                      const Line& line, std::string_view rest);
+/// Numbers an entry of a list (a QUESTION, a STANDARD message) in the first pass: a label takes the
+/// kind's next number, a number counts as it stands, and the first entry of the kind decides whether all
+/// are labels or numbers. False when the value is neither a label nor a number.
+bool numberDeclaration(Compiling& compiling, const Value& value, language::OperandTypes kind, Place place);
 /// Reads a list block (SUBROUTINES, STRINGS, PICTURES ...), in either pass.
 void readList(Compiling& compiling, SourceStream& stream, const TopLevelKeyword& keyword);
 /// Reads a CONFIG block: the interpreter's options that the game sets, in the second pass.
@@ -132,8 +136,9 @@ void readConfig(Compiling& compiling, SourceStream& stream, const TopLevelKeywor
 void readOption(Compiling& compiling, const Line& line, const KeywordSplit& split);
 /// What a VERSION line undoes of the options above it, in the second pass.
 void resetForVersion(Compiling& compiling);
-/// After the second pass: the title file, when no TITLE block gave text.
-void readTitleFile(Compiling& compiling);
+/// After the second pass: the instructions file, when no INSTRUCTIONS block gave text, then the title
+/// file, when no TITLE block did.
+void readTextFiles(Compiling& compiling);
 /// Last of all: the game header.
 void finishHeader(Compiling& compiling);
 /// True when a command's line is a token whose message is written on the lines below it.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "compiler/compiling.hpp"
+#include "compiler/kinds.hpp"
 #include "compiler/top_level.hpp"
 #include "language/source_reading.hpp"
 #include "language/words.hpp"
@@ -152,7 +153,7 @@ class DeclarationReader {
             }
             case Value::Kind::OpenLabel:
                 compiling_.diagnostics().error(
-                    place, "Label [" + std::string(entry.value.text) + " without end brace.");
+                    place, "Label [" + std::string(entry.value.text) + "] without end brace.");
                 return;
             case Value::Kind::Number:
                 last = std::max(last, entry.value.number);
@@ -185,8 +186,18 @@ class DeclarationReader {
             fallback = entry.like || !entry.texts.empty() ? texts : std::nullopt;
             return;
         }
-        const auto number = compiling_.valueOf(entry.value, kind_, place);
+        auto number = compiling_.valueOf(entry.value, kind_, place);
         if (!number) return;
+        // A label of another kind declares its number, out of range as a number is.
+        const LabelEntry* label =
+            entry.value.kind == Value::Kind::Label ? compiling_.labels.find(entry.value.text) : nullptr;
+        const Values& values = *compiling_.values;
+        const int last = kind_ == operand::Flag ? values.flagCount() : values.variableCount();
+        if (label != nullptr && (label->kind & kind_) == 0 && *number > last) {
+            compiling_.diagnostics().warning(
+                place, "Value out of range for " + std::string(kindNames(kind_).name) + ".");
+            number = 0;
+        }
         records[static_cast<int>(*number)] = texts.value_or(ItemisedTexts::Texts{});
         if (texts) itemised.any = true;
     }

@@ -105,7 +105,7 @@ class FirstPass {
             case TopLevel::Preposition:
                 return prepositions(split.rest);
             case TopLevel::Question:
-                return declareNamed(line, split.rest, operand::Question);
+                return question(*keyword, line, split.rest);
             case TopLevel::Label:
                 return labelStatement(line, split.rest);
             case TopLevel::Version:
@@ -122,7 +122,7 @@ class FirstPass {
     // The label that `value` declares, of the kind; a second declaration of a name is an error.
     LabelEntry* declare(const Value& value, language::OperandTypes kind, Place place) {
         if (value.kind == Value::Kind::OpenLabel) {
-            diagnostics().error(place, "Label [" + std::string(value.text) + " without end brace.");
+            diagnostics().error(place, "Label [" + std::string(value.text) + "] without end brace.");
             return nullptr;
         }
         if (value.kind != Value::Kind::Label) return nullptr;
@@ -138,10 +138,15 @@ class FirstPass {
         return entry;
     }
 
-    void declareNamed(const Line& line, std::string_view rest, language::OperandTypes kind) {
+    // A QUESTION numbers its question; an ANSWER meets the question's label.
+    void question(const TopLevelKeyword& keyword, const Line& line, std::string_view rest) {
         const Value value = readNumberOrLabel(rest);
-        if (value.kind == Value::Kind::Label || value.kind == Value::Kind::OpenLabel)
-            declare(value, kind, line.place);
+        if (keyword.declares != 0) {
+            numberDeclaration(compiling_, value, keyword.declares, line.place);
+        } else if (LabelEntry* label =
+                       value.kind == Value::Kind::Label ? compiling_.labels.find(value.text) : nullptr) {
+            ++label->uses;
+        }
     }
 
     void object(const TopLevelKeyword& keyword, const Line& line, std::string_view rest) {
@@ -279,7 +284,7 @@ class FirstPass {
         if (keyword.description != nullptr && keyword.description->owner == ObjectKind::Message) {
             message(line, rest);
         } else if (keyword.text == GameText::Standard) {
-            declareNamed(line, rest, operand::StandardMessage);
+            numberDeclaration(compiling_, readNumberOrLabel(rest), operand::StandardMessage, line.place);
         }
         readTextLines(stream_, keyword.block);
     }

@@ -84,7 +84,7 @@ class ListReader {
         const Value value = readNumberOrLabel(processed);
         const std::string_view rest = std::string_view(processed).substr(value.end);
         if (firstPass()) {
-            if (!number(value, line.place)) return;
+            if (!numberDeclaration(compiling_, value, keyword_.declares, line.place)) return;
             if (keyword_.list == ListKind::Subroutines) {
                 dictionary().addSubroutines(compiling_.ranges.declared.subroutines);
             } else if (keyword_.list == ListKind::RoomPictures) {
@@ -124,42 +124,6 @@ class ListReader {
             default:
                 return kSoundFiles;
         }
-    }
-
-    // The first pass: a label takes the kind's next number, a number counts as it stands; the first
-    // entry of the kind decides whether its entries are labels or numbers.
-    bool number(const Value& value, Place place) {
-        const language::OperandTypes kind = keyword_.declares;
-        const bool label = value.kind == Value::Kind::Label;
-        if (value.kind == Value::Kind::OpenLabel) {
-            diagnostics().error(place, "Label [" + std::string(value.text) + " without end brace.");
-            return false;
-        }
-        if (!label && value.kind != Value::Kind::Number) return false;
-        const KindNames& names = kindNames(kind);
-        if (!compiling_.declares(kind, label) && ((compiling_.labelledKinds & kind) != 0) != label) {
-            diagnostics().fatal(place, "Mixing numbers and labels for " + std::string(names.plural) + ".");
-        }
-        int& count = countOf(compiling_.ranges.declared, kind);
-        if (!label) {
-            if (value.number == 0) {
-                diagnostics().error(place, "Negative " + std::string(names.name) + " number found.");
-            } else if (value.number > kLargestNumber) {
-                diagnostics().error(place, "Number for " + std::string(names.name) + " is too large.");
-            } else if (kind != operand::RoomPicture) {
-                // A room's picture is counted by its label only: a number leaves it out of range.
-                count = std::max(count, value.number);
-            }
-            return true;
-        }
-        ++count;
-        LabelEntry* entry = compiling_.labels.find(value.text);
-        if (entry == nullptr) {
-            entry = compiling_.labels.declare(value.text, kind, place);
-            entry->number = count;
-        }
-        ++entry->uses;
-        return true;
     }
 
     void userString(std::int64_t number, std::string_view rest, Place place) {
@@ -223,6 +187,40 @@ class ListReader {
 };
 
 }  // namespace
+
+bool numberDeclaration(Compiling& compiling, const Value& value, language::OperandTypes kind, Place place) {
+    Diagnostics& diagnostics = compiling.diagnostics();
+    const bool label = value.kind == Value::Kind::Label;
+    if (value.kind == Value::Kind::OpenLabel) {
+        diagnostics.error(place, "Label [" + std::string(value.text) + "] without end brace.");
+        return false;
+    }
+    if (!label && value.kind != Value::Kind::Number) return false;
+    const KindNames& names = kindNames(kind);
+    if (!compiling.declares(kind, label) && ((compiling.labelledKinds & kind) != 0) != label) {
+        diagnostics.fatal(place, "Mixing numbers and labels for " + std::string(names.plural) + ".");
+    }
+    int& count = countOf(compiling.ranges.declared, kind);
+    if (!label) {
+        if (value.number == 0) {
+            diagnostics.error(place, "Negative " + std::string(names.name) + " number found.");
+        } else if (value.number > kLargestNumber) {
+            diagnostics.error(place, "Number for " + std::string(names.name) + " is too large.");
+        } else if (kind != operand::RoomPicture) {
+            // A room's picture is counted by its label only: a number leaves it out of range.
+            count = std::max(count, value.number);
+        }
+        return true;
+    }
+    ++count;
+    LabelEntry* entry = compiling.labels.find(value.text);
+    if (entry == nullptr) {
+        entry = compiling.labels.declare(value.text, kind, place);
+        entry->number = count;
+    }
+    ++entry->uses;
+    return true;
+}
 
 void readList(Compiling& compiling, SourceStream& stream, const TopLevelKeyword& keyword) {
     ListReader(compiling, stream, keyword).read();

@@ -214,25 +214,44 @@ void resetForVersion(Compiling& compiling) {
     settings.deltaTime.reset();
 }
 
-void readTitleFile(Compiling& compiling) {
-    const auto& file = compiling.source.title;
-    if (!file || compiling.titleGiven) return;
+namespace {
+
+// A file's lines as the compiler reads the title and instructions files: each tab five blanks, up to a
+// Ctrl-Z or the end.
+std::vector<std::string> fileLines(std::string_view bytes) {
     std::vector<std::string> lines;
-    std::string_view bytes = file->bytes;
     while (!bytes.empty()) {
         std::size_t end = 0;
         while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r' && bytes[end] != '\x1a') ++end;
-        const std::string_view text = bytes.substr(0, end);
-        if (text.starts_with("END OF FILE")) break;
-        lines.push_back(withTabsAsBlanks(text));
+        lines.push_back(withTabsAsBlanks(bytes.substr(0, end)));
         if (end >= bytes.size() || bytes[end] == '\x1a') break;
         bytes.remove_prefix(end +
                             (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1));
     }
+    return lines;
+}
+
+void setText(GameHeader& header, HeaderField field, TextPlace place) {
+    header.set(field, place.start, 0);
+    header.set(field, place.size, 1);
+}
+
+}  // namespace
+
+void readTextFiles(Compiling& compiling) {
+    GameFile& game = compiling.game;
+    // The instructions file as it stands, every line kept.
+    if (const auto& file = compiling.source.instructions; file && !compiling.instructionsGiven)
+        setText(game.header, HeaderField::Instructions, game.descriptions.add(fileLines(file->bytes)));
+    // The title file up to a line that begins END OF FILE, its last lines of one character or none left out.
+    const auto& file = compiling.source.title;
+    if (!file || compiling.titleGiven) return;
+    std::vector<std::string> lines = fileLines(file->bytes);
+    const auto end =
+        std::ranges::find_if(lines, [](const std::string& line) { return line.starts_with("END OF FILE"); });
+    lines.erase(end, lines.end());
     while (!lines.empty() && lines.back().size() <= 1) lines.pop_back();
-    const TextPlace place = compiling.game.descriptions.add(lines);
-    compiling.game.header.set(HeaderField::Title, place.start, 0);
-    compiling.game.header.set(HeaderField::Title, place.size, 1);
+    setText(game.header, HeaderField::Title, game.descriptions.add(lines));
 }
 
 void finishHeader(Compiling& compiling) {
