@@ -37,6 +37,13 @@ int wordOf(language::Dictionary& dictionary, const std::string& word) {
     return word.empty() ? 0 : dictionary.enter(word);
 }
 
+/// A verdict's message in the compiler's words: those before the colon that says why.
+std::string compilerWords(std::string_view message) {
+    const std::size_t why = message.find(": ");
+    if (why == std::string_view::npos) return std::string(message);
+    return std::string(message.substr(0, why)) + ".";
+}
+
 /// The header record of a header's text; nothing, with its errors noted, when the compiler refuses it.
 std::optional<CommandHeader> headerRecord(Compiling& compiling, Place line, std::string_view text,
                                           bool redirection) {
@@ -45,7 +52,7 @@ std::optional<CommandHeader> headerRecord(Compiling& compiling, Place line, std:
     const language::HeaderReading reading = language::readHeader(text, dictionary);
     for (const language::Verdict& verdict : reading.verdicts) {
         if (verdict.severity == language::Severity::Error)
-            compiling.diagnostics().error(line, verdict.message);
+            compiling.diagnostics().error(line, compilerWords(verdict.message));
     }
     if (reading.refused()) return std::nullopt;
     const language::Header& read = reading.header;

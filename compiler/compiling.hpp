@@ -55,7 +55,9 @@ struct Settings {
     std::optional<bool> titleBox = {};
     std::optional<int> maxLives = {};
     std::optional<int> maxScore = {};
-    std::optional<int> startTime = {};
+    int hours = 0;  ///< of the start time, in the morning or the afternoon
+    int minutes = 0;
+    std::optional<bool> afternoon = {};
     std::optional<int> deltaTime = {};
     std::optional<int> startRoom = {};
     std::optional<Place> startRoomPlace = {};

@@ -16,9 +16,8 @@ using language::GameOption;
 constexpr int kDefaultLives = 3;
 constexpr int kDefaultTreasureRoom = 2;
 constexpr int kDefaultStartRoom = 2;
-constexpr int kStartTime = 1200;
 constexpr int kDeltaTime = 5;
-constexpr int kLatestTime = 2400;
+constexpr int kNoon = 1200;
 constexpr int kMostScoreOption = 8;
 constexpr int kMostStatusOption = 5;
 
@@ -79,13 +78,6 @@ int dialectCode(const Compiling& compiling) {
             return 8300;
     }
     return 3500;
-}
-
-// A time of day: 0 to 2400, else 0 with a warning.
-int timeOf(Compiling& compiling, std::int64_t value, Place place) {
-    if (value >= 0 && value <= kLatestTime) return static_cast<int>(value);
-    compiling.diagnostics().warning(place, "Value out of range for time.");
-    return 0;
 }
 
 }  // namespace
@@ -151,28 +143,34 @@ void readOption(Compiling& compiling, const Line& line, const KeywordSplit& spli
             return;
         case GameOption::StatusLine: {
             constexpr int kModes[] = {0, 4, 3, 1};
+            if (value > 4)
+                compiling.diagnostics().error(line.place,
+                                              "Argument to option 'Status_Line(1.83)' is too big.");
             if (value < 1 || value > 4)
                 return compiling.diagnostics().error(line.place, "Invalid 1.83 STATUS_LINE option.");
             settings.statusMode = kModes[value - 1];
             return;
         }
         case GameOption::StartingTime:
-            settings.startTime = timeOf(compiling, value, line.place);
+            settings.hours = value / 100;
+            settings.minutes = value % 100;
+            settings.afternoon = false;
             return;
         case GameOption::DeltaTime:
         case GameOption::RandomTime:
-            settings.deltaTime = timeOf(compiling, value, line.place);
+            settings.deltaTime = value;
             return;
         case GameOption::Hours:
-            settings.startTime = settings.startTime.value_or(0) % 100 + 100 * value;
+            settings.hours = value;
             return;
         case GameOption::Minutes:
-            settings.startTime = settings.startTime.value_or(0) / 100 * 100 + value;
+            settings.minutes = value;
             return;
         case GameOption::AmTime:
+            settings.afternoon = false;
             return;
         case GameOption::PmTime:
-            settings.startTime = settings.startTime.value_or(0) + 1200;
+            settings.afternoon = true;
             return;
         case GameOption::LongString:
             settings.longString = true;
@@ -210,7 +208,9 @@ void resetForVersion(Compiling& compiling) {
     settings.maxLives.reset();
     settings.introFirst.reset();
     settings.titleBox.reset();
-    settings.startTime.reset();
+    settings.hours = 0;
+    settings.minutes = 0;
+    settings.afternoon.reset();
     settings.deltaTime.reset();
 }
 
@@ -276,7 +276,9 @@ void finishHeader(Compiling& compiling) {
     header.set(MaxLives, settings.maxLives.value_or(oneLife ? 1 : kDefaultLives));
     header.set(MaxScore, settings.maxScore.value_or(0) == 0 ? compiling.points : *settings.maxScore);
     const bool noTime = dialect == Dialect::V183;
-    header.set(StartTime, settings.startTime.value_or(noTime ? 0 : kStartTime));
+    // The hours and minutes of the morning, or of the afternoon: by default noon, midnight under 1.83.
+    header.set(StartTime,
+               100 * settings.hours + settings.minutes + (settings.afternoon.value_or(!noTime) ? kNoon : 0));
     header.set(DeltaTime, settings.deltaTime.value_or(noTime ? 0 : kDeltaTime));
     header.set(TreasureRoom, settings.treasureRoom.value_or(kDefaultTreasureRoom));
     int start = settings.startRoom.value_or(kDefaultStartRoom);

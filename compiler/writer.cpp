@@ -35,13 +35,14 @@ std::vector<std::int16_t> shorts(const Range& values) {
     return {values.begin(), values.end()};
 }
 
-// Each user string in 80 bytes and a zero byte, stored as the file stores texts.
+// Each user string in 80 bytes, stored as the file stores texts, and a zero byte.
 std::string userStrings(const std::vector<std::string>& strings) {
     std::string bytes;
     for (const std::string& text : strings) {
         std::string line = text.substr(0, kUserStringLength);
-        line.resize(kUserStringLength + 1, '\0');
+        line.resize(kUserStringLength, '\0');
         bytes += encoded(line);
+        bytes += '\0';
     }
     return bytes;
 }

@@ -101,8 +101,11 @@ std::string withoutLeftovers(std::string file) {
     const std::size_t size = u32At(file, kIndex + kUserStrings * kEntry + 4);
     for (std::size_t record = offset; record + kUserString <= offset + size; record += kUserString) {
         const std::size_t end = file.find(kZero, record);
-        if (end < record + kUserString)
-            std::fill(file.begin() + end, file.begin() + record + kUserString, kZero);
+        const std::size_t last = record + kUserString - 1;
+        if (end < last) {
+            std::fill(file.begin() + static_cast<std::ptrdiff_t>(end),
+                      file.begin() + static_cast<std::ptrdiff_t>(last), kZero);
+        }
     }
     return file;
 }
