@@ -53,11 +53,12 @@ std::optional<std::int64_t> Compiling::valueOf(const Value& value, language::Ope
     }
     warnOfLabelledKinds(value.number, types, place);
     const auto taken = values->take(value.number, types);
-    if (taken && *taken != value.number) {
+    if (!taken) return std::nullopt;
+    if (!taken->inRange) {
         if (const KindNames* kind = rangedKind(types))
             diagnostics().warning(place, "Value out of range for " + std::string(kind->name) + ".");
     }
-    return taken;
+    return taken->value;
 }
 
 void Compiling::warnOfLabelledKinds(std::int64_t number, language::OperandTypes types, Place place) {

@@ -47,7 +47,7 @@ enum class Dialect : std::uint8_t { Default, Magx, Classic, Gags, Masters, V183 
 struct Settings {
     Dialect dialect = Dialect::Default;
     bool versionSeen = false;
-    bool anyDirective = false;  ///< a directive stood before VERSION
+    bool anyDirective = false;  ///< a directive has stood before (a VERSION line among them)
     bool debug = true;
     bool freeze = false;
     bool militaryTime = false;

@@ -186,17 +186,21 @@ class DeclarationReader {
             fallback = entry.like || !entry.texts.empty() ? texts : std::nullopt;
             return;
         }
-        auto number = compiling_.valueOf(entry.value, kind_, place);
-        if (!number) return;
-        // A label of another kind declares its number, out of range as a number is.
+        // A label of another kind declares its number, range-checked as a number is.
         const LabelEntry* label =
             entry.value.kind == Value::Kind::Label ? compiling_.labels.find(entry.value.text) : nullptr;
-        const Values& values = *compiling_.values;
-        const int last = kind_ == operand::Flag ? values.flagCount() : values.variableCount();
-        if (label != nullptr && (label->kind & kind_) == 0 && *number > last) {
-            compiling_.diagnostics().warning(
-                place, "Value out of range for " + std::string(kindNames(kind_).name) + ".");
-            number = 0;
+        const bool otherKind = label != nullptr && (label->kind & kind_) == 0;
+        auto number = compiling_.valueOf(entry.value, kind_, place, {}, !otherKind);
+        if (!number) return;
+        if (otherKind) {
+            Values& values = *compiling_.values;
+            const int last = kind_ == operand::Flag ? values.flagCount() : values.variableCount();
+            if (*number > last) {
+                compiling_.diagnostics().warning(
+                    place, "Value out of range for " + std::string(kindNames(kind_).name) + ".");
+                number = 0;
+            }
+            values.addToSignature(*number);
         }
         records[static_cast<int>(*number)] = texts.value_or(ItemisedTexts::Texts{});
         if (texts) itemised.any = true;

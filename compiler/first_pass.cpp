@@ -83,8 +83,8 @@ class FirstPass {
         const KeywordSplit split = splitKeyword(processed);
         const TopLevelKeyword* keyword = findTopLevel(split.keyword);
         if (keyword == nullptr) return;
-        if (keyword->kind != TopLevel::Version && keyword->kind != TopLevel::Remark)
-            settings().anyDirective = true;
+        if (keyword->kind == TopLevel::Version) version(line, split.rest);
+        if (keyword->kind != TopLevel::Remark) settings().anyDirective = true;
         switch (keyword->kind) {
             case TopLevel::Object:
                 return object(*keyword, line, split.rest);
@@ -108,8 +108,6 @@ class FirstPass {
                 return question(*keyword, line, split.rest);
             case TopLevel::Label:
                 return labelStatement(line, split.rest);
-            case TopLevel::Version:
-                return version(line, split.rest);
             default:
                 return;
         }

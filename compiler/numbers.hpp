@@ -53,10 +53,16 @@ class Values {
           variables_(ranges.declared.variables) {}
     Values(const Values&) = delete;
 
+    /// What becomes of a number: the value stored for it, and whether it is in its kind's range (a
+    /// number out of range is replaced, and the compiler warns of it).
+    struct Taken {
+        std::int64_t value = 0;
+        bool inRange = true;
+    };
     /// The value stored for a number given where `types` are taken: the number, or its replacement when
     /// out of range. Raises the count of flags, counters or variables that it names, and adds the stored
     /// value to the signature. Nothing when the types are of a kind whose values are not known.
-    std::optional<std::int64_t> take(std::int64_t number, language::OperandTypes types);
+    std::optional<Taken> take(std::int64_t number, language::OperandTypes types);
 
     /// Adds a value stored as it was read to the signature.
     void addToSignature(std::int64_t value);
@@ -71,8 +77,7 @@ class Values {
     const ObjectRanges& ranges() const { return ranges_; }
 
   private:
-    std::optional<std::int64_t> replaced(std::int64_t number, language::OperandTypes types);
-    std::int64_t objectOrReplacement(std::int64_t number, language::OperandTypes types) const;
+    std::optional<Taken> replaced(std::int64_t number, language::OperandTypes types);
 
     const ObjectRanges& ranges_;
     int flags_ = 0;

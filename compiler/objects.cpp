@@ -385,7 +385,9 @@ class ObjectReader {
             LabelEntry* label = compiling_.labels.find(value.text);
             if (label != nullptr && (label->kind & operand::Message) != 0) {
                 ++label->uses;
-                target = values().take(compiling_.ranges.exitMessageBase + label->number, operand::Exit);
+                const auto taken =
+                    values().take(compiling_.ranges.exitMessageBase + label->number, operand::Exit);
+                if (taken) target = taken->value;
             } else {
                 target = compiling_.valueOf(value, operand::Exit | operand::Room, line.place);
             }
