@@ -132,6 +132,15 @@ void readDeclaration(Compiling& compiling, SourceStream& stream, const TopLevelK
 bool numberDeclaration(Compiling& compiling, const Value& value, language::OperandTypes kind, Place place);
 /// Reads a list block (SUBROUTINES, STRINGS, PICTURES ...), in either pass.
 void readList(Compiling& compiling, SourceStream& stream, const TopLevelKeyword& keyword);
+/// Reads an OBJFLAG or PROP block (`rest` the text after its keyword), in either pass.
+void readObjectAttributes(Compiling& compiling, SourceStream& stream, const TopLevelKeyword& keyword,
+                          const Line& opening, std::string_view rest);
+/// Reads a line of an object's body that sets one of the game's own flags or properties ("[Dark]",
+/// "[Heat] 7"), or that clears a flag ("NOT [Dark]", `text` the part after NOT), in the second pass.
+void setObjectAttribute(Compiling& compiling, const ObjectBlock& object, const Line& line,
+                        std::string_view text, bool clear);
+/// Before the second pass: every object's flags and properties, all 0.
+void makeAttributeRecords(Compiling& compiling);
 /// Reads a CONFIG block: the interpreter's options that the game sets, in the second pass.
 void readConfig(Compiling& compiling, SourceStream& stream, const TopLevelKeyword& keyword);
 /// Reads a one-line option at the top level, in the second pass.

@@ -98,9 +98,9 @@ class FirstPass {
             case TopLevel::Declaration:
                 return readDeclaration(compiling_, stream_, *keyword, line, split.rest);
             case TopLevel::List:
-                if (keyword->list == ListKind::Config || keyword->list == ListKind::ObjectFlags ||
-                    keyword->list == ListKind::Properties)
-                    return skipBlock(stream_, keyword->block);
+                if (keyword->list == ListKind::Config) return skipBlock(stream_, keyword->block);
+                if (keyword->list == ListKind::ObjectFlags || keyword->list == ListKind::Properties)
+                    return readObjectAttributes(compiling_, stream_, *keyword, line, split.rest);
                 return readList(compiling_, stream_, *keyword);
             case TopLevel::Preposition:
                 return prepositions(split.rest);

@@ -44,6 +44,34 @@ struct ItemisedTexts {
     bool any = false;
 };
 
+/// One of the game's own flags or properties of its objects: its place among the flags (properties) of
+/// rooms, nouns and creatures, -1 for a kind that has it not, and its texts.
+struct UserAttribute {
+    std::array<int, 3> places = {-1, -1, -1};
+    /// A flag's texts when on and when off (static strings); a property's count of texts and where the
+    /// first stands among the property strings.
+    ItemisedTexts::Texts texts = {};
+};
+
+/// The flags and properties that OBJFLAG and PROP give the game's rooms, nouns and creatures (blocks 30
+/// to 33), numbered from 0, and each object's values: the flags' bits and the properties' numbers of
+/// each room, then of each noun, then of each creature.
+struct UserAttributes {
+    std::vector<UserAttribute> flags = {};
+    std::vector<UserAttribute> properties = {};
+    std::array<int, 3> flagCounts = {};  ///< of a room, a noun, a creature
+    std::array<int, 3> propertyCounts = {};
+    std::vector<std::uint8_t> flagValues = {};
+    std::vector<std::int32_t> propertyValues = {};
+    bool used = false;  ///< an OBJFLAG or PROP block names kinds of object
+
+    /// How many bytes an object of the kind (0 rooms, 1 nouns, 2 creatures) holds its flags in.
+    int flagBytes(std::size_t kind) const;
+    /// Where the flags (properties) of each kind's first object begin among the values.
+    std::array<int, 3> firstFlagBytes(const ObjectRanges& ranges) const;
+    std::array<int, 3> firstProperties(const ObjectRanges& ranges) const;
+};
+
 /// One entry of the menu's vocabulary (block 27).
 struct MenuEntry {
     int verb = 0;
@@ -76,6 +104,7 @@ struct GameFile {
     std::array<std::vector<std::int32_t>, kFileLists> files;  ///< blocks 23-26, as static strings
     std::vector<MenuEntry> menu;                              ///< block 27
     std::vector<int> prepositions;                            ///< block 29: where each one's word list begins
+    UserAttributes attributes;
     std::vector<std::int32_t> propertyStrings;  ///< block 34: the texts of variables and properties
 };
 

@@ -272,6 +272,8 @@ class ObjectReader {
         const std::string processed = language::processedLine(line.text);
         const KeywordSplit split = splitKeyword(processed);
         const ObjectKeyword* keyword = language::findObjectKeyword(split.keyword, kind_);
+        if (keyword == nullptr && language::trimmed(processed).starts_with('['))
+            return setObjectAttribute(compiling_, object_, line, processed, false);
         if (keyword == nullptr) {
             const bool known = !split.keyword.empty() && (language::isObjectKeyword(split.keyword) ||
                                                           findTopLevel(split.keyword) != nullptr);
@@ -308,8 +310,9 @@ class ObjectReader {
                 return initial(keyword, line, rest);
             case KeywordValue::Gender:
                 return gender(line, rest);
-            case KeywordValue::Words:
             case KeywordValue::ObjectFlag:
+                return setObjectAttribute(compiling_, object_, line, rest, true);
+            case KeywordValue::Words:
             case KeywordValue::Remark:
                 return;
         }

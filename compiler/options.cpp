@@ -308,6 +308,14 @@ void finishHeader(Compiling& compiling) {
     if (dialect == Dialect::Magx) {
         for (const HeaderField field : {PureAnswer, And, MetaVerb, Disambiguate, All}) header.set(field, 0);
     }
+    const UserAttributes& attributes = compiling.game.attributes;
+    constexpr HeaderField kFlags[] = {RoomFlags, NounFlags, CreatureFlags};
+    constexpr HeaderField kProperties[] = {RoomProperties, NounProperties, CreatureProperties};
+    for (std::size_t kind = 0; kind < std::size(kFlags); ++kind) {
+        header.set(kFlags[kind], attributes.flagBytes(kind));
+        header.set(kProperties[kind], attributes.propertyCounts[kind]);
+    }
+    header.set(MinimumVersion, attributes.used ? 1 : 0);
     header.set(ExitMessageBase, ranges.exitMessageBase);
     header.set(PureGrammar, dialect == Dialect::Magx ? 0 : 1);
     const bool classicCycle = dialect != Dialect::V183 && dialect != Dialect::Magx;

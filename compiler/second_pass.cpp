@@ -99,7 +99,7 @@ class SecondPass {
             case TopLevel::List:
                 if (keyword->list == ListKind::Config) return readConfig(compiling_, stream_, *keyword);
                 if (keyword->list == ListKind::ObjectFlags || keyword->list == ListKind::Properties)
-                    return skipBlock(stream_, keyword->block);
+                    return readObjectAttributes(compiling_, stream_, *keyword, line, split.rest);
                 return readList(compiling_, stream_, *keyword);
             case TopLevel::Verbs:
                 return skipBlock(stream_, keyword->block);
@@ -282,6 +282,7 @@ void makeRecords(Compiling& compiling) {
 void readSecondPass(Compiling& compiling) {
     compiling.values.emplace(compiling.ranges);
     makeRecords(compiling);
+    makeAttributeRecords(compiling);
     SourceStream stream(compiling.reading, Pass::Second);
     SecondPass pass(compiling, stream);
     while (auto line = stream.next()) pass.topLevel(*line);

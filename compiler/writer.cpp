@@ -65,6 +65,36 @@ std::string recordBytes(const std::vector<Record<Name>>& records) {
     return bytes;
 }
 
+// The game's own flags and properties of its objects: their values (blocks 30, 31) and each one's place
+// among them for each kind of object, -1 for a kind that has it not (blocks 32, 33).
+void attributeBlocks(Compiling& compiling, std::array<std::string, kBlockCount>& blocks) {
+    const UserAttributes& attributes = compiling.game.attributes;
+    blocks[30].assign(attributes.flagValues.begin(), attributes.flagValues.end());
+    blocks[31] = littleEndian(attributes.propertyValues);
+    const std::array<int, 3> firstFlags = attributes.firstFlagBytes(compiling.ranges);
+    for (const UserAttribute& flag : attributes.flags) {
+        std::vector<std::int32_t> places;
+        std::string bits;
+        for (std::size_t kind = 0; kind < firstFlags.size(); ++kind) {
+            const int place = flag.places[kind];
+            places.push_back(place < 0 ? -1 : firstFlags[kind] + place / 8);
+            bits += static_cast<char>(place < 0 ? 0 : place % 8);
+        }
+        blocks[32] +=
+            littleEndian(places) + bits + littleEndian(std::vector(flag.texts.begin(), flag.texts.end()));
+    }
+    const std::array<int, 3> firstProperties = attributes.firstProperties(compiling.ranges);
+    for (const UserAttribute& property : attributes.properties) {
+        std::vector<std::int32_t> fields;
+        for (std::size_t kind = 0; kind < firstProperties.size(); ++kind) {
+            const int place = property.places[kind];
+            fields.push_back(place < 0 ? -1 : firstProperties[kind] + place);
+        }
+        fields.insert(fields.end(), property.texts.begin(), property.texts.end());
+        blocks[33] += littleEndian(fields);
+    }
+}
+
 // The bytes of every block, by its number.
 std::array<std::string, kBlockCount> blockBytes(Compiling& compiling) {
     GameFile& game = compiling.game;
@@ -106,6 +136,7 @@ std::array<std::string, kBlockCount> blockBytes(Compiling& compiling) {
         std::vector<std::int16_t>(game.vocabulary.wordLists().begin(), game.vocabulary.wordLists().end()));
     blocks[20] = encoded(game.vocabulary.dictionaryText());
     blocks[21] = littleEndian(game.vocabulary.dictionaryOffsets());
+    attributeBlocks(compiling, blocks);
     blocks[34] = littleEndian(game.propertyStrings);
     if (game.itemised.any) {
         blocks[35] =
