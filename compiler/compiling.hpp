@@ -90,6 +90,7 @@ class Compiling {
     Settings settings;
     std::int64_t points = 0;  ///< the sum of every object's POINTS
     GameModel model;
+    bool hasAfter = false;           ///< an AFTER block stands in the game (under VERSION MAGX)
     bool titleGiven = false;         ///< a TITLE block gave text
     bool instructionsGiven = false;  ///< an INSTRUCTIONS block gave text
 
@@ -156,8 +157,10 @@ void finishHeader(Compiling& compiling);
 bool opensInlineMessage(std::string_view line);
 /// True when what follows INITIAL opens a text on the lines below it: nothing usable.
 bool opensText(std::string_view rest);
-/// Reads a COMMAND (or AFTER) block, in the second pass.
-void readCommand(Compiling& compiling, SourceStream& stream, const Line& opening, std::string_view header);
+/// Reads a COMMAND (or AFTER) block, in the second pass. In a game with AFTER blocks, a COMMAND's tokens
+/// begin with BeforeCommand, an AFTER's with AfterCommand.
+void readCommand(Compiling& compiling, SourceStream& stream, const Line& opening, std::string_view header,
+                 const TopLevelKeyword& keyword);
 
 /// The lines of a text block, up to its END_ line (which it reads), in the order met (in the first pass
 /// none: they are passed over); a missing END_ stops the compiler at the file's end.

@@ -94,6 +94,9 @@ class FirstPass {
                 return verbs(*keyword);
             case TopLevel::Command:
             case TopLevel::After:
+                // Only VERSION MAGX has AFTER blocks; otherwise the line stands alone.
+                if (settings().dialect != Dialect::Magx) return;
+                compiling_.hasAfter = true;
                 return skipCommand(*keyword);
             case TopLevel::Declaration:
                 return readDeclaration(compiling_, stream_, *keyword, line, split.rest);

@@ -319,7 +319,7 @@ void finishHeader(Compiling& compiling) {
     header.set(ExitMessageBase, ranges.exitMessageBase);
     header.set(PureGrammar, dialect == Dialect::Magx ? 0 : 1);
     const bool classicCycle = dialect != Dialect::V183 && dialect != Dialect::Magx;
-    header.set(TwoCycle, dialect == Dialect::V183 ? 1 : 0);
+    header.set(TwoCycle, dialect == Dialect::V183 || compiling.hasAfter ? 1 : 0);
     header.set(PureAfter, classicCycle ? 1 : 0);
     // 1.83 reads backslash codes in texts, as bold among them.
     header.set(Bold, dialect == Dialect::V183 ? 1 : 0);

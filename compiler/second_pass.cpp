@@ -85,11 +85,11 @@ class SecondPass {
             case TopLevel::Text:
                 return text(*keyword, line, split.rest);
             case TopLevel::Command:
-                return readCommand(compiling_, stream_, line, split.rest);
+                return readCommand(compiling_, stream_, line, split.rest, *keyword);
             case TopLevel::After:
                 if (compiling_.settings.dialect != Dialect::Magx)
-                    diagnostics().warning(line.place, "AFTER requires VERSION MAGX.");
-                return skipBlock(stream_, keyword->block);
+                    return diagnostics().warning(line.place, "AFTER requires VERSION MAGX.");
+                return readCommand(compiling_, stream_, line, split.rest, *keyword);
             case TopLevel::Option:
                 return readOption(compiling_, line, split);
             case TopLevel::Version:
