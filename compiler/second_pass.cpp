@@ -226,7 +226,8 @@ class SecondPass {
                                     : nullptr) {
             compiling_.values->addToSignature(label->number);
             number = label->number;
-        } else if (keyword.declares == 0 && value.kind == Value::Kind::Number && value.number > questions) {
+        } else if (keyword.declares == 0 && value.kind == Value::Kind::Number &&
+                   (value.number < 1 || value.number > questions)) {
             // An AGT compiler fails on an answer to no question.
             return diagnostics().error(line.place, "ANSWER " + std::to_string(value.number) +
                                                        " has no QUESTION " + std::to_string(value.number) +
