@@ -131,7 +131,6 @@ class CommandCompiler {
         if (opcode.name == kRedirectTo) return redirect(line, arguments);
         std::size_t at = 0;
         std::array<std::int16_t, 2> stored = {};
-        bool unstorable = false;  // told once for the token
         for (int i = 0; i < opcode.argumentCount(); ++i) {
             const language::OperandTypes types = opcode.types[static_cast<std::size_t>(i)];
             const bool message = (types & language::operand::Message) != 0 && opcode.name != "RandomMessage";
@@ -145,14 +144,7 @@ class CommandCompiler {
                 stream_.open(block_);
                 number = compiling_.addMessage(lines);
             } else if (value.kind != Value::Kind::None) {
-                const auto taken = compiling_.valueOf(value, types, line, {}, false);
-                if (!taken && value.kind == Value::Kind::Number && !std::exchange(unstorable, true)) {
-                    compiling_.diagnostics().error(line,
-                                                   std::string(opcode.name) +
-                                                       ": an argument of a kind whose values this compiler "
-                                                       "cannot store (a string, an attribute ...)");
-                }
-                number = taken.value_or(0);
+                number = compiling_.valueOf(value, types, line, {}, false).value_or(0);
             }
             at = value.end;
             stored[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(number);
