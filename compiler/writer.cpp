@@ -47,15 +47,20 @@ std::string userStrings(const std::vector<std::string>& strings) {
     return bytes;
 }
 
-// The texts of flags 0 to `last` (variables): those that have none, 0 and 0.
-std::vector<std::int32_t> itemisedRecords(const std::map<int, ItemisedTexts::Texts>& texts, int last) {
-    std::vector<std::int32_t> values;
+// The texts of flags (variables) 0 to `last`: those that have none, 0 and 0.
+template <class Record, class Field>
+std::string itemisedRecords(const std::map<int, ItemisedTexts::Texts>& texts, int last, Field first,
+                            Field second) {
+    std::string bytes;
     for (int number = 0; number <= last; ++number) {
         const auto found = texts.find(number);
-        const ItemisedTexts::Texts record = found == texts.end() ? ItemisedTexts::Texts{} : found->second;
-        values.insert(values.end(), record.begin(), record.end());
+        const ItemisedTexts::Texts given = found == texts.end() ? ItemisedTexts::Texts{} : found->second;
+        Record record;
+        record.set(first, given[0]);
+        record.set(second, given[1]);
+        bytes += record.bytes();
     }
-    return values;
+    return bytes;
 }
 
 template <class Name>
@@ -71,27 +76,34 @@ void attributeBlocks(Compiling& compiling, std::array<std::string, kBlockCount>&
     const UserAttributes& attributes = compiling.game.attributes;
     blocks[30].assign(attributes.flagValues.begin(), attributes.flagValues.end());
     blocks[31] = littleEndian(attributes.propertyValues);
+    constexpr ObjectFlagField kFlagPlaces[] = {ObjectFlagField::Room, ObjectFlagField::Noun,
+                                               ObjectFlagField::Creature};
+    constexpr ObjectFlagField kFlagBits[] = {ObjectFlagField::RoomBit, ObjectFlagField::NounBit,
+                                             ObjectFlagField::CreatureBit};
     const std::array<int, 3> firstFlags = attributes.firstFlagBytes(compiling.ranges);
     for (const UserAttribute& flag : attributes.flags) {
-        std::vector<std::int32_t> places;
-        std::string bits;
+        ObjectFlagRecord record;
         for (std::size_t kind = 0; kind < firstFlags.size(); ++kind) {
             const int place = flag.places[kind];
-            places.push_back(place < 0 ? -1 : firstFlags[kind] + place / 8);
-            bits += static_cast<char>(place < 0 ? 0 : place % 8);
+            record.set(kFlagPlaces[kind], place < 0 ? -1 : firstFlags[kind] + place / 8);
+            record.set(kFlagBits[kind], place < 0 ? 0 : place % 8);
         }
-        blocks[32] +=
-            littleEndian(places) + bits + littleEndian(std::vector(flag.texts.begin(), flag.texts.end()));
+        record.set(ObjectFlagField::On, flag.texts[0]);
+        record.set(ObjectFlagField::Off, flag.texts[1]);
+        blocks[32] += record.bytes();
     }
+    constexpr ObjectPropertyField kPropertyPlaces[] = {ObjectPropertyField::Room, ObjectPropertyField::Noun,
+                                                       ObjectPropertyField::Creature};
     const std::array<int, 3> firstProperties = attributes.firstProperties(compiling.ranges);
     for (const UserAttribute& property : attributes.properties) {
-        std::vector<std::int32_t> fields;
+        ObjectPropertyRecord record;
         for (std::size_t kind = 0; kind < firstProperties.size(); ++kind) {
             const int place = property.places[kind];
-            fields.push_back(place < 0 ? -1 : firstProperties[kind] + place);
+            record.set(kPropertyPlaces[kind], place < 0 ? -1 : firstProperties[kind] + place);
         }
-        fields.insert(fields.end(), property.texts.begin(), property.texts.end());
-        blocks[33] += littleEndian(fields);
+        record.set(ObjectPropertyField::TextCount, property.texts[0]);
+        record.set(ObjectPropertyField::FirstText, property.texts[1]);
+        blocks[33] += record.bytes();
     }
 }
 
@@ -127,9 +139,11 @@ std::array<std::string, kBlockCount> blockBytes(Compiling& compiling) {
     for (std::size_t list = 0; list < kFileLists; ++list)
         blocks[kFirstFileBlock + list] = littleEndian(game.files[list]);
     for (const MenuEntry& entry : game.menu) {
-        blocks[27] += littleEndian(std::vector<std::int16_t>{static_cast<std::int16_t>(entry.verb),
-                                                             static_cast<std::int16_t>(entry.preposition),
-                                                             static_cast<std::int16_t>(entry.object)});
+        MenuEntryRecord record;
+        record.set(MenuField::Verb, entry.verb);
+        record.set(MenuField::Preposition, entry.preposition);
+        record.set(MenuField::Object, entry.object);
+        blocks[27] += record.bytes();
     }
     blocks[29] = littleEndian(shorts(game.prepositions));
     blocks[19] = littleEndian(
@@ -139,9 +153,11 @@ std::array<std::string, kBlockCount> blockBytes(Compiling& compiling) {
     attributeBlocks(compiling, blocks);
     blocks[34] = littleEndian(game.propertyStrings);
     if (game.itemised.any) {
-        blocks[35] =
-            littleEndian(itemisedRecords(game.itemised.variables, compiling.values->variableCount()));
-        blocks[36] = littleEndian(itemisedRecords(game.itemised.flags, compiling.values->flagCount()));
+        blocks[35] = itemisedRecords<ItemisedVariableRecord>(
+            game.itemised.variables, compiling.values->variableCount(), ItemisedVariableField::TextCount,
+            ItemisedVariableField::FirstText);
+        blocks[36] = itemisedRecords<ItemisedFlagRecord>(game.itemised.flags, compiling.values->flagCount(),
+                                                         ItemisedFlagField::On, ItemisedFlagField::Off);
     }
     return blocks;
 }
