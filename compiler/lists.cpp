@@ -13,7 +13,7 @@ namespace {
 namespace operand = language::operand;
 
 constexpr std::size_t kLongestUserString = 80;
-constexpr int kFlagNouns = 31;
+constexpr int kMostRoomFlags = 31;
 constexpr int kLargestNumber = 32767;
 
 int& countOf(Declared& declared, language::OperandTypes kind) {
@@ -95,7 +95,13 @@ class ListReader {
             return;
         }
         if (keyword_.list == ListKind::FlagNouns) return;
-        const auto taken = compiling_.valueOf(value, keyword_.declares, line.place);
+        auto taken = compiling_.valueOf(value, keyword_.declares, line.place);
+        if (value.kind == Value::Kind::Label && taken &&
+            *taken > countOf(compiling_.ranges.declared, keyword_.declares)) {
+            diagnostics().warning(
+                line.place, "Value out of range for " + std::string(kindNames(keyword_.declares).name) + ".");
+            taken = 0;
+        }
         GameFile& game = compiling_.game;
         switch (keyword_.list) {
             case ListKind::Strings:
@@ -161,7 +167,7 @@ class ListReader {
     void flagNoun(const Value& value, std::string_view rest, Place place) {
         const bool label = value.kind == Value::Kind::Label;
         const int number = label ? labelNumber(value) : value.number;
-        if (number < 1 || number > kFlagNouns)
+        if (number < 1 || number > kMostRoomFlags)
             return diagnostics().error(place, "RoomFLAG value out of range.");
         const std::string_view word = language::firstWord(language::trimmed(rest));
         if (word.empty()) return;
@@ -212,13 +218,19 @@ bool numberDeclaration(Compiling& compiling, const Value& value, language::Opera
         }
         return true;
     }
-    ++count;
     LabelEntry* entry = compiling.labels.find(value.text);
     if (entry == nullptr) {
         entry = compiling.labels.declare(value.text, kind, place);
-        entry->number = count;
+        entry->number = count + 1;
     }
     ++entry->uses;
+    // The room pictures and flag nouns are 31 at most: a label past them is numbered, not counted.
+    if ((kind == operand::RoomPicture || kind == operand::RoomFlag) && count == kMostRoomFlags) {
+        diagnostics.error(place, kind == operand::RoomPicture ? "Too many RoomPIXs defined."
+                                                              : "Too many flag nouns defined.");
+        return true;
+    }
+    ++count;
     return true;
 }
 
