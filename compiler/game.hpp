@@ -63,7 +63,9 @@ struct UserAttributes {
     std::array<int, 3> propertyCounts = {};
     std::vector<std::uint8_t> flagValues = {};
     std::vector<std::int32_t> propertyValues = {};
-    bool used = false;  ///< an OBJFLAG or PROP block names kinds of object
+    bool used = false;          ///< an OBJFLAG or PROP block names kinds of object
+    std::size_t flagsRead = 0;  ///< how many the second pass has met
+    std::size_t propertiesRead = 0;
 
     /// How many bytes an object of the kind (0 rooms, 1 nouns, 2 creatures) holds its flags in.
     int flagBytes(std::size_t kind) const;

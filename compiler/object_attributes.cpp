@@ -87,11 +87,23 @@ class AttributeReader {
         UserAttributes& attributes = compiling_.game.attributes;
         auto& list = flags_ ? attributes.flags : attributes.properties;
         if (stream_.pass() == Pass::First) return declare(value, line.place, list);
-        LabelEntry* label = compiling_.labels.find(value.text);
-        if (label == nullptr) return;
-        ++label->uses;
-        compiling_.values->addToSignature(label->number);
-        UserAttribute& attribute = list[static_cast<std::size_t>(label->number)];
+        // The second pass meets the entries in the order the first numbered them.
+        std::size_t& read = flags_ ? attributes.flagsRead : attributes.propertiesRead;
+        if (read >= list.size()) return;
+        if (LabelEntry* label = compiling_.labels.find(value.text)) {
+            ++label->uses;
+            // A label of another kind is read as its number.
+            if ((label->kind & keyword_.declares) == 0) {
+                Diagnostics& diagnostics = compiling_.diagnostics();
+                diagnostics.warning(line.place, "Label [" + label->name + "] has wrong type.");
+                if (label->number < 0 || static_cast<std::size_t>(label->number) >= list.size()) {
+                    diagnostics.warning(line.place, std::string("Value out of range for ") +
+                                                        (flags_ ? "objflag." : "objprop."));
+                }
+            }
+        }
+        compiling_.values->addToSignature(static_cast<std::int64_t>(read));
+        UserAttribute& attribute = list[read++];
         const std::vector<std::string_view> texts =
             quotedTexts(std::string_view(processed).substr(value.end));
         GameFile& game = compiling_.game;
@@ -180,6 +192,7 @@ void setObjectAttribute(Compiling& compiling, const ObjectBlock& object, const L
     if (value.kind == Value::Kind::Label && label == nullptr) {
         return diagnostics.error(line.place, "Undefined label [" + std::string(value.text) + "].");
     }
+    UserAttributes& attributes = compiling.game.attributes;
     const bool flag = label != nullptr && (label->kind & operand::ObjectFlag) != 0;
     const bool property = label != nullptr && (label->kind & operand::ObjectProperty) != 0;
     if (clear ? !flag : !flag && !property) {
@@ -187,9 +200,11 @@ void setObjectAttribute(Compiling& compiling, const ObjectBlock& object, const L
                                    clear ? "Expected OBJFLAG label." : "Expected OBJFLAG or PROP label.");
     }
     ++label->uses;
-    UserAttributes& attributes = compiling.game.attributes;
-    const UserAttribute& attribute =
-        (flag ? attributes.flags : attributes.properties)[static_cast<std::size_t>(label->number)];
+    // A label that LABEL gives the kind may name no flag or property of the game's: none of any kind.
+    const std::vector<UserAttribute>& list = flag ? attributes.flags : attributes.properties;
+    const bool listed = label->number >= 0 && static_cast<std::size_t>(label->number) < list.size();
+    const UserAttribute none;
+    const UserAttribute& attribute = listed ? list[static_cast<std::size_t>(label->number)] : none;
     const std::size_t kind = kindIndex(object.kind);
     if (attribute.places[kind] < 0) {
         return diagnostics.error(line.place, std::string(flag ? "OBJFLAG" : "PROP") + " [" + label->name +
