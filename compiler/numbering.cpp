@@ -14,6 +14,7 @@ using language::ObjectKind;
 constexpr int kLargestNumber = 32767;
 constexpr int kWorn = 1000;
 constexpr int kFirstRoom = 2;
+constexpr int kFirstThing = 3;
 constexpr int kSmallNouns = 300;
 constexpr int kSmallCreatures = 500;
 constexpr int kMostSmallRooms = 298;
@@ -84,12 +85,19 @@ void numberWritten(Compiling& compiling) {
     ObjectRanges& ranges = compiling.ranges;
     std::tie(ranges.firstRoom, ranges.lastRoom) = rangeOf(numbers[0], kFirstRoom);
     if (numbers[0].empty()) ranges.lastRoom = ranges.firstRoom - 1;
-    std::tie(ranges.firstNoun, ranges.lastNoun) = rangeOf(numbers[1], ranges.lastRoom + 1);
-    std::tie(ranges.firstCreature, ranges.lastCreature) = rangeOf(numbers[2], ranges.lastNoun + 1);
+    // A noun or creature is 3 at the least, with rooms or without.
+    std::tie(ranges.firstNoun, ranges.lastNoun) =
+        rangeOf(numbers[1], std::max(kFirstThing, ranges.lastRoom + 1));
+    std::tie(ranges.firstCreature, ranges.lastCreature) =
+        rangeOf(numbers[2], std::max(kFirstThing, ranges.lastNoun + 1));
     Diagnostics& diagnostics = compiling.diagnostics();
-    if (ranges.firstRoom < kFirstRoom) diagnostics.add(Severity::Error, "Found room number smaller than 2.");
-    if (ranges.firstNoun < 3) diagnostics.add(Severity::Error, "Found noun number less than 3.");
-    if (ranges.firstCreature < 3) diagnostics.add(Severity::Error, "Found creature number less than 3.");
+    // Only the numbers written are checked: a kind without objects begins where the one before ends.
+    if (!numbers[0].empty() && ranges.firstRoom < kFirstRoom)
+        diagnostics.add(Severity::Error, "Found room number smaller than 2.");
+    if (!numbers[1].empty() && ranges.firstNoun < kFirstThing)
+        diagnostics.add(Severity::Error, "Found noun number less than 3.");
+    if (!numbers[2].empty() && ranges.firstCreature < kFirstThing)
+        diagnostics.add(Severity::Error, "Found creature number less than 3.");
     if (!numbers[0].empty() && !numbers[1].empty() && ranges.lastRoom >= ranges.firstNoun)
         diagnostics.add(Severity::Error, "All room numbers must be smaller than all noun numbers.");
     if (!numbers[1].empty() && !numbers[2].empty() && ranges.lastNoun >= ranges.firstCreature)
