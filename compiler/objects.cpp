@@ -195,6 +195,15 @@ class ObjectReader {
         }
     }
 
+    bool inRange(std::int64_t number) const {
+        const ObjectRanges& ranges = compiling_.ranges;
+        const auto [first, last] =
+            object_.kind == ObjectKind::Room   ? std::pair(ranges.firstRoom, ranges.lastRoom)
+            : object_.kind == ObjectKind::Noun ? std::pair(ranges.firstNoun, ranges.lastNoun)
+                                               : std::pair(ranges.firstCreature, ranges.lastCreature);
+        return number >= first && number <= last;
+    }
+
     // The opening line's number, counted in the signature; a second block of one number is an error.
     bool readOpening(const Line& opening) {
         const std::string processed = language::processedLine(opening.text);
@@ -203,10 +212,12 @@ class ObjectReader {
                                              : object_.kind == ObjectKind::Noun ? operand::Noun
                                                                                 : operand::Creature;
         if (value.kind == Value::Kind::Number) {
-            values().take(value.number, types);
-            if (value.number != object_.number) {
+            const auto taken = values().take(value.number, types);
+            if (value.number != object_.number || !taken->inRange) {
                 diagnostics().warning(opening.place, "Value out of range for object.");
-                return false;
+                // A number that the first pass refused (0, or past 32767) stands for the kind's first.
+                if (object_.number != 0 || !inRange(taken->value)) return false;
+                object_.number = static_cast<int>(taken->value);
             }
         } else if (value.kind == Value::Kind::Label) {
             if (object_.label != nullptr) ++object_.label->uses;
