@@ -35,11 +35,18 @@ bool wordAt(std::string_view text, std::size_t at, std::string_view word) {
            (at + word.size() == text.size() || !isLetter(text[at + word.size()]));
 }
 
+/// Text of a declaration's line that is no part of an entry: from where it begins to the line's end.
+struct Ignored {
+    std::string_view text;
+    bool leading = false;  ///< it stands before the first entry
+};
+
 /// The entries of a declaration's text; `own` when the text follows FLAG (VARIABLE, COUNTER) on its line,
-/// where DEFAULT may begin it. Quoted texts that stand before any entry are passed over.
+/// where DEFAULT may begin it. A flag takes two texts; what is no part of an entry is passed over, quoted
+/// texts whole, and noted as ignored.
 class EntryReader {
   public:
-    explicit EntryReader(std::string_view text) : text_(text) {}
+    EntryReader(std::string_view text, std::size_t mostTexts) : text_(text), mostTexts_(mostTexts) {}
 
     std::vector<Entry> read(bool own) {
         std::vector<Entry> entries;
@@ -48,7 +55,7 @@ class EntryReader {
             at_ += std::string_view("DEFAULT").size();
             entries.push_back(tail({}));
         }
-        while (nextEntry()) {
+        while (nextEntry(entries.empty())) {
             const Value value = readNumberOrLabel(text_, at_);
             at_ = value.end;
             entries.push_back(tail(value));
@@ -56,19 +63,41 @@ class EntryReader {
         return entries;
     }
 
+    std::span<const Ignored> ignored() const { return ignored_; }
+
   private:
     void skipBlanks() {
         while (at_ < text_.size() && text_[at_] == ' ') ++at_;
     }
 
-    // Passes over what stands before the next label or number, quoted texts whole; false at the end.
-    bool nextEntry() {
-        while (at_ < text_.size() && text_[at_] != '[' && !isDigit(text_[at_])) {
+    bool atEntry() const { return at_ >= text_.size() || text_[at_] == '[' || isDigit(text_[at_]); }
+
+    // Notes that the text from here is ignored, once for each stretch of it.
+    void ignore(bool& noted, bool leading) {
+        if (noted || text_[at_] == ' ') return;
+        ignored_.push_back({.text = language::trimmed(text_.substr(at_)), .leading = leading});
+        noted = true;
+    }
+
+    // Passes over a quoted text.
+    std::string_view quoted() {
+        const std::size_t close = text_.find('"', at_ + 1);
+        const std::size_t end = close == std::string_view::npos ? text_.size() : close;
+        const std::string_view inside = text_.substr(at_ + 1, end - at_ - 1);
+        at_ = std::min(end + 1, text_.size());
+        return inside;
+    }
+
+    // Passes over what stands before the next label or number; false at the end.
+    bool nextEntry(bool first) {
+        bool noted = false;
+        while (!atEntry()) {
+            ignore(noted, first);
             if (text_[at_] == '"') {
-                const std::size_t close = text_.find('"', at_ + 1);
-                at_ = close == std::string_view::npos ? text_.size() : close;
+                quoted();
+            } else {
+                ++at_;
             }
-            ++at_;
         }
         return at_ < text_.size();
     }
@@ -77,27 +106,33 @@ class EntryReader {
     Entry tail(const Value& value) {
         Entry entry{.value = value};
         skipBlanks();
+        bool noted = false;
         if (wordAt(text_, at_, "LIKE")) {
             const Value like = readNumberOrLabel(text_, at_ + std::string_view("LIKE").size());
             at_ = like.end;
             if (like.kind == Value::Kind::Label) entry.like = like;
             return entry;
         }
-        while (at_ < text_.size() && text_[at_] != '[' && !isDigit(text_[at_])) {
-            if (text_[at_] != '"') {
-                ++at_;
+        while (!atEntry()) {
+            if (text_[at_] == '"' && entry.texts.size() < mostTexts_) {
+                entry.texts.push_back(quoted());
+                noted = false;
                 continue;
             }
-            const std::size_t close = text_.find('"', at_ + 1);
-            const std::size_t end = close == std::string_view::npos ? text_.size() : close;
-            entry.texts.push_back(text_.substr(at_ + 1, end - at_ - 1));
-            at_ = std::min(end + 1, text_.size());
+            ignore(noted, false);
+            if (text_[at_] == '"') {
+                quoted();
+            } else {
+                ++at_;
+            }
         }
         return entry;
     }
 
     std::string_view text_;
+    std::size_t mostTexts_;
     std::size_t at_ = 0;
+    std::vector<Ignored> ignored_;
 };
 
 /// Where the first pass numbers the entries of one kind.
@@ -125,11 +160,22 @@ class DeclarationReader {
 
   private:
     void readLine(const Line& line, std::string_view text, bool own) {
-        for (const Entry& entry : EntryReader(text).read(own)) {
-            if (stream_.pass() == Pass::First) {
+        constexpr std::size_t kFlagTexts = 2;
+        EntryReader reader(text, kind_ == operand::Flag ? kFlagTexts : text.size());
+        const bool first = stream_.pass() == Pass::First;
+        for (const Entry& entry : reader.read(own)) {
+            if (first) {
                 number(entry, line.place);
             } else {
                 store(entry, line.place);
+            }
+        }
+        // VERSION MAGX tells of the text it ignores; the first pass only of what stands before the entries.
+        if (compiling_.settings.dialect != Dialect::Magx) return;
+        for (const Ignored& ignored : reader.ignored()) {
+            if (!first || ignored.leading) {
+                compiling_.diagnostics().warning(
+                    line.place, "Ignoring extra text on line: \"" + std::string(ignored.text) + "\".");
             }
         }
     }

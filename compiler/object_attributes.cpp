@@ -46,11 +46,13 @@ class AttributeReader {
             if (closesBlock(stream_, *line, keyword_.block)) break;
             if (isSilent(line->text)) continue;
             if (kinds_.empty()) {
-                // Without a kind of object the block declares nothing: the compiler says so once.
+                // Without a kind of object the compiler says so once, and declares every label of the
+                // block for no kind.
                 if (!told && stream_.pass() == Pass::First) {
                     compiling_.diagnostics().error(line->place, "ROOM, NOUN, or CREATURE expected.");
                 }
                 told = true;
+                declareAll(*line);
                 continue;
             }
             entry(*line);
@@ -116,6 +118,23 @@ class AttributeReader {
         attribute.texts = {static_cast<std::int32_t>(texts.size()),
                            static_cast<std::int32_t>(game.propertyStrings.size())};
         for (const std::string_view text : texts) game.propertyStrings.push_back(game.strings.add(text));
+    }
+
+    void declareAll(const Line& line) {
+        const std::string processed = language::processedLine(line.text);
+        UserAttributes& attributes = compiling_.game.attributes;
+        auto& list = flags_ ? attributes.flags : attributes.properties;
+        std::size_t& read = flags_ ? attributes.flagsRead : attributes.propertiesRead;
+        for (Value value = readNumberOrLabel(processed); value.kind != Value::Kind::None;
+             value = readNumberOrLabel(processed, value.end)) {
+            if (value.kind != Value::Kind::Label) continue;
+            if (stream_.pass() == Pass::First) {
+                declare(value, line.place, list);
+            } else {
+                if (LabelEntry* label = compiling_.labels.find(value.text)) ++label->uses;
+                ++read;
+            }
+        }
     }
 
     // The first pass: the label takes the next number of its list, and the next place in each kind.
