@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "compiler/compiling.hpp"
+#include "compiler/top_level.hpp"
 #include "language/command_body.hpp"
 #include "language/header_grammar.hpp"
 #include "language/source_reading.hpp"
@@ -37,6 +38,13 @@ int wordOf(language::Dictionary& dictionary, const std::string& word) {
     return word.empty() ? 0 : dictionary.enter(word);
 }
 
+/// A verdict's message in the compiler's words: those before the colon that says why.
+std::string compilerWords(std::string_view message) {
+    const std::size_t why = message.find(": ");
+    if (why == std::string_view::npos) return std::string(message);
+    return std::string(message.substr(0, why)) + ".";
+}
+
 /// The header record of a header's text; nothing, with its errors noted, when the compiler refuses it.
 std::optional<CommandHeader> headerRecord(Compiling& compiling, Place line, std::string_view text,
                                           bool redirection) {
@@ -45,7 +53,7 @@ std::optional<CommandHeader> headerRecord(Compiling& compiling, Place line, std:
     const language::HeaderReading reading = language::readHeader(text, dictionary);
     for (const language::Verdict& verdict : reading.verdicts) {
         if (verdict.severity == language::Severity::Error)
-            compiling.diagnostics().error(line, verdict.message);
+            compiling.diagnostics().error(line, compilerWords(verdict.message));
     }
     if (reading.refused()) return std::nullopt;
     const language::Header& read = reading.header;
@@ -63,8 +71,8 @@ std::optional<CommandHeader> headerRecord(Compiling& compiling, Place line, std:
 /// Compiles the token lines of one command.
 class CommandCompiler {
   public:
-    CommandCompiler(Compiling& compiling, SourceStream& stream, Command& command)
-        : compiling_(compiling), stream_(stream), command_(command) {}
+    CommandCompiler(Compiling& compiling, SourceStream& stream, Command& command, std::string_view block)
+        : compiling_(compiling), stream_(stream), command_(command), block_(block) {}
 
     void compileLine(const Line& source, std::string_view text) {
         const Place line = source.place;
@@ -123,7 +131,6 @@ class CommandCompiler {
         if (opcode.name == kRedirectTo) return redirect(line, arguments);
         std::size_t at = 0;
         std::array<std::int16_t, 2> stored = {};
-        bool unstorable = false;  // told once for the token
         for (int i = 0; i < opcode.argumentCount(); ++i) {
             const language::OperandTypes types = opcode.types[static_cast<std::size_t>(i)];
             const bool message = (types & language::operand::Message) != 0 && opcode.name != "RandomMessage";
@@ -136,14 +143,7 @@ class CommandCompiler {
                 const std::vector<std::string> lines = readTextLines(stream_, "message");
                 number = compiling_.addMessage(lines);
             } else if (value.kind != Value::Kind::None) {
-                const auto taken = compiling_.valueOf(value, types, line, {}, false);
-                if (!taken && value.kind == Value::Kind::Number && !std::exchange(unstorable, true)) {
-                    compiling_.diagnostics().error(line,
-                                                   std::string(opcode.name) +
-                                                       ": an argument of a kind whose values this compiler "
-                                                       "cannot store (a string, an attribute ...)");
-                }
-                number = taken.value_or(0);
+                number = compiling_.valueOf(value, types, line, {}, false).value_or(0);
             }
             at = value.end;
             stored[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(number);
@@ -184,6 +184,7 @@ class CommandCompiler {
     Compiling& compiling_;
     SourceStream& stream_;
     Command& command_;
+    std::string_view block_;
     language::CommandBody body_;
     Reach reach_ = Reach::All;
 };
@@ -223,16 +224,21 @@ bool opensText(std::string_view rest) {
     return readValue(rest).kind == Value::Kind::None;
 }
 
-void readCommand(Compiling& compiling, SourceStream& stream, const Line& opening, std::string_view text) {
+void readCommand(Compiling& compiling, SourceStream& stream, const Line& opening, std::string_view text,
+                 const TopLevelKeyword& keyword) {
     auto header = headerRecord(compiling, opening.place, text, false);
     Command command{.header = header.value_or(CommandHeader{}),
                     .actor = header && header->get(CommandField::Actor) > 1};
-    CommandCompiler compiler(compiling, stream, command);
-    stream.open("command");
+    if (compiling.hasAfter) {
+        command.tokens.push_back(static_cast<std::int16_t>(
+            language::findOpcode(keyword.kind == TopLevel::After ? "AfterCommand" : "BeforeCommand")->code));
+    }
+    CommandCompiler compiler(compiling, stream, command, keyword.block);
+    stream.open(keyword.block);
     Place end = opening.place;
     while (auto line = stream.next()) {
         end = line->place;
-        if (closesBlock(stream, *line, "command")) break;
+        if (closesBlock(stream, *line, keyword.block)) break;
         if (isSilent(line->text)) continue;
         const std::string processed = language::processedLine(line->text);
         compiler.compileLine(*line, language::trimmed(processed));

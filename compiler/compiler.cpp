@@ -3,23 +3,23 @@
 #include <algorithm>
 
 #include "compiler/compiling.hpp"
+#include "compiler/kinds.hpp"
 
 namespace compiler {
 namespace {
 
 namespace operand = language::operand;
 
-// The kinds that a number where a label of the kind is expected draws a warning for, and its words.
-struct LabelledKind {
-    language::OperandTypes kind;
-    std::string_view plural;
-};
+constexpr language::OperandTypes kObjects = operand::Room | operand::Noun | operand::Creature;
 
-constexpr LabelledKind kLabelledKinds[] = {
-    {operand::Flag, "flags"},
-    {operand::Variable, "variables"},
-    {operand::Counter, "counters"},
-};
+// A label that the compiler meets once only, where it is declared, has a note: it names nothing that the
+// game uses.
+void noteUnusedLabels(Compiling& compiling) {
+    for (const LabelEntry* label : compiling.labels.inOrder()) {
+        if (label->uses < 2)
+            compiling.diagnostics().add(Severity::Note, "Label [" + label->name + "] declared but not used.");
+    }
+}
 
 }  // namespace
 
@@ -34,7 +34,7 @@ std::optional<std::int64_t> Compiling::valueOf(const Value& value, language::Ope
             if (!missing.empty()) diagnostics().error(place, std::string(missing));
             return std::nullopt;
         case Value::Kind::OpenLabel:
-            diagnostics().error(place, "Label [" + std::string(value.text) + " without end brace.");
+            diagnostics().error(place, "Label [" + std::string(value.text) + "] without end brace.");
             return std::nullopt;
         case Value::Kind::Label: {
             LabelEntry* label = labels.find(value.text);
@@ -52,35 +52,33 @@ std::optional<std::int64_t> Compiling::valueOf(const Value& value, language::Ope
         case Value::Kind::Number:
             break;
     }
-    const bool namesObjects = (types & (operand::Room | operand::Noun | operand::Creature)) != 0;
-    if (objectsLabelled && namesObjects && value.number != 0 && value.number != 1 && value.number != 1000) {
-        diagnostics().warning(place, "Expect labels instead of numbers for objects.");
-    }
-    if (messagesLabelled && (types & operand::Message) != 0) {
-        diagnostics().warning(place, "Expect labels instead of numbers for messages.");
-    }
-    for (const LabelledKind& kind : kLabelledKinds) {
-        if ((types & kind.kind) == 0 || value.number == 0) continue;
-        const bool labelled = std::ranges::any_of(declarations, [&](const Declaration& declaration) {
-            return declaration.kind == kind.kind && declaration.label != nullptr;
-        });
-        if (labelled)
-            diagnostics().warning(place,
-                                  "Expect labels instead of numbers for " + std::string(kind.plural) + ".");
-    }
+    warnOfLabelledKinds(value.number, types, place);
     const auto taken = values->take(value.number, types);
-    if (taken && *taken != value.number &&
-        (types & (operand::Room | operand::Noun | operand::Creature | operand::Nothing | operand::Player |
-                  operand::Worn))) {
-        diagnostics().warning(place, "Value out of range for object.");
-    } else if (taken && *taken != value.number && (types & operand::Exit)) {
-        diagnostics().warning(place, "Value out of range for exit.");
-    } else if (taken && *taken != value.number && (types & operand::Message)) {
-        diagnostics().warning(place, "Value out of range for message.");
-    } else if (taken && *taken != value.number && (types & operand::String)) {
-        diagnostics().warning(place, "Value out of range for user string.");
+    if (!taken) return std::nullopt;
+    if (!taken->inRange) {
+        if (const KindNames* kind = rangedKind(types))
+            diagnostics().warning(place, "Value out of range for " + std::string(kind->name) + ".");
     }
-    return taken;
+    return taken->value;
+}
+
+void Compiling::warnOfLabelledKinds(std::int64_t number, language::OperandTypes types, Place place) {
+    if (objectsLabelled && (types & kObjects) != 0 && number != 0 && number != 1 && number != 1000)
+        diagnostics().warning(place, "Expect labels instead of numbers for objects.");
+    if (number == 0) return;
+    for (language::OperandTypes kind = 1; kind != 0; kind <<= 1) {
+        if ((kind & types & labelledKinds & ~kObjects) != 0) {
+            diagnostics().warning(
+                place, "Expect labels instead of numbers for " + std::string(kindNames(kind).plural) + ".");
+        }
+    }
+}
+
+bool Compiling::declares(language::OperandTypes kind, bool label) {
+    if ((declaredKinds & kind) != 0) return false;
+    declaredKinds |= kind;
+    if (label) labelledKinds |= kind;
+    return true;
 }
 
 int Compiling::addMessage(std::span<const std::string> lines) {
@@ -129,7 +127,8 @@ Compilation compile(const Source& source) {
         }
         readSecondPass(*compiling);
         if (source.readableWithText) compilation.readableBefore = makeReadable(*compiling);
-        readTitleFile(*compiling);
+        noteUnusedLabels(*compiling);
+        readTextFiles(*compiling);
         finishHeader(*compiling);
         std::string agx = writeGameFile(*compiling);
         if (!compiling->diagnostics().hasErrors()) compilation.agx = std::move(agx);

@@ -83,8 +83,8 @@ class FirstPass {
         const KeywordSplit split = splitKeyword(processed);
         const TopLevelKeyword* keyword = findTopLevel(split.keyword);
         if (keyword == nullptr) return;
-        if (keyword->kind != TopLevel::Version && keyword->kind != TopLevel::Remark)
-            settings().anyDirective = true;
+        if (keyword->kind == TopLevel::Version) version(line, split.rest);
+        if (keyword->kind != TopLevel::Remark) settings().anyDirective = true;
         switch (keyword->kind) {
             case TopLevel::Object:
                 return object(*keyword, line, split.rest);
@@ -96,17 +96,23 @@ class FirstPass {
                 compiling_.headers.emplace_back(split.rest, line.place);
                 return skipCommand(*keyword);
             case TopLevel::After:
+                // Only VERSION MAGX has AFTER blocks; otherwise the line stands alone.
+                if (settings().dialect != Dialect::Magx) return;
+                compiling_.hasAfter = true;
                 return skipCommand(*keyword);
             case TopLevel::Declaration:
-                return declaration(*keyword, line, split.rest);
+                return readDeclaration(compiling_, stream_, *keyword, line, split.rest);
             case TopLevel::List:
-                return list(*keyword);
+                if (keyword->list == ListKind::Config) return skipBlock(stream_, keyword->block);
+                if (keyword->list == ListKind::ObjectFlags || keyword->list == ListKind::Properties)
+                    return readObjectAttributes(compiling_, stream_, *keyword, line, split.rest);
+                return readList(compiling_, stream_, *keyword);
+            case TopLevel::Preposition:
+                return prepositions(split.rest);
             case TopLevel::Question:
-                return declareNamed(line, split.rest, operand::Question);
+                return question(*keyword, line, split.rest);
             case TopLevel::Label:
                 return labelStatement(line, split.rest);
-            case TopLevel::Version:
-                return version(line, split.rest);
             default:
                 return;
         }
@@ -119,7 +125,7 @@ class FirstPass {
     // The label that `value` declares, of the kind; a second declaration of a name is an error.
     LabelEntry* declare(const Value& value, language::OperandTypes kind, Place place) {
         if (value.kind == Value::Kind::OpenLabel) {
-            diagnostics().error(place, "Label [" + std::string(value.text) + " without end brace.");
+            diagnostics().error(place, "Label [" + std::string(value.text) + "] without end brace.");
             return nullptr;
         }
         if (value.kind != Value::Kind::Label) return nullptr;
@@ -131,13 +137,19 @@ class FirstPass {
         if (entry == nullptr && (kind & (operand::Room | operand::Noun | operand::Creature)) == 0) {
             diagnostics().error(place, "Label [" + std::string(value.text) + "] defined twice.");
         }
+        if (entry != nullptr) ++entry->uses;
         return entry;
     }
 
-    void declareNamed(const Line& line, std::string_view rest, language::OperandTypes kind) {
+    // A QUESTION numbers its question; an ANSWER meets the question's label.
+    void question(const TopLevelKeyword& keyword, const Line& line, std::string_view rest) {
         const Value value = readNumberOrLabel(rest);
-        if (value.kind == Value::Kind::Label || value.kind == Value::Kind::OpenLabel)
-            declare(value, kind, line.place);
+        if (keyword.declares != 0) {
+            numberDeclaration(compiling_, value, keyword.declares, line.place);
+        } else if (LabelEntry* label =
+                       value.kind == Value::Kind::Label ? compiling_.labels.find(value.text) : nullptr) {
+            ++label->uses;
+        }
     }
 
     void object(const TopLevelKeyword& keyword, const Line& line, std::string_view rest) {
@@ -274,7 +286,7 @@ class FirstPass {
         if (keyword.description != nullptr && keyword.description->owner == ObjectKind::Message) {
             message(line, rest);
         } else if (keyword.text == GameText::Standard) {
-            declareNamed(line, rest, operand::StandardMessage);
+            numberDeclaration(compiling_, readNumberOrLabel(rest), operand::StandardMessage, line.place);
         }
         readTextLines(stream_, keyword.block);
     }
@@ -296,6 +308,7 @@ class FirstPass {
                 diagnostics().fatal(line.place, "Mixing numbers and labels for messages.");
             }
             compiling_.messagesLabelled = labelled;
+            compiling_.declares(operand::Message, labelled);
         }
         compiling_.messageBlocks.push_back(block);
     }
@@ -331,66 +344,25 @@ class FirstPass {
         stream_.close();
     }
 
-    void declaration(const TopLevelKeyword& keyword, const Line& line, std::string_view rest) {
-        const language::OperandTypes kind = keyword.block == "flag"       ? operand::Flag
-                                            : keyword.block == "variable" ? operand::Variable
-                                                                          : operand::Counter;
-        if (!rest.empty()) return declarationLine(line, rest, kind);
-        stream_.open(keyword.block);
-        while (auto entry = stream_.next()) {
-            if (closesBlock(stream_, *entry, keyword.block)) break;
-            if (isSilent(entry->text)) continue;
-            declarationLine(*entry, language::processedLine(entry->text), kind);
-        }
-        stream_.close();
-    }
-
-    // The labels or numbers of a declaration's line; a label's display strings and LIKE [other] after it
-    // are read in the second pass.
-    void declarationLine(const Line& line, std::string_view text, language::OperandTypes kind) {
-        std::size_t at = 0;
-        while (at < text.size()) {
-            const Value value = readValue(text, at);
-            if (value.kind == Value::Kind::None) return;
-            const std::string_view before = text.substr(at, value.end - at);
-            at = value.end;
-            if (value.kind == Value::Kind::Text) continue;
-            if (value.kind == Value::Kind::Number) {
-                compiling_.declarations.push_back({.kind = kind, .number = value.number});
-                continue;
-            }
-            if (value.kind == Value::Kind::OpenLabel) return (void)declare(value, kind, line.place);
-            const auto words = language::wordsOf(before);
-            if (!words.empty() && language::sameWord(words.front(), "LIKE")) continue;
-            if (LabelEntry* label = declare(value, kind, line.place))
-                compiling_.declarations.push_back({.kind = kind, .label = label});
+    // Each word a preposition of the game's own, with a word list of its own (the word, then the word
+    // again).
+    void prepositions(std::string_view rest) {
+        Vocabulary& vocabulary = compiling_.game.vocabulary;
+        const std::string words = language::lowerCase(rest);
+        for (const std::string_view word : language::wordsOf(words)) {
+            const int number = vocabulary.dictionary().enter(word);
+            vocabulary.dictionary().addPreposition(word);
+            const int list[] = {number, number};
+            compiling_.game.prepositions.push_back(vocabulary.addList(list));
         }
     }
 
-    void list(const TopLevelKeyword& keyword) {
-        const language::OperandTypes kind = keyword.block == "subroutine"   ? operand::Subroutine
-                                            : keyword.block == "strings"    ? operand::String
-                                            : keyword.block == "pictures"   ? operand::Picture
-                                            : keyword.block == "sounds"     ? operand::Song
-                                            : keyword.block == "fonts"      ? operand::Font
-                                            : keyword.block == "room_pix"   ? operand::RoomPicture
-                                            : keyword.block == "flag_nouns" ? operand::RoomFlag
-                                                                            : 0;
-        stream_.open(keyword.block);
-        while (auto line = stream_.next()) {
-            if (closesBlock(stream_, *line, keyword.block)) break;
-            if (kind == 0 || isSilent(line->text)) continue;
-            const std::string text = language::processedLine(line->text);
-            const Value value = readNumberOrLabel(text);
-            if (value.kind == Value::Kind::Label || value.kind == Value::Kind::OpenLabel)
-                declare(value, kind, line->place);
-        }
-        stream_.close();
-    }
-
+    // LABEL [NAME] TYPE N. The compiler declares the name first, and meets it again when it knows the
+    // type.
     void labelStatement(const Line& line, std::string_view rest) {
         const Value value = readNumberOrLabel(rest);
         if (value.kind != Value::Kind::Label && value.kind != Value::Kind::OpenLabel) return;
+        LabelEntry* entry = declare(value, 0, line.place);
         const std::string_view after = language::trimmed(rest.substr(value.end));
         const std::string_view typeWord = language::firstWord(after);
         const LabelType* type = labelType(typeWord);
@@ -398,6 +370,7 @@ class FirstPass {
             diagnostics().error(line.place, "Unrecognized type in '" + std::string(after) + "....'");
             return;
         }
+        if (entry != nullptr) ++entry->uses;
         const std::string_view numberText = language::trimmed(after.substr(typeWord.size()));
         const auto number = language::readNumberRun(numberText);
         if (!number) {
@@ -408,12 +381,11 @@ class FirstPass {
             diagnostics().error(line.place, "Only 0, 1 and 1000 are allowed here.");
             return;
         }
-        const language::OperandTypes kind = type->objectPlace ? (number->value == 0   ? operand::Nothing
-                                                                 : number->value == 1 ? operand::Player
-                                                                                      : operand::Worn)
-                                                              : type->kind;
-        LabelEntry* entry = declare(value, kind, line.place);
         if (entry == nullptr) return;
+        entry->kind = type->objectPlace ? (number->value == 0   ? operand::Nothing
+                                           : number->value == 1 ? operand::Player
+                                                                : operand::Worn)
+                                        : type->kind;
         entry->number = number->value;
         if (!type->createsNothing && !(type->kind == operand::Flag && number->value == 0))
             diagnostics().note(line.place, "LABEL does not create new objects.");

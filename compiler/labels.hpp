@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "compiler/diagnostics.hpp"
 #include "language/opcodes.hpp"
@@ -13,11 +14,11 @@
 namespace compiler {
 
 struct LabelEntry {
-    std::string name = {};            ///< as declared, without its brackets
+    std::string name = {};            ///< in lower case, as the compiler names it, without its brackets
     language::OperandTypes kind = 0;  ///< what it names: operand::Room, operand::Flag ...
     int number = 0;                   ///< set once its kind is numbered
     Place declared = {};
-    int uses = 0;
+    int uses = 0;  ///< how often the compiler meets it, in either pass, its declaration among them
 };
 
 class Labels {
@@ -27,6 +28,8 @@ class Labels {
     /// The label of that name, compared without regard to case, or nullptr.
     LabelEntry* find(std::string_view name);
     const LabelEntry* find(std::string_view name) const;
+    /// Every label, in the order of its declaration.
+    std::vector<const LabelEntry*> inOrder() const;
 
   private:
     std::unordered_map<std::string, LabelEntry, language::CaselessHash, language::CaselessEqual> labels_;

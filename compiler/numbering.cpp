@@ -14,6 +14,7 @@ using language::ObjectKind;
 constexpr int kLargestNumber = 32767;
 constexpr int kWorn = 1000;
 constexpr int kFirstRoom = 2;
+constexpr int kFirstThing = 3;
 constexpr int kSmallNouns = 300;
 constexpr int kSmallCreatures = 500;
 constexpr int kMostSmallRooms = 298;
@@ -89,9 +90,13 @@ void numberWritten(Compiling& compiling) {
         rangeOf(numbers[1], numbers[0].empty() ? 3 : ranges.lastRoom + 1);
     std::tie(ranges.firstCreature, ranges.lastCreature) = rangeOf(numbers[2], ranges.lastNoun + 1);
     Diagnostics& diagnostics = compiling.diagnostics();
-    if (ranges.firstRoom < kFirstRoom) diagnostics.add(Severity::Error, "Found room number smaller than 2.");
-    if (ranges.firstNoun < 3) diagnostics.add(Severity::Error, "Found noun number less than 3.");
-    if (ranges.firstCreature < 3) diagnostics.add(Severity::Error, "Found creature number less than 3.");
+    // Only the numbers written are checked: a kind without objects begins where the one before ends.
+    if (!numbers[0].empty() && ranges.firstRoom < kFirstRoom)
+        diagnostics.add(Severity::Error, "Found room number smaller than 2.");
+    if (!numbers[1].empty() && ranges.firstNoun < kFirstThing)
+        diagnostics.add(Severity::Error, "Found noun number less than 3.");
+    if (!numbers[2].empty() && ranges.firstCreature < kFirstThing)
+        diagnostics.add(Severity::Error, "Found creature number less than 3.");
     if (!numbers[0].empty() && !numbers[1].empty() && ranges.lastRoom >= ranges.firstNoun)
         diagnostics.add(Severity::Error, "All room numbers must be smaller than all noun numbers.");
     if (!numbers[1].empty() && !numbers[2].empty() && ranges.lastNoun >= ranges.firstCreature)
@@ -125,24 +130,6 @@ void numberMessages(Compiling& compiling) {
     compiling.ranges.lastMessage = last;
 }
 
-void numberDeclarations(Compiling& compiling) {
-    namespace operand = language::operand;
-    int flags = 1;
-    int variables = 0;
-    int counters = 0;
-    for (Declaration& declaration : compiling.declarations) {
-        int& next = declaration.kind == operand::Flag       ? flags
-                    : declaration.kind == operand::Variable ? variables
-                                                            : counters;
-        if (declaration.label != nullptr) {
-            declaration.number = next++;
-            declaration.label->number = declaration.number;
-        } else {
-            next = std::max(next, declaration.number + 1);
-        }
-    }
-}
-
 // The exit-message base: above the rooms once their numbers pass 1000.
 void setExitMessageBase(Compiling& compiling) {
     const ObjectRanges& ranges = compiling.ranges;
@@ -161,7 +148,6 @@ void numberFirstPass(Compiling& compiling) {
         numberWritten(compiling);
     }
     numberMessages(compiling);
-    numberDeclarations(compiling);
     setExitMessageBase(compiling);
     language::Dictionary& dictionary = compiling.game.vocabulary.dictionary();
     for (ObjectBlock& object : compiling.objects) {

@@ -201,6 +201,15 @@ class ObjectReader {
         }
     }
 
+    bool inRange(std::int64_t number) const {
+        const ObjectRanges& ranges = compiling_.ranges;
+        const auto [first, last] =
+            object_.kind == ObjectKind::Room   ? std::pair(ranges.firstRoom, ranges.lastRoom)
+            : object_.kind == ObjectKind::Noun ? std::pair(ranges.firstNoun, ranges.lastNoun)
+                                               : std::pair(ranges.firstCreature, ranges.lastCreature);
+        return number >= first && number <= last;
+    }
+
     // The opening line's number, counted in the signature; a second block of one number is an error.
     bool readOpening(const Line& opening) {
         const std::string processed = language::processedLine(opening.text);
@@ -209,12 +218,15 @@ class ObjectReader {
                                              : object_.kind == ObjectKind::Noun ? operand::Noun
                                                                                 : operand::Creature;
         if (value.kind == Value::Kind::Number) {
-            values().take(value.number, types);
-            if (value.number != object_.number) {
+            const auto taken = values().take(value.number, types);
+            if (value.number != object_.number || !taken->inRange) {
                 diagnostics().warning(opening.place, "Value out of range for object.");
-                return false;
+                // A number that the first pass refused (0, or past 32767) stands for the kind's first.
+                if (object_.number != 0 || !inRange(taken->value)) return false;
+                object_.number = static_cast<int>(taken->value);
             }
         } else if (value.kind == Value::Kind::Label) {
+            if (object_.label != nullptr) ++object_.label->uses;
             values().addToSignature(object_.number);
         } else {
             diagnostics().error(opening.place, "Expected label or number, found nothing.");
@@ -277,6 +289,8 @@ class ObjectReader {
         const std::string processed = language::processedLine(line.text);
         const KeywordSplit split = splitKeyword(processed);
         const ObjectKeyword* keyword = language::findObjectKeyword(split.keyword, kind_);
+        if (keyword == nullptr && language::trimmed(processed).starts_with('['))
+            return setObjectAttribute(compiling_, object_, line, processed, false);
         if (keyword == nullptr) {
             const bool known = !split.keyword.empty() && (language::isObjectKeyword(split.keyword) ||
                                                           findTopLevel(split.keyword) != nullptr);
@@ -302,7 +316,7 @@ class ObjectReader {
             case KeywordValue::Exit:
                 return exit(keyword, line, rest);
             case KeywordValue::Numbers:
-                return roomFlags(line, rest);
+                return roomFlags(keyword, line, rest);
             case KeywordValue::VerbAndWords:
                 return roomSynonyms(line, rest);
             case KeywordValue::Verb:
@@ -313,8 +327,9 @@ class ObjectReader {
                 return initial(keyword, line, rest);
             case KeywordValue::Gender:
                 return gender(line, rest);
-            case KeywordValue::Words:
             case KeywordValue::ObjectFlag:
+                return setObjectAttribute(compiling_, object_, line, rest, true);
+            case KeywordValue::Words:
             case KeywordValue::Remark:
                 return;
         }
@@ -393,7 +408,9 @@ class ObjectReader {
             LabelEntry* label = compiling_.labels.find(value.text);
             if (label != nullptr && (label->kind & operand::Message) != 0) {
                 ++label->uses;
-                target = values().take(compiling_.ranges.exitMessageBase + label->number, operand::Exit);
+                const auto taken =
+                    values().take(compiling_.ranges.exitMessageBase + label->number, operand::Exit);
+                if (taken) target = taken->value;
             } else {
                 target = compiling_.valueOf(value, operand::Exit | operand::Room, line.place);
             }
@@ -409,19 +426,28 @@ class ObjectReader {
                                     .place = line.place});
     }
 
-    void roomFlags(const Line& line, std::string_view rest) {
-        (void)line;
+    // FLAGS: room flags 1 to 32 and room pictures 33 to 64 (a picture's label counts as 32 more); PIX:
+    // room pictures from 1.
+    void roomFlags(const ObjectKeyword& keyword, const Line& line, std::string_view rest) {
+        const bool pictures = keyword.property == Property::Pictures;
         for (Value value = readNumberOrLabel(rest); value.kind != Value::Kind::None;
              value = readNumberOrLabel(rest, value.end)) {
             std::int64_t flag = 0;
-            if (value.kind == Value::Kind::Number) {
+            if (pictures) {
+                const auto picture = compiling_.valueOf(value, operand::RoomPicture, line.place);
+                if (picture && *picture > 0) flag = *picture + kFlagNounBits;
+            } else if (value.kind == Value::Kind::Number) {
                 flag = value.number >= 1 && value.number <= kRoomFlagsAndPictures ? value.number : 0;
+                values().addToSignature(flag);
             } else if (value.kind == Value::Kind::Label) {
-                if (const LabelEntry* label = compiling_.labels.find(value.text)) flag = label->number;
+                if (LabelEntry* label = compiling_.labels.find(value.text)) {
+                    ++label->uses;
+                    flag = label->number + ((label->kind & operand::RoomPicture) != 0 ? kFlagNounBits : 0);
+                }
+                values().addToSignature(flag);
             } else {
                 break;
             }
-            values().addToSignature(flag);
             if (flag == 0) continue;
             const bool noun = flag - 1 < kFlagNounBits;
             const RoomField field = noun ? RoomField::FlagNounBits : RoomField::PixBits;

@@ -228,12 +228,7 @@ bool SourceStream::directive(const Line& line) {
         return true;
     }
     if (language::sameWord(word, "options")) {
-        if (pass_ == Pass::First) {
-            for (const std::string_view option : language::wordsOf(rest)) {
-                reading_.diagnostics.warning(line.place,
-                                             "Invalid option '" + std::string(option) + "' in #OPTIONS.");
-            }
-        }
+        if (pass_ == Pass::First) readSourceOptions(rest, line.place, reading_.diagnostics);
         return true;
     }
     if (pass_ == Pass::First) reading_.diagnostics.warning(line.place, "Unrecognized compiler directive.");

@@ -126,6 +126,11 @@ class SourceStream {
     bool putBack_ = false;
 };
 
+/// Reads the options of an #options line (`text` the part after its word): the compiler warns of an
+/// option it does not know; a setting other than the usual one (label delimiters other than [ and ], a
+/// DICTSPACE character ...) is an error of this compiler's own.
+void readSourceOptions(std::string_view text, Place place, Diagnostics& diagnostics);
+
 /// The text with each tab five blanks, as the compiler reads every line.
 std::string withTabsAsBlanks(std::string_view text);
 
