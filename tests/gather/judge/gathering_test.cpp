@@ -110,10 +110,7 @@ TEST(Gathering, FindingsAreTheCompilersAndGathersOwnAtTheObjectFilesLines) {
                   "takes the next one, the adjective, for the noun's name; give the noun a name that begins "
                   "otherwise"),
           finding("200.non", 4, Severity::Warning, "Multiple words treated as one word."),
-          finding(
-              "2.cmd", 2, Severity::Error,
-              "Unrecognized preposition 'lamp': it is no word of the game, so the compiler takes it for a "
-              "preposition"),
+          finding("2.cmd", 2, Severity::Error, "Unrecognized preposition 'lamp'; ignoring."),
           rub}},
         {"a description that no flag shows, and a flag with no description",
          {{"200.non", std::string(kLampAbove) +
