@@ -1,6 +1,7 @@
 #include "gather/explain/explanations.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <unordered_map>
 
 #include "gather/shown_text.hpp"
@@ -83,23 +84,31 @@ void numbersOfNames(const std::vector<ObjectFile>& files, const compiler::Compil
     for (const auto& thing : compilation.model.things) check(thing.kind, thing.number, thing.place);
 }
 
-// The designer writes a noun's or creature's name on the line after its opening one: a name that the
-// compiler passed over, because it begins with a comment character, was never the name.
-void namesPassedOver(const std::vector<ObjectFile>& files, const compiler::Compilation& compilation,
+// A noun's or creature's name line that the compiler passed over, for it begins with a comment character.
+// The designer writes the name on the line after the opening one, so in its files that line was never a
+// comment; in any source, a short description that reads as a keyword (the compiler's note) shows that the
+// compiler took the lines below for the name, the adjective and the short description.
+void namesPassedOver(const compiler::Compilation& compilation,
+                     const std::function<bool(const std::string&)>& designersFile,
                      std::vector<Finding>& findings) {
     for (const auto& thing : compilation.model.things) {
         if (thing.namePlace.line <= thing.place.line + 1 || thing.namePlace.file != thing.place.file)
             continue;
         const std::string& name = fileOf(compilation, thing.place);
-        if (std::ranges::find(files, name, &ObjectFile::file) == files.end()) continue;
+        const bool keywordTaken = std::ranges::any_of(compilation.diagnostics, [&](const auto& diagnostic) {
+            return diagnostic.file == name && diagnostic.line == thing.namePlace.line + 2 &&
+                   diagnostic.message == "Suspicious short description.";
+        });
+        if (!keywordTaken && !designersFile(name)) continue;
+        const std::string kind(language::objectKind(thing.kind).name);
         findings.push_back(
             {.file = name,
              .line = thing.place.line + 1,
-             .message = "the name begins with a comment character (! ; * >): the compiler passes over "
-                        "the line and takes the next one, the adjective, for the " +
-                        std::string(language::objectKind(thing.kind).name) + "'s name; give the " +
-                        std::string(language::objectKind(thing.kind).name) +
-                        " a name that begins otherwise"});
+             .message = "the name begins with a comment character (! ; * >): the compiler passes "
+                        "over the line and takes the next one, the adjective, for the " +
+                        kind + "'s name" +
+                        (keywordTaken ? ", and a keyword line for its short description" : "") +
+                        "; give the " + kind + " a name that begins otherwise"});
     }
 }
 
@@ -197,6 +206,13 @@ void doneForTheCompiler(const compiler::Compilation& compilation, std::vector<Fi
     }
 }
 
+void explainCompiledGame(const compiler::Compilation& compilation, std::vector<Finding>& findings) {
+    unshownTexts(compilation, findings);
+    undescribed(compilation, findings);
+    score(compilation, findings);
+    doneForTheCompiler(compilation, findings);
+}
+
 }  // namespace
 
 void explain(const std::vector<ObjectFile>& files, const compiler::Compilation& compilation,
@@ -204,15 +220,19 @@ void explain(const std::vector<ObjectFile>& files, const compiler::Compilation& 
     missingFiles(files, findings);
     emptyFiles(files, findings);
     numbersOfNames(files, compilation, findings);
-    namesPassedOver(files, compilation, findings);
-    explainGame(compilation, findings);
+    namesPassedOver(
+        compilation,
+        [&](const std::string& name) {
+            return std::ranges::find(files, name, &ObjectFile::file) != files.end();
+        },
+        findings);
+    explainCompiledGame(compilation, findings);
 }
 
 void explainGame(const compiler::Compilation& compilation, std::vector<Finding>& findings) {
-    unshownTexts(compilation, findings);
-    undescribed(compilation, findings);
-    score(compilation, findings);
-    doneForTheCompiler(compilation, findings);
+    namesPassedOver(
+        compilation, [](const std::string&) { return false; }, findings);
+    explainCompiledGame(compilation, findings);
 }
 
 }  // namespace gather

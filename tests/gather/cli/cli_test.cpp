@@ -701,6 +701,25 @@ TEST_F(GatherProgram, ASingleSourceOfThreeFilesIsReadAsTheCompilerReadsThem) {
               "gather: 1 error, 1 warning, 0 notes: nothing written\n");
     EXPECT_FALSE(fs::exists("GAME.AGX"));
 
+    // A comment line above a name is the author's own; a name line passed over that leaves a keyword line
+    // for the short description was the name.
+    std::ofstream("NAMES.AGT", std::ios::binary)
+        << "NOUN 201\r\n! the lamp\r\nlamp\r\nbrass\r\nA brass lamp.\r\nLOCATION 2\r\nEND_NOUN\r\n"
+           "NOUN 202\r\n!stone\r\nred\r\nA red stone.\r\nLOCATION 2\r\nEND_NOUN\r\n";
+    const Outcome names = gather({"--check", "NAMES.AGT"});
+    EXPECT_EQ(names.status, gather::kErrors);
+    EXPECT_EQ(
+        names.out,
+        "NAMES.AGT:1: warning: the noun has no NOUN_DESCR: the game shows nothing when the player looks "
+        "at it\nNAMES.AGT:6: warning: Value out of range for object.\n"
+        "NAMES.AGT:8: warning: the noun has no NOUN_DESCR: the game shows nothing when the player looks "
+        "at it\nNAMES.AGT:9: error: the name begins with a comment character (! ; * >): the compiler "
+        "passes over the line and takes the next one, the adjective, for the noun's name, and a keyword "
+        "line for its short description; give the noun a name that begins otherwise\n"
+        "NAMES.AGT:11: warning: Multiple words treated as one word.\n"
+        "NAMES.AGT:12: note: Suspicious short description.\n"
+        "gather: 1 error, 4 warnings, 1 note: nothing written\n");
+
     const Outcome missing = gather({"NONE.AGT"});
     EXPECT_EQ(missing.status, gather::kErrors);
     EXPECT_EQ(missing.out,
