@@ -1,19 +1,22 @@
-// gather's cost on a game of about 1600 object files: 198 rooms, 100 nouns, 100 creatures, 200 messages
-// and 1000 commands. It prints the processor time of each stage (reading the object files from the disk,
-// each into its fragment, checking them
-// against each other, joining them into the game files, compiling GAME.AGX) and of the real gather's whole
-// run on the game's folder, and the bytes it writes, against the goals: compiling no dearer than reading,
-// and the whole run under 50 ms. Ends with 0 when the goals are met, 1 when one is missed, 2 when the game
-// does not gather, compile or run.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
+// gather's costs against their goals, and beside an AGT compiler's on the same games when AGT_COMPILER
+// names one:
+// - the game of about 1600 object files that the designer writes: each stage in this process (reading the
+//   object files from the disk, gathering them, compiling the joined files), and the real gather's whole
+//   run on the folder, under 50 ms and at most 1.3 times the compiler's processor time on the joined files;
+// - single sources: gather on those joined files, and on a hand-written game of about 10,000 lines, at
+//   most the compiler's processor time;
+// - memory: one object file of 200 MB at most twice its size, and 100,000 small object files at most 1 KB
+//   each beyond the input;
+// - the map of two rooms with 40,000 exits between them under 250 ms.
+// Ends with 0 when the goals are met, 1 when one is missed, 2 when a game does not gather or compile.
+// --write DIR writes the object files of the 1600 into DIR, --write-hand-written DIR the hand-written
+// GAME.AGT, to time other programs on them.
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,91 +24,33 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_games.hpp"
+#include "bench/child_run.hpp"
 #include "compiler/compiler.hpp"
-#include "gather/game.hpp"
-#include "gather/game_directory.hpp"
-#include "language/object_numbers.hpp"
-#include "language/objects.hpp"
-
-extern char** environ;
+#include "gather/judge/gathering.hpp"
+#include "gather/map/game_map.hpp"
+#include "gather/map/map_dot.hpp"
+#include "gather/read/game_directory.hpp"
 
 namespace {
 
-constexpr int kFirstRoom = static_cast<int>(language::kRoomNumbers.low);
-constexpr int kLastRoom = static_cast<int>(language::kRoomNumbers.high);
-constexpr int kFirstNoun = static_cast<int>(language::kNounNumbers.low);
-constexpr int kFirstCreature = static_cast<int>(language::kCreatureNumbers.low);
-constexpr int kThings = 100;
-constexpr int kMessages = 200;
-constexpr int kCommands = 1000;
-constexpr int kOwnVerbs = 20;
+namespace fs = std::filesystem;
+
 constexpr int kRuns = 31;
 constexpr int kWholeRuns = 21;
 constexpr double kWholeRunGoalMs = 50.0;
+constexpr double kObjectFilesGoalRatio = 1.3;
+constexpr double kSingleSourceGoalRatio = 1.0;
+constexpr int kMapExits = 40'000;
+constexpr int kMapRuns = 3;
+constexpr double kMapGoalMs = 250.0;
+constexpr std::size_t kLargeFileBytes = 200u << 20;
+constexpr double kLargeFileGoalRatio = 2.0;
+constexpr int kSmallFiles = 100'000;
+constexpr double kSmallFileGoalBytes = 1024;
 
-std::string n(int number) {
-    return std::to_string(number);
-}
-
-int roomOf(int i) {
-    return kFirstRoom + i % (kLastRoom - kFirstRoom + 1);
-}
-
-std::string room(int number) {
-    const int north = number == kLastRoom ? kFirstRoom : number + 1;
-    return "ROOM " + n(number) + "\r\nRoom " + n(number) + "\r\nNORTH " + n(north) + "\r\nSOUTH " +
-           n(number == kFirstRoom ? kLastRoom : number - 1) +
-           "\r\nPOINTS 1\r\nEND_ROOM\r\n\r\n\r\nROOM_DESCR " + n(number) + "\r\nA plain room, number " +
-           n(number) + ", with a door north.\r\nEND_ROOM_DESCR\r\n\r\n";
-}
-
-std::string noun(int i) {
-    const int number = kFirstNoun + i;
-    return "NOUN " + n(number) + "\r\nstone" + n(i) +
-           "\r\nred\r\nA red stone.\r\nSIZE 2\r\nWEIGHT 3\r\nLOCATION " + n(roomOf(i)) +
-           "\r\nPOINTS 2\r\nPOSITION on the floor\r\nSINGULAR\r\nEND_NOUN\r\n\r\nNOUN_DESCR " + n(number) +
-           "\r\nA smooth red stone.\r\nEND_NOUN_DESCR\r\n\r\n";
-}
-
-std::string creature(int i) {
-    const int number = kFirstCreature + i;
-    return "CREATURE " + n(number) + "\r\ngnome" + n(i) + "\r\nold\r\nAn old gnome.\r\nLOCATION  " +
-           n(roomOf(i + 7)) + "\r\nWEAPON " + n(kFirstNoun + i) +
-           "\r\nHOSTILE\r\nTHRESHOLD 3\r\nMALE\r\nEND_CREATURE\r\n\r\n"
-           "CREATURE_DESCR " +
-           n(number) + "\r\nIt mutters.\r\nEND_CREATURE_DESCR\r\n";
-}
-
-std::string command(int i) {
-    const std::string verb = i % 3 == 0 ? "polish" + n(i % kOwnVerbs) : i % 3 == 1 ? "get" : "look at";
-    const std::string object = i % 2 == 0 ? "stone" + n(i % kThings) : "old gnome" + n(i % kThings);
-    return "\r\nCOMMAND " + verb + " " + object + "\r\nAtlocation " + n(roomOf(i)) + "\r\nIsCarrying " +
-           n(kFirstNoun + i % kThings) + "\r\nNOT FlagON " + n(1 + i % 30) + "\r\nPrintMessage " +
-           n(1 + i % kMessages) + "\r\nSetVariableTo " + n(i % 10) + " " + n(i) +
-           "\r\ndonewithturn\r\nEND_COMMAND\r\n";
-}
-
-std::vector<gather::SourceFile> objectFiles() {
-    using language::ObjectKind;
-    std::vector<gather::SourceFile> files = {
-        {"game.inf",
-         "\r\nSTARTING_ROOM 2\r\n\r\nMAXIMUM_SCORE 500\r\n\r\nRESURRECTION_ROOM 2\r\n\r\nMAX_LIVES 3\r\n"},
-        {"game.ttl", "  A LARGE GAME\r\n\r\n  for the benchmark\r\n"},
-    };
-    for (int number = kFirstRoom; number <= kLastRoom; ++number)
-        files.push_back({language::objectFileName(ObjectKind::Room, n(number)), room(number)});
-    for (int i = 0; i < kThings; ++i) {
-        files.push_back({language::objectFileName(ObjectKind::Noun, n(kFirstNoun + i)), noun(i)});
-        files.push_back({language::objectFileName(ObjectKind::Creature, n(kFirstCreature + i)), creature(i)});
-    }
-    for (int number = 1; number <= kMessages; ++number) {
-        files.push_back({language::objectFileName(ObjectKind::Message, n(number)),
-                         "MESSAGE " + n(number) + "\r\nMessage " + n(number) + ".\r\nEND_MESSAGE\r\n"});
-    }
-    for (int i = 0; i < kCommands; ++i)
-        files.push_back({language::objectFileName(ObjectKind::Command, n(i + 1)), command(i)});
-    return files;
-}
+const std::string kGather = GATHER_PATH;
+constexpr const char* kJoinedFiles[] = {"GAME.DAT", "GAME.CMD", "GAME.MSG", "GAME.TTL"};
 
 double cpuMs() {
     timespec now{};
@@ -113,10 +58,10 @@ double cpuMs() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-// The median processor time of the runs of `work`, in milliseconds.
-double medianMs(const std::function<void()>& work) {
+// The median processor time of `runs` runs of `work`, in milliseconds.
+double medianMs(const std::function<void()>& work, int runs = kRuns) {
     std::vector<double> times;
-    for (int run = 0; run < kRuns; ++run) {
+    for (int run = 0; run < runs; ++run) {
         const double start = cpuMs();
         work();
         times.push_back(cpuMs() - start);
@@ -125,123 +70,238 @@ double medianMs(const std::function<void()>& work) {
     return times[times.size() / 2];
 }
 
-// The processor time, user and system, that one run of the real gather on the folder took: the time the
-// scheduler counted it on a processor (/proc/<pid>/schedstat), read once it has ended and before it is
-// reaped, so that no accounting by clock ticks rounds it.
-std::optional<double> wholeRunMs(const std::filesystem::path& folder) {
-    const std::string directory = folder.string();
-    char* arguments[] = {const_cast<char*>(GATHER_PATH), const_cast<char*>("-C"),
-                         const_cast<char*>(directory.c_str()), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int failed = posix_spawn(&child, GATHER_PATH, &actions, nullptr, arguments, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failed != 0) return std::nullopt;
-    siginfo_t ended{};
-    if (waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOWAIT) != 0) return std::nullopt;
-    double nanoseconds = -1;
-    std::ifstream("/proc/" + std::to_string(child) + "/schedstat") >> nanoseconds;
-    int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-        nanoseconds < 0) {
-        return std::nullopt;
-    }
-    return nanoseconds / 1e6;
-}
-
-std::optional<double> medianWholeRunMs(const std::filesystem::path& folder) {
-    std::vector<double> times;
-    for (int run = 0; run < kWholeRuns; ++run) {
-        const auto time = wholeRunMs(folder);
-        if (!time) return std::nullopt;
-        times.push_back(*time);
-    }
-    std::ranges::sort(times);
-    return times[times.size() / 2];
-}
-
-/// A folder of the game's object files, removed when it goes.
-class GameFolder {
+/// A folder of its own under the temporary folder, removed when it goes.
+class Folder {
   public:
-    explicit GameFolder(const std::vector<gather::SourceFile>& files) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gather-bench-XXXXXX").string();
+    Folder() {
+        std::string pattern = (fs::temp_directory_path() / "gather-bench-XXXXXX").string();
         if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    }
+    explicit Folder(const std::vector<gather::SourceFile>& files) : Folder() {
         for (const auto& file : files) std::ofstream(path_ / file.name, std::ios::binary) << file.bytes;
-        // On the disk before gather reads them, as an author's files are: files still being written back
-        // make every read of them dearer.
+        // On the disk before the programs read them, as an author's files are: files still being written
+        // back make every read of them dearer.
         ::sync();
     }
-    ~GameFolder() {
+    ~Folder() {
         std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
+        fs::remove_all(path_, ignored);
     }
-    GameFolder(const GameFolder&) = delete;
-    GameFolder& operator=(const GameFolder&) = delete;
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
 
-    const std::filesystem::path& path() const { return path_; }
+    const fs::path& path() const { return path_; }
 
   private:
-    std::filesystem::path path_;
+    fs::path path_;
 };
 
-std::uintmax_t bytesWritten(const std::filesystem::path& folder) {
+std::uintmax_t bytesOf(const std::vector<gather::SourceFile>& files) {
     std::uintmax_t bytes = 0;
-    for (const char* name : {"GAME.DAT", "GAME.CMD", "GAME.MSG", "GAME.TTL", "GAME.AGX"}) {
-        std::error_code error;
-        const auto size = std::filesystem::file_size(folder / name, error);
-        if (!error) bytes += size;
-    }
+    for (const auto& file : files) bytes += file.bytes.size();
     return bytes;
 }
 
-}  // namespace
+void writeFiles(const std::vector<gather::SourceFile>& files, const fs::path& folder) {
+    for (const auto& file : files) std::ofstream(folder / file.name, std::ios::binary) << file.bytes;
+}
 
-int main() {
-    const std::vector<gather::SourceFile> files = objectFiles();
+/// What the benchmark found: a goal missed or a run that failed.
+struct Verdict {
+    bool missed = false;
+    bool failed = false;
+
+    void goal(bool met) { missed = missed || !met; }
+    int exitStatus() const { return failed ? 2 : missed ? 1 : 0; }
+};
+
+const char* metText(bool met) {
+    return met ? "met" : "MISSED";
+}
+
+void printCost(const char* who, const bench::RunCost& cost) {
+    std::printf("  %-34s %8.2f ms (%7.2f ms in the kernel), peak %8ld KB\n", who, cost.cpuMs(), cost.kernelMs,
+                cost.peakKilobytes);
+}
+
+/// gather's run beside the compiler's: both printed, and the ratio of their processor times, beside its
+/// goal when there is one, when the compiler ran.
+void compareRuns(const char* gatherWho, const std::optional<bench::RunCost>& ours, const char* compilerWho,
+                 const std::optional<bench::RunCost>& theirs, std::optional<double> goalRatio,
+                 Verdict& verdict) {
+    if (!ours) {
+        std::printf("  %s: did not run cleanly\n", gatherWho);
+        verdict.failed = true;
+        return;
+    }
+    printCost(gatherWho, *ours);
+    if (!theirs) {
+        std::printf("  %s: %s\n", compilerWho,
+                    std::getenv("AGT_COMPILER") ? "did not run cleanly" : "not measured");
+        return;
+    }
+    printCost(compilerWho, *theirs);
+    const double ratio = ours->cpuMs() / theirs->cpuMs();
+    if (!goalRatio) {
+        std::printf("  processor time %.2f times the compiler's\n", ratio);
+        return;
+    }
+    const bool met = ratio <= *goalRatio;
+    std::printf("  processor time %.2f times the compiler's (goal: at most %.1f): %s\n", ratio, *goalRatio,
+                metText(met));
+    verdict.goal(met);
+}
+
+std::optional<bench::RunCost> compilerRun(const fs::path& folder, int runs) {
+    const char* compiler = std::getenv("AGT_COMPILER");
+    if (compiler == nullptr) return std::nullopt;
+    return bench::medianRunCost(fs::absolute(compiler).string(), {"GAME"}, folder, runs);
+}
+
+bool sameBytes(const fs::path& one, const fs::path& other) {
+    std::ifstream a(one, std::ios::binary), b(other, std::ios::binary);
+    return a && b &&
+           std::string(std::istreambuf_iterator<char>(a), {}) ==
+               std::string(std::istreambuf_iterator<char>(b), {});
+}
+
+// The 1600 object files: the stages in this process, gather's whole run, and the single source of their
+// joined files, each beside the compiler's run on the joined files.
+void designerGame(Verdict& verdict) {
+    const std::vector<gather::SourceFile> files = bench::designerGame();
     const gather::Gathering gathering = gather::gatherGame(files);
     if (!gathering.files) {
         std::fprintf(stderr, "the benchmark's game does not gather: %d errors\n",
                      gathering.count(gather::Severity::Error));
-        return 2;
+        verdict.failed = true;
+        return;
     }
     const gather::GameFiles& game = *gathering.files;
-    const compiler::GameSource source{
-        .data = game.data, .commands = game.commands, .messages = game.messages, .title = game.title};
-    const compiler::Compilation compilation = compiler::compileGame(source);
-    if (!compilation.agx) {
-        for (const compiler::Problem& problem : compilation.problems) {
-            std::fprintf(stderr, "%s:%d: %s\n", problem.file.c_str(), problem.line, problem.message.c_str());
-        }
-        return 2;
-    }
-    const std::vector<gather::Fragment> fragments = gather::readFragments(files);
-    const GameFolder folder(files);
-    // Reading: the folder's object files from the disk, each into its fragment.
-    const double reading =
-        medianMs([&] { (void)gather::readFragments(gather::readGameDirectory(folder.path()).files); });
-    const double checking = medianMs([&] { (void)gather::checkGame(fragments); });
-    const double joining =
-        medianMs([&] { (void)gather::joinGameFiles(gathering.fragments, gathering.ownVerbs); });
-    const double compiling = medianMs([&] { (void)compiler::compileGame(source); });
+    const std::string texts[] = {game.text(0), game.text(1), game.text(2), game.text(3)};
+    const compiler::Source source = compiler::gameFilesSource(texts[0], texts[1], texts[2], texts[3]);
+    const Folder folder(files);
+    gather::DiskFolder disk(folder.path(), std::chrono::milliseconds(0));
+    const double reading = medianMs([&] { (void)gather::readGameDirectory(disk); });
+    const double gathering_ = medianMs([&] { (void)gather::gatherGame(files); });
+    const double compiling = medianMs([&] { (void)compiler::compile(source); });
 
-    const auto whole = medianWholeRunMs(folder.path());
-    if (!whole) {
-        std::fprintf(stderr, "gather did not run cleanly on the benchmark's game in %s\n",
-                     folder.path().c_str());
-        return 2;
-    }
-    std::printf("game: %zu object files, %zu bytes of source\n", files.size(),
-                game.data.size() + game.commands.size() + game.messages.size() + game.title.size());
-    std::printf("reading the object files:  %6.2f ms of processor time, from the disk\n", reading);
-    std::printf("checking them:             %6.2f ms\n", checking);
-    std::printf("joining the game files:    %6.2f ms\n", joining);
-    std::printf("compiling GAME.AGX:        %6.2f ms (goal: no more than reading)\n", compiling);
+    std::printf("the game of %zu object files (%ju bytes; joined, %zu bytes)\n", files.size(), bytesOf(files),
+                texts[0].size() + texts[1].size() + texts[2].size() + texts[3].size());
     std::printf(
-        "gather's whole run:        %6.2f ms (goal: under %.0f ms), %ju bytes written (GAME.AGX %zu)\n",
-        *whole, kWholeRunGoalMs, bytesWritten(folder.path()), compilation.agx->size());
-    const bool met = compiling <= reading && *whole < kWholeRunGoalMs;
-    std::printf("%s\n", met ? "goals met" : "goal missed");
-    return met ? 0 : 1;
+        "  in this process: reading the object files %.2f ms, gathering them %.2f ms, compiling the "
+        "joined files %.2f ms\n",
+        reading, gathering_, compiling);
+    const auto whole = bench::medianRunCost(kGather, {}, folder.path(), kWholeRuns);
+    const Folder joined;
+    for (const char* name : kJoinedFiles) fs::copy_file(folder.path() / name, joined.path() / name);
+    ::sync();
+    const auto compilerOnJoined = compilerRun(joined.path(), kWholeRuns);
+    compareRuns("gather on the object files", whole, "the compiler on the joined files", compilerOnJoined,
+                kObjectFilesGoalRatio, verdict);
+    if (whole) {
+        const bool met = whole->cpuMs() < kWholeRunGoalMs;
+        std::printf("  gather's whole run %.2f ms (goal: under %.0f ms): %s\n", whole->cpuMs(),
+                    kWholeRunGoalMs, metText(met));
+        verdict.goal(met);
+    }
+    std::printf("the joined files as one source\n");
+    compareRuns("gather GAME.DAT", bench::medianRunCost(kGather, {"GAME.DAT"}, joined.path(), kWholeRuns),
+                "the compiler", compilerOnJoined, kSingleSourceGoalRatio, verdict);
+}
+
+void handWrittenGame(Verdict& verdict) {
+    const std::string game = bench::handWrittenGame();
+    const Folder ours({{"GAME.AGT", game}});
+    const Folder theirs({{"GAME.AGT", game}});
+    std::printf("a hand-written game of %zu lines (%zu bytes)\n",
+                static_cast<std::size_t>(std::ranges::count(game, '\n')), game.size());
+    const auto gatherRun = bench::medianRunCost(kGather, {"GAME.AGT"}, ours.path(), kWholeRuns);
+    const auto compiler = compilerRun(theirs.path(), kWholeRuns);
+    compareRuns("gather GAME.AGT", gatherRun, "the compiler", compiler, kSingleSourceGoalRatio, verdict);
+    if (gatherRun && compiler) {
+        const bool same = sameBytes(ours.path() / "GAME.AGX", theirs.path() / "GAME.agx");
+        std::printf("  the game files: %s\n", same ? "the same bytes" : "DIFFER");
+        verdict.failed = verdict.failed || !same;
+    }
+}
+
+void memory(Verdict& verdict) {
+    {
+        const std::vector<gather::SourceFile> files = bench::oneLargeObjectFile(kLargeFileBytes);
+        const std::uintmax_t input = bytesOf(files);
+        const Folder folder(files);
+        std::printf("one object file of %ju MB\n", input >> 20);
+        const auto run = bench::runCost(kGather, {}, folder.path());
+        if (!run) {
+            std::printf("  gather: did not run cleanly\n");
+            verdict.failed = true;
+        } else {
+            printCost("gather", *run);
+            const double ratio = static_cast<double>(run->peakKilobytes) * 1024 / static_cast<double>(input);
+            const bool met = ratio <= kLargeFileGoalRatio;
+            std::printf("  peak memory %.2f times the input (goal: at most %.1f): %s\n", ratio,
+                        kLargeFileGoalRatio, metText(met));
+            verdict.goal(met);
+        }
+    }
+    const std::vector<gather::SourceFile> files = bench::manySmallObjectFiles(kSmallFiles);
+    const std::uintmax_t input = bytesOf(files);
+    const Folder folder(files);
+    std::printf("%zu small object files (%ju KB)\n", files.size(), input >> 10);
+    const auto run = bench::runCost(kGather, {}, folder.path());
+    if (!run) {
+        std::printf("  gather: did not run cleanly\n");
+        verdict.failed = true;
+        return;
+    }
+    const Folder joined;
+    for (const char* name : kJoinedFiles) fs::copy_file(folder.path() / name, joined.path() / name);
+    compareRuns("gather on the object files", run, "the compiler on the joined files",
+                compilerRun(joined.path(), 1), std::nullopt, verdict);
+    const double perFile = (static_cast<double>(run->peakKilobytes) * 1024 - static_cast<double>(input)) /
+                           static_cast<double>(files.size());
+    const bool met = perFile <= kSmallFileGoalBytes;
+    std::printf("  peak memory beyond the input %.0f bytes per object file (goal: at most %.0f): %s\n",
+                perFile, kSmallFileGoalBytes, metText(met));
+    verdict.goal(met);
+}
+
+void map(Verdict& verdict) {
+    const std::vector<gather::SourceFile> files = bench::roomsOfManyExits(kMapExits);
+    const gather::Gathering manyExits = gather::gatherGame(files);
+    const double ms = medianMs(
+        [&] {
+            const gather::GameMap built =
+                gather::buildGameMap(manyExits.compilation.model, manyExits.compilation.files, "");
+            (void)gather::mapNotes(built);
+            (void)gather::mapDot(built);
+        },
+        kMapRuns);
+    const bool met = ms < kMapGoalMs;
+    std::printf("the map of %d exits: %.2f ms, its notes and map.dot (goal: under %.0f ms): %s\n", kMapExits,
+                ms, kMapGoalMs, metText(met));
+    verdict.goal(met);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string_view(argv[1]) == "--write") {
+        writeFiles(bench::designerGame(), argv[2]);
+        return 0;
+    }
+    if (argc == 3 && std::string_view(argv[1]) == "--write-hand-written") {
+        writeFiles({{"GAME.AGT", bench::handWrittenGame()}}, argv[2]);
+        return 0;
+    }
+    const char* compiler = std::getenv("AGT_COMPILER");
+    std::printf("gather's benchmark; the compiler beside it: %s\n",
+                compiler ? compiler : "none (AGT_COMPILER names none)");
+    Verdict verdict;
+    designerGame(verdict);
+    handWrittenGame(verdict);
+    memory(verdict);
+    map(verdict);
+    std::printf("%s\n", verdict.failed ? "a run failed" : verdict.missed ? "goal missed" : "goals met");
+    return verdict.exitStatus();
 }

@@ -1,7 +1,7 @@
 # What `cmake --install` puts where: the programs in bin/ and their manual pages (compressed) in
 # share/man/man1 under names that clash with no other package's (agt-designer, agt-finisher,
 # agt-gather: Qt has a designer of its own), and the copyright and changelog of the Debian package in
-# share/doc/<package>/. The build tree keeps the short names (shell/designer, man/designer.1). The fonts
+# share/doc/<package>/. The build tree keeps the short names (designer/designer, man/designer.1). The fonts
 # themselves are not ours: the programs read them from DESIGNER_FONT_DIR, which the Debian package
 # hershey-fonts-data fills.
 include(GNUInstallDirs)

@@ -64,32 +64,33 @@ kit::Answer askLocation(kit::Kit& ui, const std::optional<std::string>& old) {
     }
 }
 
-void runCommand(kit::Kit& ui, kit::DisplayScheme scheme, bool revising) {
+void runCommand(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme scheme, bool revising) {
     const bool flat = scheme == kit::DisplayScheme::Monochrome;
     const auto drawQuestionScreen = [&] {
         ui.drawScreen(scheme, flat ? kFlatQuestionPanel : kQuestionPanel, kMiddleText);
     };
     drawQuestionScreen();
 
-    const kit::Answer number = ui.askNumber(kNumberQuestion, kAfterTwoBlankLines);
+    const kit::Answer number = ui.askUntil(kit::isObjectNumber, kNumberQuestion, kAfterTwoBlankLines);
     const std::string fileName = language::objectFileName(kKind, number);
     std::optional<old_files::OldObject> old;
-    if (revising) old = old_files::readOldObject(ui, scheme, kKind, number, asksFor, drawQuestionScreen);
+    if (revising)
+        old = old_files::readOldObject(ui, files, scheme, kKind, number, asksFor, drawQuestionScreen);
     std::optional<std::string> oldText;
     if (old) oldText = old->number;
     const kit::Answer commandText = ui.askAnswer(kCommandQuestion, kAfterTwoBlankLines, oldText);
 
-    auto file = ui.openObjectFile(fileName);
-    ui.writeFileLine(file, "");
-    ui.writeFileLine(file, language::openingLine(kKind, commandText));
+    auto file = files.open(fileName);
+    file.writeLine("");
+    file.writeLine(language::openingLine(kKind, commandText));
 
     kit::OldLines body = old ? std::move(old->body) : kit::OldLines();
     std::optional<std::string> oldLocation;
     if (auto taken = body.take(kit::startsWith(kLocationKeyword))) {
-        ui.writeKeptLines(file, taken->passed);
+        file.writeLines(taken->passed);
         oldLocation = taken->line.substr(kLocationKeyword.size());
     }
-    ui.writeKeywordLine(file, kLocationKeyword, askLocation(ui, oldLocation));
+    file.writeKeywordLine(kLocationKeyword, askLocation(ui, oldLocation));
 
     CommandSoFar command = startCommand();
     if (old) {
@@ -110,20 +111,20 @@ void runCommand(kit::Kit& ui, kit::DisplayScheme scheme, bool revising) {
         }
     }
 
-    ui.writeFileLine(file, kEndOfTurn);
-    ui.writeFileLine(file, language::objectKind(kKind).closing);
-    if (old) ui.writeKeptLines(file, old->after.takeRest());
-    ui.closeObjectFile(file);
+    file.writeLine(kEndOfTurn);
+    file.writeLine(language::objectKind(kKind).closing);
+    if (old) file.writeLines(old->after.takeRest());
+    file.close();
 }
 
 }  // namespace
 
-void runCommandEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
-    runCommand(ui, scheme, false);
+void runCommandEditor(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme scheme) {
+    runCommand(ui, files, scheme, false);
 }
 
-void reviseCommand(kit::Kit& ui, kit::DisplayScheme scheme) {
-    runCommand(ui, scheme, true);
+void reviseCommand(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme scheme) {
+    runCommand(ui, files, scheme, true);
 }
 
 }  // namespace commands

@@ -262,9 +262,9 @@ void holdOr(kit::Kit& ui, kit::DisplayScheme scheme, CommandSoFar& command) {
 }
 
 // The line goes into the command: after the waiting OR, which the compiler reads before its condition.
-void writeLine(kit::Kit& ui, kit::ObjectFile& file, CommandSoFar& command, const EnteredLine& entered) {
-    if (command.orWaiting) ui.writeFileLine(file, kOr);
-    ui.writeFileLine(file, entered.text);
+void writeLine(kit::ObjectFile& file, CommandSoFar& command, const EnteredLine& entered) {
+    if (command.orWaiting) file.writeLine(kOr);
+    file.writeLine(entered.text);
     command.body = entered.body;
     command.orWaiting = false;
     command.cellsUsed += entered.cells;
@@ -274,8 +274,7 @@ void writeLine(kit::Kit& ui, kit::ObjectFile& file, CommandSoFar& command, const
 void enterToken(kit::Kit& ui, kit::DisplayScheme scheme, kit::ObjectFile& file, CommandSoFar& command,
                 const Token& token, const OldTokenLine* old) {
     if (language::bodyEntry(token).kind == BodyEntry::Kind::Or) return holdOr(ui, scheme, command);
-    if (const auto entered = enterLine(ui, scheme, token, command, old))
-        writeLine(ui, file, command, *entered);
+    if (const auto entered = enterLine(ui, scheme, token, command, old)) writeLine(file, command, *entered);
 }
 
 /// The line read as a token of the categories, as the token entry writes it; nothing for another line.
@@ -308,8 +307,8 @@ std::optional<OldTokenLine> readTokenLine(std::string_view line) {
 
 /// A line of the old body that is no token of the categories, kept as it stands: what the compiler makes
 /// of it goes into the command, when it is a token that it knows.
-void keepOtherLine(kit::Kit& ui, kit::ObjectFile& file, CommandSoFar& command, const std::string& line) {
-    ui.writeFileLine(file, line);
+void keepOtherLine(kit::ObjectFile& file, CommandSoFar& command, const std::string& line) {
+    file.writeLine(line);
     for (const std::string_view word : language::wordsOf(line)) {
         const language::Opcode* opcode = language::findOpcode(word);
         if (opcode == nullptr) return;
@@ -341,14 +340,14 @@ std::uint8_t askAboutOldLine(kit::Kit& ui, kit::DisplayScheme scheme, const Toke
 
 // A kept line is the old file's: it goes in as it stands, what the compiler makes of it added to the body,
 // so that the tokens entered after it are held against it.
-void keepTokenLine(kit::Kit& ui, kit::ObjectFile& file, CommandSoFar& command, const OldTokenLine& old,
+void keepTokenLine(kit::ObjectFile& file, CommandSoFar& command, const OldTokenLine& old,
                    const std::string& line) {
     EnteredLine kept{
         .text = line, .cells = old.token->cells() + (old.reversed ? 1 : 0), .body = command.body};
     if (command.orWaiting) kept.body.add({.kind = BodyEntry::Kind::Or});
     if (old.reversed) kept.body.add({.kind = BodyEntry::Kind::Not});
     kept.body.add(language::bodyEntry(*old.token));
-    writeLine(ui, file, command, kept);
+    writeLine(file, command, kept);
 }
 
 }  // namespace
@@ -363,7 +362,7 @@ void offerOldLines(kit::Kit& ui, kit::DisplayScheme scheme, kit::ObjectFile& fil
     while (const auto line = old.takeNext(kit::startsWith(""))) {
         const auto tokenLine = readTokenLine(*line);
         if (!tokenLine) {
-            keepOtherLine(ui, file, command, *line);
+            keepOtherLine(file, command, *line);
             continue;
         }
         const std::uint8_t key =
@@ -372,7 +371,7 @@ void offerOldLines(kit::Kit& ui, kit::DisplayScheme scheme, kit::ObjectFile& fil
         if (key == kChangeIt) {
             enterToken(ui, scheme, file, command, *tokenLine->token, &*tokenLine);
         } else if (key != kLeaveItOut) {
-            keepTokenLine(ui, file, command, *tokenLine, *line);
+            keepTokenLine(file, command, *tokenLine, *line);
         }
     }
 }

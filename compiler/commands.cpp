@@ -4,7 +4,8 @@
 #include <numeric>
 #include <utility>
 
-#include "compiler/game.hpp"
+#include "compiler/compiling.hpp"
+#include "compiler/top_level.hpp"
 #include "language/command_body.hpp"
 #include "language/header_grammar.hpp"
 #include "language/source_reading.hpp"
@@ -37,14 +38,22 @@ int wordOf(language::Dictionary& dictionary, const std::string& word) {
     return word.empty() ? 0 : dictionary.enter(word);
 }
 
+/// A verdict's message in the compiler's words: those before the colon that says why.
+std::string compilerWords(std::string_view message) {
+    const std::size_t why = message.find(": ");
+    if (why == std::string_view::npos) return std::string(message);
+    return std::string(message.substr(0, why)) + ".";
+}
+
 /// The header record of a header's text; nothing, with its errors noted, when the compiler refuses it.
-std::optional<CommandHeader> headerRecord(Compiling& compiling, std::size_t line, std::string_view text,
+std::optional<CommandHeader> headerRecord(Compiling& compiling, Place line, std::string_view text,
                                           bool redirection) {
     Vocabulary& vocabulary = compiling.game.vocabulary;
     language::Dictionary& dictionary = vocabulary.dictionary();
     const language::HeaderReading reading = language::readHeader(text, dictionary);
     for (const language::Verdict& verdict : reading.verdicts) {
-        if (verdict.severity == language::Severity::Error) compiling.problem(line, verdict.message);
+        if (verdict.severity == language::Severity::Error)
+            compiling.diagnostics().error(line, compilerWords(verdict.message));
     }
     if (reading.refused()) return std::nullopt;
     const language::Header& read = reading.header;
@@ -62,20 +71,23 @@ std::optional<CommandHeader> headerRecord(Compiling& compiling, std::size_t line
 /// Compiles the token lines of one command.
 class CommandCompiler {
   public:
-    CommandCompiler(Compiling& compiling, Command& command) : compiling_(compiling), command_(command) {}
+    CommandCompiler(Compiling& compiling, SourceStream& stream, Command& command, std::string_view block)
+        : compiling_(compiling), stream_(stream), command_(command), block_(block) {}
 
-    void compileLine(std::size_t line, std::string_view text) {
+    void compileLine(const Line& source, std::string_view text) {
+        const Place line = source.place;
+        if (const auto flag = flagLabel(text)) return compileFlagLabel(line, *flag);
         const bool compiled = reach_ != Reach::None;
         std::size_t at = 0;
         for (;;) {
             while (at < text.size() && text[at] == ' ') ++at;
             std::size_t end = at;
             while (end < text.size() && isLetter(text[end])) ++end;
-            const Opcode* opcode = language::findOpcode(text.substr(at, end - at));
+            const std::string_view word = text.substr(at, end - at);
+            const Opcode* opcode = language::findOpcode(word);
             if (opcode == nullptr) {
-                return compiling_.problem(
-                    line, "Invalid metacommand token: " + std::string(text.substr(at, end - at)) +
-                              " is none of AGT's tokens");
+                return compiling_.diagnostics().error(
+                    line, "Invalid metacommand token '" + std::string(word) + "'.");
             }
             const language::BodyEntry entry = language::bodyEntry(*opcode);
             judge(line, body_.check(entry));
@@ -91,42 +103,62 @@ class CommandCompiler {
         }
     }
 
-    void end(std::size_t line) { judge(line, body_.checkEnd()); }
+    void end(Place line) { judge(line, body_.checkEnd()); }
 
   private:
-    void compileToken(std::size_t line, const Opcode& opcode, std::string_view arguments) {
+    // A line that is a flag's label alone: the condition that the flag is on.
+    static std::optional<std::string_view> flagLabel(std::string_view text) {
+        if (!text.starts_with('[') || !text.ends_with(']') || text.find(']') != text.size() - 1)
+            return std::nullopt;
+        return text.substr(1, text.size() - 2);
+    }
+
+    void compileFlagLabel(Place line, std::string_view name) {
+        const Opcode* flagOn = language::findOpcode("FlagON");
+        const language::BodyEntry entry = language::bodyEntry(*flagOn);
+        judge(line, body_.check(entry));
+        body_.add(entry);
+        if (reach_ == Reach::None) return;
+        command_.tokens.push_back(static_cast<std::int16_t>(flagOn->code));
+        const Value value{.kind = Value::Kind::Label, .text = name};
+        command_.tokens.push_back(
+            static_cast<std::int16_t>(compiling_.valueOf(value, language::operand::Flag, line).value_or(0)));
+        advance(*flagOn);
+    }
+
+    void compileToken(Place line, const Opcode& opcode, std::string_view arguments) {
         command_.tokens.push_back(static_cast<std::int16_t>(opcode.code));
         if (opcode.name == kRedirectTo) return redirect(line, arguments);
         std::size_t at = 0;
         std::array<std::int16_t, 2> stored = {};
-        bool unstorable = false;  // told once for the token
         for (int i = 0; i < opcode.argumentCount(); ++i) {
-            const auto number = language::readNumberRun(arguments, at);
-            std::int64_t value = 0;
-            if (number) {
-                at = number->end;
-                const auto taken =
-                    compiling_.values->take(number->value, opcode.types[static_cast<std::size_t>(i)]);
-                if (!taken && !std::exchange(unstorable, true)) {
-                    compiling_.problem(line, std::string(opcode.name) +
-                                                 ": an argument of a kind whose values this "
-                                                 "compiler cannot store (a string, an attribute ...)");
-                }
-                value = taken.value_or(0);
+            const language::OperandTypes types = opcode.types[static_cast<std::size_t>(i)];
+            const bool message = (types & language::operand::Message) != 0 && opcode.name != "RandomMessage";
+            const Value value = message ? readValue(arguments, at) : readNumberOrLabel(arguments, at);
+            std::int64_t number = 0;
+            if (value.kind == Value::Kind::Text) {
+                const std::string lines[] = {std::string(value.text)};
+                number = compiling_.addMessage(lines);
+            } else if (value.kind == Value::Kind::None && message) {
+                const std::vector<std::string> lines = readTextLines(stream_, "message");
+                number = compiling_.addMessage(lines);
+            } else if (value.kind != Value::Kind::None) {
+                number = compiling_.valueOf(value, types, line, {}, false).value_or(0);
             }
-            stored[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(value);
+            at = value.end;
+            stored[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(number);
             command_.tokens.push_back(stored[static_cast<std::size_t>(i)]);
         }
         if (opcode.range && stored[0] > stored[1]) {
-            compiling_.problem(
+            compiling_.diagnostics().error(
                 line, "First argument of range should be smaller than second: " + std::string(opcode.name));
         }
     }
 
-    void redirect(std::size_t line, std::string_view text) {
+    void redirect(Place line, std::string_view text) {
         if (text.find('$') != std::string_view::npos) {
-            return compiling_.problem(line,
-                                      "RedirectTo with $word$: how the compiler stores it is not known here");
+            return compiling_.diagnostics().error(
+                line, "RedirectTo with $word$: how the compiler stores it is not known here");
         }
         if (auto header = headerRecord(compiling_, line, text, true)) command_.redirects.push_back(*header);
     }
@@ -142,29 +174,78 @@ class CommandCompiler {
         }
     }
 
-    void judge(std::size_t line, const language::Verdict& verdict) {
-        if (verdict.severity == language::Severity::Error) compiling_.problem(line, verdict.message);
+    void judge(Place line, const language::Verdict& verdict) {
+        if (verdict.severity == language::Severity::Error)
+            compiling_.diagnostics().error(line, verdict.message);
+        if (verdict.severity == language::Severity::Warning)
+            compiling_.diagnostics().warning(line, verdict.message);
     }
 
     Compiling& compiling_;
+    SourceStream& stream_;
     Command& command_;
+    std::string_view block_;
     language::CommandBody body_;
     Reach reach_ = Reach::All;
 };
 
 }  // namespace
 
-void readCommand(Compiling& compiling, const Directive& section) {
-    const KeywordLine opening = keywordLine(language::processedLine(compiling.text(section.line)));
-    auto header = headerRecord(compiling, section.line, opening.rest, false);
-    if (!header) return;
-    Command command{.header = *header, .actor = header->get(CommandField::Actor) > 1};
-    CommandCompiler compiler(compiling, command);
-    for (const auto& [line, text] : keywordLines(compiling, section, section.line + 1)) {
-        compiler.compileLine(line, language::trimmed(text));
+bool opensInlineMessage(std::string_view line) {
+    const std::string processed = language::processedLine(line);
+    const KeywordSplit split = splitKeyword(processed);
+    const Opcode* opcode = language::findOpcode(split.keyword);
+    if (opcode == nullptr || opcode->name == "RandomMessage" || opcode->argumentCount() == 0) return false;
+    const int last = opcode->argumentCount() - 1;
+    if ((opcode->types[static_cast<std::size_t>(last)] & language::operand::Message) == 0) return false;
+    std::size_t at = 0;
+    for (int i = 0; i < last; ++i) at = readNumberOrLabel(split.rest, at).end;
+    return readValue(split.rest, at).kind == Value::Kind::None;
+}
+
+std::vector<Compilation::OwnVerb> undeclaredVerbs(Compiling& compiling) {
+    const language::Dictionary& dictionary = compiling.game.vocabulary.dictionary();
+    std::vector<Compilation::OwnVerb> verbs;
+    for (const auto& [header, place] : compiling.headers) {
+        if (header.find('$') != std::string::npos) continue;
+        const language::HeaderReading reading = language::readHeader(header, dictionary);
+        const std::string& verb = reading.header.verb;
+        if (!reading.header.ownVerb || dictionary.knows(verb) ||
+            std::ranges::find(verbs, verb, &Compilation::OwnVerb::word) != verbs.end())
+            continue;
+        verbs.push_back({.word = verb,
+                         .file = compiling.reading.fileNames[static_cast<std::size_t>(place.file)],
+                         .line = place.line});
     }
-    compiler.end(section.end);
-    compiling.game.commands.push_back(std::move(command));
+    return verbs;
+}
+
+bool opensText(std::string_view rest) {
+    return readValue(rest).kind == Value::Kind::None;
+}
+
+void readCommand(Compiling& compiling, SourceStream& stream, const Line& opening, std::string_view text,
+                 const TopLevelKeyword& keyword) {
+    auto header = headerRecord(compiling, opening.place, text, false);
+    Command command{.header = header.value_or(CommandHeader{}),
+                    .actor = header && header->get(CommandField::Actor) > 1};
+    if (compiling.hasAfter) {
+        command.tokens.push_back(static_cast<std::int16_t>(
+            language::findOpcode(keyword.kind == TopLevel::After ? "AfterCommand" : "BeforeCommand")->code));
+    }
+    CommandCompiler compiler(compiling, stream, command, keyword.block);
+    stream.open(keyword.block);
+    Place end = opening.place;
+    while (auto line = stream.next()) {
+        end = line->place;
+        if (closesBlock(stream, *line, keyword.block)) break;
+        if (isSilent(line->text)) continue;
+        const std::string processed = language::processedLine(line->text);
+        compiler.compileLine(*line, language::trimmed(processed));
+    }
+    stream.close();
+    compiler.end(end);
+    if (header) compiling.game.commands.push_back(std::move(command));
 }
 
 CommandBlocks commandBlocks(Compiling& compiling) {
@@ -175,10 +256,10 @@ CommandBlocks commandBlocks(Compiling& compiling) {
     };
     const bool spokenTo = std::ranges::any_of(commands, &Command::actor);
     if (spokenTo && compiling.game.vocabulary.wordLists().size() > kWordListsReadForActors) {
-        compiling.problem(SourceFile::Commands,
-                          "a command spoken to a creature, in a game of more than " +
-                              std::to_string(kWordListsReadForActors) +
-                              " word-list entries: where the compiler sorts it is not known");
+        compiling.diagnostics().add(Severity::Error,
+                                    "a command spoken to a creature, in a game of more than " +
+                                        std::to_string(kWordListsReadForActors) +
+                                        " word-list entries: where the compiler sorts it is not known");
     }
     std::vector<std::size_t> order(commands.size());
     std::iota(order.begin(), order.end(), 0);

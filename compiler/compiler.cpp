@@ -2,60 +2,145 @@
 
 #include <algorithm>
 
-#include "compiler/game.hpp"
-#include "language/source_reading.hpp"
-#include "language/words.hpp"
+#include "compiler/compiling.hpp"
+#include "compiler/kinds.hpp"
 
 namespace compiler {
+namespace {
 
-Compiling::Compiling(const GameSource& source) : title(source.title) {
-    const auto lineCount = [](std::string_view bytes) { return std::ranges::count(bytes, '\n') + 1; };
-    lines_.reserve(static_cast<std::size_t>(lineCount(source.data) + lineCount(source.commands) +
-                                            lineCount(source.messages)));
-    appendLines(lines_, source.data, SourceFile::Data, expanded_);
-    appendLines(lines_, source.commands, SourceFile::Commands, expanded_);
-    appendLines(lines_, source.messages, SourceFile::Messages, expanded_);
-    directives_ = compiler::directives(lines_);
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (language::trimmed(lines_[i].text).starts_with('#')) {
-            problem(
-                i,
-                "a line beginning with # is a directive to the compiler, which this compiler does not know");
+namespace operand = language::operand;
+
+constexpr language::OperandTypes kObjects = operand::Room | operand::Noun | operand::Creature;
+
+// A label that the compiler meets once only, where it is declared, has a note: it names nothing that the
+// game uses.
+void noteUnusedLabels(Compiling& compiling) {
+    for (const LabelEntry* label : compiling.labels.inOrder()) {
+        if (label->uses < 2)
+            compiling.diagnostics().add(Severity::Note, "Label [" + label->name + "] declared but not used.");
+    }
+}
+
+}  // namespace
+
+Compiling::Compiling(const Source& given, std::vector<SourceFile> files)
+    : reading(std::move(files), given.findInclude), source(given) {}
+
+std::optional<std::int64_t> Compiling::valueOf(const Value& value, language::OperandTypes types, Place place,
+                                               std::string_view missing, bool countLabel) {
+    switch (value.kind) {
+        case Value::Kind::None:
+        case Value::Kind::Text:
+            if (!missing.empty()) diagnostics().error(place, std::string(missing));
+            return std::nullopt;
+        case Value::Kind::OpenLabel:
+            diagnostics().error(place, "Label [" + std::string(value.text) + "] without end brace.");
+            return std::nullopt;
+        case Value::Kind::Label: {
+            LabelEntry* label = labels.find(value.text);
+            if (label == nullptr) {
+                diagnostics().error(place, "Undefined label [" + std::string(value.text) + "].");
+                return std::nullopt;
+            }
+            ++label->uses;
+            if ((label->kind & types) == 0 && (label->kind & operand::Number) == 0) {
+                diagnostics().warning(place, "Label [" + label->name + "] has wrong type.");
+            }
+            if (countLabel) values->addToSignature(label->number);
+            return label->number;
+        }
+        case Value::Kind::Number:
+            break;
+    }
+    warnOfLabelledKinds(value.number, types, place);
+    const auto taken = values->take(value.number, types);
+    if (!taken) return std::nullopt;
+    if (!taken->inRange) {
+        if (const KindNames* kind = rangedKind(types))
+            diagnostics().warning(place, "Value out of range for " + std::string(kind->name) + ".");
+    }
+    return taken->value;
+}
+
+void Compiling::warnOfLabelledKinds(std::int64_t number, language::OperandTypes types, Place place) {
+    if (objectsLabelled && (types & kObjects) != 0 && number != 0 && number != 1 && number != 1000)
+        diagnostics().warning(place, "Expect labels instead of numbers for objects.");
+    if (number == 0) return;
+    for (language::OperandTypes kind = 1; kind != 0; kind <<= 1) {
+        if ((kind & types & labelledKinds & ~kObjects) != 0) {
+            diagnostics().warning(
+                place, "Expect labels instead of numbers for " + std::string(kindNames(kind).plural) + ".");
         }
     }
 }
 
-void Compiling::problem(std::size_t line, std::string message) {
-    const SourceLine& source = lines_[line];
-    problems_.push_back(
-        {.file = std::string(fileName(source.file)), .line = source.number, .message = std::move(message)});
+bool Compiling::declares(language::OperandTypes kind, bool label) {
+    if ((declaredKinds & kind) != 0) return false;
+    declaredKinds |= kind;
+    if (label) labelledKinds |= kind;
+    return true;
 }
 
-void Compiling::problem(SourceFile file, std::string message) {
-    problems_.push_back({.file = std::string(fileName(file)), .line = 0, .message = std::move(message)});
+int Compiling::addMessage(std::span<const std::string> lines) {
+    const TextPlace place = game.descriptions.add(lines);
+    MessageRecord& message = game.messages.emplace_back();
+    message.set(MessageField::Text, place.start, 0);
+    message.set(MessageField::Text, place.size, 1);
+    ranges.lastMessage = static_cast<int>(game.messages.size());
+    return ranges.lastMessage;
 }
 
-std::vector<std::pair<std::size_t, std::string>> keywordLines(const Compiling& compiling,
-                                                              const Directive& section, std::size_t from) {
-    std::vector<std::pair<std::size_t, std::string>> read;
-    for (std::size_t i = from; i < section.end; ++i) {
-        if (language::isSilentLine(compiling.text(i))) continue;
-        std::string line = language::processedLine(compiling.text(i));
-        if (!language::trimmed(line).empty()) read.emplace_back(i, std::move(line));
+Source gameFilesSource(std::string_view data, std::string_view commands, std::string_view messages,
+                       std::optional<std::string_view> title) {
+    Source source{.files = {{"GAME.DAT", data}, {"GAME.CMD", commands}, {"GAME.MSG", messages}}};
+    if (title) source.title = SourceFile{"GAME.TTL", *title};
+    return source;
+}
+
+std::string verbSection(const std::vector<Compilation::OwnVerb>& verbs) {
+    if (verbs.empty()) return {};
+    std::string text = "VERB\r\n";
+    for (std::size_t i = 0; i < verbs.size(); ++i)
+        text += "DUMMY_VERB" + std::to_string(i + 1) + " " + verbs[i].word + "\r\n";
+    return text + "END_VERB\r\n\r\n";
+}
+
+Compilation compile(const Source& source) {
+    Compilation compilation;
+    std::string verbs;
+    std::optional<Compiling> compiling;
+    compiling.emplace(source, source.files);
+    try {
+        readFirstPass(*compiling);
+        numberFirstPass(*compiling);
+        if (source.declareOwnVerbs) compilation.ownVerbs = undeclaredVerbs(*compiling);
+        if (!compilation.ownVerbs.empty()) {
+            // The first pass again, with the VERB section that declares them before everything.
+            verbs = verbSection(compilation.ownVerbs);
+            std::vector<SourceFile> files = source.files;
+            files.insert(
+                files.begin(),
+                SourceFile{.name = std::string(kVerbSectionFile), .bytes = verbs, .continues = true});
+            compiling.emplace(source, std::move(files));
+            readFirstPass(*compiling);
+            numberFirstPass(*compiling);
+        }
+        readSecondPass(*compiling);
+        if (source.readableWithText) compilation.readableBefore = makeReadable(*compiling);
+        noteUnusedLabels(*compiling);
+        readTextFiles(*compiling);
+        finishHeader(*compiling);
+        std::string agx = writeGameFile(*compiling);
+        if (!compiling->diagnostics().hasErrors()) compilation.agx = std::move(agx);
+    } catch (const FatalStop&) {
     }
-    return read;
-}
-
-Compilation compileGame(const GameSource& source) {
-    Compiling compiling(source);
-    readFirstPass(compiling);
-    if (compiling.problems().empty()) readSecondPass(compiling);
-    Compilation compilation{.problems = compiling.problems()};
-    if (compilation.problems.empty()) {
-        std::string agx = writeGameFile(compiling);
-        compilation.problems = compiling.problems();
-        if (compilation.problems.empty()) compilation.agx = std::move(agx);
-    }
+    compilation.diagnostics = compiling->diagnostics().all();
+    compiling->model.points = compiling->points;
+    compiling->model.messages = static_cast<int>(compiling->messageBlocks.size());
+    compiling->model.commands = static_cast<int>(compiling->game.commands.size());
+    compiling->model.exitMessageBase = compiling->ranges.exitMessageBase;
+    compilation.model = std::move(compiling->model);
+    compilation.files = compiling->reading.fileNames;
     return compilation;
 }
 

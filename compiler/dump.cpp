@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <map>
+#include <vector>
 
 #include "compiler/compiler.hpp"
 #include "compiler/layout.hpp"
@@ -15,6 +16,26 @@ namespace {
 
 const auto kFileHeaderSize = static_cast<std::size_t>(layoutOf(FileField{}).size);
 const auto kIndexEntrySize = static_cast<std::size_t>(layoutOf(IndexField{}).size);
+// The compiler stores a word of at most 47 characters: a longer one is shown cut short.
+constexpr std::size_t kLongestWord = 47;
+// Bytes of a text, or tokens of a command, that a field shows once its budget is spent.
+constexpr std::size_t kCutShort = 64;
+constexpr std::string_view kCutMark = "...";
+
+/// What the fields of all records show, in all, of the texts or tokens of one block: as much as the block
+/// holds, which is what a compiler's file shows in full, since its fields never share a byte; past that
+/// each field is cut short, so that records that all point at one long text are shown in time and room
+/// linear in the file's size.
+class Budget {
+  public:
+    explicit Budget(std::size_t size = 0) : left_(size) {}
+    /// How much the next field may show.
+    std::size_t allowance() const { return std::max(left_, kCutShort); }
+    void spend(std::size_t shown) { left_ -= std::min(left_, shown); }
+
+  private:
+    std::size_t left_;
+};
 
 /// Where a block stands in the file.
 struct Placed {
@@ -65,6 +86,9 @@ class Dumper {
         if (const std::string problem = readIndex(); !problem.empty())
             return "not an AGX file: " + problem + "\n";
         readWords();
+        descriptions_ = Budget(bytesOf(11).size());
+        strings_ = Budget(bytesOf(13).size());
+        tokens_ = Budget(bytesOf(12).size() / 2);
         fields("file header", file_.substr(0, kFileHeaderSize), layoutOf(FileField{}), "");
         for (int number = 0; number < kBlockCount; ++number) {
             const Placed& placed = index_[static_cast<std::size_t>(number)];
@@ -99,6 +123,23 @@ class Dumper {
                 return "block " + std::to_string(number) + " is not as long as its records";
             }
         }
+        return overlap();
+    }
+
+    // Two blocks that share bytes, which no compiler writes: each byte is shown once.
+    std::string overlap() const {
+        std::vector<std::size_t> numbers;
+        for (std::size_t number = 0; number < kBlockCount; ++number) {
+            if (index_[number].size > 0) numbers.push_back(number);
+        }
+        std::ranges::stable_sort(numbers, {}, [&](std::size_t number) { return index_[number].offset; });
+        for (std::size_t i = 1; i < numbers.size(); ++i) {
+            const Placed& before = index_[numbers[i - 1]];
+            if (index_[numbers[i]].offset < before.offset + before.size) {
+                return "blocks " + std::to_string(numbers[i - 1]) + " and " + std::to_string(numbers[i]) +
+                       " share bytes";
+            }
+        }
         return {};
     }
 
@@ -110,11 +151,13 @@ class Dumper {
     std::string word(std::int64_t number) const {
         if (number == 0) return "0";
         const auto found = words_.find(static_cast<int>(number));
-        return std::to_string(number) +
-               (found == words_.end() ? std::string(" ?") : " " + printable(found->second));
+        if (found == words_.end()) return std::to_string(number) + " ?";
+        const std::string_view shown = found->second.substr(0, kLongestWord);
+        return std::to_string(number) + " " + printable(shown) +
+               std::string(shown.size() < found->second.size() ? kCutMark : "");
     }
 
-    std::string value(std::string_view record, const Field& field) const {
+    std::string value(std::string_view record, const Field& field) {
         switch (field.type) {
             case FieldType::Word:
                 return word(readField(record, field));
@@ -138,17 +181,22 @@ class Dumper {
         }
     }
 
-    // The decoded bytes of a text in block 11 or 13; `size` -1 for up to its zero byte.
-    std::string text(int number, std::int64_t start, std::int64_t size) const {
+    // The decoded bytes of a text in block 11 or 13, as much as its budget allows; `size` -1 for up to its
+    // zero byte.
+    std::string text(int number, std::int64_t start, std::int64_t size) {
         const std::string_view bytes = bytesOf(number);
         if (start < 0 || static_cast<std::size_t>(start) > bytes.size()) return "(outside the block)";
-        std::string_view part = bytes.substr(static_cast<std::size_t>(start));
+        Budget& budget = number == 11 ? descriptions_ : strings_;
+        // A byte past the allowance tells whether the text goes on.
+        std::string_view part = bytes.substr(static_cast<std::size_t>(start), budget.allowance() + 1);
         if (size >= 0) {
             part = part.substr(0, static_cast<std::size_t>(size));
         } else {
             part = part.substr(0, std::min(part.size(), part.find(static_cast<char>(kTextKey))));
         }
-        return printable(encoded(part));
+        const std::string_view shown = part.substr(0, budget.allowance());
+        budget.spend(shown.size());
+        return printable(encoded(shown)) + std::string(shown.size() < part.size() ? kCutMark : "");
     }
 
     void fields(std::string_view what, std::string_view record, const Layout& layout,
@@ -201,9 +249,22 @@ class Dumper {
         const auto size = static_cast<std::size_t>(block.recordSize);
         for (std::size_t i = 0; i + size <= bytes.size(); i += size) {
             const std::int64_t value = size == 2 ? i16(bytes, i) : u32(bytes, i);
+            std::string shown = std::to_string(value);
+            if (block.kind == BlockKind::Words) shown = word(value);
+            if (block.kind == BlockKind::Strings) shown += " " + text(13, value, -1);
             out_ += std::to_string(block.number) + " " + std::string(block.name) + " [" +
-                    std::to_string(i / size) + "] " +
-                    (block.number == 19 ? word(value) : std::to_string(value)) + "\n";
+                    std::to_string(i / size) + "] " + shown + "\n";
+        }
+    }
+
+    // Each user string: its text, up to its zero byte.
+    void dumpLines(const Block& block) {
+        const std::string_view bytes = bytesOf(block.number);
+        const auto size = static_cast<std::size_t>(block.recordSize);
+        for (std::size_t i = 0; i + size <= bytes.size(); i += size) {
+            const std::string line = encoded(bytes.substr(i, size - 1));
+            out_ += std::to_string(block.number) + " " + std::string(block.name) + " [" +
+                    std::to_string(i / size) + "] " + printable(line.substr(0, line.find('\0'))) + "\n";
         }
     }
 
@@ -227,8 +288,10 @@ class Dumper {
                 out_ += line + " (outside the token block)\n";
                 continue;
             }
+            const auto shown = std::min(static_cast<std::size_t>(count), tokens_.allowance());
+            tokens_.spend(shown);
             auto at = static_cast<std::size_t>(offset) * 2;
-            const auto end = at + static_cast<std::size_t>(count) * 2;
+            const auto end = at + shown * 2;
             while (at + 2 <= end) {
                 const int code = i16(tokens, at);
                 at += 2;
@@ -243,6 +306,7 @@ class Dumper {
                 }
                 line += " |";
             }
+            if (shown < static_cast<std::size_t>(count)) line += " " + std::string(kCutMark);
             out_ += line + "\n";
         }
     }
@@ -260,7 +324,11 @@ class Dumper {
                 return dumpTokens();
             case BlockKind::Values:
             case BlockKind::Offsets:
+            case BlockKind::Words:
+            case BlockKind::Strings:
                 return dumpValues(block);
+            case BlockKind::Lines:
+                return dumpLines(block);
             case BlockKind::Bytes:
                 out_ += std::to_string(block.number) + " " + std::string(block.name) + " " +
                         printable(bytesOf(block.number)) + "\n";
@@ -268,18 +336,26 @@ class Dumper {
         }
     }
 
+    // Each word as far as a byte past the longest, which tells a word too long.
     void readWords() {
-        const std::string text = encoded(bytesOf(20));
+        dictionary_ = encoded(bytesOf(20));
+        const std::string_view text = dictionary_;
         const std::string_view offsets = bytesOf(21);
         for (std::size_t i = 0; i + 4 <= offsets.size(); i += 4) {
             const std::size_t at = u32(offsets, i);
-            if (at < text.size()) words_[static_cast<int>(i / 4)] = text.substr(at, text.find('\0', at) - at);
+            if (at >= text.size()) continue;
+            const std::string_view word = text.substr(at, kLongestWord + 1);
+            words_[static_cast<int>(i / 4)] = word.substr(0, word.find('\0'));
         }
     }
 
     std::string_view file_;
     std::array<Placed, kBlockCount> index_ = {};
-    std::map<int, std::string> words_;
+    std::string dictionary_;
+    std::map<int, std::string_view> words_;
+    Budget descriptions_;
+    Budget strings_;
+    Budget tokens_;
     std::string out_;
 };
 

@@ -1,179 +1,420 @@
-// The compiler's first pass: the VERB section, the words of the nouns and creatures, and the numbers of
-// every object and message, which give the ranges that the second pass checks numbers against.
+// The compiler's first pass: the objects, messages and labels that the blocks declare, the VERB section,
+// the words of the nouns and creatures; then the numbers of the labelled objects and messages.
 #include <algorithm>
-#include <array>
-#include <set>
-#include <tuple>
 
-#include "compiler/game.hpp"
+#include "compiler/compiling.hpp"
+#include "compiler/top_level.hpp"
 #include "language/source_reading.hpp"
 #include "language/words.hpp"
 
 namespace compiler {
 namespace {
 
-constexpr std::int64_t kLargestNumber = 32767;
+using language::ObjectKind;
+namespace operand = language::operand;
+
+constexpr int kLargestNumber = 32767;
 constexpr int kWorn = 1000;
 
-/// The numbers of one kind of object that the sections give.
-struct Numbers {
-    std::string_view kind;
-    std::set<int> numbers = {};
+language::OperandTypes operandOf(ObjectKind kind) {
+    switch (kind) {
+        case ObjectKind::Room:
+            return operand::Room;
+        case ObjectKind::Noun:
+            return operand::Noun;
+        case ObjectKind::Creature:
+            return operand::Creature;
+        default:
+            return operand::Message;
+    }
+}
+
+/// The types that a LABEL statement may give its label.
+struct LabelType {
+    std::string_view name;
+    language::OperandTypes kind;
+    bool createsNothing = false;  ///< a label of the type is a name for a value: no note
+    bool objectPlace = false;     ///< "object": 0, 1 or 1000
 };
 
-bool isCommentLine(std::string_view line) {
-    const std::string_view text = language::trimmed(line);
-    return !text.empty() && language::isSilentLine(text);
+// clang-format off
+constexpr LabelType kLabelTypes[] = {
+    {"object", 0, false, true}, {"room", operand::Room}, {"noun", operand::Noun},
+    {"creature", operand::Creature}, {"variable", operand::Variable}, {"number", operand::Number, true},
+    {"flag", operand::Flag}, {"question", operand::Question}, {"message", operand::Message},
+    {"string", operand::String}, {"counter", operand::Counter}, {"direction", operand::Direction, true},
+    {"subroutine", operand::Subroutine}, {"picture", operand::Picture}, {"pix", operand::RoomPicture},
+    {"font", operand::Font}, {"song", operand::Song}, {"roomflag", operand::RoomFlag},
+    {"time", operand::Number}, {"stdmsg", operand::StandardMessage}, {"objflag", operand::ObjectFlag},
+    {"objprop", operand::ObjectProperty}, {"attribute", operand::Attribute, true},
+    {"property", operand::Property, true}, {"exit", operand::Exit},
+};
+// clang-format on
+
+const LabelType* labelType(std::string_view word) {
+    const auto found = std::ranges::find_if(
+        kLabelTypes, [&](const LabelType& type) { return language::sameWord(type.name, word); });
+    return found == std::end(kLabelTypes) ? nullptr : found;
 }
 
-// The sections whose numbers make the ranges, in the order of Numbers.
-constexpr std::string_view kNumbered[] = {"ROOM", "NOUN", "CREATURE", "MESSAGE"};
-
-void readVerbs(Compiling& compiling, const Directive& section) {
-    for (const auto& [line, text] : keywordLines(compiling, section, section.line + 1)) {
-        const std::string words = language::lowerCase(text);
-        // A line for a verb that has its synonyms is ignored (the compiler warns).
-        compiling.game.vocabulary.declareVerbs(language::wordsOf(words));
+std::optional<Dialect> dialectNamed(std::string_view word) {
+    struct Named {
+        std::string_view name;
+        Dialect dialect;
+    };
+    constexpr Named kDialects[] = {{"MAGX", Dialect::Magx},
+                                   {"CLASSIC", Dialect::Classic},
+                                   {"GAGS", Dialect::Gags},
+                                   {"MASTERS", Dialect::Masters},
+                                   {"1.83", Dialect::V183}};
+    for (const Named& named : kDialects) {
+        if (language::sameWord(named.name, word)) return named.dialect;
     }
+    return std::nullopt;
 }
 
-// The words of a synonyms line that the object takes: NOUN_SYNONYMS, and for a creature CREATURE_SYNONYMS
-// too, the singular as well.
-bool takesSynonyms(std::string_view keyword, bool creature) {
-    if (keyword == "NOUN_SYNONYMS" || keyword == "NOUN_SYNONYM") return true;
-    return creature && (keyword == "CREATURE_SYNONYMS" || keyword == "CREATURE_SYNONYM");
-}
+class FirstPass {
+  public:
+    FirstPass(Compiling& compiling, SourceStream& stream) : compiling_(compiling), stream_(stream) {}
 
-void readThingWords(Compiling& compiling, const Directive& section, int number, bool creature) {
-    const auto lines = thingLines(compiling, section);
-    if (!lines) return;
-    std::string synonyms;
-    bool hasSynonyms = false;
-    for (const auto& [line, text] : keywordLines(compiling, section, lines->body)) {
-        const KeywordLine read = keywordLine(text);
-        if (!takesSynonyms(read.keyword, creature)) continue;
-        synonyms += " " + read.rest;
-        hasSynonyms = true;
-    }
-    language::NamedObject named =
-        language::namedObject(number, creature, language::processedLine(compiling.text(lines->name)),
-                              language::processedLine(compiling.text(lines->adjective)), synonyms);
-    if (named.name.empty())
-        return compiling.problem(lines->name, "an empty name: the compiler's word for it is not known");
-    Vocabulary& vocabulary = compiling.game.vocabulary;
-    ObjectWords words{.name = vocabulary.dictionary().enter(named.name), .hasSynonyms = hasSynonyms};
-    if (!named.adjective.empty()) words.adjective = vocabulary.dictionary().enter(named.adjective);
-    std::vector<int> list;
-    for (const std::string& synonym : named.synonyms) list.push_back(vocabulary.dictionary().enter(synonym));
-    words.synonyms = vocabulary.addList(list);
-    compiling.objectWords[number] = words;
-    vocabulary.dictionary().addObject(std::move(named));
-}
-
-void addNumber(Compiling& compiling, const Directive& section, Numbers& numbers, std::int64_t number) {
-    if (number > kLargestNumber || (numbers.kind == "message" && number == 0) ||
-        (numbers.kind != "room" && numbers.kind != "message" && number == 0)) {
-        return compiling.problem(section.line, "the number " + std::to_string(number) + " is no " +
-                                                   std::string(numbers.kind) +
-                                                   "'s number the compiler takes");
-    }
-    if (!numbers.numbers.insert(static_cast<int>(number)).second) {
-        compiling.problem(section.line,
-                          "a second " + std::string(numbers.kind) + " " + std::to_string(number));
-    }
-}
-
-// The first and last numbers of a kind; a kind without objects begins after the one before it.
-std::pair<int, int> rangeOf(const std::set<int>& numbers, int next) {
-    if (numbers.empty()) {
-        const int first = next == kWorn ? kWorn + 1 : next;
-        return {first, first - 1};
-    }
-    return {*numbers.begin(), *numbers.rbegin()};
-}
-
-// Every room's number below every noun's, every noun's below every creature's, and no kind across 1000.
-void checkOrder(Compiling& compiling, const std::vector<Numbers>& kinds) {
-    int highest = 0;
-    for (std::size_t kind = 0; kind < 3; ++kind) {
-        const std::set<int>& numbers = kinds[kind].numbers;
-        if (numbers.empty()) continue;
-        if (*numbers.begin() <= highest) {
-            compiling.problem(SourceFile::Data,
-                              "every room's number must be below every noun's, and every noun's below every "
-                              "creature's");
+    void topLevel(const Line& line) {
+        if (isSilent(line.text)) return;
+        const std::string processed = language::processedLine(line.text);
+        const KeywordSplit split = splitKeyword(processed);
+        const TopLevelKeyword* keyword = findTopLevel(split.keyword);
+        if (keyword == nullptr) return;
+        if (keyword->kind == TopLevel::Version) version(line, split.rest);
+        if (keyword->kind != TopLevel::Remark) settings().anyDirective = true;
+        switch (keyword->kind) {
+            case TopLevel::Object:
+                return object(*keyword, line, split.rest);
+            case TopLevel::Text:
+                return text(*keyword, line, split.rest);
+            case TopLevel::Verbs:
+                return verbs(*keyword);
+            case TopLevel::Command:
+                compiling_.headers.emplace_back(split.rest, line.place);
+                return skipCommand(*keyword);
+            case TopLevel::After:
+                // Only VERSION MAGX has AFTER blocks; otherwise the line stands alone.
+                if (settings().dialect != Dialect::Magx) return;
+                compiling_.hasAfter = true;
+                return skipCommand(*keyword);
+            case TopLevel::Declaration:
+                return readDeclaration(compiling_, stream_, *keyword, line, split.rest);
+            case TopLevel::List:
+                if (keyword->list == ListKind::Config) return skipBlock(stream_, keyword->block);
+                if (keyword->list == ListKind::ObjectFlags || keyword->list == ListKind::Properties)
+                    return readObjectAttributes(compiling_, stream_, *keyword, line, split.rest);
+                return readList(compiling_, stream_, *keyword);
+            case TopLevel::Preposition:
+                return prepositions(split.rest);
+            case TopLevel::Question:
+                return question(*keyword, line, split.rest);
+            case TopLevel::Label:
+                return labelStatement(line, split.rest);
+            default:
+                return;
         }
-        if (*numbers.begin() <= kWorn && *numbers.rbegin() >= kWorn) {
-            compiling.problem(SourceFile::Data,
-                              "the numbers of the " + std::string(kinds[kind].kind) + "s may not span 1000");
-        }
-        highest = *numbers.rbegin();
     }
-}
 
-ObjectRanges rangesOf(Compiling& compiling, const std::vector<Numbers>& kinds) {
-    ObjectRanges ranges;
-    if (!kinds[0].numbers.empty()) std::tie(ranges.firstRoom, ranges.lastRoom) = rangeOf(kinds[0].numbers, 0);
-    std::tie(ranges.firstNoun, ranges.lastNoun) = rangeOf(kinds[1].numbers, ranges.lastRoom + 1);
-    std::tie(ranges.firstCreature, ranges.lastCreature) = rangeOf(kinds[2].numbers, ranges.lastNoun + 1);
-    ranges.lastMessage = kinds[3].numbers.empty() ? 0 : *kinds[3].numbers.rbegin();
-    checkOrder(compiling, kinds);
-    return ranges;
-}
+  private:
+    Settings& settings() { return compiling_.settings; }
+    Diagnostics& diagnostics() { return compiling_.diagnostics(); }
+
+    // The label that `value` declares, of the kind; a second declaration of a name is an error.
+    LabelEntry* declare(const Value& value, language::OperandTypes kind, Place place) {
+        if (value.kind == Value::Kind::OpenLabel) {
+            diagnostics().error(place, "Label [" + std::string(value.text) + "] without end brace.");
+            return nullptr;
+        }
+        if (value.kind != Value::Kind::Label) return nullptr;
+        if (compiling_.reading.defines.has(value.text)) {
+            diagnostics().error(place, "Label [" + std::string(value.text) + "] defined twice.");
+            return nullptr;
+        }
+        LabelEntry* entry = compiling_.labels.declare(value.text, kind, place);
+        if (entry == nullptr && (kind & (operand::Room | operand::Noun | operand::Creature)) == 0) {
+            diagnostics().error(place, "Label [" + std::string(value.text) + "] defined twice.");
+        }
+        if (entry != nullptr) ++entry->uses;
+        return entry;
+    }
+
+    // A QUESTION numbers its question; an ANSWER meets the question's label.
+    void question(const TopLevelKeyword& keyword, const Line& line, std::string_view rest) {
+        const Value value = readNumberOrLabel(rest);
+        if (keyword.declares != 0) {
+            numberDeclaration(compiling_, value, keyword.declares, line.place);
+        } else if (LabelEntry* label =
+                       value.kind == Value::Kind::Label ? compiling_.labels.find(value.text) : nullptr) {
+            ++label->uses;
+        }
+    }
+
+    void object(const TopLevelKeyword& keyword, const Line& line, std::string_view rest) {
+        const Value value = readNumberOrLabel(rest);
+        ObjectBlock block{.kind = keyword.object, .place = line.place};
+        if (value.kind == Value::Kind::Number) {
+            block.written = value.number;
+        } else if (value.kind == Value::Kind::Label) {
+            block.label = compiling_.labels.find(value.text);
+            if (block.label == nullptr) block.label = declare(value, operandOf(keyword.object), line.place);
+        } else if (value.kind == Value::Kind::OpenLabel) {
+            declare(value, 0, line.place);
+        }
+        mixingObjects(block, line.place);
+        if (keyword.object == ObjectKind::Room) {
+            roomLines(keyword);
+        } else {
+            thingLines(keyword, block);
+        }
+        compiling_.objects.push_back(std::move(block));
+    }
+
+    // Every object numbered, or every one labelled.
+    void mixingObjects(const ObjectBlock& block, Place place) {
+        const bool labelled = block.label != nullptr;
+        if (!block.written && !labelled) return;
+        if (!compiling_.objects.empty() && compiling_.objectsLabelled != labelled) {
+            diagnostics().fatal(place, "Mixing numbers and labels for objects.");
+        }
+        compiling_.objectsLabelled = labelled;
+    }
+
+    // A room's name and body: in this pass only where it ends matters.
+    void roomLines(const TopLevelKeyword& keyword) {
+        stream_.open(keyword.block);
+        const auto name = stream_.next();
+        if (name && endOfBlock(name->text)) {
+            diagnostics().error(name->place, "Empty room description.");
+        } else if (name) {
+            body(keyword, nullptr);
+        }
+        stream_.close();
+    }
+
+    // The name, adjective and short description of a noun or creature, then its body for its synonyms.
+    void thingLines(const TopLevelKeyword& keyword, ObjectBlock& block) {
+        stream_.open(keyword.block);
+        const bool creature = keyword.object == ObjectKind::Creature;
+        const std::string kind = creature ? "CREATURE" : "NOUN";
+        std::optional<Line> name = nextNameLine();
+        if (!name || endOfBlock(name->text)) {
+            diagnostics().error(name ? name->place : block.place,
+                                creature ? "Empty creature description." : "Empty noun description.");
+            return stream_.close();
+        }
+        const std::string nameText = wordLine(*name);
+        block.namePlace = name->place;
+        std::optional<Line> adjective = nextNameLine();
+        if (!adjective || endOfBlock(adjective->text)) {
+            diagnostics().error(adjective ? adjective->place : name->place,
+                                kind + " missing adjective and short description" + (creature ? "" : "."));
+            return stream_.close();
+        }
+        const std::string adjectiveText = wordLine(*adjective);
+        const auto shortLine = stream_.next();
+        if (!shortLine || endOfBlock(shortLine->text)) {
+            diagnostics().error(shortLine ? shortLine->place : adjective->place,
+                                kind + " missing short description" + (creature ? "" : "."));
+            return stream_.close();
+        }
+        suspiciousShortDescription(*shortLine, creature);
+        std::string synonyms;
+        body(keyword, &synonyms);
+        stream_.close();
+        enterWords(block, creature, nameText, adjectiveText, synonyms);
+    }
+
+    // A name or adjective line: the first that does not begin with a comment character (a blank one
+    // counts).
+    std::optional<Line> nextNameLine() {
+        for (;;) {
+            auto line = stream_.next();
+            if (!line || !language::isCommentLine(line->text)) return line;
+        }
+    }
+
+    // The line as one word: a blank in it is a warning.
+    std::string wordLine(const Line& line) {
+        std::string word = language::lowerCase(language::trimmed(language::processedLine(line.text)));
+        if (word.find(' ') != std::string::npos)
+            diagnostics().warning(line.place, "Multiple words treated as one word.");
+        return word;
+    }
+
+    void suspiciousShortDescription(const Line& line, bool creature) {
+        const std::string_view word = language::firstWord(line.text);
+        const auto body = creature ? language::body::Creature : language::body::Noun;
+        if (language::findObjectKeyword(word, body) != nullptr && !language::sameWord(word, "REM"))
+            diagnostics().note(line.place, "Suspicious short description.");
+    }
+
+    // The body's lines to the END_ line: INITIAL's text passed over, the synonyms gathered.
+    void body(const TopLevelKeyword& keyword, std::string* synonyms) {
+        const auto kind = language::bodyKind(keyword.object);
+        while (auto line = stream_.next()) {
+            if (closesBlock(stream_, *line, keyword.block)) return;
+            if (isSilent(line->text)) continue;
+            const std::string processed = language::processedLine(line->text);
+            const KeywordSplit split = splitKeyword(processed);
+            const language::ObjectKeyword* found = language::findObjectKeyword(split.keyword, kind);
+            if (found == nullptr) continue;
+            if (found->property == language::Property::Initial && opensText(split.rest)) {
+                readTextLines(stream_, "initial");
+            } else if (found->property == language::Property::Synonyms && synonyms != nullptr) {
+                synonyms->append(" ").append(split.rest);
+            }
+        }
+    }
+
+    void enterWords(ObjectBlock& block, bool creature, const std::string& name, const std::string& adjective,
+                    const std::string& synonyms) {
+        language::Dictionary& dictionary = compiling_.game.vocabulary.dictionary();
+        block.named = language::namedObject(0, creature, name, adjective, synonyms);
+        block.words.hasSynonyms =
+            !language::trimmed(synonyms).empty() || synonyms.find(' ') != std::string::npos;
+        if (!block.named.name.empty()) block.words.name = dictionary.enter(block.named.name);
+        if (!block.named.adjective.empty()) block.words.adjective = dictionary.enter(block.named.adjective);
+        std::vector<int> list;
+        for (const std::string& synonym : block.named.synonyms) list.push_back(dictionary.enter(synonym));
+        block.words.synonyms = compiling_.game.vocabulary.addList(list);
+    }
+
+    void text(const TopLevelKeyword& keyword, const Line& line, std::string_view rest) {
+        if (keyword.description != nullptr && keyword.description->owner == ObjectKind::Message) {
+            message(line, rest);
+        } else if (keyword.text == GameText::Standard) {
+            numberDeclaration(compiling_, readNumberOrLabel(rest), operand::StandardMessage, line.place);
+        }
+        readTextLines(stream_, keyword.block);
+    }
+
+    void message(const Line& line, std::string_view rest) {
+        const Value value = readNumberOrLabel(rest);
+        MessageBlock block{.place = line.place};
+        if (value.kind == Value::Kind::Number) {
+            block.written = value.number;
+        } else if (value.kind == Value::Kind::Label) {
+            block.label = compiling_.labels.find(value.text);
+            if (block.label == nullptr) block.label = declare(value, operand::Message, line.place);
+        } else if (value.kind == Value::Kind::OpenLabel) {
+            declare(value, 0, line.place);
+        }
+        const bool labelled = block.label != nullptr;
+        if (block.written || labelled) {
+            if (!compiling_.messageBlocks.empty() && compiling_.messagesLabelled != labelled) {
+                diagnostics().fatal(line.place, "Mixing numbers and labels for messages.");
+            }
+            compiling_.messagesLabelled = labelled;
+            compiling_.declares(operand::Message, labelled);
+        }
+        compiling_.messageBlocks.push_back(block);
+    }
+
+    void verbs(const TopLevelKeyword& keyword) {
+        stream_.open(keyword.block);
+        while (auto line = stream_.next()) {
+            if (closesBlock(stream_, *line, keyword.block)) break;
+            if (isSilent(line->text)) continue;
+            const std::string words = language::lowerCase(language::processedLine(line->text));
+            const auto split = language::wordsOf(words);
+            if (split.empty()) continue;
+            if (!compiling_.game.vocabulary.declareVerbs(split)) {
+                diagnostics().warning(line->place, "Multiple sets of synonyms for the verb '" +
+                                                       std::string(split[0]) + "' ignored.");
+            }
+        }
+        stream_.close();
+    }
+
+    void skipCommand(const TopLevelKeyword& keyword) {
+        stream_.open(keyword.block);
+        while (auto line = stream_.next()) {
+            if (closesBlock(stream_, *line, keyword.block)) break;
+            const std::string processed = language::processedLine(line->text);
+            const KeywordSplit split = splitKeyword(processed);
+            if (language::sameWord(split.keyword, "RedirectTo"))
+                compiling_.headers.emplace_back(split.rest, line->place);
+            if (opensInlineMessage(line->text)) {
+                readTextLines(stream_, "message");
+            }
+        }
+        stream_.close();
+    }
+
+    // Each word a preposition of the game's own, with a word list of its own (the word, then the word
+    // again).
+    void prepositions(std::string_view rest) {
+        Vocabulary& vocabulary = compiling_.game.vocabulary;
+        const std::string words = language::lowerCase(rest);
+        for (const std::string_view word : language::wordsOf(words)) {
+            const int number = vocabulary.dictionary().enter(word);
+            vocabulary.dictionary().addPreposition(word);
+            const int list[] = {number, number};
+            compiling_.game.prepositions.push_back(vocabulary.addList(list));
+        }
+    }
+
+    // LABEL [NAME] TYPE N. The compiler declares the name first, and meets it again when it knows the
+    // type.
+    void labelStatement(const Line& line, std::string_view rest) {
+        const Value value = readNumberOrLabel(rest);
+        if (value.kind != Value::Kind::Label && value.kind != Value::Kind::OpenLabel) return;
+        LabelEntry* entry = declare(value, 0, line.place);
+        const std::string_view after = language::trimmed(rest.substr(value.end));
+        const std::string_view typeWord = language::firstWord(after);
+        const LabelType* type = labelType(typeWord);
+        if (type == nullptr) {
+            diagnostics().error(line.place, "Unrecognized type in '" + std::string(after) + "....'");
+            return;
+        }
+        if (entry != nullptr) ++entry->uses;
+        const std::string_view numberText = language::trimmed(after.substr(typeWord.size()));
+        const auto number = language::readNumberRun(numberText);
+        if (!number) {
+            diagnostics().error(line.place, "Expected number, found '" + std::string(numberText) + "'.");
+            return;
+        }
+        if (type->objectPlace && number->value != 0 && number->value != 1 && number->value != kWorn) {
+            diagnostics().error(line.place, "Only 0, 1 and 1000 are allowed here.");
+            return;
+        }
+        if (entry == nullptr) return;
+        entry->kind = type->objectPlace ? (number->value == 0   ? operand::Nothing
+                                           : number->value == 1 ? operand::Player
+                                                                : operand::Worn)
+                                        : type->kind;
+        entry->number = number->value;
+        if (!type->createsNothing && !(type->kind == operand::Flag && number->value == 0))
+            diagnostics().note(line.place, "LABEL does not create new objects.");
+    }
+
+    void version(const Line& line, std::string_view rest) {
+        const std::string_view word = language::firstWord(rest);
+        const auto dialect = dialectNamed(word);
+        if (!dialect) {
+            diagnostics().warning(line.place, "Invalid VERSION " + std::string(word) + "; ignoring.");
+            return;
+        }
+        if (settings().anyDirective)
+            diagnostics().warning(line.place, "VERSION should be the first directive in the file.");
+        if (settings().versionSeen) diagnostics().warning(line.place, "VERSION redefined.");
+        settings().versionSeen = true;
+        settings().dialect = *dialect;
+    }
+
+    Compiling& compiling_;
+    SourceStream& stream_;
+};
 
 }  // namespace
 
-std::optional<std::int64_t> numberAfterKeyword(Compiling& compiling, std::size_t line,
-                                               std::string_view rest) {
-    if (rest.find('[') != std::string_view::npos) {
-        compiling.problem(line, "a label in [brackets]: the compiler's labels are not known here");
-        return std::nullopt;
-    }
-    const auto number = language::readNumberRun(rest);
-    if (!number) {
-        compiling.problem(line, "Expected label or number, found nothing");
-        return std::nullopt;
-    }
-    return number->value;
-}
-
-std::optional<ThingLines> thingLines(Compiling& compiling, const Directive& section) {
-    ThingLines lines;
-    std::size_t next = section.line + 1;
-    for (std::size_t* line : {&lines.name, &lines.adjective, &lines.shortDescription}) {
-        while (line != &lines.shortDescription && next < section.end && isCommentLine(compiling.text(next)))
-            ++next;
-        if (next >= section.end) {
-            compiling.problem(section.line, section.keyword + " missing adjective and short description");
-            return std::nullopt;
-        }
-        *line = next++;
-    }
-    lines.body = next;
-    return lines;
-}
-
 void readFirstPass(Compiling& compiling) {
-    std::vector<Numbers> kinds = {{"room"}, {"noun"}, {"creature"}, {"message"}};
-    for (const Directive& section : compiling.directives()) {
-        if (!section.closed) {
-            compiling.problem(section.line, "Section " + section.keyword + " continues past end of file");
-            continue;
-        }
-        if (section.keyword == "VERB") {
-            readVerbs(compiling, section);
-            continue;
-        }
-        const auto kind =
-            static_cast<std::size_t>(std::ranges::find(kNumbered, section.keyword) - std::begin(kNumbered));
-        if (kind == std::size(kNumbered)) continue;
-        const auto number = numberAfterKeyword(
-            compiling, section.line, keywordLine(language::processedLine(compiling.text(section.line))).rest);
-        if (!number) continue;
-        addNumber(compiling, section, kinds[kind], *number);
-        if (kind == 1 || kind == 2) readThingWords(compiling, section, static_cast<int>(*number), kind == 2);
-    }
-    compiling.ranges = rangesOf(compiling, kinds);
+    SourceStream stream(compiling.reading, Pass::First);
+    FirstPass pass(compiling, stream);
+    while (auto line = stream.next()) pass.topLevel(*line);
 }
 
 }  // namespace compiler

@@ -1,314 +1,576 @@
-// The rooms, nouns and creatures of the second pass: each section's lines into its record.
+// The rooms, nouns and creatures of the second pass: each block's lines into its record, as the keywords
+// of language/objects.hpp say.
 #include <algorithm>
 #include <span>
-#include <type_traits>
 
-#include "compiler/game.hpp"
+#include "compiler/compiling.hpp"
+#include "compiler/top_level.hpp"
 #include "language/source_reading.hpp"
 #include "language/words.hpp"
 
 namespace compiler {
 namespace {
 
-/// What a keyword line does to its object's record.
-enum class Effect : std::uint8_t {
-    Number,        ///< the number after the keyword, of the keyword's types, into the field
-    Set,           ///< the field becomes `value`
-    Exit,          ///< the number after the keyword, an exit, into exit `value`
-    Position,      ///< the text after the keyword, a static string
-    Ignore,        ///< read in the first pass, or read over
-    Gender,        ///< the word after GENDER
-    Global,        ///< the noun is everywhere, and cannot be moved
-    Class,         ///< the number after the keyword, the object's class
-    Flags,         ///< the room's flags, numbers 1 to 64
-    RoomSynonyms,  ///< a verb word, then the words that stand for it in this room
-    AutoExec,      ///< the verb that runs when the player comes in
-};
-
-template <class Field>
-struct Keyword {
-    std::string_view keyword;
-    Effect effect = Effect::Set;
-    Field field = {};
-    language::OperandTypes types = 0;
-    int value = 1;
-};
-
 namespace operand = language::operand;
-constexpr language::OperandTypes kPlain = operand::Number;
-constexpr language::OperandTypes kLocation =
-    operand::Room | operand::Noun | operand::Creature | operand::Nothing | operand::Player | operand::Worn;
-constexpr language::OperandTypes kThingOrNothing = operand::Noun | operand::Creature | operand::Nothing;
-
-using R = RoomField;
-using N = NounField;
-using C = CreatureField;
-using enum Effect;
-
-// clang-format off
-constexpr Keyword<RoomField> kRoomKeywords[] = {
-    {.keyword = "NORTH", .effect = Exit, .field = R::Exits, .value = 0},
-    {.keyword = "SOUTH", .effect = Exit, .field = R::Exits, .value = 1},
-    {.keyword = "EAST", .effect = Exit, .field = R::Exits, .value = 2},
-    {.keyword = "WEST", .effect = Exit, .field = R::Exits, .value = 3},
-    {.keyword = "NORTHEAST", .effect = Exit, .field = R::Exits, .value = 4},
-    {.keyword = "NORTHWEST", .effect = Exit, .field = R::Exits, .value = 5},
-    {.keyword = "SOUTHEAST", .effect = Exit, .field = R::Exits, .value = 6},
-    {.keyword = "SOUTHWEST", .effect = Exit, .field = R::Exits, .value = 7},
-    {.keyword = "UP", .effect = Exit, .field = R::Exits, .value = 8},
-    {.keyword = "DOWN", .effect = Exit, .field = R::Exits, .value = 9},
-    {.keyword = "ENTER", .effect = Exit, .field = R::Exits, .value = 10},
-    {.keyword = "EXIT", .effect = Exit, .field = R::Exits, .value = 11},
-    {.keyword = "SPECIAL", .effect = Exit, .field = R::Exits, .value = 12},
-    {.keyword = "KEY", .effect = Number, .field = R::Key, .types = kThingOrNothing},
-    {.keyword = "LIGHT", .effect = Number, .field = R::Light, .types = kThingOrNothing | operand::Player},
-    {.keyword = "POINTS", .effect = Number, .field = R::Points, .types = kPlain},
-    {.keyword = "GAME_WIN", .field = R::Win},
-    {.keyword = "GAME_END", .field = R::End},
-    {.keyword = "ROOM_SYNONYMS", .effect = RoomSynonyms},
-    {.keyword = "AUTOEXEC", .effect = AutoExec, .field = R::AutoVerb},
-    {.keyword = "CLASS", .effect = Class, .field = R::Class, .types = operand::Room | operand::Nothing},
-    {.keyword = "FLAGS", .effect = Flags},
-};
-
-constexpr Keyword<NounField> kNounKeywords[] = {
-    {.keyword = "SIZE", .effect = Number, .field = N::Size, .types = kPlain},
-    {.keyword = "WEIGHT", .effect = Number, .field = N::Weight, .types = kPlain},
-    {.keyword = "POINTS", .effect = Number, .field = N::Points, .types = kPlain},
-    {.keyword = "NUM_SHOTS", .effect = Number, .field = N::NumShots, .types = kPlain},
-    {.keyword = "LOCATION", .effect = Number, .field = N::Location, .types = kLocation},
-    {.keyword = "KEY", .effect = Number, .field = N::Key, .types = kThingOrNothing},
-    {.keyword = "POSITION", .effect = Position, .field = N::Position},
-    {.keyword = "NOUN_SYNONYMS", .effect = Ignore},
-    {.keyword = "NOUN_SYNONYM", .effect = Ignore},
-    {.keyword = "CREATURE_SYNONYMS", .effect = Ignore},
-    {.keyword = "CREATURE_SYNONYM", .effect = Ignore},
-    {.keyword = "PLURAL", .field = N::Plural},
-    {.keyword = "SINGULAR", .field = N::Plural, .value = 0},
-    {.keyword = "PUSHABLE", .field = N::Pushable},
-    {.keyword = "PULLABLE", .field = N::Pullable},
-    {.keyword = "TURNABLE", .field = N::Turnable},
-    {.keyword = "PLAYABLE", .field = N::Playable},
-    {.keyword = "READABLE", .field = N::Readable},
-    {.keyword = "ON", .field = N::On},
-    {.keyword = "CLOSABLE", .field = N::Closable},
-    {.keyword = "CLOSED", .field = N::Open, .value = 0},
-    {.keyword = "LOCKABLE", .field = N::Lockable},
-    {.keyword = "LOCKED", .field = N::Locked},
-    {.keyword = "EDIBLE", .field = N::Edible},
-    {.keyword = "WEARABLE", .field = N::Wearable},
-    {.keyword = "DRINKABLE", .field = N::Drinkable},
-    {.keyword = "POISONOUS", .field = N::Poisonous},
-    {.keyword = "UNMOVABLE", .field = N::Movable, .value = 0},
-    {.keyword = "IS_LIGHT", .field = N::Light},
-    {.keyword = "CAN_SHOOT", .field = N::Shootable},
-    {.keyword = "GAME_WIN", .field = N::Win},
-    {.keyword = "GLOBAL", .effect = Global, .field = N::Global},
-    {.keyword = "NOT_GLOBAL", .field = N::Global, .value = 0},
-    {.keyword = "CLASS", .effect = Class, .field = N::Class, .types = kThingOrNothing},
-};
-
-constexpr Keyword<CreatureField> kCreatureKeywords[] = {
-    {.keyword = "LOCATION", .effect = Number, .field = C::Location, .types = kLocation},
-    {.keyword = "WEAPON", .effect = Number, .field = C::Weapon, .types = operand::Noun | operand::Nothing},
-    {.keyword = "POINTS", .effect = Number, .field = C::Points, .types = kPlain},
-    {.keyword = "THRESHOLD", .effect = Number, .field = C::Threshold, .types = kPlain},
-    {.keyword = "TIME_THRESH", .effect = Number, .field = C::TimeThreshold, .types = kPlain},
-    {.keyword = "HOSTILE", .field = C::Hostile},
-    {.keyword = "GROUPMEMBER", .field = C::GroupMember},
-    {.keyword = "MALE", .field = C::Gender, .value = 2},
-    {.keyword = "MAN", .field = C::Gender, .value = 2},
-    {.keyword = "FEMALE", .field = C::Gender, .value = 1},
-    {.keyword = "WOMAN", .field = C::Gender, .value = 1},
-    {.keyword = "THING", .field = C::Gender, .value = 0},
-    {.keyword = "GENDER", .effect = Gender, .field = C::Gender},
-    {.keyword = "NOUN_SYNONYMS", .effect = Ignore},
-    {.keyword = "NOUN_SYNONYM", .effect = Ignore},
-    {.keyword = "CREATURE_SYNONYMS", .effect = Ignore},
-    {.keyword = "CREATURE_SYNONYM", .effect = Ignore},
-    {.keyword = "CLASS", .effect = Class, .field = C::Class, .types = kThingOrNothing},
-};
-// clang-format on
+using language::KeywordValue;
+using language::ObjectKeyword;
+using language::ObjectKind;
+using language::Property;
 
 constexpr int kFlagNounBits = 32;
 constexpr int kRoomFlagsAndPictures = 64;
 
-/// One keyword line of an object's section, as the second pass reads it.
-struct BodyLine {
-    std::size_t line;
-    KeywordLine read;
-};
+std::optional<RoomField> roomField(Property property) {
+    switch (property) {
+        case Property::Key:
+            return RoomField::Key;
+        case Property::Light:
+            return RoomField::Light;
+        case Property::Points:
+            return RoomField::Points;
+        case Property::LockedDoor:
+            return RoomField::LockedDoor;
+        case Property::GameEnd:
+            return RoomField::End;
+        case Property::GameWin:
+            return RoomField::Win;
+        case Property::KillsPlayer:
+            return RoomField::KillPlayer;
+        case Property::Initial:
+            return RoomField::InitialDescription;
+        case Property::Picture:
+            return RoomField::Picture;
+        case Property::Class:
+            return RoomField::Class;
+        default:
+            return std::nullopt;
+    }
+}
 
-// The value stored for the number after a keyword, counted in the signature; nothing after a problem.
-std::optional<std::int64_t> keywordNumber(Compiling& compiling, const BodyLine& body,
-                                          language::OperandTypes types) {
-    const auto number = numberAfterKeyword(compiling, body.line, body.read.rest);
-    if (!number) return std::nullopt;
-    return compiling.values->take(*number, types);
+std::optional<NounField> nounField(Property property) {
+    switch (property) {
+        case Property::Key:
+            return NounField::Key;
+        case Property::Points:
+            return NounField::Points;
+        case Property::GameWin:
+            return NounField::Win;
+        case Property::Initial:
+            return NounField::InitialDescription;
+        case Property::Picture:
+            return NounField::Picture;
+        case Property::Class:
+            return NounField::Class;
+        case Property::Location:
+            return NounField::Location;
+        case Property::Size:
+            return NounField::Size;
+        case Property::Weight:
+            return NounField::Weight;
+        case Property::Shots:
+            return NounField::NumShots;
+        case Property::FlagNumber:
+            return NounField::FlagNumber;
+        case Property::Global:
+            return NounField::Global;
+        case Property::Movable:
+            return NounField::Movable;
+        case Property::Readable:
+            return NounField::Readable;
+        case Property::Closable:
+            return NounField::Closable;
+        case Property::Open:
+            return NounField::Open;
+        case Property::Lockable:
+            return NounField::Lockable;
+        case Property::Locked:
+            return NounField::Locked;
+        case Property::Edible:
+            return NounField::Edible;
+        case Property::Drinkable:
+            return NounField::Drinkable;
+        case Property::Poisonous:
+            return NounField::Poisonous;
+        case Property::On:
+            return NounField::On;
+        case Property::Pushable:
+            return NounField::Pushable;
+        case Property::Pullable:
+            return NounField::Pullable;
+        case Property::Playable:
+            return NounField::Playable;
+        case Property::Turnable:
+            return NounField::Turnable;
+        case Property::IsLight:
+            return NounField::Light;
+        case Property::Shootable:
+            return NounField::Shootable;
+        case Property::Wearable:
+            return NounField::Wearable;
+        case Property::Plural:
+            return NounField::Plural;
+        case Property::Proper:
+            return NounField::Proper;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<CreatureField> creatureField(Property property) {
+    switch (property) {
+        case Property::Points:
+            return CreatureField::Points;
+        case Property::Initial:
+            return CreatureField::InitialDescription;
+        case Property::Picture:
+            return CreatureField::Picture;
+        case Property::Class:
+            return CreatureField::Class;
+        case Property::Location:
+            return CreatureField::Location;
+        case Property::FlagNumber:
+            return CreatureField::FlagNumber;
+        case Property::Global:
+            return CreatureField::Global;
+        case Property::Proper:
+            return CreatureField::Proper;
+        case Property::Weapon:
+            return CreatureField::Weapon;
+        case Property::Threshold:
+            return CreatureField::Threshold;
+        case Property::TimeThreshold:
+            return CreatureField::TimeThreshold;
+        case Property::Gender:
+            return CreatureField::Gender;
+        case Property::Hostile:
+            return CreatureField::Hostile;
+        case Property::GroupMember:
+            return CreatureField::GroupMember;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::string_view structureName(ObjectKind kind) {
+    return kind == ObjectKind::Room ? "ROOM" : kind == ObjectKind::Noun ? "NOUN" : "CREATURE";
 }
 
 std::optional<int> genderOf(std::string_view word) {
-    for (const Keyword<CreatureField>& keyword : kCreatureKeywords) {
-        if (keyword.field == C::Gender && keyword.effect == Set &&
-            language::sameWord(keyword.keyword, word)) {
-            return keyword.value;
-        }
+    for (const ObjectKeyword& keyword : language::kObjectKeywords) {
+        if (keyword.property == Property::Gender && keyword.value == KeywordValue::None &&
+            language::sameWord(keyword.name, word))
+            return keyword.setting;
     }
     return std::nullopt;
 }
 
-void readRoomSynonyms(Compiling& compiling, Room& room, const BodyLine& body) {
-    language::Dictionary& dictionary = compiling.game.vocabulary.dictionary();
-    const std::string words = language::lowerCase(body.read.rest);
-    const auto split = language::wordsOf(words);
-    if (split.empty() || !dictionary.verbOf(split[0])) {
-        return compiling.problem(body.line, "Invalid initial verb in ROOM_SYNONYM");
-    }
-    room.set(R::SynonymVerb, dictionary.enter(split[0]));
-    std::vector<int> list;
-    for (const std::string_view word : std::span(split).subspan(1)) list.push_back(dictionary.enter(word));
-    room.set(R::Synonyms, compiling.game.vocabulary.addList(list));
-}
+/// Reads one object's body in the second pass.
+class ObjectReader {
+  public:
+    ObjectReader(Compiling& compiling, SourceStream& stream, ObjectBlock& object)
+        : compiling_(compiling), stream_(stream), object_(object), kind_(language::bodyKind(object.kind)) {}
 
-void readFlags(Compiling& compiling, Room& room, const BodyLine& body) {
-    for (auto number = language::readNumberRun(body.read.rest); number;
-         number = language::readNumberRun(body.read.rest, number->end)) {
-        const std::int64_t flag =
-            number->value >= 1 && number->value <= kRoomFlagsAndPictures ? number->value : 0;
-        compiling.values->addToSignature(flag);
-        if (flag == 0) continue;
-        const bool noun = flag - 1 < kFlagNounBits;
-        const RoomField field = noun ? R::FlagNounBits : R::PixBits;
-        const std::int64_t bit = noun ? flag - 1 : flag - 1 - kFlagNounBits;
-        room.set(field, room.get(field) | (std::int64_t{1} << bit));
+    void read(const Line& opening) {
+        const TopLevelKeyword& keyword = *findTopLevel(structureName(object_.kind));
+        stream_.open(keyword.block);
+        if (!readOpening(opening) || !readNames()) {
+            skipRest();
+        } else {
+            while (auto line = stream_.next()) {
+                if (closesBlock(stream_, *line, keyword.block)) {
+                    closing_ = line->place;
+                    break;
+                }
+                if (!isSilent(line->text)) bodyLine(*line);
+            }
+            if (object_.kind == ObjectKind::Noun)
+                compiling_.nounEnds.push_back(
+                    {.number = object_.number, .closing = closing_, .readable = readableLine_});
+        }
+        stream_.close();
+        finish();
     }
-}
 
-// The effects that rooms alone have.
-bool applyToRoom(Compiling& compiling, Room& room, const Keyword<RoomField>& keyword, const BodyLine& body) {
-    switch (keyword.effect) {
-        case RoomSynonyms:
-            readRoomSynonyms(compiling, room, body);
-            return true;
-        case AutoExec:
-            room.set(R::AutoVerb,
-                     compiling.game.vocabulary.dictionary().enter(language::trimmed(body.read.rest)));
-            return true;
-        case Flags:
-            readFlags(compiling, room, body);
-            return true;
-        case Exit:
-            if (const auto exit = keywordNumber(compiling, body, operand::Exit))
-                room.set(R::Exits, *exit, keyword.value);
-            return true;
-        default:
+  private:
+    Diagnostics& diagnostics() { return compiling_.diagnostics(); }
+    Values& values() { return *compiling_.values; }
+
+    void skipRest() {
+        while (auto line = stream_.next()) {
+            if (endOfBlock(line->text)) return;
+        }
+    }
+
+    bool inRange(std::int64_t number) const {
+        const ObjectRanges& ranges = compiling_.ranges;
+        const auto [first, last] =
+            object_.kind == ObjectKind::Room   ? std::pair(ranges.firstRoom, ranges.lastRoom)
+            : object_.kind == ObjectKind::Noun ? std::pair(ranges.firstNoun, ranges.lastNoun)
+                                               : std::pair(ranges.firstCreature, ranges.lastCreature);
+        return number >= first && number <= last;
+    }
+
+    // The opening line's number, counted in the signature; a second block of one number is an error.
+    bool readOpening(const Line& opening) {
+        const std::string processed = language::processedLine(opening.text);
+        const Value value = readNumberOrLabel(splitKeyword(processed).rest);
+        const language::OperandTypes types = object_.kind == ObjectKind::Room   ? operand::Room
+                                             : object_.kind == ObjectKind::Noun ? operand::Noun
+                                                                                : operand::Creature;
+        if (value.kind == Value::Kind::Number) {
+            const auto taken = values().take(value.number, types);
+            if (value.number != object_.number || !taken->inRange) {
+                diagnostics().warning(opening.place, "Value out of range for object.");
+                // A number that the first pass refused (0, or past 32767) stands for the kind's first.
+                if (object_.number != 0 || !inRange(taken->value)) return false;
+                object_.number = static_cast<int>(taken->value);
+            }
+        } else if (value.kind == Value::Kind::Label) {
+            if (object_.label != nullptr) ++object_.label->uses;
+            values().addToSignature(object_.number);
+        } else {
+            diagnostics().error(opening.place, "Expected label or number, found nothing.");
             return false;
+        }
+        const bool secondLabel = object_.label != nullptr && object_.label->number != object_.number;
+        if (secondLabel || !compiling_.seenObjects.insert(object_.number).second) {
+            diagnostics().error(opening.place,
+                                "Duplicate " + std::string(structureName(object_.kind)) + " definition.");
+            return false;
+        }
+        return true;
     }
-}
 
-template <class Field>
-void apply(Compiling& compiling, Record<Field>& record, const Keyword<Field>& keyword, const BodyLine& body) {
-    switch (keyword.effect) {
-        case Number:
-            if (const auto value = keywordNumber(compiling, body, keyword.types)) {
-                record.set(keyword.field, *value);
-                if (keyword.keyword == "POINTS") compiling.points += *value;
+    // The name line of a room; the name, adjective and short description of a noun or creature, as the
+    // first pass found them.
+    bool readNames() {
+        if (object_.kind == ObjectKind::Room) {
+            const auto name = stream_.next();
+            if (!name || endOfBlock(name->text)) return false;
+            room().set(RoomField::Unused, 0);
+            room().set(RoomField::Name, compiling_.game.strings.add(name->text));
+            model_.name = name->text;
+            model_.place = object_.place;
+            return true;
+        }
+        std::optional<Line> line;
+        for (int lines = 0; lines < 2;) {
+            line = stream_.next();
+            if (!line || endOfBlock(line->text)) return false;
+            if (!language::isCommentLine(line->text)) ++lines;
+        }
+        const auto shortLine = stream_.next();
+        if (!shortLine || endOfBlock(shortLine->text)) return false;
+        const std::int32_t shortText = compiling_.game.strings.add(shortLine->text);
+        if (object_.kind == ObjectKind::Noun) {
+            setWords(noun());
+            noun().set(NounField::Short, shortText);
+        } else {
+            setWords(creature());
+            creature().set(CreatureField::Short, shortText);
+        }
+        return true;
+    }
+
+    void setWords(Noun& record) {
+        record.set(NounField::Name, object_.words.name);
+        record.set(NounField::Adjective, object_.words.adjective);
+        record.set(NounField::Synonyms, object_.words.synonyms);
+        record.set(NounField::HasSynonyms, object_.words.hasSynonyms ? 1 : 0);
+    }
+    void setWords(Creature& record) {
+        record.set(CreatureField::Name, object_.words.name);
+        record.set(CreatureField::Adjective, object_.words.adjective);
+        record.set(CreatureField::Synonyms, object_.words.synonyms);
+        record.set(CreatureField::HasSynonyms, object_.words.hasSynonyms ? 1 : 0);
+    }
+
+    void bodyLine(const Line& line) {
+        const std::string processed = language::processedLine(line.text);
+        const KeywordSplit split = splitKeyword(processed);
+        const ObjectKeyword* keyword = language::findObjectKeyword(split.keyword, kind_);
+        if (keyword == nullptr && language::trimmed(processed).starts_with('['))
+            return setObjectAttribute(compiling_, object_, line, processed, false);
+        if (keyword == nullptr) {
+            const bool known = !split.keyword.empty() && (language::isObjectKeyword(split.keyword) ||
+                                                          findTopLevel(split.keyword) != nullptr);
+            const std::string_view trimmed = language::trimmed(line.text);
+            const bool stray = !trimmed.empty() &&
+                               std::string_view("0123456789\"[-").find(trimmed[0]) != std::string_view::npos;
+            if (known || stray) {
+                return diagnostics().warning(
+                    line.place,
+                    "Invalid keyword in " + std::string(structureName(object_.kind)) + " structure.");
             }
-            break;
-        case Set:
-            record.set(keyword.field, keyword.value);
-            break;
-        case Position:
-            record.set(keyword.field, compiling.game.strings.add(body.read.rest));
-            break;
-        case Class:
-            if (const auto value = keywordNumber(compiling, body, keyword.types)) {
-                record.set(keyword.field, *value == 1 ? 0 : *value);
-            }
-            break;
-        case Global:
-            if constexpr (std::is_same_v<Field, NounField>) {
-                record.set(N::Global, 1);
-                record.set(N::Movable, 0);
-            }
-            break;
-        case Gender:
-            if (const auto gender = genderOf(body.read.rest)) {
-                record.set(keyword.field, *gender);
+            return diagnostics().warning(line.place, "Unrecognized keyword.");
+        }
+        apply(*keyword, line, split.rest);
+    }
+
+    void apply(const ObjectKeyword& keyword, const Line& line, std::string_view rest) {
+        switch (keyword.value) {
+            case KeywordValue::None:
+                return setFlag(keyword);
+            case KeywordValue::Number:
+                return number(keyword, line, rest);
+            case KeywordValue::Exit:
+                return exit(keyword, line, rest);
+            case KeywordValue::Numbers:
+                return roomFlags(keyword, line, rest);
+            case KeywordValue::VerbAndWords:
+                return roomSynonyms(line, rest);
+            case KeywordValue::Verb:
+                return autoExec(line, rest);
+            case KeywordValue::Text:
+                return text(keyword, rest);
+            case KeywordValue::Message:
+                return initial(keyword, line, rest);
+            case KeywordValue::Gender:
+                return gender(line, rest);
+            case KeywordValue::ObjectFlag:
+                return setObjectAttribute(compiling_, object_, line, rest, true);
+            case KeywordValue::Words:
+            case KeywordValue::Remark:
+                return;
+        }
+    }
+
+    void set(Property property, std::int64_t value) {
+        switch (object_.kind) {
+            case ObjectKind::Room:
+                if (const auto field = roomField(property)) room().set(*field, value);
+                return;
+            case ObjectKind::Noun:
+                if (const auto field = nounField(property)) noun().set(*field, value);
+                return;
+            default:
+                if (const auto field = creatureField(property)) creature().set(*field, value);
+                return;
+        }
+    }
+
+    void setFlag(const ObjectKeyword& keyword) {
+        if (keyword.property == Property::Readable && keyword.setting == 1) readableLine_ = true;
+        if (keyword.property == Property::LockedDoor && compiling_.settings.dialect == Dialect::Magx) return;
+        set(keyword.property, keyword.setting);
+        if (keyword.property == Property::Global && object_.kind == ObjectKind::Noun && keyword.setting == 1)
+            noun().set(NounField::Movable, 0);
+        if (keyword.property == Property::IsLight) model_.light = keyword.setting == 1;
+        const auto flag = [&](bool& modelFlag) { modelFlag = keyword.setting == 1; };
+        switch (keyword.property) {
+            case Property::Pushable:
+                return flag(model_.pushable);
+            case Property::Pullable:
+                return flag(model_.pullable);
+            case Property::Turnable:
+                return flag(model_.turnable);
+            case Property::Playable:
+                return flag(model_.playable);
+            case Property::Readable:
+                return flag(model_.readable);
+            default:
+                return;
+        }
+    }
+
+    void number(const ObjectKeyword& keyword, const Line& line, std::string_view rest) {
+        const auto value = compiling_.valueOf(readNumberOrLabel(rest), keyword.types, line.place,
+                                              "Expected label or number, found nothing.");
+        if (!value) return;
+        if (keyword.property == Property::Class) {
+            set(Property::Class, *value == 1 ? 0 : (*value < 0 ? -*value : *value));
+            return;
+        }
+        set(keyword.property, *value);
+        if (keyword.property == Property::Points) compiling_.points += *value;
+        if (keyword.property == Property::Location) model_.location = static_cast<int>(*value);
+        // The map shows the light and the key as written, beside the compiler's warning on one it replaced.
+        const Value read = readNumberOrLabel(rest);
+        const int written = read.kind == Value::Kind::Number ? read.number : static_cast<int>(*value);
+        if (keyword.property == Property::Light) roomModel_.light = written;
+        if (keyword.property == Property::Key && object_.kind == ObjectKind::Room) roomModel_.key = written;
+    }
+
+    void exit(const ObjectKeyword& keyword, const Line& line, std::string_view rest) {
+        const Value value = readValue(rest);
+        std::optional<std::int64_t> target;
+        if (value.kind == Value::Kind::None) {
+            diagnostics().misread(line.place,
+                                  std::string(language::firstWord(line.text)) +
+                                      " has no room number: an AGT compiler takes the lines after it, up "
+                                      "to the next END_ line, for the exit's message");
+            return;
+        }
+        if (value.kind == Value::Kind::Text) {
+            const std::string lines[] = {std::string(value.text)};
+            target = compiling_.ranges.exitMessageBase + compiling_.addMessage(lines);
+        } else if (value.kind == Value::Kind::Label) {
+            LabelEntry* label = compiling_.labels.find(value.text);
+            if (label != nullptr && (label->kind & operand::Message) != 0) {
+                ++label->uses;
+                const auto taken =
+                    values().take(compiling_.ranges.exitMessageBase + label->number, operand::Exit);
+                if (taken) target = taken->value;
             } else {
-                compiling.problem(body.line,
-                                  "GENDER " + body.read.rest + ": the compiler's gender for it is not known");
+                target = compiling_.valueOf(value, operand::Exit | operand::Room, line.place);
             }
-            break;
-        default:
-            break;
-    }
-}
-
-template <class Field>
-void readBody(Compiling& compiling, Record<Field>& record, std::span<const Keyword<Field>> keywords,
-              const Directive& section, std::size_t from) {
-    for (const auto& [line, text] : keywordLines(compiling, section, from)) {
-        const BodyLine body{.line = line, .read = keywordLine(text)};
-        const auto keyword =
-            std::ranges::find(keywords, std::string_view(body.read.keyword), &Keyword<Field>::keyword);
-        if (keyword == keywords.end()) {
-            compiling.problem(line, body.read.keyword + " in a " + language::lowerCase(section.keyword) +
-                                        ": what the compiler makes of it is not known");
-            continue;
+        } else {
+            target = compiling_.valueOf(value, operand::Exit, line.place);
         }
-        if constexpr (std::is_same_v<Field, RoomField>) {
-            if (applyToRoom(compiling, record, *keyword, body)) continue;
-        }
-        apply(compiling, record, *keyword, body);
+        if (!target) return;
+        room().set(RoomField::Exits, *target, keyword.setting);
+        const int written = value.kind == Value::Kind::Number ? value.number : static_cast<int>(*target);
+        roomModel_.exits.push_back({.direction = keyword.setting,
+                                    .target = static_cast<int>(*target),
+                                    .written = written,
+                                    .place = line.place});
     }
-}
 
-template <class Field>
-void setWords(Record<Field>& record, const ObjectWords& words) {
-    record.set(Field::Name, words.name);
-    record.set(Field::Adjective, words.adjective);
-    record.set(Field::Synonyms, words.synonyms);
-    record.set(Field::HasSynonyms, words.hasSynonyms ? 1 : 0);
-}
+    // FLAGS: room flags 1 to 32 and room pictures 33 to 64 (a picture's label counts as 32 more); PIX:
+    // room pictures from 1.
+    void roomFlags(const ObjectKeyword& keyword, const Line& line, std::string_view rest) {
+        const bool pictures = keyword.property == Property::Pictures;
+        for (Value value = readNumberOrLabel(rest); value.kind != Value::Kind::None;
+             value = readNumberOrLabel(rest, value.end)) {
+            std::int64_t flag = 0;
+            if (pictures) {
+                const auto picture = compiling_.valueOf(value, operand::RoomPicture, line.place);
+                if (picture && *picture > 0) flag = *picture + kFlagNounBits;
+            } else if (value.kind == Value::Kind::Number) {
+                flag = value.number >= 1 && value.number <= kRoomFlagsAndPictures ? value.number : 0;
+                values().addToSignature(flag);
+            } else if (value.kind == Value::Kind::Label) {
+                if (LabelEntry* label = compiling_.labels.find(value.text)) {
+                    ++label->uses;
+                    flag = label->number + ((label->kind & operand::RoomPicture) != 0 ? kFlagNounBits : 0);
+                }
+                values().addToSignature(flag);
+            } else {
+                break;
+            }
+            if (flag == 0) continue;
+            const bool noun = flag - 1 < kFlagNounBits;
+            const RoomField field = noun ? RoomField::FlagNounBits : RoomField::PixBits;
+            const std::int64_t bit = noun ? flag - 1 : flag - 1 - kFlagNounBits;
+            room().set(field, room().get(field) | (std::int64_t{1} << bit));
+        }
+    }
 
-void readRoom(Compiling& compiling, const Directive& section, int number) {
-    Room& room = compiling.game.rooms[static_cast<std::size_t>(number - compiling.ranges.firstRoom)];
-    room.set(R::Unused, 0);
-    const std::size_t name = section.line + 1;
-    if (name >= section.end) return compiling.problem(section.line, "Empty room description");
-    room.set(R::Name, compiling.game.strings.add(compiling.text(name)));
-    readBody<RoomField>(compiling, room, kRoomKeywords, section, name + 1);
-}
+    void roomSynonyms(const Line& line, std::string_view rest) {
+        language::Dictionary& dictionary = compiling_.game.vocabulary.dictionary();
+        const std::string words = language::lowerCase(rest);
+        const auto split = language::wordsOf(words);
+        if (split.empty() || !dictionary.verbOf(split[0])) {
+            return diagnostics().error(line.place, "Invalid initial verb in ROOM_SYNONYM");
+        }
+        room().set(RoomField::SynonymVerb, dictionary.enter(split[0]));
+        std::vector<int> list;
+        for (const std::string_view word : std::span(split).subspan(1))
+            list.push_back(dictionary.enter(word));
+        room().set(RoomField::Synonyms, compiling_.game.vocabulary.addList(list));
+        roomModel_.synonymVerb = split[0];
+        roomModel_.synonyms.assign(split.begin() + 1, split.end());
+    }
 
-template <class Field>
-void readThing(Compiling& compiling, const Directive& section, Record<Field>& record, int number,
-               std::span<const Keyword<Field>> keywords) {
-    const auto lines = thingLines(compiling, section);
-    if (!lines) return;
-    setWords(record, compiling.objectWords[number]);
-    record.set(Field::Short, compiling.game.strings.add(compiling.text(lines->shortDescription)));
-    readBody(compiling, record, keywords, section, lines->body);
-}
+    void autoExec(const Line& line, std::string_view rest) {
+        const std::string_view word = language::trimmed(rest);
+        if (word.empty()) return diagnostics().error(line.place, "Expected verb, found nothing.");
+        room().set(RoomField::AutoVerb, compiling_.game.vocabulary.dictionary().enter(word));
+    }
+
+    void text(const ObjectKeyword& keyword, std::string_view rest) {
+        if (keyword.property == Property::Position) {
+            noun().set(NounField::Position, compiling_.game.strings.add(rest));
+        } else if (keyword.property == Property::RelatedName) {
+            noun().set(NounField::RelatedName,
+                       compiling_.game.vocabulary.dictionary().enter(language::lowerCase(rest)));
+        }
+    }
+
+    void initial(const ObjectKeyword& keyword, const Line& line, std::string_view rest) {
+        const Value value = readValue(rest);
+        std::optional<std::int64_t> message;
+        if (value.kind == Value::Kind::None) {
+            const std::vector<std::string> lines = readTextLines(stream_, "initial");
+            message = compiling_.addMessage(lines);
+        } else if (value.kind == Value::Kind::Text) {
+            const std::string lines[] = {std::string(value.text)};
+            message = compiling_.addMessage(lines);
+        } else {
+            message = compiling_.valueOf(value, operand::Message, line.place);
+        }
+        if (message) set(keyword.property, *message);
+    }
+
+    void gender(const Line& line, std::string_view rest) {
+        const auto value = genderOf(language::firstWord(rest));
+        if (!value) return diagnostics().warning(line.place, "Invalid GENDER.");
+        creature().set(CreatureField::Gender, *value);
+    }
+
+    void finish() {
+        if (object_.kind == ObjectKind::Room) {
+            roomModel_.number = object_.number;
+            roomModel_.name = model_.name;
+            roomModel_.place = object_.place;
+            compiling_.model.rooms.push_back(std::move(roomModel_));
+            return;
+        }
+        model_.kind = object_.kind;
+        model_.number = object_.number;
+        model_.name = object_.named.name;
+        model_.adjective = object_.named.adjective;
+        model_.place = object_.place;
+        model_.namePlace = object_.namePlace;
+        compiling_.model.things.push_back(std::move(model_));
+    }
+
+    Room& room() {
+        return compiling_.game.rooms[static_cast<std::size_t>(object_.number - compiling_.ranges.firstRoom)];
+    }
+    Noun& noun() {
+        return compiling_.game.nouns[static_cast<std::size_t>(object_.number - compiling_.ranges.firstNoun)];
+    }
+    Creature& creature() {
+        return compiling_.game
+            .creatures[static_cast<std::size_t>(object_.number - compiling_.ranges.firstCreature)];
+    }
+
+    Compiling& compiling_;
+    SourceStream& stream_;
+    ObjectBlock& object_;
+    language::BodyKinds kind_;
+    GameModel::Thing model_;
+    GameModel::Room roomModel_;
+    Place closing_ = {};
+    bool readableLine_ = false;
+};
 
 }  // namespace
 
-void readObject(Compiling& compiling, const Directive& section) {
-    const auto read = numberAfterKeyword(
-        compiling, section.line, keywordLine(language::processedLine(compiling.text(section.line))).rest);
-    if (!read) return;
-    const auto number = static_cast<int>(*read);
-    const ObjectRanges& ranges = compiling.ranges;
-    compiling.values->addToSignature(number);
-    if (section.keyword == "ROOM") return readRoom(compiling, section, number);
-    if (section.keyword == "NOUN") {
-        return readThing<NounField>(compiling, section,
-                                    compiling.game.nouns[static_cast<std::size_t>(number - ranges.firstNoun)],
-                                    number, kNounKeywords);
+void readObjectBody(Compiling& compiling, SourceStream& stream, ObjectBlock& object, const Line& opening) {
+    ObjectReader(compiling, stream, object).read(opening);
+}
+
+std::vector<Compilation::Readable> makeReadable(Compiling& compiling) {
+    std::vector<Compilation::Readable> places;
+    for (const Compiling::NounEnd& end : compiling.nounEnds) {
+        if (end.readable) continue;
+        const auto text = std::ranges::find_if(compiling.model.texts, [&](const GameModel::Text& given) {
+            return given.block->text == language::DescriptionBlock::Text::Read &&
+                   given.number == end.number && given.place.file == end.closing.file;
+        });
+        if (text == compiling.model.texts.end()) continue;
+        compiling.game.nouns[static_cast<std::size_t>(end.number - compiling.ranges.firstNoun)].set(
+            NounField::Readable, 1);
+        for (GameModel::Thing& thing : compiling.model.things) {
+            if (thing.kind == ObjectKind::Noun && thing.number == end.number) thing.readable = true;
+        }
+        places.push_back({.file = compiling.reading.fileNames[static_cast<std::size_t>(end.closing.file)],
+                          .line = end.closing.line,
+                          .textLine = text->place.line});
     }
-    readThing<CreatureField>(
-        compiling, section, compiling.game.creatures[static_cast<std::size_t>(number - ranges.firstCreature)],
-        number, kCreatureKeywords);
+    return places;
 }
 
 }  // namespace compiler

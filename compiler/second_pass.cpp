@@ -1,8 +1,11 @@
-// The compiler's second pass: every object, description, message and command, and the game header.
+// The compiler's second pass: every block and line of the source, read into the game file, then the
+// title and the game header.
 #include <algorithm>
+#include <array>
 #include <set>
 
-#include "compiler/game.hpp"
+#include "compiler/compiling.hpp"
+#include "compiler/top_level.hpp"
 #include "language/source_reading.hpp"
 #include "language/verbs.hpp"
 #include "language/words.hpp"
@@ -11,167 +14,252 @@ namespace compiler {
 namespace {
 
 namespace operand = language::operand;
+using language::ObjectKind;
+using Text = language::DescriptionBlock::Text;
 
-/// The kind of object whose record a description belongs to.
-enum class Owner : std::uint8_t { Room, Noun, Creature };
-
-struct DescriptionKind {
-    std::string_view keyword;
-    Owner owner;
-    int field;  ///< the record's field, of RoomField, NounField or CreatureField
-};
-
-// clang-format off
-constexpr DescriptionKind kDescriptions[] = {
-    {"ROOM_DESCR", Owner::Room, static_cast<int>(RoomField::Description)},
-    {"HELP", Owner::Room, static_cast<int>(RoomField::Help)},
-    {"SPECIAL", Owner::Room, static_cast<int>(RoomField::Special)},
-    {"NOUN_DESCR", Owner::Noun, static_cast<int>(NounField::Description)},
-    {"TEXT", Owner::Noun, static_cast<int>(NounField::Text)},
-    {"PUSH_DESCR", Owner::Noun, static_cast<int>(NounField::Push)},
-    {"PULL_DESCR", Owner::Noun, static_cast<int>(NounField::Pull)},
-    {"TURN_DESCR", Owner::Noun, static_cast<int>(NounField::Turn)},
-    {"PLAY_DESCR", Owner::Noun, static_cast<int>(NounField::Play)},
-    {"CREATURE_DESCR", Owner::Creature, static_cast<int>(CreatureField::Description)},
-    {"TALK", Owner::Creature, static_cast<int>(CreatureField::Talk)},
-    {"ASK", Owner::Creature, static_cast<int>(CreatureField::Ask)},
-};
-// clang-format on
-
-/// A line of game.inf's kind: its keyword and the header field its number goes to.
-struct GameLine {
-    std::string_view keyword;
-    HeaderField field;
-    language::OperandTypes types;
-};
-
-constexpr GameLine kGameLines[] = {
-    {"STARTING_ROOM", HeaderField::StartRoom, operand::Room},
-    {"RESURRECTION_ROOM", HeaderField::ResurrectionRoom, operand::Room},
-    {"TREASURE_ROOM", HeaderField::TreasureRoom, operand::Room},
-    {"MAX_LIVES", HeaderField::MaxLives, operand::Number},
-    {"MAXIMUM_SCORE", HeaderField::MaxScore, operand::Number},
-};
-
-// Directives of AGT that change the game in ways not known here.
-constexpr std::string_view kUnknownDirectives[] = {
-    "VERSION", "CONFIG", "INITIAL", "QUESTION", "ANSWER", "INTRO", "INSTRUCTIONS", "STANDARD",
-};
-
-constexpr int kDefaultTreasureRoom = 2;
-constexpr int kDefaultLives = 3;
-constexpr int kStartTime = 1200;
-constexpr int kDeltaTime = 5;
-constexpr int kDialectClassic = 3500;
-constexpr int kExitMessageBase = 1000;
-
-/// What a game's source sets in the header beyond its objects.
-struct Settings {
-    std::set<HeaderField> given = {};
-    bool freeze = false;
-    bool debug = true;
-};
-
-std::vector<std::string> textLines(const Compiling& compiling, const Directive& section) {
-    std::vector<std::string> lines;
-    for (std::size_t i = section.line + 1; i < section.end; ++i) lines.emplace_back(compiling.text(i));
-    return lines;
-}
-
-void setText(Compiling& compiling, Owner owner, int number, int field, TextPlace place) {
-    const ObjectRanges& ranges = compiling.ranges;
-    GameFile& game = compiling.game;
-    const auto put = [&](auto& records, int first, auto name) {
-        auto& record = records[static_cast<std::size_t>(number - first)];
-        record.set(name, place.start, 0);
-        record.set(name, place.size, 1);
-    };
-    switch (owner) {
-        case Owner::Room:
-            return put(game.rooms, ranges.firstRoom, static_cast<RoomField>(field));
-        case Owner::Noun:
-            return put(game.nouns, ranges.firstNoun, static_cast<NounField>(field));
-        case Owner::Creature:
-            return put(game.creatures, ranges.firstCreature, static_cast<CreatureField>(field));
+/// The record field of each of an object's texts.
+std::optional<int> textField(const language::DescriptionBlock& block) {
+    switch (block.text) {
+        case Text::Description:
+            return block.owner == ObjectKind::Room   ? static_cast<int>(RoomField::Description)
+                   : block.owner == ObjectKind::Noun ? static_cast<int>(NounField::Description)
+                                                     : static_cast<int>(CreatureField::Description);
+        case Text::Help:
+            return static_cast<int>(RoomField::Help);
+        case Text::Special:
+            return static_cast<int>(RoomField::Special);
+        case Text::Read:
+            return static_cast<int>(NounField::Text);
+        case Text::Push:
+            return static_cast<int>(NounField::Push);
+        case Text::Pull:
+            return static_cast<int>(NounField::Pull);
+        case Text::Turn:
+            return static_cast<int>(NounField::Turn);
+        case Text::Play:
+            return static_cast<int>(NounField::Play);
+        case Text::Talk:
+            return static_cast<int>(CreatureField::Talk);
+        case Text::Ask:
+            return static_cast<int>(CreatureField::Ask);
+        case Text::Message:
+            return std::nullopt;
     }
+    return std::nullopt;
 }
 
-bool hasObjects(const ObjectRanges& ranges, Owner owner) {
-    switch (owner) {
-        case Owner::Room:
-            return ranges.firstRoom <= ranges.lastRoom;
-        case Owner::Noun:
-            return ranges.firstNoun <= ranges.lastNoun;
-        case Owner::Creature:
-            return ranges.firstCreature <= ranges.lastCreature;
+language::OperandTypes ownerTypes(ObjectKind kind) {
+    return kind == ObjectKind::Room   ? operand::Room
+           : kind == ObjectKind::Noun ? operand::Noun
+                                      : operand::Creature;
+}
+
+bool startsSilently(std::string_view text) {
+    const std::string_view trimmed = language::trimmed(text);
+    if (trimmed.empty()) return false;
+    const char c = trimmed.front();
+    return (c >= '0' && c <= '9') || c == '"' || c == '[' || c == '-';
+}
+
+template <class Record, class Field>
+void setText(Record& record, Field field, TextPlace place) {
+    record.set(field, place.start, 0);
+    record.set(field, place.size, 1);
+}
+
+class SecondPass {
+  public:
+    SecondPass(Compiling& compiling, SourceStream& stream) : compiling_(compiling), stream_(stream) {}
+
+    void topLevel(const Line& line) {
+        if (isSilent(line.text)) return;
+        compiling_.values->turnSignature();
+        if (endOfBlock(line.text)) return diagnostics().warning(line.place, "Unrecognized directive.");
+        const std::string processed = language::processedLine(line.text);
+        const KeywordSplit split = splitKeyword(processed);
+        const TopLevelKeyword* keyword = findTopLevel(split.keyword);
+        if (keyword == nullptr) return unknown(line, split);
+        switch (keyword->kind) {
+            case TopLevel::Object:
+                return object(*keyword, line);
+            case TopLevel::Text:
+                return text(*keyword, line, split.rest);
+            case TopLevel::Command:
+                return readCommand(compiling_, stream_, line, split.rest, *keyword);
+            case TopLevel::After:
+                if (compiling_.settings.dialect != Dialect::Magx)
+                    return diagnostics().warning(line.place, "AFTER requires VERSION MAGX.");
+                return readCommand(compiling_, stream_, line, split.rest, *keyword);
+            case TopLevel::Option:
+                return readOption(compiling_, line, split);
+            case TopLevel::Version:
+                return resetForVersion(compiling_);
+            case TopLevel::Question:
+                return question(*keyword, line, split.after);
+            case TopLevel::List:
+                if (keyword->list == ListKind::Config) return readConfig(compiling_, stream_, *keyword);
+                if (keyword->list == ListKind::ObjectFlags || keyword->list == ListKind::Properties)
+                    return readObjectAttributes(compiling_, stream_, *keyword, line, split.rest);
+                return readList(compiling_, stream_, *keyword);
+            case TopLevel::Verbs:
+                return skipBlock(stream_, keyword->block);
+            case TopLevel::Declaration:
+                return readDeclaration(compiling_, stream_, *keyword, line, split.rest);
+            default:
+                return;
+        }
     }
-    return false;
-}
 
-void readDescription(Compiling& compiling, const Directive& section, const DescriptionKind& kind,
-                     std::set<std::pair<std::string, int>>& given) {
-    const auto read = numberAfterKeyword(
-        compiling, section.line, keywordLine(language::processedLine(compiling.text(section.line))).rest);
-    if (!read) return;
-    constexpr language::OperandTypes kTypes[] = {operand::Room, operand::Noun, operand::Creature};
-    const auto number =
-        static_cast<int>(*compiling.values->take(*read, kTypes[static_cast<int>(kind.owner)]));
-    if (!hasObjects(compiling.ranges, kind.owner)) {
-        return compiling.problem(section.line,
-                                 section.keyword + " for an object of a kind the game has none of");
+  private:
+    Diagnostics& diagnostics() { return compiling_.diagnostics(); }
+
+    void unknown(const Line& line, const KeywordSplit& split) {
+        if (startsSilently(line.text)) return;
+        if (!split.keyword.empty() && language::isObjectKeyword(split.keyword))
+            return diagnostics().warning(line.place, "Unexpected directive at top-level.");
+        diagnostics().warning(line.place, "Unrecognized directive.");
     }
-    if (!given.emplace(section.keyword, number).second)
-        return compiling.problem(section.line, "Duplicate description");
-    setText(compiling, kind.owner, number, kind.field,
-            compiling.game.descriptions.add(textLines(compiling, section)));
-}
 
-void readMessage(Compiling& compiling, const Directive& section) {
-    const auto read = numberAfterKeyword(
-        compiling, section.line, keywordLine(language::processedLine(compiling.text(section.line))).rest);
-    if (!read) return;
-    const auto number = static_cast<int>(*compiling.values->take(*read, operand::Message));
-    const TextPlace place = compiling.game.descriptions.add(textLines(compiling, section));
-    MessageRecord& message = compiling.game.messages[static_cast<std::size_t>(number - 1)];
-    message.set(MessageField::Text, place.start, 0);
-    message.set(MessageField::Text, place.size, 1);
-}
-
-// A line of its own at the top level; unknown lines are passed over, as the compiler does.
-void readLine(Compiling& compiling, const Directive& line, Settings& settings) {
-    const KeywordLine read = keywordLine(language::processedLine(compiling.text(line.line)));
-    if (read.keyword == "FREEZE") settings.freeze = true;
-    if (read.keyword == "NO_DEBUG") settings.debug = false;
-    if (std::ranges::find(kUnknownDirectives, read.keyword) != std::end(kUnknownDirectives)) {
-        compiling.problem(line.line, read.keyword + ": what the compiler makes of it is not known");
+    void object(const TopLevelKeyword& keyword, const Line& line) {
+        if (next_ >= compiling_.objects.size() || compiling_.objects[next_].kind != keyword.object) {
+            diagnostics().misread(
+                line.place, "the compiler's two readings of the source do not agree on its objects here");
+            return skipBlock(stream_, keyword.block);
+        }
+        readObjectBody(compiling_, stream_, compiling_.objects[next_++], line);
     }
-    const auto game = std::ranges::find(kGameLines, std::string_view(read.keyword), &GameLine::keyword);
-    if (game == std::end(kGameLines)) return;
-    const auto number = numberAfterKeyword(compiling, line.line, read.rest);
-    if (!number) return;
-    compiling.game.header.set(game->field, *compiling.values->take(*number, game->types));
-    settings.given.insert(game->field);
-}
 
-void readDirective(Compiling& compiling, const Directive& directive, Settings& settings,
-                   std::set<std::pair<std::string, int>>& descriptions) {
-    const std::string& keyword = directive.keyword;
-    if (keyword == "ROOM" || keyword == "NOUN" || keyword == "CREATURE")
-        return readObject(compiling, directive);
-    if (keyword == "MESSAGE") return readMessage(compiling, directive);
-    if (keyword == "COMMAND") return readCommand(compiling, directive);
-    if (keyword == "VERB") return;
-    const auto description =
-        std::ranges::find(kDescriptions, std::string_view(keyword), &DescriptionKind::keyword);
-    if (description != std::end(kDescriptions))
-        return readDescription(compiling, directive, *description, descriptions);
-    readLine(compiling, directive, settings);
-}
+    void text(const TopLevelKeyword& keyword, const Line& line, std::string_view rest) {
+        const Value value = readNumberOrLabel(rest);
+        if (keyword.description == nullptr) return gameText(keyword, line, value);
+        const language::DescriptionBlock& block = *keyword.description;
+        if (block.owner == ObjectKind::Message) return message(keyword, line, value);
+        const auto number = compiling_.valueOf(value, ownerTypes(block.owner), line.place,
+                                               "Expected label or number, found nothing.");
+        const std::vector<std::string> lines = readTextLines(stream_, keyword.block);
+        if (!number) return;
+        if (!given_.emplace(block.keyword, static_cast<int>(*number)).second) {
+            return diagnostics().error(line.place, "Duplicate description.");
+        }
+        if (lines.empty()) given_.erase(std::pair(std::string(block.keyword), static_cast<int>(*number)));
+        const TextPlace place = compiling_.game.descriptions.add(lines);
+        compiling_.model.texts.push_back({.block = &block,
+                                          .number = static_cast<int>(*number),
+                                          .place = line.place,
+                                          .empty = lines.empty()});
+        putText(block, static_cast<int>(*number), place);
+    }
+
+    void putText(const language::DescriptionBlock& block, int number, TextPlace place) {
+        const ObjectRanges& ranges = compiling_.ranges;
+        GameFile& game = compiling_.game;
+        const int field = *textField(block);
+        const auto put = [&](auto& records, int first, auto name) {
+            if (number < first || number - first >= static_cast<int>(records.size())) return;
+            setText(records[static_cast<std::size_t>(number - first)], name, place);
+        };
+        switch (block.owner) {
+            case ObjectKind::Room:
+                return put(game.rooms, ranges.firstRoom, static_cast<RoomField>(field));
+            case ObjectKind::Noun:
+                return put(game.nouns, ranges.firstNoun, static_cast<NounField>(field));
+            default:
+                return put(game.creatures, ranges.firstCreature, static_cast<CreatureField>(field));
+        }
+    }
+
+    void message(const TopLevelKeyword& keyword, const Line& line, const Value& value) {
+        const auto number = compiling_.valueOf(value, operand::Message, line.place,
+                                               "Expected label or number, found nothing.");
+        const std::vector<std::string> lines = readTextLines(stream_, keyword.block);
+        if (!number || *number < 1) return;
+        // A message given twice is an error even when the first holds no text.
+        if (!given_.emplace("MESSAGE", static_cast<int>(*number)).second) {
+            return diagnostics().error(line.place, "Duplicate description.");
+        }
+        const TextPlace place = compiling_.game.descriptions.add(lines);
+        setText(compiling_.game.messages[static_cast<std::size_t>(*number - 1)], MessageField::Text, place);
+    }
+
+    void gameText(const TopLevelKeyword& keyword, const Line& line, const Value& value) {
+        if (keyword.text == GameText::Standard) return standard(keyword, line, value);
+        const std::vector<std::string> lines = readTextLines(stream_, keyword.block);
+        const TextPlace place = compiling_.game.descriptions.add(lines);
+        GameHeader& header = compiling_.game.header;
+        switch (keyword.text) {
+            case GameText::Title:
+                if (!lines.empty()) compiling_.titleGiven = true;
+                return setText(header, HeaderField::Title, place);
+            case GameText::Introduction:
+                return setText(header, HeaderField::Intro, place);
+            case GameText::Instructions:
+                if (!lines.empty()) compiling_.instructionsGiven = true;
+                return setText(header, HeaderField::Instructions, place);
+            default:
+                return;
+        }
+    }
+
+    void standard(const TopLevelKeyword& keyword, const Line& line, const Value& value) {
+        const auto number = compiling_.valueOf(value, operand::StandardMessage, line.place,
+                                               "Expected label or number, found nothing.");
+        const std::vector<std::string> lines = readTextLines(stream_, keyword.block);
+        if (!number || *number < 1) return;
+        auto& messages = compiling_.game.standardMessages;
+        if (static_cast<std::size_t>(*number) > messages.size())
+            messages.resize(static_cast<std::size_t>(*number));
+        MessageRecord& record = messages[static_cast<std::size_t>(*number - 1)];
+        if (record.get(MessageField::Text, 1) != 0 || !standards_.insert(static_cast<int>(*number)).second) {
+            return diagnostics().warning(line.place, "Duplicate STANDARD Message.");
+        }
+        setText(record, MessageField::Text, compiling_.game.descriptions.add(lines));
+    }
+
+    // QUESTION N text, ANSWER N text: the text after the number, its trailing blanks kept. The question
+    // meets its label without counting it as used.
+    void question(const TopLevelKeyword& keyword, const Line& line, std::string_view rest) {
+        const Value value = readNumberOrLabel(rest);
+        const int questions = compiling_.ranges.declared.questions;
+        std::optional<std::int64_t> number;
+        if (LabelEntry* label = value.kind == Value::Kind::Label && keyword.declares != 0
+                                    ? compiling_.labels.find(value.text)
+                                    : nullptr) {
+            compiling_.values->addToSignature(label->number);
+            number = label->number;
+        } else if (keyword.declares == 0 && value.kind == Value::Kind::Number &&
+                   (value.number < 1 || value.number > questions)) {
+            // An AGT compiler fails on an answer to no question.
+            return diagnostics().error(line.place, "ANSWER " + std::to_string(value.number) +
+                                                       " has no QUESTION " + std::to_string(value.number) +
+                                                       ".");
+        } else {
+            number = compiling_.valueOf(value, operand::Question, line.place,
+                                        "Expected label or number, found nothing.");
+        }
+        if (!number || *number < 1) return;
+        const std::string_view text = rest.substr(std::min(rest.size(), value.end));
+        const std::string lines[] = {
+            std::string(text.substr(std::min(text.size(), text.find_first_not_of(' '))))};
+        GameFile& game = compiling_.game;
+        game.questions.resize(static_cast<std::size_t>(questions));
+        game.answers.resize(static_cast<std::size_t>(questions));
+        auto& records = keyword.declares != 0 ? game.questions : game.answers;
+        setText(records[static_cast<std::size_t>(*number - 1)], MessageField::Text,
+                game.descriptions.add(lines));
+    }
+
+    Compiling& compiling_;
+    SourceStream& stream_;
+    std::size_t next_ = 0;
+    std::set<std::pair<std::string, int>> given_;
+    std::set<int> standards_;
+};
 
 // Every number's record, before the second pass fills those that the source gives.
 void makeRecords(Compiling& compiling) {
     const ObjectRanges& ranges = compiling.ranges;
     GameFile& game = compiling.game;
+    const bool gags = compiling.settings.dialect == Dialect::Gags;
     game.rooms.resize(static_cast<std::size_t>(std::max(0, ranges.lastRoom - ranges.firstRoom + 1)));
     for (Room& room : game.rooms) room.set(RoomField::Unused, 1);
     game.nouns.resize(static_cast<std::size_t>(std::max(0, ranges.lastNoun - ranges.firstNoun + 1)));
@@ -179,6 +267,7 @@ void makeRecords(Compiling& compiling) {
         noun.set(NounField::Weight, 10);
         noun.set(NounField::Size, 10);
         noun.set(NounField::Movable, 1);
+        if (gags) noun.set(NounField::Open, 1);
     }
     game.creatures.resize(
         static_cast<std::size_t>(std::max(0, ranges.lastCreature - ranges.firstCreature + 1)));
@@ -189,67 +278,16 @@ void makeRecords(Compiling& compiling) {
     game.messages.resize(static_cast<std::size_t>(ranges.lastMessage));
 }
 
-void readTitle(Compiling& compiling) {
-    GameHeader& header = compiling.game.header;
-    if (!compiling.title) return;
-    std::vector<SourceLine> lines;
-    std::deque<std::string> expanded;
-    appendLines(lines, *compiling.title, SourceFile::Title, expanded);
-    std::vector<std::string> texts;
-    for (const SourceLine& line : lines) texts.emplace_back(line.text);
-    const TextPlace place = compiling.game.descriptions.add(texts);
-    header.set(HeaderField::Title, place.start, 0);
-    header.set(HeaderField::Title, place.size, 1);
-}
-
-void finishHeader(Compiling& compiling, const Settings& settings) {
-    GameHeader& header = compiling.game.header;
-    const ObjectRanges& ranges = compiling.ranges;
-    const Values& values = *compiling.values;
-    using enum HeaderField;
-    header.set(Dialect, kDialectClassic);
-    header.set(Signature, values.signature());
-    header.set(Debug, settings.debug ? 1 : 0);
-    header.set(Freeze, settings.freeze ? 1 : 0);
-    header.set(HaveMeta, compiling.game.commands.empty() ? 0 : 1);
-    if (!settings.given.contains(MaxLives)) header.set(MaxLives, kDefaultLives);
-    if (header.get(MaxScore) == 0) header.set(MaxScore, compiling.points);
-    header.set(StartTime, kStartTime);
-    header.set(DeltaTime, kDeltaTime);
-    if (!settings.given.contains(TreasureRoom)) header.set(TreasureRoom, kDefaultTreasureRoom);
-    if (!settings.given.contains(StartRoom)) header.set(StartRoom, ranges.firstRoom);
-    if (!settings.given.contains(ResurrectionRoom)) header.set(ResurrectionRoom, header.get(StartRoom));
-    header.set(FirstRoom, ranges.firstRoom);
-    header.set(FirstNoun, ranges.firstNoun);
-    header.set(FirstCreature, ranges.firstCreature);
-    header.set(FlagCount, values.flagCount());
-    header.set(CounterCount, values.counterCount());
-    header.set(VariableCount, values.variableCount());
-    header.set(BaseVerb, language::kBuiltInVerbs);
-    // The interpreter's options: 1 true, 0 false, 2 its own default.
-    constexpr int kOptions[] = {1, 1, 2, 2, 2, 2, 2, 0, 0, 0, 1, 1, 2, 2, 2, 2, 2, 1};
-    for (std::size_t i = 0; i < std::size(kOptions); ++i) {
-        header.set(static_cast<HeaderField>(static_cast<int>(PureAnswer) + static_cast<int>(i)), kOptions[i]);
-    }
-    header.set(ExitMessageBase, kExitMessageBase);
-    header.set(PureGrammar, 1);
-    header.set(PureAfter, 1);
-}
-
 }  // namespace
 
 void readSecondPass(Compiling& compiling) {
     compiling.values.emplace(compiling.ranges);
     makeRecords(compiling);
-    Settings settings;
-    std::set<std::pair<std::string, int>> descriptions;
-    for (const Directive& directive : compiling.directives()) {
-        compiling.values->turnSignature();
-        readDirective(compiling, directive, settings, descriptions);
-    }
+    makeAttributeRecords(compiling);
+    SourceStream stream(compiling.reading, Pass::Second);
+    SecondPass pass(compiling, stream);
+    while (auto line = stream.next()) pass.topLevel(*line);
     compiling.values->turnSignature();
-    readTitle(compiling);
-    finishHeader(compiling, settings);
 }
 
 }  // namespace compiler

@@ -7,7 +7,6 @@
 #include "editors/written_keywords.hpp"
 #include "kit/kit.hpp"
 #include "language/objects.hpp"
-#include "language/words.hpp"
 #include "old_files/old_object.hpp"
 
 namespace editors {
@@ -90,28 +89,28 @@ bool asksFor(std::string_view line) {
            kit::writes(kGenderQuestion, line) || kit::writes(kOtherNamesQuestion, line);
 }
 
-void runCreature(kit::Kit& ui, kit::DisplayScheme scheme, bool revising) {
+void runCreature(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme scheme, bool revising) {
     const auto drawScreen = [&] { ui.drawScreen(scheme, kPanel, kTextArea); };
     drawScreen();
 
-    const kit::Answer number = ui.askNumber(kNumberPrompt);
+    const kit::Answer number = ui.askUntil(kit::isObjectNumber, kNumberPrompt);
     std::optional<old_files::OldObject> read;
-    if (revising) read = old_files::readOldObject(ui, scheme, kKind, number, asksFor, drawScreen);
+    if (revising) read = old_files::readOldObject(ui, files, scheme, kKind, number, asksFor, drawScreen);
     kit::OldLines body = read ? std::move(read->body) : kit::OldLines();
     kit::OldLines after = read ? std::move(read->after) : kit::OldLines();
 
     const kit::Answer name = ui.askAnswer(kNamePrompt, {}, body.takeNext(kit::startsWith("")));
-    kit::ObjectFile file = ui.openObjectFile(language::objectFileName(kKind, number));
-    ui.writeFileLine(file, language::openingLine(kKind, number));
-    ui.writeFileLine(file, name);
+    kit::ObjectFile file = files.open(language::objectFileName(kKind, number));
+    file.writeLine(language::openingLine(kKind, number));
+    file.writeLine(name);
 
     for (const LineQuestion& question : kLineQuestions) ui.ask(file, question, body);
     for (const KeyQuestion& question : kKeyQuestions) ui.ask(file, question, Denial::BlankLine, body);
     ui.ask(file, kGenderQuestion, body);
     ui.ask(file, kOtherNamesQuestion, Denial::BlankLine, body);
-    ui.writeKeptLines(file, body.takeRest());
-    ui.writeFileLine(file, language::objectKind(kKind).closing);
-    ui.writeFileLine(file, "");
+    file.writeLines(body.takeRest());
+    file.writeLine(language::objectKind(kKind).closing);
+    file.writeLine("");
     after.takeNext(kit::isLine(""));
 
     ui.writeBlankLine();
@@ -122,24 +121,24 @@ void runCreature(kit::Kit& ui, kit::DisplayScheme scheme, bool revising) {
     std::optional<std::vector<std::string>> oldText;
     const std::string opening = std::string(kDescriptionOpening) + number;
     if (auto old = old_files::takeBlock(after, opening, false)) {
-        ui.writeKeptLines(file, old->passed);
+        file.writeLines(old->passed);
         oldText = std::move(old->text);
     }
-    ui.writeKeywordLine(file, kDescriptionOpening, number);
+    file.writeKeywordLine(kDescriptionOpening, number);
     ui.enterTextBlock(file, '*', '+', true, oldText);
-    ui.writeFileLine(file, kDescriptionClosing);
-    ui.writeKeptLines(file, after.takeRest());
-    ui.closeObjectFile(file);
+    file.writeLine(kDescriptionClosing);
+    file.writeLines(after.takeRest());
+    file.close();
 }
 
 }  // namespace
 
-void runCreatureEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
-    runCreature(ui, scheme, false);
+void runCreatureEditor(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme scheme) {
+    runCreature(ui, files, scheme, false);
 }
 
-void reviseCreature(kit::Kit& ui, kit::DisplayScheme scheme) {
-    runCreature(ui, scheme, true);
+void reviseCreature(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme scheme) {
+    runCreature(ui, files, scheme, true);
 }
 
 }  // namespace editors

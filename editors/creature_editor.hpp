@@ -7,9 +7,9 @@ namespace editors {
 
 /// One creature, into "c", its number and ".chr" (main-menu key c): runs the dialogue to its end; its file is
 /// closed when it returns.
-void runCreatureEditor(kit::Kit& ui, kit::DisplayScheme scheme);
+void runCreatureEditor(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme scheme);
 /// The same, offering the old file of the number answered, when there is one (--edit): each question its
 /// old answer, kept with Enter; the lines that no question asks for kept where they stand.
-void reviseCreature(kit::Kit& ui, kit::DisplayScheme scheme);
+void reviseCreature(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme scheme);
 
 }  // namespace editors

@@ -32,18 +32,18 @@ constexpr std::string_view kInstructions[] = {
     " Press + to finish editing the message.",
 };
 
-void runMessage(kit::Kit& ui, kit::DisplayScheme scheme, bool revising) {
+void runMessage(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme scheme, bool revising) {
     const auto drawScreen = [&] { ui.drawScreen(scheme, kPanel, kTextArea); };
     drawScreen();
     ui.writeBlankLine();
 
-    const kit::Answer number = ui.askNumber(kNumberPrompt);
+    const kit::Answer number = ui.askUntil(kit::isObjectNumber, kNumberPrompt);
     std::optional<old_files::OldObject> old;
     // Every line of the message's block is its text.
     const auto everyLine = [](std::string_view) { return true; };
-    if (revising) old = old_files::readOldObject(ui, scheme, kKind, number, everyLine, drawScreen);
-    kit::ObjectFile file = ui.openObjectFile(language::objectFileName(kKind, number));
-    ui.writeFileLine(file, language::openingLine(kKind, number));
+    if (revising) old = old_files::readOldObject(ui, files, scheme, kKind, number, everyLine, drawScreen);
+    kit::ObjectFile file = files.open(language::objectFileName(kKind, number));
+    file.writeLine(language::openingLine(kKind, number));
 
     ui.writeBlankLine();
     for (const std::string_view line : kInstructions) ui.writeLine(line);
@@ -53,19 +53,19 @@ void runMessage(kit::Kit& ui, kit::DisplayScheme scheme, bool revising) {
     ui.enterTextBlock(file, '*', '+', false, oldText);
 
     ui.writeSpacerLine();
-    ui.writeFileLine(file, language::objectKind(kKind).closing);
-    if (old) ui.writeKeptLines(file, old->after.takeRest());
-    ui.closeObjectFile(file);
+    file.writeLine(language::objectKind(kKind).closing);
+    if (old) file.writeLines(old->after.takeRest());
+    file.close();
 }
 
 }  // namespace
 
-void runMessageEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
-    runMessage(ui, scheme, false);
+void runMessageEditor(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme scheme) {
+    runMessage(ui, files, scheme, false);
 }
 
-void reviseMessage(kit::Kit& ui, kit::DisplayScheme scheme) {
-    runMessage(ui, scheme, true);
+void reviseMessage(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme scheme) {
+    runMessage(ui, files, scheme, true);
 }
 
 }  // namespace editors

@@ -7,7 +7,6 @@
 #include "editors/written_keywords.hpp"
 #include "kit/kit.hpp"
 #include "language/objects.hpp"
-#include "language/words.hpp"
 #include "old_files/old_object.hpp"
 
 namespace editors {
@@ -166,46 +165,46 @@ constexpr kit::Framing kAfterTheName{.blankLinesBefore = 0};
 
 void enterDescription(kit::Kit& ui, kit::ObjectFile& file, const kit::Answer& number,
                       const DescriptionBlock& block, const std::optional<std::vector<std::string>>& oldText) {
-    ui.writeFileLine(file, "");
+    file.writeLine("");
     ui.writeBlankLine();
     ui.writeBlankLine();
     ui.writeLine(block.heading);
     for (const std::string_view line : kBlockInstructions) ui.writeLine(line);
     ui.writeBlankLine();
-    ui.writeKeywordLine(file, block.opening, number);
+    file.writeKeywordLine(block.opening, number);
     ui.enterTextBlock(file, '*', '+', true, oldText);
-    ui.writeFileLine(file, block.closing);
-    ui.writeFileLine(file, "");
+    file.writeLine(block.closing);
+    file.writeLine("");
 }
 
 /// The old text of the block, taken from the old file's lines after END_NOUN with the lines before it,
 /// which it writes; nothing when the old file has no such block.
-std::optional<std::vector<std::string>> takeOldText(kit::Kit& ui, kit::ObjectFile& file, kit::OldLines& after,
+std::optional<std::vector<std::string>> takeOldText(kit::ObjectFile& file, kit::OldLines& after,
                                                     const DescriptionBlock& block,
                                                     const kit::Answer& number) {
     auto old = old_files::takeBlock(after, std::string(block.opening) + number, true);
     if (!old) return std::nullopt;
-    ui.writeKeptLines(file, old->passed);
+    file.writeLines(old->passed);
     return std::move(old->text);
 }
 
-void runNoun(kit::Kit& ui, kit::DisplayScheme scheme, bool revising) {
+void runNoun(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme scheme, bool revising) {
     const auto drawScreen = [&] { ui.drawScreen(scheme, kPanel, kTextArea); };
     drawScreen();
 
-    const kit::Answer number = ui.askNumber(kNumberPrompt);
+    const kit::Answer number = ui.askUntil(kit::isObjectNumber, kNumberPrompt);
     std::optional<old_files::OldObject> read;
-    if (revising) read = old_files::readOldObject(ui, scheme, kKind, number, asksFor, drawScreen);
+    if (revising) read = old_files::readOldObject(ui, files, scheme, kKind, number, asksFor, drawScreen);
     kit::OldLines body = read ? std::move(read->body) : kit::OldLines();
     kit::OldLines after = read ? std::move(read->after) : kit::OldLines();
     const auto nextLine = [&body] { return body.takeNext(kit::startsWith("")); };
 
     const kit::Answer name = ui.askAnswer(kNamePrompt, {}, nextLine());
-    kit::ObjectFile file = ui.openObjectFile(language::objectFileName(kKind, number));
-    ui.writeFileLine(file, language::openingLine(kKind, number));
-    ui.writeFileLine(file, name);
+    kit::ObjectFile file = files.open(language::objectFileName(kKind, number));
+    file.writeLine(language::openingLine(kKind, number));
+    file.writeLine(name);
 
-    ui.writeFileLine(file, ui.askAnswer(kAdjectivePrompt, kAfterTheName, nextLine()));
+    file.writeLine(ui.askAnswer(kAdjectivePrompt, kAfterTheName, nextLine()));
     for (const LineQuestion& question : kLineQuestions) ui.ask(file, question, body);
 
     // The move question stands after two empty lines.
@@ -218,11 +217,11 @@ void runNoun(kit::Kit& ui, kit::DisplayScheme scheme, bool revising) {
     }
     ui.ask(file, kPositionQuestion, body);
     ui.ask(file, kCountQuestion, body);
-    ui.writeKeptLines(file, body.takeRest());
-    ui.writeFileLine(file, language::objectKind(kKind).closing);
+    file.writeLines(body.takeRest());
+    file.writeLine(language::objectKind(kKind).closing);
 
     for (const OptionalDescription& description : kOptionalDescriptions) {
-        const auto oldText = takeOldText(ui, file, after, description.block, number);
+        const auto oldText = takeOldText(file, after, description.block, number);
         std::optional<kit::OldKey> oldKey;
         if (after.offered()) oldKey = kit::OldKey{static_cast<std::uint8_t>(oldText ? 'y' : 'n')};
         const std::uint8_t key = ui.askKeyAnswer(description.question, {}, oldKey);
@@ -232,20 +231,19 @@ void runNoun(kit::Kit& ui, kit::DisplayScheme scheme, bool revising) {
             ui.writeSpacerLine();
         }
     }
-    enterDescription(ui, file, number, kNounDescription,
-                     takeOldText(ui, file, after, kNounDescription, number));
-    ui.writeKeptLines(file, after.takeRest());
-    ui.closeObjectFile(file);
+    enterDescription(ui, file, number, kNounDescription, takeOldText(file, after, kNounDescription, number));
+    file.writeLines(after.takeRest());
+    file.close();
 }
 
 }  // namespace
 
-void runNounEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
-    runNoun(ui, scheme, false);
+void runNounEditor(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme scheme) {
+    runNoun(ui, files, scheme, false);
 }
 
-void reviseNoun(kit::Kit& ui, kit::DisplayScheme scheme) {
-    runNoun(ui, scheme, true);
+void reviseNoun(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme scheme) {
+    runNoun(ui, files, scheme, true);
 }
 
 }  // namespace editors

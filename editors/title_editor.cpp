@@ -30,7 +30,8 @@ constexpr std::string_view kAddInstruction = " Press * to enter a new line of te
 // The second instruction fills the two-line panel, so a line end after it would scroll the first away.
 constexpr std::string_view kFinishInstruction = " Press + when you are finished creating the title.";
 
-void runTitle(kit::Kit& ui, kit::DisplayScheme scheme, const std::optional<std::vector<std::string>>& old) {
+void runTitle(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme scheme,
+              const std::optional<std::vector<std::string>>& old) {
     ui.clearScreen(kit::roles::kScreen.in(scheme));
     ui.drawPanel(scheme, kInstructionPanel);
     ui.writeLine(kAddInstruction);
@@ -38,20 +39,20 @@ void runTitle(kit::Kit& ui, kit::DisplayScheme scheme, const std::optional<std::
     ui.drawPanel(scheme, kTextPanel);
     ui.openTextArea(kTextArea);
 
-    kit::ObjectFile file = ui.openObjectFile(language::objectKind(language::ObjectKind::Title).fixedName);
+    kit::ObjectFile file = files.open(language::objectKind(language::ObjectKind::Title).fixedName);
     ui.enterTextBlock(file, '*', '+', false, old);
     ui.writeBlankLine();
-    ui.closeObjectFile(file);
+    file.close();
 }
 
 }  // namespace
 
-void runTitleEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
-    runTitle(ui, scheme, std::nullopt);
+void runTitleEditor(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme scheme) {
+    runTitle(ui, files, scheme, std::nullopt);
 }
 
-void reviseTitle(kit::Kit& ui, kit::DisplayScheme scheme) {
-    runTitle(ui, scheme, old_files::readOldTitle(ui, scheme));
+void reviseTitle(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme scheme) {
+    runTitle(ui, files, scheme, old_files::readOldTitle(ui, files, scheme));
 }
 
 }  // namespace editors

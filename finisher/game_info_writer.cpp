@@ -61,8 +61,8 @@ void drawQuestionScreen(kit::Kit& ui) {
 void askQuestions(kit::Kit& ui, kit::ObjectFile& file) {
     for (const auto& question : kQuestions) {
         const kit::Answer answer = ui.askAnswer(question.prompt, question.framing);
-        ui.writeFileLine(file, "");
-        ui.writeKeywordLine(file, question.keyword, answer);
+        file.writeLine("");
+        file.writeKeywordLine(question.keyword, answer);
     }
 }
 
@@ -72,8 +72,8 @@ void writeInstructions(kit::Kit& ui) {
 
 }  // namespace
 
-void runGameInfoWriter(kit::Kit& ui) {
-    auto file = ui.openObjectFile(language::objectKind(language::ObjectKind::GameInfo).fixedName);
+void runGameInfoWriter(kit::Kit& ui, kit::ObjectFiles& files) {
+    auto file = files.open(language::objectKind(language::ObjectKind::GameInfo).fixedName);
     drawQuestionScreen(ui);
     askQuestions(ui, file);
 
@@ -87,9 +87,9 @@ void runGameInfoWriter(kit::Kit& ui) {
     ui.clearScreen(kit::Colour::Black);
     ui.writeBlankLine();
     ui.writeBlankLine();
-    ui.writeFileLine(file, "");
-    ui.writeFileLine(file, "");
-    ui.closeObjectFile(file);
+    file.writeLine("");
+    file.writeLine("");
+    file.close();
     writeInstructions(ui);
 }
 

@@ -4,7 +4,7 @@
 #include "finisher/game_info_writer.hpp"
 #include "kit/command_line.hpp"
 #include "kit/kit.hpp"
-#include "kit/terminal/terminal_program.hpp"
+#include "kit/program_entry.hpp"
 
 namespace {
 
@@ -33,9 +33,10 @@ int main(int argc, char** argv) {
             kit::answerCommandLine(kFinisher, {argv, static_cast<std::size_t>(argc)}, std::cout, std::cerr)) {
         return *status;
     }
-    return kit::runOnTerminal("finisher", [](kit::Console& console, kit::FileSystem& files) {
-        kit::Kit ui{console, files};
-        finisher::runGameInfoWriter(ui);
+    return kit::runOnTerminal("finisher", [](kit::Console& console, kit::FileSystem& fileSystem) {
+        kit::Kit ui{console};
+        kit::ObjectFiles files{fileSystem, console};
+        finisher::runGameInfoWriter(ui, files);
         return 0;
     });
 }

@@ -84,18 +84,17 @@ DialogueInput dialogueInput(std::span<const std::uint8_t> data) {
     return result;
 }
 
-void runDialogue(const DialogueInput& input,
-                 const std::function<void(kit::Kit&, kit::DisplayScheme)>& dialogue,
-                 const std::optional<OldFile>& old) {
+void runDialogue(const DialogueInput& input, const Dialogue& dialogue, const std::optional<OldFile>& old) {
     testing_support::ScriptedTerminal terminal;
     for (const kit::KeyEvent key : input.keys) terminal.event(key);
     kit::Console console{terminal};
-    testing_support::MemoryFileSystem files;
-    if (old) files.putFile(old->name, old->bytes);
-    kit::Kit ui{console, files};
+    testing_support::MemoryFileSystem fileSystem;
+    if (old) fileSystem.putFile(old->name, old->bytes);
+    kit::Kit ui{console};
+    kit::ObjectFiles files{fileSystem, console};
     bool returned = false;
     try {
-        dialogue(ui, input.scheme);
+        dialogue(ui, files, input.scheme);
         returned = true;
     } catch (const testing_support::ScriptExhausted&) {
     } catch (const kit::BreakStop&) {
@@ -103,7 +102,7 @@ void runDialogue(const DialogueInput& input,
     }
     countKeysRead(input.keys.size() - terminal.keysLeft());
     require(console.window().contains(console.cursor()), "the cursor inside the window");
-    checkFiles(files.created(), returned, old.has_value());
+    checkFiles(fileSystem.created(), returned, old.has_value());
 }
 
 }  // namespace fuzzing

@@ -20,6 +20,9 @@ struct DialogueInput {
 
 DialogueInput dialogueInput(std::span<const std::uint8_t> data);
 
+/// A dialogue as the main menu runs it: on the screen kit, beside the object-file writer, in a scheme.
+using Dialogue = std::function<void(kit::Kit&, kit::ObjectFiles&, kit::DisplayScheme)>;
+
 /// A file that is there before the dialogue starts: an object's old file.
 struct OldFile {
     std::string name;
@@ -32,8 +35,7 @@ struct OldFile {
 /// created is checked: every line ended by CR LF, the first line as the object's kind has it, and closed
 /// when the dialogue returned; without an old file also no CR or LF but as a line end, no NUL and no line
 /// over 255 bytes (the lines an old file holds are written back as they stood).
-void runDialogue(const DialogueInput& input,
-                 const std::function<void(kit::Kit&, kit::DisplayScheme)>& dialogue,
+void runDialogue(const DialogueInput& input, const Dialogue& dialogue,
                  const std::optional<OldFile>& old = std::nullopt);
 
 }  // namespace fuzzing

@@ -5,6 +5,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzzing::runDialogue(fuzzing::dialogueInput({data, size}),
-                         [](kit::Kit& ui, kit::DisplayScheme) { finisher::runGameInfoWriter(ui); });
+                         [](kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme) {
+                             finisher::runGameInfoWriter(ui, files);
+                         });
     return 0;
 }

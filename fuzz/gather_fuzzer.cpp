@@ -1,54 +1,62 @@
-// Fuzz target: gather's readers on random bytes, one object file of any kind (gather::readFragment) or a
-// whole directory of files under random names (gather::gatherGame), and the compiler on the game files
-// that gather makes of them. Never a crash; every finding names a file that was given (or the game) and a
-// line that file has, and says something; the game files are made exactly when there is no error, and
-// GAME.AGX exactly when the compiler has no problem.
+// Fuzz target: the compiler on random bytes as one game source, and gather on a whole directory of files
+// under random names, then the compiler on the game files that gather writes. Never a crash; every
+// finding names a file that was given (or the game) and a line that file has, and says something; the
+// game files are made exactly when there is no error, and the four of them compile into gather's GAME.AGX.
 #include <algorithm>
 #include <map>
 #include <vector>
 
 #include "compiler/compiler.hpp"
 #include "fuzz/fuzz_input.hpp"
-#include "gather/fragment.hpp"
-#include "gather/game.hpp"
-#include "gather/source_text.hpp"
+#include "gather/judge/gathering.hpp"
+#include "gather/shown_text.hpp"
 
 namespace {
 
 using fuzzing::require;
 
-constexpr int kKinds = static_cast<int>(gather::FragmentKind::Command) + 1;
-
+// The lines of the bytes as the compiler counts them: each CR LF, CR or LF ends one.
 int lineCount(std::string_view bytes) {
-    return static_cast<int>(gather::splitLines(bytes).size());
+    int lines = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r' && bytes[i] != '\n') continue;
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        ++lines;
+    }
+    return lines + 1;
 }
 
 void checkFinding(const gather::Finding& finding, int lines) {
-    require(finding.line >= 0 && finding.line <= std::max(lines, 1), "a finding within its file's lines");
+    require(finding.line >= 0 && finding.line <= lines, "a finding within its file's lines");
     require(!finding.message.empty(), "a finding says something");
     require(!gather::formatFinding(finding).empty(), "a finding can be told");
 }
 
-void readOneFragment(fuzzing::FuzzInput& input) {
-    const auto kind = static_cast<gather::FragmentKind>(input.byte() % kKinds);
-    const std::string name = input.text(input.number(0, 16));
-    const int number = input.number(-1, 254);
+void compileOneSource(fuzzing::FuzzInput& input) {
     const std::string bytes = input.text(input.rest().size());
-    const gather::Fragment fragment =
-        gather::readFragment(kind, name, number < 0 ? std::nullopt : std::optional<long>(number), bytes);
-    require(fragment.kind == kind, "the fragment is of the kind read");
-    for (const gather::Finding& finding : fragment.findings) checkFinding(finding, lineCount(bytes));
+    const compiler::Compilation compiled =
+        compiler::compile({.files = {{.name = "GAME.AGT", .bytes = bytes}}});
+    const int lines = lineCount(bytes);
+    for (const compiler::Diagnostic& diagnostic : compiled.diagnostics) {
+        require(diagnostic.file.empty() || diagnostic.file == "GAME.AGT", "a diagnostic names the source");
+        checkFinding(gather::findingOf(diagnostic), lines);
+    }
+    require(compiled.agx.has_value() == std::ranges::none_of(compiled.diagnostics, compiler::stopsGame),
+            "a game file exactly when no error stands");
+    if (compiled.agx) require(!compiler::whyNoAgxFile(*compiled.agx), "the game file loads");
 }
 
 void gatherFiles(fuzzing::FuzzInput& input) {
     std::vector<gather::SourceFile> files;
-    // The game as a whole, and the two files that a game must have, are named also when not given.
-    std::map<std::string, int> lines{{"", 0}, {"game.inf", 0}, {"game.ttl", 0}};
+    // The game as a whole, the two files that a game must have, and the VERB section that gather writes
+    // are named also when not given.
+    std::map<std::string, int> lines{{"", 0}, {"game.inf", 0}, {"game.ttl", 0}, {"GAME.DAT", 2}};
     while (!input.empty()) {
         gather::SourceFile file;
         file.name = input.text(input.number(0, 12));
         const std::size_t length = input.byte() * 4u + input.byte() % 4u;
         file.bytes = input.text(length);
+        // Counted once: the target's own cost stays linear in the input, so that only gather's shows.
         lines[file.name] = std::max(lines[file.name], lineCount(file.bytes));
         files.push_back(std::move(file));
     }
@@ -60,17 +68,14 @@ void gatherFiles(fuzzing::FuzzInput& input) {
     require(gathering.files.has_value() == (gathering.count(gather::Severity::Error) == 0),
             "the game files are made exactly when there is no error");
     if (!gathering.files) return;
-    // What gather writes, the compiler compiles into a game file that loads, or says why it cannot.
+    // What gather writes, the compiler compiles into gather's own game file.
     const gather::GameFiles& game = *gathering.files;
-    const compiler::Compilation compiled = compiler::compileGame(
-        {.data = game.data, .commands = game.commands, .messages = game.messages, .title = game.title});
-    require(compiled.agx.has_value() == compiled.problems.empty(),
-            "a game file exactly when no problem stands");
-    if (compiled.agx) require(!compiler::whyNoAgxFile(*compiled.agx), "the game file loads");
-    for (const compiler::Problem& problem : compiled.problems) {
-        require(!problem.message.empty(), "a problem says something");
-        require(!game.origin(problem.file, problem.line).file.empty(), "a problem has a place");
-    }
+    const std::string texts[] = {game.text(0), game.text(1), game.text(2), game.text(3)};
+    const compiler::Compilation compiled =
+        compiler::compile(compiler::gameFilesSource(texts[0], texts[1], texts[2], texts[3]));
+    require(compiled.agx.has_value() && gathering.agx.has_value() && *compiled.agx == *gathering.agx,
+            "the four game files compile into gather's GAME.AGX");
+    require(!compiler::whyNoAgxFile(*compiled.agx), "the game file loads");
 }
 
 }  // namespace
@@ -80,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if ((input.byte() & 1) != 0) {
         gatherFiles(input);
     } else {
-        readOneFragment(input);
+        compileOneSource(input);
     }
     return 0;
 }

@@ -11,7 +11,7 @@
 
 #include "fuzz/fuzz_input.hpp"
 #include "kit/cp437.hpp"
-#include "kit/terminal/key_mapping.hpp"
+#include "kit/curses/key_mapping.hpp"
 
 namespace {
 

@@ -23,7 +23,7 @@
 
 namespace {
 
-using Editor = void (*)(kit::Kit&, kit::DisplayScheme);
+using Editor = void (*)(kit::Kit&, kit::ObjectFiles&, kit::DisplayScheme);
 
 struct Reviser {
     Editor run;
@@ -60,11 +60,12 @@ std::optional<std::string> written(Editor editor, kit::DisplayScheme scheme,
     testing_support::ScriptedTerminal terminal;
     for (const kit::KeyEvent key : keys) terminal.event(key);
     kit::Console console{terminal};
-    testing_support::MemoryFileSystem files;
-    if (old) files.putFile(name, *old);
-    kit::Kit ui{console, files};
+    testing_support::MemoryFileSystem fileSystem;
+    if (old) fileSystem.putFile(name, *old);
+    kit::Kit ui{console};
+    kit::ObjectFiles files{fileSystem, console};
     try {
-        editor(ui, scheme);
+        editor(ui, files, scheme);
     } catch (const testing_support::ScriptExhausted&) {
         return std::nullopt;
     } catch (const kit::BreakStop&) {
@@ -72,7 +73,7 @@ std::optional<std::string> written(Editor editor, kit::DisplayScheme scheme,
     } catch (const kit::RuntimeErrorStop&) {
         return std::nullopt;
     }
-    return files.file(name);
+    return fileSystem.file(name);
 }
 
 }  // namespace

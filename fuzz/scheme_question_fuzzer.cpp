@@ -3,9 +3,9 @@
 // 0 and then its scan code.
 #include <optional>
 
+#include "designer/start_up.hpp"
 #include "fuzz/dialogue_run.hpp"
 #include "fuzz/fuzz_input.hpp"
-#include "shell/start_up.hpp"
 
 namespace {
 
@@ -22,8 +22,8 @@ std::optional<kit::DisplayScheme> firstAnswer(const std::vector<kit::KeyEvent>& 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto input = fuzzing::dialogueInput({data, size});
-    fuzzing::runDialogue(input, [&input](kit::Kit& ui, kit::DisplayScheme) {
-        const kit::DisplayScheme chosen = shell::askDisplayScheme(ui);
+    fuzzing::runDialogue(input, [&input](kit::Kit& ui, kit::ObjectFiles&, kit::DisplayScheme) {
+        const kit::DisplayScheme chosen = designer::askDisplayScheme(ui);
         fuzzing::require(firstAnswer(input.keys) == chosen, "the first y or n chooses the scheme");
         fuzzing::require(ui.console().lineText(17).starts_with(" Do you want a monochrome display?"),
                          "the question stays on the screen");

@@ -1,6 +1,6 @@
 #include "gather/finding.hpp"
 
-#include "gather/source_text.hpp"
+#include "gather/shown_text.hpp"
 
 namespace gather {
 namespace {

@@ -3,6 +3,8 @@
 #include <array>
 #include <unordered_map>
 
+#include "kit/utf8.hpp"
+
 namespace kit {
 namespace {
 
@@ -55,19 +57,6 @@ const std::unordered_map<char32_t, std::uint8_t>& printableCodes() {
     return codes;
 }
 
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 }  // namespace
 
 char32_t unicodeOf(std::uint8_t code) {
@@ -82,24 +71,11 @@ std::optional<std::uint8_t> cp437Of(char32_t character) {
 
 std::string cp437FromUtf8(std::string_view utf8) {
     std::string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        auto byte = static_cast<unsigned char>(utf8[i]);
-        char32_t c = byte;
-        int extra = 0;
-        if (byte >= 0xF0) {
-            c = byte & 0x07, extra = 3;
-        } else if (byte >= 0xE0) {
-            c = byte & 0x0F, extra = 2;
-        } else if (byte >= 0xC0) {
-            c = byte & 0x1F, extra = 1;
-        }
-        ++i;
-        for (; extra > 0 && i < utf8.size(); --extra, ++i) c = (c << 6) | (utf8[i] & 0x3F);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else {
-            out += static_cast<char>(cp437Of(c).value_or('?'));
-        }
+    for (std::size_t at = 0; at < utf8.size();) {
+        const Utf8Sequence sequence = utf8SequenceAt(utf8, at);
+        const char32_t c = sequence.character.value_or(U'?');
+        out += static_cast<char>(c < 0x80 ? c : cp437Of(c).value_or('?'));
+        at += sequence.length;
     }
     return out;
 }

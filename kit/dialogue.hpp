@@ -9,8 +9,8 @@
 #include "kit/screen_cells.hpp"
 
 // The pieces every dialogue is made of, as data: panels, prompts and how they are framed, notices, the
-// highlighted-letter bar, and the editors' three kinds of question. The kit's members that draw and ask
-// them are declared with the other kit operations in kit/kit.hpp and defined in kit/dialogue.cpp.
+// highlighted-letter bar, and the editors' three kinds of question. What draws and asks them are members
+// of kit::Kit, with the other kit operations (kit/kit.hpp).
 
 namespace kit {
 

@@ -29,17 +29,21 @@ class FileSystem {
         std::unique_ptr<FileSink> sink;  ///< null on failure
         int error = 0;                   ///< the system's error number on failure
     };
-    /// Creates the file, or empties an existing one, for writing from its start. While the sink is open
-    /// the file is locked: another create of it fails with EWOULDBLOCK and changes nothing. A name that
-    /// is there but is not a regular file fails with EISDIR (a directory) or kNotARegularFile.
+    /// Creates the file of that name in the current directory, or empties an existing one, for writing
+    /// from its start; a name that holds a '/' or a NUL, which would put the file elsewhere, fails with
+    /// EINVAL. While the sink is open the file is locked: another create of it fails with EWOULDBLOCK and
+    /// changes nothing. A name that is there but is not a regular file fails with EISDIR (a directory) or
+    /// kNotARegularFile.
     virtual Created create(std::string_view name) = 0;
 
     struct Read {
         std::optional<std::string> bytes;  ///< nothing on failure
         int error = 0;  ///< the system's error number on failure: ENOENT when there is none
     };
-    /// Reads the whole file, without waiting and without taking its lock. A name that is there but is not
-    /// a regular file fails with EISDIR (a directory) or kNotARegularFile.
+    /// Reads the whole file in the current directory, without waiting and without taking its lock. As for
+    /// a create, a name that holds a '/' or a NUL fails with EINVAL, and a symbolic link at the name is
+    /// not followed: it fails with ELOOP. A name that is there but is not a regular file fails with EISDIR
+    /// (a directory) or kNotARegularFile.
     virtual Read read(std::string_view name) = 0;
 
     /// Free bytes on the file system that holds the current directory; -1 when it cannot be found.
@@ -56,22 +60,20 @@ class FileSystem {
 /// anything could wait on it.
 inline constexpr int kNotARegularFile = EPERM;
 
-/// The name of the numbered copy `number` (from 1) of the file `name`: NAME.~NUMBER~.
-std::string numberedCopyName(std::string_view name, unsigned long long number);
-/// The number of `candidate` as a numbered copy of the file `name` (NAME.~N~, N from 1 with no leading
-/// zero), or 0 when it is none.
-unsigned long long numberOfCopy(std::string_view candidate, std::string_view name);
-
 /// The file system of the machine, through the process's current directory.
 class PosixFileSystem final : public FileSystem {
   public:
     /// Before an existing file that holds something is emptied, its content is copied whole to the
-    /// numbered copy NAME.~N~ one above the highest beside it, so that no version is ever lost: not by a
-    /// file answered anew by mistake, nor by one that a session stopped half way. The lock is the
-    /// file's own (flock), taken before anything else is done to it and given up when the sink closes;
-    /// on a file system that keeps no locks the file is written unlocked. When the copy cannot be made,
-    /// the file and its copies are left as they were and the create fails with the copy's error; a file
-    /// that may not be written fails as it always did, and leaves no copy.
+    /// numbered copy NAME.~N~ one above the highest beside it (kit/numbered_copies.hpp), so that no
+    /// version is ever lost: not by a file answered anew by mistake, nor by one that a session stopped
+    /// half way. The lock is the file's own (flock), taken before anything else is done to it and given
+    /// up when the sink closes; on a file system that keeps no locks the file is written unlocked. When
+    /// the copy cannot be made, the file and its copies are left as they were and the create fails with
+    /// the copy's error; a file that may not be written fails as it always did, and leaves no copy.
+    /// Nothing outside the current directory is written: a symbolic link at the name is not followed but
+    /// kept, the link itself, as the next numbered copy, and a file is made in its place; a file that
+    /// other names share (a hard link) is copied as any other, and the name then gets a new file of its
+    /// own, the others keeping the old one.
     Created create(std::string_view name) override;
     Read read(std::string_view name) override;
     std::int64_t freeSpace() override;

@@ -1,11 +1,13 @@
 #include "kit/kit.hpp"
 
-#include <cerrno>
-#include <cstdio>
-
-#include "kit/stops.hpp"
-
 namespace kit {
+namespace {
+
+bool isKey(std::uint8_t key, char named) {
+    return key == static_cast<unsigned char>(named);
+}
+
+}  // namespace
 
 bool sortsAfterZero(std::string_view answer) {
     // "0" is one character, so the answer sorts after it when its first code is above '0', or when it is
@@ -13,6 +15,14 @@ bool sortsAfterZero(std::string_view answer) {
     if (answer.empty()) return false;
     const auto first = static_cast<unsigned char>(answer.front());
     return first > '0' || (first == '0' && answer.size() > 1);
+}
+
+bool staysInFolder(std::string_view answer) {
+    return answer.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
+
+bool isObjectNumber(std::string_view answer) {
+    return sortsAfterZero(answer) && staysInFolder(answer);
 }
 
 void Kit::clearArea(Rect area, Colour background) {
@@ -71,82 +81,102 @@ void Kit::enterTextBlock(ObjectFile& file, char addKey, char closeKey, bool spac
         if (key == static_cast<std::uint8_t>(closeKey)) return;
         if (key != static_cast<std::uint8_t>(addKey)) continue;
         if (spaceFirst) writeText(" ");
-        writeFileLine(file, askLine());
+        file.writeLine(askLine());
     }
 }
 
-ObjectFile Kit::openObjectFile(std::string_view name) {
-    auto created = files_.create(name);
-    if (!created.sink) fileFailure(FileOperation::Create, created.error, 0);
-    return ObjectFile(std::move(created.sink));
+// The dialogue toolkit.
+
+void Kit::writeFramedPrompt(const Prompt& prompt, const Framing& framing, std::string_view oldAnswer) {
+    for (int line = 0; line < framing.blankLinesBefore; ++line) writeBlankLine();
+    writePrompt(prompt);
+    if (!oldAnswer.empty()) writeLine(oldAnswer);
+    if (framing.blankLineAfter) writeBlankLine();
+    if (!framing.mark.empty()) writeText(framing.mark);
 }
 
-void Kit::writeFileLine(ObjectFile& file, std::string_view text) {
-    std::string line(text);
-    line += "\r\n";
-    if (!file.sink_) fileFailure(FileOperation::Write, EBADF, file.lines_ + 1);
-    if (const int error = file.sink_->write(line)) fileFailure(FileOperation::Write, error, file.lines_ + 1);
-    ++file.lines_;
+void Kit::drawPanel(DisplayScheme scheme, const Panel& panel) {
+    if (panel.shadow) {
+        drawPanel(panel.area, panel.background.in(scheme), panel.text.in(scheme));
+    } else {
+        setForeground(panel.text.in(scheme));
+        clearArea(panel.area, panel.background.in(scheme));
+    }
 }
 
-void Kit::writeKeywordLine(ObjectFile& file, std::string_view keyword, std::string_view answer) {
-    std::string line(keyword);
-    line += answer;
-    writeFileLine(file, line);
+void Kit::drawScreen(DisplayScheme scheme, const Panel& panel, Rect textArea) {
+    clearScreen(roles::kScreen.in(scheme));
+    drawPanel(scheme, panel);
+    openTextArea(textArea);
 }
 
-void Kit::closeObjectFile(ObjectFile& file) {
-    auto sink = std::move(file.sink_);
-    if (!sink) fileFailure(FileOperation::Close, EBADF, file.lines_);
-    if (const int error = sink->close()) fileFailure(FileOperation::Close, error, file.lines_);
+void Kit::writePrompt(const Prompt& prompt) {
+    for (const std::string_view line : prompt) {
+        if (!line.empty()) writeLine(line);
+    }
 }
 
-void Kit::fileFailure(FileOperation operation, int error, int line) {
-    const int code = failureCode(error, operation != FileOperation::Create);
-    // The location names the operation and the line of the file that it was writing.
-    char message[64];
-    std::snprintf(message, sizeof message, "Runtime error %d at %04X:%04X.\r\n", code,
-                  static_cast<unsigned>(operation), static_cast<unsigned>(line & 0xFFFF));
-    console_.write(message);
-    console_.present();
-    throw RuntimeErrorStop{code};
+Answer Kit::askAnswer(const Prompt& prompt, const Framing& framing) {
+    writeFramedPrompt(prompt, framing);
+    return askLine();
 }
 
-int failureCode(int error, bool writing) {
-    switch (error) {
-        case ENOENT:
-        case ENOTDIR:
-        case ENAMETOOLONG:
-        case ELOOP:
-        case EINVAL:
-        case EILSEQ:
-            return 3;
-        case EMFILE:
-        case ENFILE:
-            return 4;
-        case EACCES:
-        case EPERM:
-        case EISDIR:
-        case EEXIST:
-        case ETXTBSY:
-            return 5;
-        case EWOULDBLOCK:
-            return 32;
-        case ENOSPC:
-        case EDQUOT:
-        case EFBIG:
-        case EIO:
-            return 101;
-        case EROFS:
-            return 150;
-        case EBADF:
-            return 103;
-        case ENXIO:
-        case ENODEV:
-        case ENOMEDIUM:
-            return 152;
-        default:
-            return writing ? 101 : 5;
+std::uint8_t Kit::askKeyAnswer(const Prompt& prompt, const Framing& framing) {
+    writeFramedPrompt(prompt, framing);
+    return askKey();
+}
+
+Answer Kit::askUntil(bool (*test)(std::string_view), const Prompt& prompt, const Framing& framing) {
+    for (;;) {
+        Answer answer = askAnswer(prompt, framing);
+        if (test(answer)) return answer;
+    }
+}
+
+Answer Kit::askNumber(const Prompt& prompt, const Framing& framing) {
+    return askUntil(sortsAfterZero, prompt, framing);
+}
+
+void Kit::showNotice(DisplayScheme scheme, const Notice& notice) {
+    clearScreen(roles::kScreen.in(scheme));
+    drawPanel(scheme, notice.panel);
+    if (notice.textArea) openTextArea(*notice.textArea);
+    for (const std::string_view line : notice.lines) writeLine(line);
+    askKey();
+}
+
+void Kit::writeBar(DisplayScheme scheme, std::span<const BarPiece> pieces, SchemeColour normal,
+                   SchemeColour highlight) {
+    for (const BarPiece& piece : pieces) {
+        setForeground((piece.highlighted ? highlight : normal).in(scheme));
+        writeText(piece.text);
+    }
+}
+
+void Kit::ask(ObjectFile& file, const LineQuestion& question) {
+    file.writeKeywordLine(question.keyword, askAnswer(question.prompt, question.framing));
+}
+
+void Kit::ask(ObjectFile& file, const KeyQuestion& question, Denial denial) {
+    const std::uint8_t key = askKeyAnswer(question.prompt);
+    if (isKey(key, question.settingKey)) {
+        if (!question.flag.empty()) file.writeLine(question.flag);
+        if (question.followUp) ask(file, *question.followUp);
+    } else if (isKey(key, question.denyingKey)) {
+        if (denial == Denial::SpacerLine) {
+            writeSpacerLine();
+        } else {
+            writeBlankLine();
+        }
+    }
+}
+
+void Kit::ask(ObjectFile& file, const ChoiceQuestion& question) {
+    const std::uint8_t key = askKeyAnswer(question.prompt);
+    if (isKey(key, question.firstKey)) {
+        file.writeLine(question.firstLine);
+    } else if (isKey(key, question.secondKey)) {
+        file.writeLine(question.secondLine);
     }
 }
 

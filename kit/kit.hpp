@@ -11,7 +11,6 @@
 #include "kit/console.hpp"
 #include "kit/dialogue.hpp"
 #include "kit/display_scheme.hpp"
-#include "kit/file_system.hpp"
 #include "kit/object_file.hpp"
 #include "kit/old_answers.hpp"
 
@@ -24,15 +23,22 @@ using Answer = std::string;
 /// codes (unsigned) over the shorter length, the shorter text first when one is a prefix of the other.
 bool sortsAfterZero(std::string_view answer);
 
-/// The operations every screen, dialogue and object file is made of: the primitives below, and the
-/// dialogue toolkit over them, which draws and asks the pieces of kit/dialogue.hpp. Console and file
-/// failures end the program with the runtime error stop; Ctrl-Break with the Ctrl-Break stop.
+/// True when the answer holds neither a '/' nor a NUL: the file it names with an extension is in the
+/// current directory, and nowhere else.
+bool staysInFolder(std::string_view answer);
+
+/// The test of an object's number, which names its file: `sortsAfterZero` and `staysInFolder`.
+bool isObjectNumber(std::string_view answer);
+
+/// The screen kit: the operations every screen and dialogue is made of, the primitives below and the
+/// dialogue toolkit over them, which draws and asks the pieces of kit/dialogue.hpp; what the author
+/// answers goes to the object file a dialogue has open (kit/object_file.hpp). Ctrl-Break ends the program
+/// with the Ctrl-Break stop.
 class Kit {
   public:
-    Kit(Console& console, FileSystem& files) : console_(console), files_(files) {}
+    explicit Kit(Console& console) : console_(console) {}
 
     Console& console() { return console_; }
-    FileSystem& files() { return files_; }
 
     /// Sets the background, makes the rectangle the window and clears it; the cursor at its top-left.
     void clearArea(Rect area, Colour background);
@@ -63,15 +69,7 @@ class Kit {
     /// when `spaceFirst`) and writes it as a line; returns on the close key; other keys do nothing.
     void enterTextBlock(ObjectFile& file, char addKey, char closeKey, bool spaceFirst);
 
-    /// Creates the file in the current directory, or empties it.
-    ObjectFile openObjectFile(std::string_view name);
-    /// Writes the text as one line; the empty text gives an empty line.
-    void writeFileLine(ObjectFile& file, std::string_view text);
-    /// The keyword (which carries its own separator) followed at once by the answer, as one line.
-    void writeKeywordLine(ObjectFile& file, std::string_view keyword, std::string_view answer);
-    void closeObjectFile(ObjectFile& file);
-
-    // The dialogue toolkit (kit/dialogue.cpp).
+    // The dialogue toolkit.
 
     /// Draws the panel in its colours for the scheme: over its shadow with the `drawPanel` above; without
     /// one, the text colour set first, then the panel cleared. The panel is the window.
@@ -86,8 +84,10 @@ class Kit {
     Answer askAnswer(const Prompt& prompt, const Framing& framing = {});
     /// The prompt in its framing, then the key pressed at the mark.
     std::uint8_t askKeyAnswer(const Prompt& prompt, const Framing& framing = {});
-    /// `askAnswer` again and again, each time below the answer before, until the answer passes
-    /// `sortsAfterZero`; returns that answer.
+    /// `askAnswer` again and again, each time below the answer before, until the answer passes `test`;
+    /// returns that answer.
+    Answer askUntil(bool (*test)(std::string_view), const Prompt& prompt, const Framing& framing = {});
+    /// `askUntil` the answer passes `sortsAfterZero`.
     Answer askNumber(const Prompt& prompt, const Framing& framing = {});
 
     /// Clears the screen in the scheme's screen colour, draws the notice's panel, writes its lines and
@@ -122,8 +122,6 @@ class Kit {
     /// anew, the close key ends the block empty.
     void enterTextBlock(ObjectFile& file, char addKey, char closeKey, bool spaceFirst,
                         const std::optional<std::vector<std::string>>& old);
-    /// Writes lines of the old file as they stood.
-    void writeKeptLines(ObjectFile& file, std::span<const std::string> lines);
     /// The notice that the file `name` cannot be read back, and why: its questions start empty, as for a
     /// new object of its `kind`.
     void showUnreadableNotice(DisplayScheme scheme, std::string_view name, std::string_view why,
@@ -132,20 +130,10 @@ class Kit {
     void showKeptLinesNotice(DisplayScheme scheme, std::string_view name, std::span<const std::string> lines);
 
   private:
-    enum class FileOperation { Create = 1, Write = 2, Close = 3 };
-    [[noreturn]] void fileFailure(FileOperation operation, int error, int line);
     /// The prompt in its framing; `oldAnswer`, when not empty, as a line of its own right below the prompt.
     void writeFramedPrompt(const Prompt& prompt, const Framing& framing, std::string_view oldAnswer = {});
 
     Console& console_;
-    FileSystem& files_;
 };
-
-/// The failure code of the runtime error stop for a failed file operation's error number:
-/// 3 path not found, 4 too many open files, 5 access denied (also a name that is not a regular file,
-/// kNotARegularFile or EISDIR, and any other error of a create), 32 sharing violation (the file is open
-/// in another program, EWOULDBLOCK), 101 disk write error (also any other error of a write or close),
-/// 103 file not open, 150 disk write-protected, 152 drive not ready.
-int failureCode(int error, bool writing);
 
 }  // namespace kit

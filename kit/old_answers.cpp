@@ -1,6 +1,7 @@
 #include "kit/old_answers.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "kit/kit.hpp"
 #include "kit/word_lines.hpp"
@@ -117,12 +118,12 @@ void Kit::ask(ObjectFile& file, const LineQuestion& question, OldLines& old) {
     if (!old.offered()) return ask(file, question);
     std::optional<std::string> was;
     if (auto taken = old.take(startsWith(question.keyword))) {
-        writeKeptLines(file, taken->passed);
+        file.writeLines(taken->passed);
         was = taken->line.substr(question.keyword.size());
     }
     const Answer answer = askAnswer(question.prompt, question.framing, was);
     // An old file without the question's line keeps it out when Enter alone answers.
-    if (was || !answer.empty()) writeKeywordLine(file, question.keyword, answer);
+    if (was || !answer.empty()) file.writeKeywordLine(question.keyword, answer);
 }
 
 void Kit::ask(ObjectFile& file, const KeyQuestion& question, Denial denial, OldLines& old) {
@@ -130,23 +131,23 @@ void Kit::ask(ObjectFile& file, const KeyQuestion& question, Denial denial, OldL
     // The flag's line, then the follow-up's after it; without a flag, the follow-up's line answers.
     const bool flagged = !question.flag.empty();
     const auto flag = flagged ? old.take(isLine(question.flag)) : std::nullopt;
-    if (flag) writeKeptLines(file, flag->passed);
+    if (flag) file.writeLines(flag->passed);
     std::optional<OldLines::Taken> followUp;
     if (question.followUp && (flag || !flagged)) followUp = old.take(startsWith(question.followUp->keyword));
-    if (!flagged && followUp) writeKeptLines(file, std::exchange(followUp->passed, {}));
+    if (!flagged && followUp) file.writeLines(std::exchange(followUp->passed, {}));
     const bool wasSet = flagged ? flag.has_value() : followUp.has_value();
 
     const std::uint8_t key =
         askKeyAnswer(question.prompt, {},
                      OldKey{static_cast<std::uint8_t>(wasSet ? question.settingKey : question.denyingKey)});
     const bool set = isKey(key, question.settingKey);
-    if (set && flagged) writeFileLine(file, question.flag);
-    if (followUp) writeKeptLines(file, followUp->passed);
+    if (set && flagged) file.writeLine(question.flag);
+    if (followUp) file.writeLines(followUp->passed);
     if (set && question.followUp) {
         const LineQuestion& next = *question.followUp;
         std::optional<std::string> answer;
         if (followUp) answer = followUp->line.substr(next.keyword.size());
-        writeKeywordLine(file, next.keyword, askAnswer(next.prompt, next.framing, answer));
+        file.writeKeywordLine(next.keyword, askAnswer(next.prompt, next.framing, answer));
     } else if (isKey(key, question.denyingKey)) {
         if (denial == Denial::SpacerLine) {
             writeSpacerLine();
@@ -161,15 +162,15 @@ void Kit::ask(ObjectFile& file, const ChoiceQuestion& question, OldLines& old) {
     OldKey was;
     const auto taken = old.take([&](std::string_view line) { return writes(question, line); });
     if (taken) {
-        writeKeptLines(file, taken->passed);
+        file.writeLines(taken->passed);
         was.key = static_cast<std::uint8_t>(taken->line == question.firstLine ? question.firstKey
                                                                               : question.secondKey);
     }
     const std::uint8_t key = askKeyAnswer(question.prompt, {}, was);
     if (isKey(key, question.firstKey)) {
-        writeFileLine(file, question.firstLine);
+        file.writeLine(question.firstLine);
     } else if (isKey(key, question.secondKey)) {
-        writeFileLine(file, question.secondLine);
+        file.writeLine(question.secondLine);
     }
 }
 
@@ -185,17 +186,13 @@ void Kit::enterTextBlock(ObjectFile& file, char addKey, char closeKey, bool spac
     writeLine(std::string(" Enter keeps it; ") + addKey + " types it anew.");
     for (;;) {
         const std::uint8_t key = askKey();
-        if (key == kEnter) return writeKeptLines(file, *old);
+        if (key == kEnter) return file.writeLines(*old);
         if (isKey(key, closeKey)) return;
         if (!isKey(key, addKey)) continue;
         if (spaceFirst) writeText(" ");
-        writeFileLine(file, askLine());
+        file.writeLine(askLine());
         return enterTextBlock(file, addKey, closeKey, spaceFirst);
     }
-}
-
-void Kit::writeKeptLines(ObjectFile& file, std::span<const std::string> lines) {
-    for (const std::string& line : lines) writeFileLine(file, line);
 }
 
 namespace {

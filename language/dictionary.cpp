@@ -41,6 +41,7 @@ bool mayNameObject(std::string_view word) {
 }
 
 constexpr std::string_view kDummyVerb = "dummy_verb";
+constexpr std::string_view kSubroutine = "subroutine";
 
 std::string dummyVerbWord(int n) {
     return std::string(kDummyVerb) + std::to_string(n);
@@ -137,9 +138,9 @@ int Dictionary::addDummyVerb() {
     return verbCount() - 1;
 }
 
-std::optional<int> Dictionary::dummyVerbNumber(std::string_view word) {
-    if (!word.starts_with(kDummyVerb)) return std::nullopt;
-    const std::string_view digits = word.substr(kDummyVerb.size());
+std::optional<int> Dictionary::numberAfter(std::string_view prefix, std::string_view word) {
+    if (!word.starts_with(prefix)) return std::nullopt;
+    const std::string_view digits = word.substr(prefix.size());
     int n = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
     if (error != std::errc() || end != digits.data() + digits.size() || n < 1) return std::nullopt;
@@ -152,7 +153,7 @@ std::optional<int> Dictionary::declareVerbs(std::span<const std::string_view> li
     std::optional<int> verb;
     if (const auto builtIn = builtInVerbs_.find(first); builtIn != builtInVerbs_.end()) {
         verb = builtIn->second;
-    } else if (const auto n = dummyVerbNumber(line[0])) {
+    } else if (const auto n = numberAfter(kDummyVerb, line[0])) {
         while (verbCount() - kBuiltInVerbs < *n) addDummyVerb();
         verb = kBuiltInVerbs + *n - 1;
     } else {
@@ -188,13 +189,15 @@ std::optional<int> Dictionary::verbOf(std::string_view word) const {
             return builtIn->second;
         }
     }
-    const auto n = dummyVerbNumber(lowerCase(word));
+    const auto n = numberAfter(kDummyVerb, lowerCase(word));
     if (n && *n <= verbCount() - kBuiltInVerbs) return kBuiltInVerbs + *n - 1;
     return std::nullopt;
 }
 
 std::optional<std::string_view> Dictionary::verbWordOf(std::string_view word) const {
     if (open_) return word;
+    if (const auto n = numberAfter(kSubroutine, lowerCase(word)); n && *n <= subroutines_)
+        return words_[static_cast<std::size_t>(subroutineWord(*n))];
     const auto verb = verbOf(word);
     if (!verb) return std::nullopt;
     return verbWord(*verb);
@@ -203,6 +206,31 @@ std::optional<std::string_view> Dictionary::verbWordOf(std::string_view word) co
 std::string_view Dictionary::verbWord(int verb) const {
     if (verb < kBuiltInVerbs) return builtInVerbs()[static_cast<std::size_t>(verb)].words[0];
     return words_[static_cast<std::size_t>(*find(dummyVerbWord(verb - kBuiltInVerbs + 1)))];
+}
+
+void Dictionary::addSubroutines(int count) {
+    for (; subroutines_ < count; ++subroutines_)
+        enter(std::string(kSubroutine) + std::to_string(subroutines_ + 1));
+}
+
+int Dictionary::subroutineWord(int n) const {
+    return *find(std::string(kSubroutine) + std::to_string(n));
+}
+
+void Dictionary::addNounWord(std::string_view word) {
+    nounWords_.emplace(lowerCase(word));
+}
+
+bool Dictionary::isNounWord(std::string_view word) const {
+    return nounWords_.contains(word);
+}
+
+void Dictionary::addPreposition(std::string_view word) {
+    prepositions_.emplace(lowerCase(word));
+}
+
+bool Dictionary::takesPreposition(std::string_view word) const {
+    return isPreposition(word) || prepositions_.contains(word);
 }
 
 void Dictionary::addObject(NamedObject object) {

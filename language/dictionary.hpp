@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "language/words.hpp"
@@ -88,6 +89,21 @@ class Dictionary {
         return verbs_[static_cast<std::size_t>(verb)].synonyms;
     }
 
+    /// Declares the game's subroutines 1 to `count`: their words "subroutineN" are entered, and each may
+    /// head a command as its verb.
+    void addSubroutines(int count);
+    int subroutineCount() const { return subroutines_; }
+    /// The word of subroutine n, entered.
+    int subroutineWord(int n) const;
+    /// A word that may stand for a noun in a command's header although it names no object (a global
+    /// noun, a room flag's or a room picture's word); entered apart.
+    void addNounWord(std::string_view word);
+    bool isNounWord(std::string_view word) const;
+    /// A preposition of the game's own, entered apart.
+    void addPreposition(std::string_view word);
+    /// True for AGT's prepositions and the game's own.
+    bool takesPreposition(std::string_view word) const;
+
     /// Adds a noun or a creature; its words must be entered apart.
     void addObject(NamedObject object);
     std::span<const NamedObject> objects() const { return objects_; }
@@ -111,8 +127,8 @@ class Dictionary {
 
     int addDummyVerb();
     void addSynonym(int verb, int word);
-    /// N of "dummy_verbN", or nothing for any other word.
-    static std::optional<int> dummyVerbNumber(std::string_view word);
+    /// N of "dummy_verbN" ("subroutineN"), or nothing for any other word.
+    static std::optional<int> numberAfter(std::string_view prefix, std::string_view word);
     std::optional<ObjectMatch> firstOf(const Index& index, std::string_view word, bool creature,
                                        std::string_view adjective) const;
 
@@ -124,6 +140,8 @@ class Dictionary {
     std::unordered_map<int, int> synonymVerbs_;  ///< word number to the latest verb that has it as a synonym
     std::vector<NamedObject> objects_;
     Index byName_, bySynonym_, byAdjective_;  ///< the objects that have the word, in the order added
+    int subroutines_ = 0;
+    std::unordered_set<std::string, CaselessHash, CaselessEqual> nounWords_, prepositions_;
 };
 
 }  // namespace language

@@ -161,8 +161,8 @@ class HeaderReader {
                 return take(2, match->name, stored);
         }
         if (const auto match = dictionary_.named(written)) return take(1, match->name, stored);
-        if (wholeNumber(written)) return take(1, written, stored);
-        if (first && (isPreposition(written) || !dictionary_.knows(written))) return true;
+        if (wholeNumber(written) || dictionary_.isNounWord(written)) return take(1, written, stored);
+        if (first && (dictionary_.takesPreposition(written) || !dictionary_.knows(written))) return true;
         if (!dictionary_.knows(written)) {
             return refuse("Unrecognized word " + quoted(written) +
                           ": it is no word of the game, and the second noun must name an object");
@@ -192,7 +192,7 @@ class HeaderReader {
         if (atEnd() || written == "any") return take(1);
         if (written == "in" && word(1) == "to") return take(2, "into", header_.preposition);
         if (written == "out" && word(1) == "of") return take(2, "from", header_.preposition);
-        if (isPreposition(written)) return take(1, written, header_.preposition);
+        if (dictionary_.takesPreposition(written)) return take(1, written, header_.preposition);
         return refuse("Unrecognized preposition " + quoted(written) + ": " +
                       (dictionary_.knows(written)
                            ? "after the first noun comes a preposition or nothing"

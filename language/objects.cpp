@@ -1,6 +1,8 @@
 #include "language/objects.hpp"
 
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 #include "language/words.hpp"
 
@@ -17,10 +19,19 @@ std::string openingLine(ObjectKind kind, std::string_view number) {
 }
 
 const ObjectKeyword* findObjectKeyword(std::string_view name, BodyKinds kind) {
-    const auto found = std::ranges::find_if(kObjectKeywords, [&](const ObjectKeyword& keyword) {
-        return (keyword.kinds & kind) != 0 && sameWord(keyword.name, name);
-    });
-    return found == std::end(kObjectKeywords) ? nullptr : found;
+    // The keywords of each name, looked up by a hash of it: a game's every body line asks.
+    static const auto index = [] {
+        std::unordered_map<std::string, std::vector<const ObjectKeyword*>, CaselessHash, CaselessEqual> made;
+        for (const ObjectKeyword& keyword : kObjectKeywords)
+            made[std::string(keyword.name)].push_back(&keyword);
+        return made;
+    }();
+    const auto found = index.find(name);
+    if (found == index.end()) return nullptr;
+    for (const ObjectKeyword* keyword : found->second) {
+        if ((keyword->kinds & kind) != 0) return keyword;
+    }
+    return nullptr;
 }
 
 bool isObjectKeyword(std::string_view name) {

@@ -20,7 +20,7 @@ enum class ObjectKind : std::uint8_t { GameInfo, Title, Room, Noun, Creature, Me
 
 /// One kind of object: the block that holds it in the source and the file the designer writes it to.
 struct ObjectKindFacts {
-    ObjectKind kind;
+    ObjectKind kind = {};
     std::string_view name = {};        ///< as messages name it: "room"
     std::string_view keyword = {};     ///< the block's opening keyword: "ROOM"; empty for the game files
     std::string_view closing = {};     ///< its END_ line: "END_ROOM"
@@ -83,10 +83,10 @@ enum class Direction : std::uint8_t {
 };
 
 struct DirectionFacts {
-    Direction direction;
-    std::string_view keyword;       ///< "NORTHEAST"
-    std::string_view shortKeyword;  ///< "NE"
-    Direction opposite;
+    Direction direction = {};
+    std::string_view keyword = {};       ///< "NORTHEAST"
+    std::string_view shortKeyword = {};  ///< "NE"
+    Direction opposite = {};
 };
 
 // clang-format off
@@ -217,9 +217,9 @@ inline constexpr int kMale = 2;
 
 /// One keyword of an object's body: the kinds that take it, what it sets and what follows it.
 struct ObjectKeyword {
-    std::string_view name;
-    BodyKinds kinds;
-    Property property;
+    std::string_view name = {};
+    BodyKinds kinds = {};
+    Property property = {};
     KeywordValue value = KeywordValue::None;
     OperandTypes types = 0;  ///< what the numbers after it may name
     /// For KeywordValue::None, the value it sets (1 or 0 for a pair such as MOVABLE and UNMOVABLE, the
@@ -351,8 +351,8 @@ inline constexpr ObjectKeyword kObjectKeywords[] = {
 
 /// A description block: its opening keyword, whose number names the object whose text it is.
 struct DescriptionBlock {
-    std::string_view keyword;
-    ObjectKind owner;
+    std::string_view keyword = {};
+    ObjectKind owner = {};
     /// Which of the owner's texts it is; for the game's messages, Message.
     enum class Text : std::uint8_t {
         Description,
@@ -415,8 +415,8 @@ enum class GameOption : std::uint8_t {
 };
 
 struct GameOptionFacts {
-    std::string_view name;
-    GameOption option;
+    std::string_view name = {};
+    GameOption option = {};
     OperandTypes types = 0;  ///< what its number names; 0 for an option that takes none
 };
 
@@ -436,9 +436,9 @@ inline constexpr GameOptionFacts kGameOptions[] = {
     {"SCORE_OPTION", GameOption::ScoreOption, operand::Number},
     {"STATUS_OPTION", GameOption::StatusOption, operand::Number},
     {"STATUS_LINE", GameOption::StatusLine, operand::Number},
-    {"STARTING_TIME", GameOption::StartingTime, operand::Number},
-    {"DELTA_TIME", GameOption::DeltaTime, operand::Number},
-    {"RANDOM_TIME", GameOption::RandomTime, operand::Number},
+    {"STARTING_TIME", GameOption::StartingTime, operand::Time},
+    {"DELTA_TIME", GameOption::DeltaTime, operand::Time},
+    {"RANDOM_TIME", GameOption::RandomTime, operand::Time},
     {"HOURS", GameOption::Hours, operand::Number},
     {"MINUTES", GameOption::Minutes, operand::Number},
     {"AM_TIME", GameOption::AmTime},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "language/source_reading.hpp"
 #include "language/words.hpp"
 
 namespace language {
@@ -122,9 +123,8 @@ bool opensBlock(std::string_view line, std::string_view keyword) {
 }
 
 bool closesBlock(std::string_view line, std::string_view keyword) {
-    const std::string_view word = firstWord(line);
-    return word.size() == keyword.size() + 4 && sameWord(word.substr(0, 4), "END_") &&
-           sameWord(word.substr(4), keyword);
+    const auto word = endWord(line);
+    return word && sameWord(word->substr(4), keyword);
 }
 
 }  // namespace language

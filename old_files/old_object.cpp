@@ -14,13 +14,16 @@ using language::ObjectKind;
 
 // The old file's bytes: nothing when there is none or it is no regular file, which the create that follows
 // refuses as it always did; nothing after a notice, and the editor's screen drawn again, when it cannot be
-// read.
-std::optional<std::string> oldBytes(kit::Kit& ui, kit::DisplayScheme scheme, std::string_view name,
-                                    ObjectKind kind, const std::function<void()>& redraw) {
-    kit::FileSystem::Read read = ui.files().read(name);
+// read, or is a symbolic link, which the create keeps as a numbered copy without following it.
+std::optional<std::string> oldBytes(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme scheme,
+                                    std::string_view name, ObjectKind kind,
+                                    const std::function<void()>& redraw) {
+    kit::FileSystem::Read read = files.read(name);
     if (read.bytes) return std::move(read.bytes);
     if (read.error != ENOENT && read.error != EISDIR && read.error != kit::kNotARegularFile) {
-        ui.showUnreadableNotice(scheme, name, "it cannot be read", language::objectKind(kind).name);
+        const std::string_view why =
+            read.error == ELOOP ? "it is a symbolic link, which is not followed" : "it cannot be read";
+        ui.showUnreadableNotice(scheme, name, why, language::objectKind(kind).name);
         redraw();
     }
     return std::nullopt;
@@ -56,11 +59,11 @@ std::vector<std::string> linesNotAsked(const OldObject& old, ObjectKind kind, co
 
 }  // namespace
 
-std::optional<OldObject> readOldObject(kit::Kit& ui, kit::DisplayScheme scheme, ObjectKind kind,
-                                       std::string_view number, const kit::LineTest& asked,
+std::optional<OldObject> readOldObject(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme scheme,
+                                       ObjectKind kind, std::string_view number, const kit::LineTest& asked,
                                        const std::function<void()>& redraw) {
     const std::string name = language::objectFileName(kind, number);
-    const auto bytes = oldBytes(ui, scheme, name, kind, redraw);
+    const auto bytes = oldBytes(ui, files, scheme, name, kind, redraw);
     if (!bytes) return std::nullopt;
     language::ReadBack read = language::readBack(kind, *bytes, kind != ObjectKind::Room);
     if (!read.problem.empty()) {
@@ -79,9 +82,10 @@ std::optional<OldObject> readOldObject(kit::Kit& ui, kit::DisplayScheme scheme, 
     return old;
 }
 
-std::optional<std::vector<std::string>> readOldTitle(kit::Kit& ui, kit::DisplayScheme scheme) {
+std::optional<std::vector<std::string>> readOldTitle(kit::Kit& ui, kit::ObjectFiles& files,
+                                                     kit::DisplayScheme scheme) {
     const ObjectKind kind = ObjectKind::Title;
-    const auto bytes = oldBytes(ui, scheme, language::objectKind(kind).fixedName, kind, [] {});
+    const auto bytes = oldBytes(ui, files, scheme, language::objectKind(kind).fixedName, kind, [] {});
     if (!bytes) return std::nullopt;
     return language::fileLines(*bytes);
 }

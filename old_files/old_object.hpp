@@ -34,13 +34,14 @@ struct OldObject {
 /// kind's header lines for which `asked` does not hold, and after the END_ line those outside the
 /// description blocks; empty lines are not listed. After a notice it draws the editor's screen again
 /// with `redraw`.
-std::optional<OldObject> readOldObject(kit::Kit& ui, kit::DisplayScheme scheme, language::ObjectKind kind,
-                                       std::string_view number, const kit::LineTest& asked,
-                                       const std::function<void()>& redraw);
+std::optional<OldObject> readOldObject(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme scheme,
+                                       language::ObjectKind kind, std::string_view number,
+                                       const kit::LineTest& asked, const std::function<void()>& redraw);
 
 /// The old title screen's lines, read from game.ttl before its screen is drawn: nothing when there is none,
 /// or as above.
-std::optional<std::vector<std::string>> readOldTitle(kit::Kit& ui, kit::DisplayScheme scheme);
+std::optional<std::vector<std::string>> readOldTitle(kit::Kit& ui, kit::ObjectFiles& files,
+                                                     kit::DisplayScheme scheme);
 
 /// Takes the next description block from the lines, with the lines before it, as language::findBlock
 /// finds it from its opening line as the editor writes it ("NOUN_DESCR 201"); with `emptyLinesAround`

@@ -406,8 +406,7 @@ std::vector<PendingItem> pendingItems(const RoomEditorState& state) {
 }
 
 /// Writes lines of the old body as they stood, each item setting its flag as its key would.
-void keepOldLines(kit::Kit& ui, RoomEditorState& state, kit::ObjectFile& roomFile,
-                  std::span<const std::string> lines) {
+void keepOldLines(RoomEditorState& state, kit::ObjectFile& roomFile, std::span<const std::string> lines) {
     for (std::size_t at = 0; at < lines.size();) {
         const auto item = itemAt(lines.subspan(at));
         const std::size_t count = item ? item->lines : 1;
@@ -415,7 +414,7 @@ void keepOldLines(kit::Kit& ui, RoomEditorState& state, kit::ObjectFile& roomFil
             state.set(item->written);
             if (item->written == kSpecial) state.specialTarget = item->answer;
         }
-        ui.writeKeptLines(roomFile, lines.subspan(at, count));
+        roomFile.writeLines(lines.subspan(at, count));
         at += count;
     }
 }
@@ -426,7 +425,7 @@ std::optional<std::vector<std::string>> takeOldItem(const Grid& grid, char key) 
     for (const PendingItem& pending : pendingItems(grid.state)) {
         if (pending.item.key != key) continue;
         auto taken = grid.state.oldBody.takeAt(pending.offset);
-        keepOldLines(grid.ui, grid.state, grid.roomFile, taken.passed);
+        keepOldLines(grid.state, grid.roomFile, taken.passed);
         std::vector<std::string> lines{taken.line};
         while (lines.size() < pending.item.lines)
             lines.push_back(*grid.state.oldBody.takeNext(kit::startsWith("")));
@@ -482,7 +481,7 @@ bool askNumbered(const Grid& grid, const LineQuestion& question, const Notice& r
         grid.ui.showNotice(grid.scheme, refusal);
         return false;
     }
-    grid.ui.writeKeywordLine(grid.roomFile, question.keyword, number);
+    grid.roomFile.writeKeywordLine(question.keyword, number);
     return true;
 }
 
@@ -512,18 +511,19 @@ void makeSpecial(const Grid& grid, const std::optional<std::vector<std::string>>
         grid.state.specialTarget.clear();
         return ui.showNotice(grid.scheme, kNoRoomNumber);
     }
-    ui.writeKeywordLine(grid.roomFile, kSpecialKeyword, grid.state.specialTarget);
+    grid.roomFile.writeKeywordLine(kSpecialKeyword, grid.state.specialTarget);
 
     if (ui.askKeyAnswer(kMagicWordQuestion, {}, oldMagic) == 'y') {
         const auto word = ui.askAnswer(kMagicWordPrompt, kSpaceMark, oldValue(2, kMagicWordKeyword));
-        ui.writeFileLine(grid.roomFile, kNoKeyLine);
-        ui.writeKeywordLine(grid.roomFile, kMagicWordKeyword, word);
+        grid.roomFile.writeLine(kNoKeyLine);
+        grid.roomFile.writeKeywordLine(kMagicWordKeyword, word);
     } else {
         const std::optional<std::string> oldNoun =
             oldMagic && oldMagic->key == 'n' ? oldValue(1, kKeyKeyword) : std::nullopt;
-        ui.writeKeywordLine(grid.roomFile, kKeyKeyword, ui.askNumber(kKeyNounPrompt, kSpaceMark, oldNoun));
-        ui.writeKeywordLine(grid.roomFile, kChangeLocationKeyword,
-                            ui.askAnswer(kVerbPrompt, kSpaceMark, oldValue(2, kChangeLocationKeyword)));
+        grid.roomFile.writeKeywordLine(kKeyKeyword, ui.askNumber(kKeyNounPrompt, kSpaceMark, oldNoun));
+        grid.roomFile.writeKeywordLine(
+            kChangeLocationKeyword,
+            ui.askAnswer(kVerbPrompt, kSpaceMark, oldValue(2, kChangeLocationKeyword)));
     }
     ui.setForeground(kGridPanel.text.in(grid.scheme));
 }
@@ -535,7 +535,7 @@ void carryOut(const Grid& grid, const GridRule& rule) {
             break;
         case Action::WriteMarker:
             if (takeOldItem(grid, rule.key) && !keepsMarker(grid, *rule.keepQuestion)) return;
-            grid.ui.writeFileLine(grid.roomFile, rule.marker);
+            grid.roomFile.writeLine(rule.marker);
             break;
         case Action::AskNumber: {
             const auto old = takeOldItem(grid, rule.key);
@@ -568,7 +568,7 @@ void askFinishQuestion(const Grid& grid) {
     for (;;) {
         grid.ui.drawScreen(grid.scheme, kQuestionPanel, kQuestionArea);
         const auto key = grid.ui.askKeyAnswer(kFinishQuestion, kFinishFraming, old);
-        if (key == 'y') return writeEndOfRoom(grid.ui, grid.state, grid.roomFile);
+        if (key == 'y') return writeEndOfRoom(grid.state, grid.roomFile);
         if (key == 'n') {
             grid.ui.writeBlankLine();
             return;
@@ -585,15 +585,15 @@ bool gridWrites(std::string_view line) {
            line.starts_with(kChangeLocationKeyword);
 }
 
-void keepOldRoomBody(kit::Kit& ui, RoomEditorState& state, kit::ObjectFile& roomFile) {
-    keepOldLines(ui, state, roomFile, state.oldBody.takeRest());
-    if (state.oldEndRoomLeft) writeEndOfRoom(ui, state, roomFile);
+void keepOldRoomBody(RoomEditorState& state, kit::ObjectFile& roomFile) {
+    keepOldLines(state, roomFile, state.oldBody.takeRest());
+    if (state.oldEndRoomLeft) writeEndOfRoom(state, roomFile);
 }
 
-void writeEndOfRoom(kit::Kit& ui, RoomEditorState& state, kit::ObjectFile& roomFile) {
+void writeEndOfRoom(RoomEditorState& state, kit::ObjectFile& roomFile) {
     state.set(RoomFlag::DirectionsFinished);
-    ui.writeFileLine(roomFile, language::objectKind(language::ObjectKind::Room).closing);
-    ui.writeFileLine(roomFile, "");
+    roomFile.writeLine(language::objectKind(language::ObjectKind::Room).closing);
+    roomFile.writeLine("");
     // The old file's END_ROOM is answered: its empty line is this one.
     if (std::exchange(state.oldEndRoomLeft, false)) state.oldAfter.takeNext(kit::isLine(""));
 }
@@ -607,7 +607,7 @@ void runExitsGrid(kit::Kit& ui, kit::DisplayScheme scheme, RoomEditorState& stat
         if (key == 'q') break;
         applyRules(grid, key);
     }
-    keepOldLines(ui, state, roomFile, state.oldBody.takeRest());
+    keepOldLines(state, roomFile, state.oldBody.takeRest());
     askFinishQuestion(grid);
 }
 

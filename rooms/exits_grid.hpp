@@ -21,9 +21,9 @@ bool gridWrites(std::string_view line);
 
 /// Writes the old body's lines that are left as they stood, and its END_ROOM when the old file has one
 /// that is not written again yet.
-void keepOldRoomBody(kit::Kit& ui, RoomEditorState& state, kit::ObjectFile& roomFile);
+void keepOldRoomBody(RoomEditorState& state, kit::ObjectFile& roomFile);
 
 /// Writes END_ROOM and its empty line: the directions are finished.
-void writeEndOfRoom(kit::Kit& ui, RoomEditorState& state, kit::ObjectFile& roomFile);
+void writeEndOfRoom(RoomEditorState& state, kit::ObjectFile& roomFile);
 
 }  // namespace rooms

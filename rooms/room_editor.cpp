@@ -139,14 +139,14 @@ void takeBlock(kit::Kit& ui, kit::DisplayScheme scheme, const DescriptionBlock& 
     std::optional<std::vector<std::string>> oldText;
     const std::string openingLine = std::string(block.openingKeyword) + std::string(opening);
     if (auto old = old_files::takeBlock(state.oldAfter, openingLine, true)) {
-        ui.writeKeptLines(roomFile, old->passed);
+        roomFile.writeLines(old->passed);
         oldText = std::move(old->text);
     }
-    ui.writeFileLine(roomFile, "");
-    ui.writeKeywordLine(roomFile, block.openingKeyword, opening);
+    roomFile.writeLine("");
+    roomFile.writeKeywordLine(block.openingKeyword, opening);
     ui.enterTextBlock(roomFile, kAddLineKey, kCloseBlockKey, true, oldText);
-    ui.writeFileLine(roomFile, block.closingKeyword);
-    ui.writeFileLine(roomFile, "");
+    roomFile.writeLine(block.closingKeyword);
+    roomFile.writeLine("");
 }
 
 // The description menu's marks of the old file's blocks that are left (--edit).
@@ -200,15 +200,16 @@ void runDescriptionMenu(kit::Kit& ui, kit::DisplayScheme scheme, RoomEditorState
     }
 }
 
-void runRoom(kit::Kit& ui, kit::DisplayScheme scheme, bool revising) {
+void runRoom(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme scheme, bool revising) {
     RoomEditorState state;
     const auto drawQuestionScreen = [&] { ui.drawScreen(scheme, kQuestionPanel, kQuestionArea); };
     drawQuestionScreen();
-    // A number without which the file would be named ".dta" and hidden, as the other editors ask theirs.
-    state.roomNumber = ui.askNumber({kRoomNumberQuestion}, kDotPrompt);
+    // An object's number, as the other editors ask theirs: without it the file would be named ".dta" and
+    // hidden, or be put in another folder.
+    state.roomNumber = ui.askUntil(kit::isObjectNumber, {kRoomNumberQuestion}, kDotPrompt);
     if (revising) {
-        if (auto old = old_files::readOldObject(ui, scheme, language::ObjectKind::Room, state.roomNumber,
-                                                gridWrites, drawQuestionScreen)) {
+        if (auto old = old_files::readOldObject(ui, files, scheme, language::ObjectKind::Room,
+                                                state.roomNumber, gridWrites, drawQuestionScreen)) {
             state.oldBody = std::move(old->body);
             state.oldAfter = std::move(old->after);
             state.oldEndRoomLeft = old->closed;
@@ -217,9 +218,9 @@ void runRoom(kit::Kit& ui, kit::DisplayScheme scheme, bool revising) {
     state.roomName =
         ui.askAnswer({kRoomNameQuestion}, kDotPromptAfterBlank, state.oldBody.takeNext(kit::startsWith("")));
 
-    auto roomFile = ui.openObjectFile(language::objectFileName(language::ObjectKind::Room, state.roomNumber));
-    ui.writeFileLine(roomFile, language::openingLine(language::ObjectKind::Room, state.roomNumber));
-    ui.writeFileLine(roomFile, state.roomName);
+    auto roomFile = files.open(language::objectFileName(language::ObjectKind::Room, state.roomNumber));
+    roomFile.writeLine(language::openingLine(language::ObjectKind::Room, state.roomNumber));
+    roomFile.writeLine(state.roomName);
 
     for (;;) {
         drawMenuBar(ui, scheme);
@@ -228,19 +229,19 @@ void runRoom(kit::Kit& ui, kit::DisplayScheme scheme, bool revising) {
         if (key == 'd') runExitsGrid(ui, scheme, state, roomFile);
         if (key == 'm') runDescriptionMenu(ui, scheme, state, roomFile);
     }
-    keepOldRoomBody(ui, state, roomFile);
-    ui.writeKeptLines(roomFile, state.oldAfter.takeRest());
-    ui.closeObjectFile(roomFile);
+    keepOldRoomBody(state, roomFile);
+    roomFile.writeLines(state.oldAfter.takeRest());
+    roomFile.close();
 }
 
 }  // namespace
 
-void runRoomEditor(kit::Kit& ui, kit::DisplayScheme scheme) {
-    runRoom(ui, scheme, false);
+void runRoomEditor(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme scheme) {
+    runRoom(ui, files, scheme, false);
 }
 
-void reviseRoom(kit::Kit& ui, kit::DisplayScheme scheme) {
-    runRoom(ui, scheme, true);
+void reviseRoom(kit::Kit& ui, kit::ObjectFiles& files, kit::DisplayScheme scheme) {
+    runRoom(ui, files, scheme, true);
 }
 
 }  // namespace rooms

@@ -33,7 +33,7 @@ void typeChoice(Desk& desk, char category, std::string_view token) {
 
 void runUntilKeysRunOut(Desk& desk, kit::DisplayScheme scheme) {
     try {
-        commands::runCommandEditor(desk.ui, scheme);
+        commands::runCommandEditor(desk.ui, desk.objectFiles, scheme);
         ADD_FAILURE() << "the editor returned before its keys ran out";
     } catch (const testing_support::ScriptExhausted&) {
     }
@@ -41,7 +41,7 @@ void runUntilKeysRunOut(Desk& desk, kit::DisplayScheme scheme) {
 
 void runToTheEnd(Desk& desk, kit::DisplayScheme scheme) {
     try {
-        commands::runCommandEditor(desk.ui, scheme);
+        commands::runCommandEditor(desk.ui, desk.objectFiles, scheme);
     } catch (const testing_support::ScriptExhausted& exhausted) {
         ADD_FAILURE() << exhausted.what();
     }

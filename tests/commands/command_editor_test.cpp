@@ -94,13 +94,13 @@ TEST(CommandEditor, LocationIsAskedUntilItHoldsADigit) {
                     " is effective.", ""}));
 }
 
-TEST(CommandEditor, NumberIsAskedUntilItSortsAfterZero) {
+TEST(CommandEditor, NumberIsAskedUntilItSortsAfterZeroAndNamesAFileOfTheFolder) {
     struct Case {
         const char* answer;
         bool taken;
     };
     const Case cases[] = {
-        {"", false},  {"0", false}, {"-3", false}, {" 12", false}, {"+4", false},
+        {"", false},  {"0", false}, {"-3", false}, {" 12", false}, {"+4", false}, {"x/7", false},
         {"00", true}, {"7", true},  {"abc", true}, {"500", true},  {"0x", true},
     };
     for (const auto& [answer, taken] : cases) {
@@ -336,18 +336,42 @@ TEST_P(CategoryMenuTest, QuitBoxHoldsItsTwoLinesOverItsShadow) {
     expectBackground(desk, 65, 19, in(kScreen));
 }
 
+// The banner as the author reads it: twelve lines from column 1 of line 12, none running under the quit
+// box, whose two lines stand at columns 65-76 of lines 16 and 17.
+// clang-format off
+constexpr std::string_view kBannerScreen[] = {
+    " To build a command, press n, p, i, m or f and choose a token from",
+    " its list; typing its first letters finds it. Conditions (the Noun",
+    " Conditions and the flag, counter and variable tests) come first,",
+    " then actions, which run only when the conditions hold.",
+    " NOT reverses a condition: you are asked on each one.            Q: Quit to",
+    " OR joins two conditions: choose it after a condition, and       main Menu.",
+    " it goes in with the condition you choose next.",
+    " Nothing runs after WinGame, EndGame, QuitThisCMD,",
+    " QuitAllCMDs or RedirectTo: then only q is left. A command holds",
+    " 30 cells, one for each token, NOT, OR and number; its location",
+    " and the closing donewithturn take three of them.",
+    " Press q to finish the command and go back to the main menu.",
+    "",
+    "",
+};
+// clang-format on
+
 TEST_P(CategoryMenuTest, QuitBoxHidesNothingOfTheBanner) {
-    ASSERT_EQ(commands::kCategoryBanner.size(), 12u);
-    for (std::size_t i = 0; i < commands::kCategoryBanner.size(); ++i) {
-        const auto text = commands::kCategoryBanner[i];
-        const int line = 12 + static_cast<int>(i);
-        SCOPED_TRACE("banner line " + std::to_string(i + 1));
-        EXPECT_LE(text.size(), 69u);
-        if (text.empty()) continue;
-        // Every character of the banner shows where it was written.
-        EXPECT_EQ(screenText(desk, line, 1, static_cast<int>(text.size())), text);
-        for (int column = 1; column <= static_cast<int>(text.size()); ++column) {
-            expectCell(desk, column, line, in(kScreen), in(kBannerText));
+    for (int line = 12; line <= 25; ++line) {
+        SCOPED_TRACE("line " + std::to_string(line));
+        std::string text = screenText(desk, line, 1, 80);
+        text.erase(text.find_last_not_of(' ') + 1);
+        EXPECT_EQ(text, kBannerScreen[line - 12]);
+        // Every character of the banner in its colours, none past column 69.
+        const bool besideTheBox = line >= 15 && line <= 19;
+        for (int column = 1; column <= (besideTheBox ? 64 : 69); ++column) {
+            if (screenText(desk, line, column, column) != " ") {
+                expectCell(desk, column, line, in(kScreen), in(kBannerText));
+            }
+        }
+        if (!besideTheBox) {
+            EXPECT_EQ(screenText(desk, line, 70, 80), std::string(11, ' '));
         }
     }
     for (int line = 12; line <= 25; ++line) expectBackground(desk, 80, line, in(kScreen));

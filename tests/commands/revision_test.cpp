@@ -23,7 +23,7 @@ using testing_support::MemoryFileSystem;
 std::string written(void (*type)(Desk&), const std::string& name) {
     Desk desk;
     type(desk);
-    commands::runCommandEditor(desk.ui, DisplayScheme::Monochrome);
+    commands::runCommandEditor(desk.ui, desk.objectFiles, DisplayScheme::Monochrome);
     return desk.file(name);
 }
 
@@ -34,7 +34,7 @@ std::string revised(const std::string& name, const std::string& old, const std::
     desk.files.putFile(std::string(MemoryFileSystem::kStartDirectory) + "/" + name, old);
     desk.terminal.type(keys);
     try {
-        commands::reviseCommand(desk.ui, scheme);
+        commands::reviseCommand(desk.ui, desk.objectFiles, scheme);
     } catch (const testing_support::ScriptExhausted& exhausted) {
         ADD_FAILURE() << exhausted.what();
     }
@@ -119,7 +119,8 @@ TEST(CommandRevision, EachOldLineIsOfferedBelowItsToken) {
     const std::string old = written(typeRubLamp, "1.cmd");
     desk.files.putFile(std::string(MemoryFileSystem::kStartDirectory) + "/1.cmd", old);
     desk.terminal.type("1\r\r\r\r");  // the command text, the location and IsCarrying kept
-    EXPECT_THROW(commands::reviseCommand(desk.ui, DisplayScheme::Colour), testing_support::ScriptExhausted);
+    EXPECT_THROW(commands::reviseCommand(desk.ui, desk.objectFiles, DisplayScheme::Colour),
+                 testing_support::ScriptExhausted);
     EXPECT_EQ(commands_testing::windowRows(desk),
               (std::vector<std::string>{
                   "", " IsLocked OBJ: OBJ is locked", "", " The line so far: NOT IsLocked 210", "",

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/commands/command_desk.hpp"
@@ -88,9 +90,27 @@ std::string rowName(const Desk& desk, int line) {
     return text;
 }
 
+// The Noun Conditions list as the author sees it: OR, which joins two conditions, and then the conditions
+// of the category in the order of AGT's own list of them.
+// clang-format off
+constexpr std::string_view kNounConditions[] = {
+    "OR", "AtLocation", "AtLocationGT", "AtLocationLT", "FirstVisitToRoom", "NewLife", "IsCarryingSomething",
+    "IsCarryingNothing", "IsWearingSomething", "IsCarryingTreasure", "IsWearingNothing", "LoadWeightEquals",
+    "LoadWeightGT", "LoadWeightLT", "Present", "IsWearing", "IsCarrying", "IsNowhere", "IsSomewhere", "InRoom",
+    "IsLocated", "Together", "IsON", "IsOFF", "IsGroupMember", "IsOpen", "IsClosed", "IsLocked", "IsUnLocked",
+    "IsEdible", "IsDrinkable", "IsPoisonous", "IsMovable", "NOUNPresent", "NOUNIsWearing", "NOUNIsCarrying",
+    "NOUNIsNowhere", "NOUNIsSomewhere", "NOUNInRoom", "NOUNIsLocated", "NOUNIsOn", "NOUNIsOff", "NOUNIsOpen",
+    "NOUNIsClosed", "NOUNIsLocked", "NOUNIsUnLocked", "NOUNIsEdible", "NOUNIsDrinkable", "NOUNIsPoisonous",
+    "NOUNIsMovable", "NOUNpointsEquals", "NOUNpointsGT", "NOUNpointsLT", "NOUNweightEquals", "NOUNweightGT",
+    "NOUNweightLT", "LightPresent", "RoomNeedsLight", "ScoreEquals", "ScoreGT", "ScoreLT", "NumberEquals",
+    "NumberGT", "NumberLT", "AnswerIsCorrect", "AnswerIsWrong", "TurnsEquals", "TurnsGT", "TurnsLT",
+    "NamePresent", "NameIsNumber", "NOUNIsNumber", "ObjectIsNumber", "SomethingInside", "Chance",
+    "PromptForYES", "PromptForNO", "VerbIsDirection", "NOUNIsCreature", "ObjectIsCreature", "ObjectPresent",
+};
+// clang-format on
+
 TEST(TokenList, CursorKeysAtTheEndsOfTheList) {
-    const auto tokens = language::categoryForKey('n')->tokens;
-    const int last = static_cast<int>(tokens.size()) - 1;
+    constexpr int last = static_cast<int>(std::size(kNounConditions)) - 1;
     struct Case {
         const char* what;
         std::vector<std::uint8_t> keys;
@@ -125,8 +145,7 @@ TEST(TokenList, CursorKeysAtTheEndsOfTheList) {
             for (int row = 0; row < 12; ++row) {
                 const int line = 4 + row;
                 const int entry = c.top + row;
-                EXPECT_EQ(rowName(*desk, line), tokens[static_cast<std::size_t>(entry)].name)
-                    << "line " << line;
+                EXPECT_EQ(rowName(*desk, line), kNounConditions[entry]) << "line " << line;
                 const bool highlighted = entry == c.highlight;
                 EXPECT_EQ(desk->attributeAt(3, line).background, kit::number(highlighted ? highlight : plain))
                     << "line " << line;

@@ -1,10 +1,13 @@
 // The programs as built, in a pseudo-terminal, where a file they write anew held something: every old
-// version is kept as NAME.~N~, also when the program is stopped half way with Ctrl-C; and a second
-// designer on an object file that another has open stops before it touches the file or its copies.
+// version is kept as NAME.~N~, also when the program is stopped half way with Ctrl-C; a second designer
+// on an object file that another has open stops before it touches the file or its copies; and the
+// designer writes in its folder only, whatever stands at an object's name.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <ostream>
 #include <string>
 
 #include "tests/e2e/designer_session.hpp"
@@ -127,6 +130,139 @@ TEST(BackupsEndToEnd, ASecondFinisherInTheSameFolderStopsWithRuntimeError32) {
     EXPECT_FALSE(std::filesystem::exists(directory.path() / "game.inf.~1~"));
     expectCtrlCEnds(first);
 }
+
+// ---- the designer writes in its folder only ----
+
+namespace fs = std::filesystem;
+
+constexpr const char* kMessage = "MESSAGE 7\r\nA genie rises.\r\nEND_MESSAGE\r\n";
+constexpr const char* kOtherGames = "MESSAGE 7\r\nthe other game's\r\n";
+constexpr const char* kOldMessage = "MESSAGE 7\r\nold\r\n";
+
+// What a folder holds: each file's bytes, each link as where it points, each folder as such.
+using Holdings = std::map<std::string, std::string>;
+
+Holdings holdings(const fs::path& folder) {
+    Holdings held;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_symlink()) {
+            held[name] = "a link to " + fs::read_symlink(entry.path()).string();
+        } else if (entry.is_directory()) {
+            held[name] = "a folder";
+        } else {
+            held[name] = readFile(entry.path());
+        }
+    }
+    return held;
+}
+
+// The designer runs in game/, beside the folder of another game, other/, both in one folder.
+struct Folders {
+    fs::path game;
+    fs::path other;
+};
+
+struct FolderCase {
+    const char* name;
+    void (*prepare)(const Folders& folders);
+    /// The message number typed first; when it names a folder, the message editor asks again and gets 7.
+    std::string number;
+    Holdings game;
+    Holdings other;
+};
+
+void PrintTo(const FolderCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const FolderCase kFolderCases[] = {
+    {.name = "ALinkToAFileOfAnotherFolder",
+     .prepare =
+         [](const Folders& folders) {
+             writeFile(folders.other / "7.mes", kOtherGames);
+             fs::create_symlink("../other/7.mes", folders.game / "7.mes");
+         },
+     .number = "7",
+     .game = {{"7.mes", kMessage}, {"7.mes.~1~", "a link to ../other/7.mes"}},
+     .other = {{"7.mes", kOtherGames}}},
+    {.name = "ALinkToNothing",
+     .prepare = [](const Folders& folders) { fs::create_symlink("../other/7.mes", folders.game / "7.mes"); },
+     .number = "7",
+     .game = {{"7.mes", kMessage}, {"7.mes.~1~", "a link to ../other/7.mes"}},
+     .other = {}},
+    {.name = "AFileThatAnotherFolderShares",
+     .prepare =
+         [](const Folders& folders) {
+             writeFile(folders.other / "7.mes", kOtherGames);
+             fs::create_hard_link(folders.other / "7.mes", folders.game / "7.mes");
+         },
+     .number = "7",
+     .game = {{"7.mes", kMessage}, {"7.mes.~1~", kOtherGames}},
+     .other = {{"7.mes", kOtherGames}}},
+    {.name = "ANumberThatNamesAFolder",
+     .prepare = [](const Folders& folders) { fs::create_directory(folders.game / "sub"); },
+     .number = "sub/../../escaped",
+     .game = {{"7.mes", kMessage}, {"sub", "a folder"}},
+     .other = {}},
+    {.name = "TheTemporaryOfACopyThatAKillStopped",
+     .prepare =
+         [](const Folders& folders) {
+             writeFile(folders.game / "7.mes", kOldMessage);
+             writeFile(folders.game / "7.mes.~1~Ab3xYz", "MESSAGE 7\r\no");
+         },
+     .number = "7",
+     .game = {{"7.mes", kMessage}, {"7.mes.~1~", kOldMessage}},
+     .other = {}},
+    {.name = "ACopyNumberedPastAMachineWord",
+     .prepare =
+         [](const Folders& folders) {
+             writeFile(folders.game / "7.mes", kOldMessage);
+             writeFile(folders.game / "7.mes.~18446744073709551615~", "older\r\n");
+         },
+     .number = "7",
+     .game = {{"7.mes", kMessage},
+              {"7.mes.~18446744073709551615~", "older\r\n"},
+              {"7.mes.~18446744073709551616~", kOldMessage}},
+     .other = {}},
+};
+
+class DesignerInItsFolder : public ::testing::TestWithParam<FolderCase> {};
+
+TEST_P(DesignerInItsFolder, WritesTheMessageThereAndChangesNothingElse) {
+    const FolderCase& row = GetParam();
+    TempDirectory directory;
+    const Folders folders{.game = directory.path() / "game", .other = directory.path() / "other"};
+    fs::create_directory(folders.game);
+    fs::create_directory(folders.other);
+    row.prepare(folders);
+    PtySession designer(programIn(DESIGNER_PATH, folders.game));
+    ASSERT_TRUE(reachMainMenu(designer));
+    designer.send("m");
+    ASSERT_TRUE(shows(designer, " What is the message number? (1-199)"));
+    designer.send(row.number + "\r");
+    if (row.number != "7") {
+        // Asked again below the answer.
+        ASSERT_TRUE(shows(designer, row.number));
+        ASSERT_TRUE(settles(designer));
+        EXPECT_FALSE(designer.screenContains(" Please enter the message you wish to use."))
+            << designer.screenText();
+        designer.send("7\r");
+    }
+    ASSERT_TRUE(shows(designer, " Press + to finish editing the message."));
+    designer.send("*A genie rises.\r+");
+    ASSERT_TRUE(shows(designer, "[E]xit to DOS."));
+    designer.send("e");
+    ExitStatus status;
+    ASSERT_TRUE(ends(designer, status));
+    EXPECT_TRUE(status.exitedWith(0)) << status;
+    EXPECT_EQ(holdings(folders.game), row.game);
+    EXPECT_EQ(holdings(folders.other), row.other);
+    EXPECT_EQ(holdings(directory.path()), (Holdings{{"game", "a folder"}, {"other", "a folder"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(WhatStandsAtTheName, DesignerInItsFolder, ::testing::ValuesIn(kFolderCases),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace testing_support

@@ -1,5 +1,6 @@
-// The designer as built, in a pseudo-terminal, under faults in the middle of a dialogue: signals, a
-// terminal made too small and large again, ten thousand pasted keys, the terminal closed under it.
+// The designer as built, in a pseudo-terminal, under faults in the middle of a dialogue: signals, a stop
+// and its going on, a terminal made too small and large again, ten thousand pasted keys, the terminal
+// closed under it.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/e2e/designer_session.hpp"
@@ -59,6 +61,58 @@ INSTANTIATE_TEST_SUITE_P(EveryStopSignal, DesignerSignalled,
                                            SignalCase{"Quit", SIGQUIT, 128 + SIGQUIT},
                                            SignalCase{"IntIsCtrlBreak", SIGINT, 255}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// ---- stopped and continued ----
+
+// Looks, every millisecond for a second at most, whether `bytes` bytes sent wait unread in the terminal.
+// No output tells it, so the session's waits, which wake on output, cannot.
+bool waitUnread(const PtySession& session, long bytes) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (session.unreadInput() != bytes) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// Asks the designer to stop as a shell's job control does, waits until it has given the terminal back, and
+// lets it go on.
+::testing::AssertionResult stopAndGoOn(PtySession& designer) {
+    const std::uint64_t before = designer.bytesWritten();
+    designer.sendSignal(SIGTSTP);
+    // A SIGCONT at once would undo a SIGTSTP that has not yet reached the designer.
+    const bool actedOn =
+        designer.waitFor([before](const PtySession& session) { return session.bytesWritten() > before; });
+    designer.sendSignal(SIGCONT);
+    if (actedOn) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the designer did not act on SIGTSTP; the screen:\n"
+                                         << designer.screenText();
+}
+
+TEST(DesignerStopped, KeysTypedAheadAreTakenOnceItGoesOnAgain) {
+    TempDirectory directory;
+    PtySession designer(programIn(DESIGNER_PATH, directory.path()));
+    ASSERT_TRUE(designer.waitFor(showsBraille));
+    // The logo waits a second before it reads its key: the key and the scheme's, typed meanwhile, wait
+    // for the designer across its stop and its going on.
+    designer.send(" y");
+    ASSERT_TRUE(waitUnread(designer, 2)) << "the keys were read before the stop";
+    ASSERT_TRUE(stopAndGoOn(designer));
+    ASSERT_TRUE(shows(designer, "[E]xit to DOS."));
+    // In a dialogue, with a line half typed: it goes on where it was.
+    designer.send("m");
+    ASSERT_TRUE(shows(designer, " What is the message number? (1-199)"));
+    designer.send("1\r*A genie");
+    ASSERT_TRUE(shows(designer, "A genie"));
+    ASSERT_TRUE(stopAndGoOn(designer));
+    ASSERT_TRUE(shows(designer, "A genie"));
+    designer.send(" rises.\r+e");
+    ExitStatus status;
+    ASSERT_TRUE(ends(designer, status));
+    EXPECT_TRUE(status.exitedWith(0)) << status;
+    expectTerminalGivenBack(designer);
+    EXPECT_EQ(readFile(directory.path() / "1.mes"), "MESSAGE 1\r\nA genie rises.\r\nEND_MESSAGE\r\n");
+}
 
 // ---- a terminal too small for a while ----
 

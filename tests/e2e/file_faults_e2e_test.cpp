@@ -1,5 +1,5 @@
 // The designer as built, in a pseudo-terminal, where its files cannot be written: a full disk, a
-// read-only one, a directory it may not write in, a folder that is not there, a name too long, a name that
+// read-only one, a directory it may not write in, a folder no longer there, a name too long, a name that
 // is a FIFO. Each ends it with "Runtime error <code> at <operation>:<line>." and the code as its status,
 // the lines before on disk.
 #include <gtest/gtest.h>
@@ -145,6 +145,7 @@ TEST(DesignerOnAFifo, TheRoomStopsWithRuntimeError5AtOnce) {
 struct NameCase {
     const char* name;
     std::string number;  // as typed: the file's name is it followed by ".non"
+    bool folderRemoved;  // the designer's folder is removed (by another program) before the noun is made
 };
 
 void PrintTo(const NameCase& row, std::ostream* out) {
@@ -155,13 +156,20 @@ class DesignerNamingANoun : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(DesignerNamingANoun, StopsWithRuntimeError3WhenTheFileIsCreated) {
     TempDirectory directory;
-    PtySession designer(programIn(DESIGNER_PATH, directory.path()));
+    const std::filesystem::path folder = directory.path() / "game";
+    std::filesystem::create_directory(folder);
+    PtySession designer(programIn(DESIGNER_PATH, folder));
     ASSERT_TRUE(reachMainMenu(designer));
+    if (GetParam().folderRemoved) std::filesystem::remove(folder);
     designer.send("n");
     ASSERT_TRUE(shows(designer, " Please enter the noun number (200-299)."));
     designer.send(GetParam().number + "\rlamp\r");
     ASSERT_NO_FATAL_FAILURE(expectRuntimeError(designer, "Runtime error 3 at 0001:0000.", 3));
-    EXPECT_TRUE(std::filesystem::is_empty(directory.path()));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path()), {}),
+              GetParam().folderRemoved ? 0 : 1);
+    if (!GetParam().folderRemoved) {
+        EXPECT_TRUE(std::filesystem::is_empty(folder));
+    }
 }
 
 // A shade typed is a code page 437 character of three bytes in the file system's UTF-8: 126 of them, as
@@ -172,9 +180,9 @@ std::string shades() {
     return typed;
 }
 
-INSTANTIATE_TEST_SUITE_P(MissingFolderAndNameTooLong, DesignerNamingANoun,
-                         ::testing::Values(NameCase{"InAFolderThatIsNotThere", "nowhere/201"},
-                                           NameCase{"TooLong", shades()}),
+INSTANTIATE_TEST_SUITE_P(FolderGoneAndNameTooLong, DesignerNamingANoun,
+                         ::testing::Values(NameCase{"InAFolderNoLongerThere", "201", true},
+                                           NameCase{"TooLong", shades(), false}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -11,14 +11,12 @@
 #include <string>
 #include <string_view>
 
+#include "kit/write_all.hpp"
+
 namespace {
 
 void show(std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = ::write(STDOUT_FILENO, text.data(), text.size());
-        if (written <= 0) return;
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
+    kit::writeAll(STDOUT_FILENO, text);
 }
 
 // Raw mode until a q, each read shown as its bytes in hexadecimal, then the terminal as it was.

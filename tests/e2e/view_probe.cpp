@@ -3,7 +3,7 @@
 // cursor on line 25, m puts it back on line 17, q ends.
 #include <string>
 
-#include "kit/terminal/terminal_program.hpp"
+#include "kit/program_entry.hpp"
 
 int main() {
     return kit::runOnTerminal("view_probe", [](kit::Console& console, kit::FileSystem&) {

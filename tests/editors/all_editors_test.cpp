@@ -171,8 +171,6 @@ struct NumberedEditor {
     std::string nameLine;
     /// The rows below the number once the name is typed, down to the cursor.
     Rows rowsAfterNumber;
-    /// Keys that answer the questions with a number that names a missing folder.
-    std::string missingFolderKeys;
     /// A dialogue whose `failingWrite`th line fails, and the lines on disk before it.
     std::string failedWriteKeys;
     int failingWrite;
@@ -192,7 +190,6 @@ const std::vector<NumberedEditor>& numberedEditors() {
          .nameLine = "troll\r\n",
          .rowsAfterNumber = {"", " What is the name of the creature?", "troll", "",
                              " Enter an adjective to describe the creature."},
-         .missingFolderKeys = "x/301\rtroll\rugly\r",
          .failedWriteKeys = "301\rtroll\rugly\rAn ugly troll.\r7\ry205\ry3\rnnnmn+",
          .failingWrite = 7,
          .failedWriteFile = "c301.chr",
@@ -208,7 +205,6 @@ const std::vector<NumberedEditor>& numberedEditors() {
          .nameLine = "lamp\r\n",
          .rowsAfterNumber = {"", " Now enter the name of the noun.", "lamp",
                              " Now enter an adjective for the noun."},
-         .missingFolderKeys = "x/201\rlamp\rbrass\r",
          .failedWriteKeys = "201\rlamp\rbrass\rA brass lamp.\r2\r",
          .failingWrite = 5,
          .failedWriteFile = "201.non",
@@ -224,7 +220,6 @@ const std::vector<NumberedEditor>& numberedEditors() {
          .rowsAfterNumber = {"", " Please enter the message you wish to use.",
                              " Press * to enter a new line of text.",
                              " Press + to finish editing the message.", ""},
-         .missingFolderKeys = "x/12\r*never written\r",
          .failedWriteKeys = "12\r*The door creaks open.\r+",
          .failingWrite = 3,
          .failedWriteFile = "12.mes",
@@ -233,11 +228,14 @@ const std::vector<NumberedEditor>& numberedEditors() {
     return editors;
 }
 
-TEST(AllEditors, NumberIsAskedUntilItSortsAfterZero) {
-    // A number after a space is refused, whatever the number.
+TEST(AllEditors, NumberIsAskedUntilItSortsAfterZeroAndNamesAFileOfTheFolder) {
+    // A number after a space is refused, whatever the number; so is one that names a folder, which would
+    // put the file elsewhere.
     const std::pair<const char*, bool> answers[] = {
-        {"", false},  {"0", false}, {"-5", false}, {" 12", false}, {" 201", false}, {" 301", false},
-        {"00", true}, {"5", true},  {"500", true}, {"abc", true},  {"999", true},
+        {"", false},     {"0", false},    {"-5", false},  {" 12", false},
+        {" 201", false}, {" 301", false}, {"x/5", false}, {"sub/../../escaped", false},
+        {"5/", false},   {"00", true},    {"5", true},    {"500", true},
+        {"abc", true},   {"999", true},   {"5\\x", true},
     };
     for (const NumberedEditor& editor : numberedEditors()) {
         for (const auto& [number, taken] : answers) {
@@ -262,22 +260,6 @@ TEST(AllEditors, NumberIsAskedUntilItSortsAfterZero) {
     }
 }
 
-TEST(AllEditors, NumberNamingAMissingFolderEndsInTheRuntimeErrorStop) {
-    for (const NumberedEditor& editor : numberedEditors()) {
-        SCOPED_TRACE(std::string(editor.editor) + " editor");
-        Desk desk;
-        desk.terminal.type(editor.missingFolderKeys);
-        try {
-            editor.run(desk.ui, kit::DisplayScheme::Monochrome);
-            ADD_FAILURE() << "the editor went on";
-        } catch (const kit::RuntimeErrorStop& stop) {
-            EXPECT_EQ(stop.code, 3);
-        }
-        EXPECT_TRUE(fileNames(desk).empty());
-        EXPECT_NE(desk.console.dump().find("Runtime error 3 at "), std::string::npos);
-    }
-}
-
 TEST(AllEditors, AFailedWriteStopsWithTheLinesBeforeOnDisk) {
     for (const NumberedEditor& editor : numberedEditors()) {
         SCOPED_TRACE(std::string(editor.editor) + " editor");
@@ -285,7 +267,7 @@ TEST(AllEditors, AFailedWriteStopsWithTheLinesBeforeOnDisk) {
         desk.files.failWrite(editor.failingWrite, ENOSPC);
         desk.terminal.type(editor.failedWriteKeys);
         try {
-            editor.run(desk.ui, kit::DisplayScheme::Monochrome);
+            editor.run(desk.ui, desk.objectFiles, kit::DisplayScheme::Monochrome);
             ADD_FAILURE() << "the editor went on";
         } catch (const kit::RuntimeErrorStop& stop) {
             EXPECT_EQ(stop.code, 101);
@@ -456,7 +438,7 @@ TEST(AllEditors, WholeDialogues) {
             Desk desk;
             type(desk, dialogue.keys);
             if (dialogue.toTheEnd) {
-                dialogue.run(desk.ui, scheme);
+                dialogue.run(desk.ui, desk.objectFiles, scheme);
                 EXPECT_EQ(desk.terminal.keysLeft(), 0u);
             } else {
                 runUntilScriptEnds(desk, dialogue.run, scheme);
@@ -622,7 +604,7 @@ TEST(AllEditors, QuestionsInTheirOrder) {
         Desk desk;
         type(desk, script);
         desk.terminal.type("+");
-        order.run(desk.ui, kit::DisplayScheme::Colour);
+        order.run(desk.ui, desk.objectFiles, kit::DisplayScheme::Colour);
         EXPECT_EQ(desk.file(order.fileName), order.file);
     }
 }
@@ -820,7 +802,7 @@ TEST(AllEditors, KeysThatNoQuestionNamesWriteNothing) {
             SCOPED_TRACE(std::string(unnamed.editor) + " editor, every key question answered " + key);
             Desk desk;
             type(desk, keyQuestionsAnswered(unnamed.script, key));
-            unnamed.run(desk.ui, kit::DisplayScheme::Monochrome);
+            unnamed.run(desk.ui, desk.objectFiles, kit::DisplayScheme::Monochrome);
             EXPECT_EQ(windowRows(desk), unnamed.lastRows);
             EXPECT_EQ(desk.file(unnamed.fileName), unnamed.file);
         }

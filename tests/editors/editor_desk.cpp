@@ -11,7 +11,7 @@ void type(Desk& desk, const std::vector<std::string>& script) {
 }
 
 void runUntilScriptEnds(Desk& desk, RunEditor run, kit::DisplayScheme scheme) {
-    EXPECT_THROW(run(desk.ui, scheme), testing_support::ScriptExhausted);
+    EXPECT_THROW(run(desk.ui, desk.objectFiles, scheme), testing_support::ScriptExhausted);
 }
 
 std::vector<std::string> expectEachStepShown(RunEditor run, const std::vector<Step>& steps) {

@@ -22,7 +22,7 @@ using testing_support::Desk;
 inline constexpr kit::DisplayScheme kSchemes[] = {kit::DisplayScheme::Monochrome, kit::DisplayScheme::Colour};
 
 /// One editor's dialogue, as the main menu runs it.
-using RunEditor = void (*)(kit::Kit&, kit::DisplayScheme);
+using RunEditor = void (*)(kit::Kit&, kit::ObjectFiles&, kit::DisplayScheme);
 
 /// Types every entry of the script, in order.
 void type(Desk& desk, const std::vector<std::string>& script);

@@ -23,7 +23,7 @@ TEST(MessageEditor, WorkedExample) {
             .type("*")
             .line("A cold wind blows in.");
         desk.terminal.type("+");
-        runMessageEditor(desk.ui, scheme);
+        runMessageEditor(desk.ui, desk.objectFiles, scheme);
         EXPECT_EQ(desk.file("12.mes"),
                   "MESSAGE 12\r\nThe door creaks open.\r\nA cold wind blows in.\r\nEND_MESSAGE\r\n");
         // The typed lines start in the text area's first column; "+" leaves a spacer line below them.
@@ -43,7 +43,7 @@ TEST(MessageEditor, WorkedExample) {
 TEST(MessageEditor, PlusAtOnceGivesTheTwoFramingLines) {
     Desk desk;
     desk.terminal.line("0").line("7").type("+");
-    runMessageEditor(desk.ui, kit::DisplayScheme::Monochrome);
+    runMessageEditor(desk.ui, desk.objectFiles, kit::DisplayScheme::Monochrome);
     EXPECT_EQ(fileNames(desk), std::vector<std::string>{"7.mes"});
     EXPECT_EQ(desk.file("7.mes"), "MESSAGE 7\r\nEND_MESSAGE\r\n");
 }
@@ -53,7 +53,7 @@ TEST(MessageEditor, OnlyStarAndPlusCountWhileWaiting) {
     desk.terminal.line("3").type("\rx-P");
     desk.terminal.extended(72).type("*").line("").type("\r*").line("END_MESSAGE");
     desk.terminal.type("*").line("caf\x82 \xDB").type("+");
-    runMessageEditor(desk.ui, kit::DisplayScheme::Colour);
+    runMessageEditor(desk.ui, desk.objectFiles, kit::DisplayScheme::Colour);
     EXPECT_EQ(desk.file("3.mes"), "MESSAGE 3\r\n\r\nEND_MESSAGE\r\ncaf\x82 \xDB\r\nEND_MESSAGE\r\n");
     EXPECT_EQ(desk.terminal.keysLeft(), 0u);
 }

@@ -25,7 +25,7 @@ TEST(NounEditor, FollowUpsComeRightAfterTheirFlags) {
     script[kLocked] = "y202\r";
     script[kShoot] = "y6\r";
     type(desk, script);
-    runNounEditor(desk.ui, kit::DisplayScheme::Monochrome);
+    runNounEditor(desk.ui, desk.objectFiles, kit::DisplayScheme::Monochrome);
     EXPECT_EQ(desk.file("201.non"),
               std::string(kHead) +
                   "CLOSED\r\nLOCKED\r\nKEY 202\r\nPOINTS 5\r\nCAN_SHOOT\r\nNUM_SHOTS 6\r\n"
@@ -43,7 +43,7 @@ TEST(NounEditor, DescriptionBlocksInTheirOrderEachFramedByEmptyLines) {
     script[kPlayDescription + 4] = "y*Click.\r+";
     script[kNounDescription] = "*An old lamp.\r*END_NOUN_DESCR\r*END_NOUN\r+";
     type(desk, script);
-    runNounEditor(desk.ui, kit::DisplayScheme::Colour);
+    runNounEditor(desk.ui, desk.objectFiles, kit::DisplayScheme::Colour);
     EXPECT_EQ(desk.file("201.non"),
               std::string(kHead) + "POINTS 5\r\nPOSITION on the table\r\nEND_NOUN\r\n" +
                   "\r\nPLAY_DESCR 201\r\nIt hums.\r\nEND_PLAY_DESCR\r\n\r\nEND_PLAY_DESCR\r\n\r\n"
@@ -62,7 +62,7 @@ TEST(NounEditor, CtrlBreakLeavesTheFileAsFarAsItWasWritten) {
     script.resize(kMove);
     type(desk, script);
     desk.terminal.ctrlBreak();
-    EXPECT_THROW(runNounEditor(desk.ui, kit::DisplayScheme::Monochrome), kit::BreakStop);
+    EXPECT_THROW(runNounEditor(desk.ui, desk.objectFiles, kit::DisplayScheme::Monochrome), kit::BreakStop);
     EXPECT_EQ(desk.file("201.non"), kHead);
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,8 +14,11 @@
 #include "editors/message_editor.hpp"
 #include "editors/noun_editor.hpp"
 #include "editors/title_editor.hpp"
+#include "kit/cp437.hpp"
+#include "kit/file_system.hpp"
 #include "tests/editors/editor_desk.hpp"
 #include "tests/support/golden_objects.hpp"
+#include "tests/support/temp_directory.hpp"
 
 namespace {
 
@@ -29,7 +34,7 @@ const std::string kEnters(120, '\r');
 std::string written(RunEditor run, const std::string& keys, const std::string& name) {
     Desk desk;
     desk.terminal.type(keys);
-    run(desk.ui, kit::DisplayScheme::Monochrome);
+    run(desk.ui, desk.objectFiles, kit::DisplayScheme::Monochrome);
     return desk.file(name);
 }
 
@@ -41,7 +46,7 @@ struct OldFileDesk : Desk {
     /// Runs the editor on the keys and returns the file it wrote.
     std::string revise(RunEditor run, const std::string& keys, kit::DisplayScheme scheme) {
         terminal.type(keys);
-        run(ui, scheme);
+        run(ui, objectFiles, scheme);
         return file(name);
     }
     std::string name;
@@ -308,6 +313,44 @@ TEST(Revision, AFileThatCannotBeReadBackIsAnsweredAsANewOne) {
         EXPECT_EQ(desk.file(c.name).substr(0, c.file.size()), c.file);
         EXPECT_EQ(desk.file(c.name + ".~1~"), c.old);
     }
+}
+
+// A symbolic link at the old file's name is not followed, as the create that writes the file does not follow
+// it: a notice says so, the questions start empty, and the link itself is kept as the numbered copy, the
+// file it points to neither read nor written.
+TEST(Revision, ALinkAtTheOldFilesNameIsNotFollowed) {
+    namespace fs = std::filesystem;
+    const testing_support::TempDirectory directory;
+    fs::create_directory("other game");
+    const std::string elsewhere = "NOUN 201\r\nlamp\r\nbrass\r\nA brass lamp.\r\nEND_NOUN\r\n";
+    std::ofstream("other game/201.non", std::ios::binary) << elsewhere;
+    fs::create_symlink("other game/201.non", "201.non");
+    testing_support::ScriptedTerminal terminal;
+    kit::Console console{terminal};
+    kit::Kit ui{console};
+    kit::PosixFileSystem fileSystem;
+    kit::ObjectFiles files{fileSystem, console};
+    terminal.type("201\r");
+    EXPECT_THROW(editors::reviseNoun(ui, files, kit::DisplayScheme::Monochrome),
+                 testing_support::ScriptExhausted);
+    Rows shown;
+    for (int line = 7; line <= 10; ++line) {
+        std::string text = kit::utf8FromCp437(console.lineText(line)).substr(9);
+        shown.push_back(text.erase(text.find_last_not_of(' ') + 1));
+    }
+    EXPECT_EQ(shown, (Rows{"201.non cannot be read back: it is a symbolic link, which",
+                           "is not followed. Its questions start empty, as for a new",
+                           "noun; the old file is kept as a numbered copy when it is", "written anew."}));
+
+    // Again, past the notice: the name asked as for a new noun, and its lines written through at once.
+    terminal.type("201\r lantern\r");
+    EXPECT_THROW(editors::reviseNoun(ui, files, kit::DisplayScheme::Monochrome),
+                 testing_support::ScriptExhausted);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status("201.non")));
+    EXPECT_EQ(testing_support::readFile("201.non"), "NOUN 201\r\nlantern\r\n");
+    EXPECT_TRUE(fs::is_symlink("201.non.~1~"));
+    EXPECT_EQ(fs::read_symlink("201.non.~1~"), "other game/201.non");
+    EXPECT_EQ(testing_support::readFile("other game/201.non"), elsewhere);
 }
 
 }  // namespace

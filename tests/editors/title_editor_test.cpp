@@ -18,7 +18,7 @@ TEST(TitleEditor, WritesOnlyTheTypedLines) {
         // Keys other than * and + do nothing: x, Enter, a minus sign, an upper-case letter, a cursor key.
         desk.terminal.type("x\r-P").type("*").line("  THE CAVES OF \x82TERNITY");
         desk.terminal.extended(72).type("*").line("").type("*").line("END_TITLE").type("+");
-        runTitleEditor(desk.ui, scheme);
+        runTitleEditor(desk.ui, desk.objectFiles, scheme);
         EXPECT_EQ(desk.file("game.ttl"), "  THE CAVES OF \x82TERNITY\r\n\r\nEND_TITLE\r\n");
         EXPECT_EQ(desk.terminal.keysLeft(), 0u);
     }
@@ -27,12 +27,12 @@ TEST(TitleEditor, WritesOnlyTheTypedLines) {
 TEST(TitleEditor, PlusAtOnceLeavesAnEmptyFile) {
     Desk desk;
     {
-        auto old = desk.ui.openObjectFile("game.ttl");
-        desk.ui.writeFileLine(old, "an old title");
-        desk.ui.closeObjectFile(old);
+        auto old = desk.objectFiles.open("game.ttl");
+        old.writeLine("an old title");
+        old.close();
     }
     desk.terminal.type("+");
-    runTitleEditor(desk.ui, kit::DisplayScheme::Colour);
+    runTitleEditor(desk.ui, desk.objectFiles, kit::DisplayScheme::Colour);
     EXPECT_EQ(desk.file("game.ttl"), "");
 }
 
@@ -55,7 +55,7 @@ TEST(TitleEditor, TextAreaScrollsWithinThePanel) {
         expected += "line " + std::to_string(n) + "\r\n";
     }
     desk.terminal.type("+");
-    runTitleEditor(desk.ui, kit::DisplayScheme::Colour);
+    runTitleEditor(desk.ui, desk.objectFiles, kit::DisplayScheme::Colour);
     EXPECT_EQ(desk.file("game.ttl"), expected);
     // Nine rows: the last seven lines, then the cursor's row and the empty line written after "+".
     const std::vector<std::string> rows = {"line 5",  "line 6",  "line 7", "line 8", "line 9",
@@ -72,7 +72,7 @@ TEST(TitleEditor, AnUnwritableTitleFileEndsInTheRuntimeErrorStop) {
     desk.files.makeDirectory("game.ttl");
     desk.terminal.type("*").line("never written");
     try {
-        runTitleEditor(desk.ui, kit::DisplayScheme::Monochrome);
+        runTitleEditor(desk.ui, desk.objectFiles, kit::DisplayScheme::Monochrome);
         FAIL() << "the editor went on";
     } catch (const kit::RuntimeErrorStop& stop) {
         EXPECT_EQ(stop.code, 5);

@@ -40,7 +40,7 @@ void typeAnswers(Desk& desk, const Answers& answers) {
 bool runUntilClosingKey(Desk& desk, const Answers& answers) {
     typeAnswers(desk, answers);
     try {
-        finisher::runGameInfoWriter(desk.ui);
+        finisher::runGameInfoWriter(desk.ui, desk.objectFiles);
     } catch (const ScriptExhausted&) {
         return desk.screenLine(18) == inTextArea(" Press a key to finish compiling game.");
     }
@@ -62,7 +62,7 @@ TEST(GameInfoWriter, WritesTheAnswersAsTypedAfterTheirKeywords) {
         Desk desk;
         typeAnswers(desk, c.answers);
         desk.terminal.key('x');
-        finisher::runGameInfoWriter(desk.ui);
+        finisher::runGameInfoWriter(desk.ui, desk.objectFiles);
         EXPECT_EQ(desk.file("game.inf"), keywordLines(c.answers) + "\r\n\r\n");
         EXPECT_EQ(desk.terminal.keysLeft(), 0U);
     }
@@ -71,7 +71,7 @@ TEST(GameInfoWriter, WritesTheAnswersAsTypedAfterTheirKeywords) {
 TEST(GameInfoWriter, TheExampleByteForByte) {
     Desk desk;
     desk.terminal.line("1").line("250").line("1").line("3").key(' ');
-    finisher::runGameInfoWriter(desk.ui);
+    finisher::runGameInfoWriter(desk.ui, desk.objectFiles);
     EXPECT_EQ(desk.file("game.inf"),
               "\r\nSTARTING_ROOM 1\r\n\r\nMAXIMUM_SCORE 250\r\n\r\nRESURRECTION_ROOM 1\r\n\r\n"
               "MAX_LIVES 3\r\n\r\n\r\n");
@@ -93,7 +93,7 @@ TEST(GameInfoWriter, AnyKeyFinishes) {
         Desk desk;
         typeAnswers(desk, {"1", "2", "3", "4"});
         desk.terminal.event(c.key);
-        finisher::runGameInfoWriter(desk.ui);
+        finisher::runGameInfoWriter(desk.ui, desk.objectFiles);
         EXPECT_EQ(desk.terminal.keysLeft(), 0U);
         EXPECT_EQ(desk.screenLine(4), "directory, type COMPILE GAME and press enter.");
     }
@@ -108,14 +108,14 @@ TEST(GameInfoWriter, TheFileIsCompletedOnlyAfterTheClosingKey) {
     Desk finished;
     typeAnswers(finished, answers);
     finished.terminal.key('x');
-    finisher::runGameInfoWriter(finished.ui);
+    finisher::runGameInfoWriter(finished.ui, finished.objectFiles);
     EXPECT_EQ(finished.file("game.inf"), keywordLines(answers) + "\r\n\r\n");
 }
 
 TEST(GameInfoWriter, AnExistingFileIsEmptiedBeforeTheFirstQuestion) {
     Desk desk;
     desk.files.putFile("game.inf", "STARTING_ROOM 99\r\nMAX_LIVES 9\r\n");
-    EXPECT_THROW(finisher::runGameInfoWriter(desk.ui), ScriptExhausted);
+    EXPECT_THROW(finisher::runGameInfoWriter(desk.ui, desk.objectFiles), ScriptExhausted);
     EXPECT_EQ(desk.file("game.inf"), "");
     // The first question waits, its answer to be typed at the start of the line below it.
     EXPECT_EQ(desk.screenLine(6), "");
@@ -191,7 +191,7 @@ TEST(GameInfoWriter, ColoursKeepTheForegroundOfTheStart) {
         if (c.startForeground) finished.console.setForeground(*c.startForeground);
         typeAnswers(finished, {"1", "250", "1", "3"});
         finished.terminal.key('x');
-        finisher::runGameInfoWriter(finished.ui);
+        finisher::runGameInfoWriter(finished.ui, finished.objectFiles);
         for (auto cell :
              {kit::Position{1, 1}, kit::Position{2, 3}, kit::Position{40, 12}, kit::Position{80, 25}}) {
             EXPECT_EQ(finished.attributeAt(cell.column, cell.line), attribute(0))
@@ -204,7 +204,7 @@ TEST(GameInfoWriter, TheClosingScreenHoldsTheInstructions) {
     Desk desk;
     typeAnswers(desk, {"1", "250", "1", "3"});
     desk.terminal.key('x');
-    finisher::runGameInfoWriter(desk.ui);
+    finisher::runGameInfoWriter(desk.ui, desk.objectFiles);
     // Whole screen lines of 80 cells.
     const auto padded = [](std::string text) { return text + std::string(80 - text.size(), ' '); };
     const std::array<std::string, 8> instructions = {
@@ -228,9 +228,9 @@ TEST(GameInfoWriter, TheClosingScreenHoldsTheInstructions) {
 }
 
 // Runs the dialogue to the runtime error stop and returns its code.
-int stopCode(kit::Kit& ui) {
+int stopCode(Desk& desk) {
     try {
-        finisher::runGameInfoWriter(ui);
+        finisher::runGameInfoWriter(desk.ui, desk.objectFiles);
     } catch (const kit::RuntimeErrorStop& stop) {
         return stop.code;
     }
@@ -245,7 +245,7 @@ TEST(GameInfoWriter, AFileThatCannotBeCreatedStopsBeforeAnyQuestion) {
     desk.terminal.key('x');
     const auto keys = desk.terminal.keysLeft();
 
-    EXPECT_EQ(stopCode(desk.ui), 5);
+    EXPECT_EQ(stopCode(desk), 5);
     EXPECT_EQ(desk.terminal.keysLeft(), keys);
     // Nothing was drawn: the error line stands alone on the screen of the start.
     EXPECT_EQ(desk.screenLine(1), "Runtime error 5 at 0001:0000.");
@@ -258,7 +258,7 @@ TEST(GameInfoWriter, AReadOnlyFileIsNotTouched) {
     desk.files.putFile("game.inf", "old\r\n");
     desk.files.failCreate(1, EACCES);
     desk.terminal.line("1");
-    EXPECT_EQ(stopCode(desk.ui), 5);
+    EXPECT_EQ(stopCode(desk), 5);
     EXPECT_EQ(desk.screenLine(1), "Runtime error 5 at 0001:0000.");
     EXPECT_EQ(desk.screenLine(2), "");
     EXPECT_EQ(desk.terminal.keysLeft(), 2u);
@@ -287,7 +287,7 @@ TEST(GameInfoWriter, AFailedWriteStopsAtOnce) {
         desk.files.failWrite(c.failingWrite, ENOSPC);
         desk.terminal.line("1").line("250").line("1").line("3").key('x');
 
-        EXPECT_EQ(stopCode(desk.ui), 101);
+        EXPECT_EQ(stopCode(desk), 101);
         EXPECT_EQ(desk.file("game.inf"), c.kept);
         const std::string line = desk.console.lineText(c.errorAt.line);
         EXPECT_EQ(line.substr(c.errorAt.column - 1, c.error.size()), c.error) << desk.console.dump();
@@ -304,7 +304,7 @@ TEST(GameInfoWriter, TheFileIsClosedBeforeTheInstructionsAppear) {
     desk.files.failClose(1, ENOSPC);
     desk.terminal.line("1").line("250").line("1").line("3").key('x');
 
-    EXPECT_EQ(stopCode(desk.ui), 101);
+    EXPECT_EQ(stopCode(desk), 101);
     EXPECT_EQ(desk.file("game.inf"), keywordLines({"1", "250", "1", "3"}) + "\r\n\r\n");
     EXPECT_EQ(desk.console.lineText(3).substr(0, 31), "Runtime error 101 at 0003:000A.")
         << desk.console.dump();

@@ -14,7 +14,7 @@ namespace gather_testing {
 namespace {
 
 constexpr const char* kGameInfo =
-    "\r\nSTARTING_ROOM 2\r\n\r\nMAXIMUM_SCORE 250\r\n\r\nRESURRECTION_ROOM 10\r\n\r\nMAX_LIVES 3\r\n\r\n\r\n";
+    "\r\nSTARTING_ROOM 2\r\n\r\nMAXIMUM_SCORE 5\r\n\r\nRESURRECTION_ROOM 10\r\n\r\nMAX_LIVES 3\r\n\r\n\r\n";
 
 // "Caf\x82" is Café in code page 437.
 constexpr const char* kTitle = "  THE BRASS LAMP\r\n\r\nCaf\x82 games\r\n";
@@ -61,27 +61,26 @@ std::vector<gather::SourceFile> cleanGame() {
     };
 }
 
-gather::GameFiles cleanGameFiles() {
+std::array<std::string, 4> cleanGameFiles() {
     return {
-        .data =
-            "VERB\r\nDUMMY_VERB1 rub\r\nEND_VERB\r\n\r\n\r\nSTARTING_ROOM 2\r\n\r\nMAXIMUM_SCORE 250\r\n\r\n"
-            "RESURRECTION_ROOM 10\r\n\r\nMAX_LIVES 3\r\n\r\n\r\n\r\nROOM 2\r\nHall\r\nNORTH 10\r\n"
-            "LIGHT 200\r\nEND_ROOM\r\n\r\n\r\nROOM_DESCR 2\r\nA bare hall.\r\nEND_ROOM_DESCR\r\n\r\n\r\n"
-            "ROOM 10\r\nCave\r\nSOUTH 2\r\nSPECIAL 2\r\nKEY 0\r\nROOM_SYNONYMS MAGIC_WORD xyzzy\r\n"
-            "END_ROOM\r\n\r\n\r\nROOM_DESCR 10\r\nA damp cave.\r\nEND_ROOM_DESCR\r\n\r\n\r\nHELP  10\r\n"
-            "Say the word.\r\nEND_HELP\r\n\r\n\r\nSPECIAL  2\r\nYou are back in the hall.\r\nEND_SPECIAL\r\n"
-            "\r\n\r\nNOUN 200\r\nlamp\r\nbrass\r\nA brass lamp.\r\nSIZE 2\r\nWEIGHT 1\r\nLOCATION 2\r\n"
-            "PUSHABLE\r\nIS_LIGHT\r\nPOINTS 5\r\nPOSITION on the floor\r\nSINGULAR\r\nEND_NOUN\r\n\r\n"
-            "PUSH_DESCR 200\r\nIt rolls.\r\nEND_PUSH_DESCR\r\n\r\n\r\nNOUN_DESCR 200\r\n"
-            "An old brass lamp.\r\nEND_NOUN_DESCR\r\n\r\n\r\nCREATURE 300\r\ntroll\r\nugly\r\n"
-            "An ugly troll.\r\nLOCATION  10\r\nWEAPON 200\r\nHOSTILE\r\nTHRESHOLD 3\r\nMALE\r\n"
-            "END_CREATURE\r\n\r\nCREATURE_DESCR 300\r\nIt blocks the way.\r\nEND_CREATURE_DESCR\r\n\r\n",
-        .commands =
-            "\r\nCOMMAND rub lamp\r\nAtlocation 2\r\nIsCarrying 200\r\nPrintMessage 1\r\ndonewithturn\r\n"
-            "END_COMMAND\r\n\r\n\r\nCOMMAND look at the ugly troll\r\nAtlocation 10\r\n"
-            "NOT IsLocated 300 1\r\nSendToRoom 300 2\r\ndonewithturn\r\nEND_COMMAND\r\n\r\n",
-        .messages = "MESSAGE 1\r\nThe lamp glows. 5\x9b a night.\r\nEND_MESSAGE\r\n\r\n",
-        .title = "  THE BRASS LAMP\r\n\r\nCaf\x82 games\r\n",
+
+        "VERB\r\nDUMMY_VERB1 rub\r\nEND_VERB\r\n\r\n\r\nSTARTING_ROOM 2\r\n\r\nMAXIMUM_SCORE 5\r\n\r\n"
+        "RESURRECTION_ROOM 10\r\n\r\nMAX_LIVES 3\r\n\r\n\r\n\r\nROOM 2\r\nHall\r\nNORTH 10\r\n"
+        "LIGHT 200\r\nEND_ROOM\r\n\r\n\r\nROOM_DESCR 2\r\nA bare hall.\r\nEND_ROOM_DESCR\r\n\r\n\r\n"
+        "ROOM 10\r\nCave\r\nSOUTH 2\r\nSPECIAL 2\r\nKEY 0\r\nROOM_SYNONYMS MAGIC_WORD xyzzy\r\n"
+        "END_ROOM\r\n\r\n\r\nROOM_DESCR 10\r\nA damp cave.\r\nEND_ROOM_DESCR\r\n\r\n\r\nHELP  10\r\n"
+        "Say the word.\r\nEND_HELP\r\n\r\n\r\nSPECIAL  2\r\nYou are back in the hall.\r\nEND_SPECIAL\r\n"
+        "\r\n\r\nNOUN 200\r\nlamp\r\nbrass\r\nA brass lamp.\r\nSIZE 2\r\nWEIGHT 1\r\nLOCATION 2\r\n"
+        "PUSHABLE\r\nIS_LIGHT\r\nPOINTS 5\r\nPOSITION on the floor\r\nSINGULAR\r\nEND_NOUN\r\n\r\n"
+        "PUSH_DESCR 200\r\nIt rolls.\r\nEND_PUSH_DESCR\r\n\r\n\r\nNOUN_DESCR 200\r\n"
+        "An old brass lamp.\r\nEND_NOUN_DESCR\r\n\r\n\r\nCREATURE 300\r\ntroll\r\nugly\r\n"
+        "An ugly troll.\r\nLOCATION  10\r\nWEAPON 200\r\nHOSTILE\r\nTHRESHOLD 3\r\nMALE\r\n"
+        "END_CREATURE\r\n\r\nCREATURE_DESCR 300\r\nIt blocks the way.\r\nEND_CREATURE_DESCR\r\n\r\n",
+        "\r\nCOMMAND rub lamp\r\nAtlocation 2\r\nIsCarrying 200\r\nPrintMessage 1\r\ndonewithturn\r\n"
+        "END_COMMAND\r\n\r\n\r\nCOMMAND look at the ugly troll\r\nAtlocation 10\r\n"
+        "NOT IsLocated 300 1\r\nSendToRoom 300 2\r\ndonewithturn\r\nEND_COMMAND\r\n\r\n",
+        "MESSAGE 1\r\nThe lamp glows. 5\x9b a night.\r\nEND_MESSAGE\r\n\r\n",
+        "  THE BRASS LAMP\r\n\r\nCaf\x82 games\r\n",
     };
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <array>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
-#include "gather/game.hpp"
+#include "gather/judge/gathering.hpp"
 
 namespace gather {
 
@@ -20,8 +21,8 @@ namespace gather_testing {
 /// with code page 437 bytes in the title and the message.
 std::vector<gather::SourceFile> cleanGame();
 
-/// The four game files expected from cleanGame(), byte for byte.
-gather::GameFiles cleanGameFiles();
+/// The four game files expected from cleanGame(), byte for byte: GAME.DAT, GAME.CMD, GAME.MSG, GAME.TTL.
+std::array<std::string, 4> cleanGameFiles();
 
 /// The one finding of cleanGame(): the note on its own verb.
 gather::Finding rubNote();

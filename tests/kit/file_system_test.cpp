@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/kit.hpp"
+#include "kit/object_file.hpp"
 #include "tests/support/temp_directory.hpp"
 #include "tests/support/unprivileged.hpp"
 
@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 using testing_support::readFile;
 using Files = std::map<std::string, std::string>;
 
-void writeFile(const std::string& name, const std::string& bytes) {
+void writeFile(const fs::path& name, const std::string& bytes) {
     std::ofstream(name, std::ios::binary) << bytes;
 }
 
@@ -69,33 +69,12 @@ class PosixFileSystemCreate : public ::testing::Test {
     kit::PosixFileSystem files;
 };
 
-TEST(NumberedCopy, NamesAndNumbers) {
-    EXPECT_EQ(kit::numberedCopyName("12.dta", 1), "12.dta.~1~");
-    EXPECT_EQ(kit::numberedCopyName("rooms/game.inf", 23), "rooms/game.inf.~23~");
-    const struct {
-        const char* candidate;
-        unsigned long long number;
-    } kCases[] = {
-        {"12.dta.~1~", 1},       {"12.dta.~3~", 3},     {"12.dta.~120~", 120},
-        {"12.dta~", 0},          {"12.dta", 0},         {"12.dta.~~", 0},
-        {"12.dta.~0~", 0},       {"12.dta.~01~", 0},    {"12.dta.~1", 0},
-        {"12.dta.~1~~", 0},      {"12.dta.~-1~", 0},    {"12.dta.~+1~", 0},
-        {"12.dta.~ 1~", 0},      {"12.dta.~1a~", 0},    {"12.dta.~99999999999999999999999~", 0},
-        {"12.dta.~1~Ab3xYz", 0},  // a copy being written
-        {"112.dta.~1~", 0},      {"12.dta.non.~1~", 0}, {"12.dta.~1~.non", 0},
-    };
-    for (const auto& row : kCases) {
-        SCOPED_TRACE(row.candidate);
-        EXPECT_EQ(kit::numberOfCopy(row.candidate, "12.dta"), row.number);
-    }
-}
-
 TEST_F(PosixFileSystemCreate, AFileThatHeldSomethingIsKeptAsItsFirstNumberedCopy) {
     const char* kNames[] = {"12.dta", "c301.chr", "game.ttl", "game.inf"};
     for (const char* name : kNames) {
         SCOPED_TRACE(name);
         const std::string old = std::string("ROOM\r\nthe old ") + name + "\r\n\x82\xDB\r\n";
-        const std::string copy = kit::numberedCopyName(name, 1);
+        const std::string copy = std::string(name) + ".~1~";
         writeFile(name, old);
         ::chmod(name, 0640);
         auto created = files.create(name);
@@ -232,21 +211,17 @@ TEST_F(PosixFileSystemCreate, AReadOnlyFileIsRefusedAsBeforeAndLeavesNoCopy) {
 
 TEST_F(PosixFileSystemCreate, AFileOpenForWritingIsRefusedToASecondCreateThatChangesNothing) {
     writeFile("14.dta", "ROOM 14\r\nCellar\r\n");
-    fs::create_symlink("14.dta", "cellar.dta");
     auto first = files.create("14.dta");
     ASSERT_TRUE(first.sink) << first.error;
     ASSERT_EQ(first.sink->write("ROOM 14\r\nWine"), 0);
     const Files whileOpen = filesIn(directory.path());
     // Another program is another file system: its own descriptors, which the lock keeps apart.
     kit::PosixFileSystem second;
-    for (const char* name : {"14.dta", "./14.dta", "cellar.dta"}) {
-        SCOPED_TRACE(name);
-        const auto created = second.create(name);
-        EXPECT_FALSE(created.sink);
-        EXPECT_EQ(created.error, EWOULDBLOCK);
-        EXPECT_EQ(kit::failureCode(created.error, false), 32);
-        EXPECT_EQ(filesIn(directory.path()), whileOpen);
-    }
+    const auto refused = second.create("14.dta");
+    EXPECT_FALSE(refused.sink);
+    EXPECT_EQ(refused.error, EWOULDBLOCK);
+    EXPECT_EQ(kit::failureCode(refused.error, false), 32);
+    EXPECT_EQ(filesIn(directory.path()), whileOpen);
     ASSERT_EQ(first.sink->write(" Cellar\r\n"), 0);
     ASSERT_EQ(first.sink->close(), 0);
     // Closed, the file is free again, and the first one's whole file is the next copy.
@@ -277,8 +252,6 @@ TEST_F(PosixFileSystemCreate, ANameThatIsNotARegularFileIsRefusedAtOnce) {
     } kCases[] = {
         {"a FIFO with no reader", [] { ::mkfifo("18.dta", 0666); }, false, kit::kNotARegularFile},
         {"a FIFO with a reader", [] { ::mkfifo("18.dta", 0666); }, true, kit::kNotARegularFile},
-        {"/dev/null through a link", [] { fs::create_symlink("/dev/null", "18.dta"); }, false,
-         kit::kNotARegularFile},
         {"a directory", [] { fs::create_directory("18.dta"); }, false, EISDIR},
     };
     for (const auto& row : kCases) {
@@ -300,13 +273,17 @@ TEST_F(PosixFileSystemCreate, ANameThatIsNotARegularFileIsRefusedAtOnce) {
 }
 
 // A read takes the file whole, as its bytes are, without waiting on a name that is not a regular file and
-// without the lock of a program that has it open for writing.
+// without the lock of a program that has it open for writing; as a create, it never follows a link at the
+// name nor takes a name of another folder.
 TEST_F(PosixFileSystemCreate, AReadGivesTheWholeFileOrWhyNot) {
     const std::string bytes = "ROOM 12\r\nCaf\x82\r\n" + std::string(40000, 'x') + "\nlast";
     writeFile("12.dta", bytes);
     writeFile("caf\xC3\xA9.mes", "MESSAGE 1\r\n");
     ::mkfifo("fifo.dta", 0666);
     fs::create_symlink("/dev/null", "null.dta");
+    fs::create_symlink("12.dta", "link.dta");
+    fs::create_directory("sub");
+    writeFile("sub/5.mes", "MESSAGE 5\r\n");
     fs::create_directory("folder.dta");
     auto open = files.create("open.non");
     ASSERT_NE(open.sink, nullptr);
@@ -322,7 +299,10 @@ TEST_F(PosixFileSystemCreate, AReadGivesTheWholeFileOrWhyNot) {
         {"missing.dta", std::nullopt, ENOENT},
         {"", std::nullopt, ENOENT},
         {"fifo.dta", std::nullopt, kit::kNotARegularFile},
-        {"null.dta", std::nullopt, kit::kNotARegularFile},
+        {"null.dta", std::nullopt, ELOOP},
+        {"link.dta", std::nullopt, ELOOP},
+        {"sub/5.mes", std::nullopt, EINVAL},
+        {"../5.mes", std::nullopt, EINVAL},
         {"folder.dta", std::nullopt, EISDIR},
     };
     for (const auto& row : kCases) {
@@ -332,6 +312,95 @@ TEST_F(PosixFileSystemCreate, AReadGivesTheWholeFileOrWhyNot) {
         EXPECT_EQ(read.error, row.error);
     }
     EXPECT_EQ(open.sink->close(), 0);
+}
+
+TEST_F(PosixFileSystemCreate, ANameWithAFolderInItIsRefusedAndNothingIsMade) {
+    fs::create_directory("sub");
+    writeFile("sub/5.mes", "MESSAGE 5\r\n");
+    const std::string kNames[] = {"sub/5.mes", "../5.mes", "/tmp/5.mes", std::string("5\0/../x.mes", 11)};
+    for (const std::string& name : kNames) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(files.create(name).error, EINVAL);
+        EXPECT_EQ(kit::failureCode(EINVAL, false), 3);
+    }
+    EXPECT_EQ(namesIn(directory.path()), std::vector<std::string>{"sub"});
+    EXPECT_EQ(readFile("sub/5.mes"), "MESSAGE 5\r\n");
+}
+
+// What a link at the name points to: a file of another folder, nothing, or a device.
+TEST_F(PosixFileSystemCreate, ALinkAtTheNameIsKeptAsACopyAndNeverFollowed) {
+    const fs::path elsewhere = directory.path() / "other game";
+    fs::create_directory(elsewhere);
+    const fs::path target = elsewhere / "shared.mes";
+    writeFile(target, "MESSAGE 7\r\nthe other game's\r\n");
+    const struct {
+        const char* what;
+        fs::path pointsTo;
+    } kCases[] = {
+        {"a file elsewhere", target},
+        {"nothing", elsewhere / "missing.mes"},
+        {"a device", "/dev/null"},
+        {"a folder", elsewhere},
+    };
+    for (const auto& row : kCases) {
+        SCOPED_TRACE(row.what);
+        const testing_support::TempDirectory inner;
+        writeFile("7.mes.~1~", "an old version\r\n");
+        fs::create_symlink(row.pointsTo, "7.mes");
+        ASSERT_EQ(createAndWrite(files, "7.mes", "MESSAGE 7\r\n"), 0);
+        // The link itself is the next copy, pointing where it did; the name is a file of this folder.
+        EXPECT_TRUE(fs::is_symlink("7.mes.~2~"));
+        EXPECT_EQ(fs::read_symlink("7.mes.~2~"), row.pointsTo);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status("7.mes")));
+        EXPECT_EQ(readFile("7.mes"), "MESSAGE 7\r\n");
+        EXPECT_EQ(readFile("7.mes.~1~"), "an old version\r\n");
+        EXPECT_EQ(namesIn(inner.path()), (std::vector<std::string>{"7.mes", "7.mes.~1~", "7.mes.~2~"}));
+    }
+    EXPECT_EQ(readFile(target), "MESSAGE 7\r\nthe other game's\r\n");
+    EXPECT_EQ(namesIn(elsewhere), std::vector<std::string>{"shared.mes"});
+}
+
+TEST_F(PosixFileSystemCreate, AFileThatAnotherNameSharesIsLeftToTheOtherName) {
+    fs::create_directory("other game");
+    writeFile("5.mes", "MESSAGE 5\r\nshared\r\n");
+    ::chmod("5.mes", 0640);
+    ASSERT_EQ(::link("5.mes", "other.mes"), 0);
+    ASSERT_EQ(::link("5.mes", "other game/5.mes"), 0);
+    ASSERT_EQ(createAndWrite(files, "5.mes", "MESSAGE 5\r\nnew\r\n"), 0);
+    EXPECT_EQ(readFile("5.mes"), "MESSAGE 5\r\nnew\r\n");
+    EXPECT_EQ(readFile("5.mes.~1~"), "MESSAGE 5\r\nshared\r\n");
+    EXPECT_EQ(readFile("other.mes"), "MESSAGE 5\r\nshared\r\n");
+    EXPECT_EQ(readFile("other game/5.mes"), "MESSAGE 5\r\nshared\r\n");
+    struct stat made {};
+    ASSERT_EQ(::stat("5.mes", &made), 0);
+    EXPECT_EQ(made.st_nlink, 1u);
+    EXPECT_EQ(made.st_mode & 0777, 0640u);
+    // Written anew, the file is its own and is emptied in place as any other.
+    ASSERT_EQ(createAndWrite(files, "5.mes", "MESSAGE 5\r\nnewer\r\n"), 0);
+    EXPECT_EQ(readFile("5.mes.~2~"), "MESSAGE 5\r\nnew\r\n");
+    EXPECT_EQ(readFile("other.mes"), "MESSAGE 5\r\nshared\r\n");
+}
+
+TEST_F(PosixFileSystemCreate, TheTemporaryOfACopyThatWasStoppedIsRemovedByTheNextCopy) {
+    writeFile("5.mes", "MESSAGE 5\r\nwhole\r\n");
+    // A create killed while it copied: its temporary holds a part of the file, which is whole.
+    writeFile("5.mes.~1~Ab3xYz", "MESSAGE 5\r\nwh");
+    writeFile("5.mes.~1~notmine", "an author's file\r\n");
+    ASSERT_EQ(createAndWrite(files, "5.mes", "MESSAGE 5\r\n"), 0);
+    EXPECT_EQ(filesIn(directory.path()), (Files{{"5.mes", "MESSAGE 5\r\n"},
+                                                {"5.mes.~1~", "MESSAGE 5\r\nwhole\r\n"},
+                                                {"5.mes.~1~notmine", "an author's file\r\n"}}));
+}
+
+TEST_F(PosixFileSystemCreate, ACopyNumberPastAMachineWordIsFollowedByTheNextNumber) {
+    writeFile("5.mes", "now\r\n");
+    writeFile("5.mes.~18446744073709551615~", "older\r\n");
+    ASSERT_EQ(createAndWrite(files, "5.mes", "newer\r\n"), 0);
+    ASSERT_EQ(createAndWrite(files, "5.mes", "newest\r\n"), 0);
+    EXPECT_EQ(filesIn(directory.path()), (Files{{"5.mes", "newest\r\n"},
+                                                {"5.mes.~18446744073709551615~", "older\r\n"},
+                                                {"5.mes.~18446744073709551616~", "now\r\n"},
+                                                {"5.mes.~18446744073709551617~", "newer\r\n"}}));
 }
 
 }  // namespace

@@ -19,6 +19,26 @@ TEST(SortsAfterZero, ComparesByCharacterCodes) {
     }
 }
 
+TEST(ObjectNumber, SortsAfterZeroAndNamesNoFolder) {
+    using namespace std::string_view_literals;
+    const struct {
+        std::string_view answer;
+        bool staysInFolder;
+        bool isObjectNumber;
+    } kCases[] = {
+        {"12"sv, true, true},          {"0"sv, true, false},
+        {".."sv, true, false},         {"sub/../../escaped"sv, false, false},
+        {"/12"sv, false, false},       {"12/"sv, false, false},
+        {"12\0/../x"sv, false, false}, {"\0"sv, false, false},
+        {"12\\x"sv, true, true},       {"caf\x82"sv, true, true},
+    };
+    for (const auto& row : kCases) {
+        SCOPED_TRACE(std::string(row.answer));
+        EXPECT_EQ(kit::staysInFolder(row.answer), row.staysInFolder);
+        EXPECT_EQ(kit::isObjectNumber(row.answer), row.isObjectNumber);
+    }
+}
+
 struct KitTest : ::testing::Test {
     testing_support::Desk desk;
 };
@@ -57,10 +77,10 @@ TEST_F(KitTest, BlankAndSpacerLinesLookAlikeButDiffer) {
 }
 
 TEST_F(KitTest, TextBlockWritesALineForEachAddKey) {
-    auto file = desk.ui.openObjectFile("block.txt");
+    auto file = desk.objectFiles.open("block.txt");
     desk.terminal.type("x*").line("first").type("*").line("").type("\r*").line("END").type("+");
     desk.ui.enterTextBlock(file, '*', '+', true);
-    desk.ui.closeObjectFile(file);
+    file.close();
     EXPECT_EQ(desk.file("block.txt"), "first\r\n\r\nEND\r\n");
     EXPECT_EQ(desk.screenLine(1), " first");
     EXPECT_EQ(desk.screenLine(2), "");
@@ -69,7 +89,7 @@ TEST_F(KitTest, TextBlockWritesALineForEachAddKey) {
 }
 
 TEST_F(KitTest, TextBlockWithoutSpaceStartsInTheFirstColumn) {
-    auto file = desk.ui.openObjectFile("block.txt");
+    auto file = desk.objectFiles.open("block.txt");
     desk.terminal.type("+").line("one").type("-");
     desk.ui.enterTextBlock(file, '+', '-', false);
     EXPECT_EQ(desk.screenLine(1), "one");

@@ -1,3 +1,5 @@
+#include "kit/object_file.hpp"
+
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -9,7 +11,6 @@
 #include <filesystem>
 #include <functional>
 
-#include "kit/kit.hpp"
 #include "kit/stops.hpp"
 #include "tests/support/desk.hpp"
 #include "tests/support/temp_directory.hpp"
@@ -19,13 +20,14 @@ namespace {
 
 using testing_support::Desk;
 
-/// A desk whose kit writes through the machine's file system, into a fresh temporary directory that is
-/// the current directory while it lives: for the bytes on the disk and the system's own errors.
+/// A desk whose object files are written through the machine's file system, into a fresh temporary
+/// directory that is the current directory while it lives: for the bytes on the disk and the system's own
+/// errors.
 struct DiskDesk {
     testing_support::TempDirectory directory;
     Desk desk;
     kit::PosixFileSystem files;
-    kit::Kit ui{desk.console, files};
+    kit::ObjectFiles objectFiles{files, desk.console};
 
     std::string file(const std::string& name) const {
         return testing_support::readFile(directory.path() / name);
@@ -34,15 +36,15 @@ struct DiskDesk {
 
 TEST(ObjectFile, LinesEndInCrLfAndHoldTheBytesAsTyped) {
     DiskDesk disk;
-    auto file = disk.ui.openObjectFile("12.dta");
-    disk.ui.writeKeywordLine(file, "ROOM ", "12");
-    disk.ui.writeFileLine(file, "Caf\x82 \xDB");
-    disk.ui.writeFileLine(file, "");
-    disk.ui.writeKeywordLine(file, "HELP  ", "");
+    auto file = disk.objectFiles.open("12.dta");
+    file.writeKeywordLine("ROOM ", "12");
+    file.writeLine("Caf\x82 \xDB");
+    file.writeLine("");
+    file.writeKeywordLine("HELP  ", "");
     EXPECT_EQ(file.lines(), 4);
     // Every line is on disk as soon as it is written.
     EXPECT_EQ(disk.file("12.dta"), "ROOM 12\r\nCaf\x82 \xDB\r\n\r\nHELP  \r\n");
-    disk.ui.closeObjectFile(file);
+    file.close();
     EXPECT_FALSE(file.isOpen());
     EXPECT_EQ(disk.file("12.dta"), "ROOM 12\r\nCaf\x82 \xDB\r\n\r\nHELP  \r\n");
 }
@@ -50,20 +52,20 @@ TEST(ObjectFile, LinesEndInCrLfAndHoldTheBytesAsTyped) {
 TEST(ObjectFile, AnExistingFileIsEmptied) {
     DiskDesk disk;
     {
-        auto file = disk.ui.openObjectFile("a.non");
-        disk.ui.writeFileLine(file, "a long first version of the file");
-        disk.ui.closeObjectFile(file);
+        auto file = disk.objectFiles.open("a.non");
+        file.writeLine("a long first version of the file");
+        file.close();
     }
-    auto file = disk.ui.openObjectFile("a.non");
-    disk.ui.writeFileLine(file, "new");
-    disk.ui.closeObjectFile(file);
+    auto file = disk.objectFiles.open("a.non");
+    file.writeLine("new");
+    file.close();
     EXPECT_EQ(disk.file("a.non"), "new\r\n");
 }
 
 TEST(ObjectFile, NamesTypedInCodePage437BecomeTheirCharacters) {
     DiskDesk disk;
-    auto file = disk.ui.openObjectFile("caf\x82.mes");
-    disk.ui.closeObjectFile(file);
+    auto file = disk.objectFiles.open("caf\x82.mes");
+    file.close();
     EXPECT_TRUE(std::filesystem::exists(disk.directory.path() / "café.mes"));
 }
 
@@ -77,25 +79,25 @@ int runUntilStop(const std::function<void()>& action) {
     return -1;
 }
 
-TEST(RuntimeErrorStop, ANameInAMissingDirectory) {
+TEST(RuntimeErrorStop, AFolderThatIsNoLongerThere) {
     DiskDesk disk;
+    // The current directory is removed under the program, as by another one.
+    const testing_support::TempDirectory removed;
+    ASSERT_EQ(::rmdir(removed.path().c_str()), 0);
     disk.desk.console.write("Please enter the number.\r\n");
-    const int code = runUntilStop([&] { disk.ui.openObjectFile("x/12.non"); });
+    const int code = runUntilStop([&] { disk.objectFiles.open("12.non"); });
     EXPECT_EQ(code, 3);
     EXPECT_EQ(disk.desk.screenLine(2), "Runtime error 3 at 0001:0000.");
     EXPECT_EQ(disk.desk.console.cursor(), (kit::Position{1, 3}));
-    EXPECT_FALSE(std::filesystem::exists(disk.directory.path() / "x"));
 }
 
 TEST(RuntimeErrorStop, AReadOnlyDirectory) {
     DiskDesk disk;
-    std::filesystem::create_directory("locked");
-    ::chmod("locked", 0555);
-    ::chmod(".", 0755);
+    ::chmod(".", 0555);
     // Root may write anywhere, so the file is made by an unprivileged child.
     const int code = testing_support::runUnprivileged([&] {
         try {
-            disk.ui.openObjectFile("locked/1.mes");
+            disk.objectFiles.open("1.mes");
         } catch (const kit::RuntimeErrorStop& stop) {
             return disk.desk.screenLine(1) == "Runtime error 5 at 0001:0000." ? stop.code : 99;
         }
@@ -106,7 +108,7 @@ TEST(RuntimeErrorStop, AReadOnlyDirectory) {
 
 TEST(RuntimeErrorStop, ANameThatIsTooLong) {
     DiskDesk disk;
-    EXPECT_EQ(runUntilStop([&] { disk.ui.openObjectFile(std::string(300, '7') + ".non"); }), 3);
+    EXPECT_EQ(runUntilStop([&] { disk.objectFiles.open(std::string(300, '7') + ".non"); }), 3);
 }
 
 TEST(RuntimeErrorStop, AFailedWriteKeepsTheLinesBeforeIt) {
@@ -115,11 +117,11 @@ TEST(RuntimeErrorStop, AFailedWriteKeepsTheLinesBeforeIt) {
         SCOPED_TRACE(code);
         Desk desk;
         desk.files.failWrite(3, error);
-        auto file = desk.ui.openObjectFile("201.non");
-        desk.ui.writeFileLine(file, "NOUN 201");
-        desk.ui.writeFileLine(file, "lamp");
+        auto file = desk.objectFiles.open("201.non");
+        file.writeLine("NOUN 201");
+        file.writeLine("lamp");
         try {
-            desk.ui.writeFileLine(file, "brass");
+            file.writeLine("brass");
             FAIL() << "no stop";
         } catch (const kit::RuntimeErrorStop& stop) {
             EXPECT_EQ(stop.code, code);
@@ -155,12 +157,12 @@ class FileSizeLimit {
 
 TEST(RuntimeErrorStop, ALineThatFitsOnlyInPartIsTakenBack) {
     DiskDesk disk;
-    auto file = disk.ui.openObjectFile("201.non");
+    auto file = disk.objectFiles.open("201.non");
     {
         const FileSizeLimit limit(12);
-        disk.ui.writeFileLine(file, "NOUN 201");
+        file.writeLine("NOUN 201");
         // Two bytes of this line fit.
-        EXPECT_EQ(runUntilStop([&] { disk.ui.writeFileLine(file, "lamp"); }), 101);
+        EXPECT_EQ(runUntilStop([&] { file.writeLine("lamp"); }), 101);
     }
     EXPECT_EQ(disk.file("201.non"), "NOUN 201\r\n");
     EXPECT_EQ(disk.desk.screenLine(1), "Runtime error 101 at 0002:0002.");
@@ -170,30 +172,30 @@ TEST(RuntimeErrorStop, ASecondProgramOnAnOpenFileStopsWithASharingViolation) {
     DiskDesk disk;
     Desk memory;
     kit::PosixFileSystem otherDisk;
-    // The second program is a second kit on a file system of its own on the disk, and on the same one in
-    // memory, which keeps its files apart by their sinks.
+    // The second program is a second writer on a file system of its own on the disk, and on the same one
+    // in memory, which keeps its files apart by their sinks.
     struct {
         const char* what;
         Desk& desk;
-        kit::Kit& first;
-        kit::Kit second;
+        kit::ObjectFiles& first;
+        kit::ObjectFiles second;
         std::function<std::string(const std::string&)> file;
     } kCases[] = {
-        {"on the disk", disk.desk, disk.ui, kit::Kit(disk.desk.console, otherDisk),
+        {"on the disk", disk.desk, disk.objectFiles, kit::ObjectFiles(otherDisk, disk.desk.console),
          [&](const std::string& name) { return disk.file(name); }},
-        {"in memory", memory, memory.ui, kit::Kit(memory.console, memory.files),
+        {"in memory", memory, memory.objectFiles, kit::ObjectFiles(memory.files, memory.console),
          [&](const std::string& name) { return memory.file(name); }},
     };
     for (auto& row : kCases) {
         SCOPED_TRACE(row.what);
-        auto file = row.first.openObjectFile("14.dta");
-        row.first.writeKeywordLine(file, "ROOM ", "14");
+        auto file = row.first.open("14.dta");
+        file.writeKeywordLine("ROOM ", "14");
         row.desk.console.write("Please enter the room number (2-199).\r\n");
-        EXPECT_EQ(runUntilStop([&] { row.second.openObjectFile("14.dta"); }), 32);
+        EXPECT_EQ(runUntilStop([&] { row.second.open("14.dta"); }), 32);
         EXPECT_EQ(row.desk.screenLine(2), "Runtime error 32 at 0001:0000.");
         // The first one goes on, its file whole, and no copy was made of it.
-        row.first.writeFileLine(file, "Cellar");
-        row.first.closeObjectFile(file);
+        file.writeLine("Cellar");
+        file.close();
         EXPECT_EQ(row.file("14.dta"), "ROOM 14\r\nCellar\r\n");
         EXPECT_EQ(row.file("14.dta.~1~"), "<missing>");
     }

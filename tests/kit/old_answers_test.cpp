@@ -93,7 +93,7 @@ TEST(OldLines, ABlockIsTakenWithItsEmptyLinesAroundWhenTheyAreItsOwn) {
 
 // A desk whose file and window the questions write to.
 struct QuestionDesk : Desk {
-    kit::ObjectFile noun = ui.openObjectFile("201.non");
+    kit::ObjectFile noun = objectFiles.open("201.non");
     Lines rows(int count) const {
         Lines shown;
         for (int line = 1; line <= count; ++line) shown.push_back(screenLine(line));

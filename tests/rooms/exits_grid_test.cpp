@@ -32,7 +32,7 @@ const std::string kFinishLines = "END_ROOM\r\n\r\n";
 struct GridDesk {
     RoomDesk room;
     rooms::RoomEditorState state;
-    kit::ObjectFile roomFile = room.ui.openObjectFile("room.dta");
+    kit::ObjectFile roomFile = room.objectFiles.open("room.dta");
 
     /// Runs the grid once on the keys; returns "" when it ended with every key used, else what went wrong.
     std::string run(DisplayScheme scheme, const std::string& keys) {

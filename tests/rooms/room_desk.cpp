@@ -92,11 +92,11 @@ std::string RoomDesk::reviseRoom(kit::DisplayScheme scheme, const std::string& k
     return run(rooms::reviseRoom, scheme, keys);
 }
 
-std::string RoomDesk::run(void (*editor)(kit::Kit&, kit::DisplayScheme), kit::DisplayScheme scheme,
-                          const std::string& keys) {
+std::string RoomDesk::run(void (*editor)(kit::Kit&, kit::ObjectFiles&, kit::DisplayScheme),
+                          kit::DisplayScheme scheme, const std::string& keys) {
     terminal.type(keys);
     try {
-        editor(ui, scheme);
+        editor(ui, objectFiles, scheme);
     } catch (const testing_support::ScriptExhausted& exhausted) {
         return exhausted.what();
     }

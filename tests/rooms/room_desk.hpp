@@ -62,7 +62,8 @@ struct RoomDesk {
     testing_support::ScriptedTerminal& terminal = desk.terminal;
     ScreenLog log{desk.terminal};
     kit::Console console{log};
-    kit::Kit ui{console, desk.files};
+    kit::Kit ui{console};
+    kit::ObjectFiles objectFiles{desk.files, console};
 
     std::string file(const std::string& name) const { return desk.file(name); }
     std::string screenLine(int line) const { return lineOf(console.cells(), line); }
@@ -81,8 +82,8 @@ struct RoomDesk {
     std::string reviseRoom(kit::DisplayScheme scheme, const std::string& keys);
 
   private:
-    std::string run(void (*editor)(kit::Kit&, kit::DisplayScheme), kit::DisplayScheme scheme,
-                    const std::string& keys);
+    std::string run(void (*editor)(kit::Kit&, kit::ObjectFiles&, kit::DisplayScheme),
+                    kit::DisplayScheme scheme, const std::string& keys);
 };
 
 }  // namespace rooms_testing

@@ -147,7 +147,7 @@ TEST(RoomEditor, MenuBarHighlightsItsLettersInTheColourSchemeOnly) {
 TEST(RoomEditor, UpperCaseAndUnknownKeysOnlyRedrawTheMenuBar) {
     RoomDesk room;
     room.terminal.type("12\rDark Cave\rDMQx+1").extended(72).type("q");
-    rooms::runRoomEditor(room.ui, DisplayScheme::Colour);
+    rooms::runRoomEditor(room.ui, room.objectFiles, DisplayScheme::Colour);
     EXPECT_EQ(room.file("12.dta"), "ROOM 12\r\nDark Cave\r\n");
     const auto& screens = room.log.screens();
     // Thirteen keys for the answers, then eight for the menu: the cursor key's scan code is the console's.
@@ -344,11 +344,22 @@ TEST(RoomEditor, ANewRunStartsWithEveryFlagCleared) {
     EXPECT_EQ(room.noticesShown(), Notices{});
 }
 
+TEST(RoomEditor, ARoomNumberThatNamesAFolderIsAskedAgain) {
+    RoomDesk room;
+    // Room 12 of the folder above would be written there: the answer is asked for again, and no file is
+    // made of it.
+    room.terminal.type("../12\r");
+    EXPECT_EQ(room.runRoomEditor(DisplayScheme::Colour, "12\rCave\rq"), "");
+    EXPECT_EQ(room.desk.files.names(), (std::vector<std::string>{"12.dta"}));
+    EXPECT_EQ(room.file("12.dta"), "ROOM 12\r\nCave\r\n");
+}
+
 TEST(RoomEditor, AFileThatCannotBeCreatedStopsTheProgram) {
     RoomDesk room;
-    room.terminal.type("nowhere/12\rCave\r");
+    room.desk.files.failCreate(1, ENOENT);
+    room.terminal.type("12\rCave\r");
     try {
-        rooms::runRoomEditor(room.ui, DisplayScheme::Monochrome);
+        rooms::runRoomEditor(room.ui, room.objectFiles, DisplayScheme::Monochrome);
         ADD_FAILURE() << "the editor went on";
     } catch (const kit::RuntimeErrorStop& stop) {
         EXPECT_EQ(stop.code, 3);
@@ -361,7 +372,7 @@ TEST(RoomEditor, AFailedWriteStopsTheProgramAndKeepsTheLinesBeforeIt) {
     room.desk.files.failWrite(4, ENOSPC);
     room.terminal.type("12\rCave\rdn13\re14\r");
     try {
-        rooms::runRoomEditor(room.ui, DisplayScheme::Colour);
+        rooms::runRoomEditor(room.ui, room.objectFiles, DisplayScheme::Colour);
         ADD_FAILURE() << "the editor went on";
     } catch (const kit::RuntimeErrorStop& stop) {
         EXPECT_EQ(stop.code, 101);

@@ -9,13 +9,15 @@
 
 namespace testing_support {
 
-/// Everything a dialogue test needs: a scripted terminal, its console, and a kit writing into a file
-/// system in memory, whose current directory is MemoryFileSystem::kStartDirectory at the start.
+/// Everything a dialogue test needs: a scripted terminal, its console and the screen kit on it, and the
+/// object-file writer on a file system in memory, whose current directory is
+/// MemoryFileSystem::kStartDirectory at the start.
 struct Desk {
     ScriptedTerminal terminal;
     kit::Console console{terminal};
+    kit::Kit ui{console};
     MemoryFileSystem files;
-    kit::Kit ui{console, files};
+    kit::ObjectFiles objectFiles{files, console};
 
     /// The bytes of a file in the directory the desk started in, "<missing>" when there is none.
     std::string file(const std::string& name) const;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "kit/cp437.hpp"
+#include "kit/numbered_copies.hpp"
 
 namespace testing_support {
 namespace {
@@ -117,12 +118,13 @@ bool MemoryFileSystem::hasChildren(const std::string& path) const {
     return it != entries_.end() && it->first.starts_with(insideOf(path));
 }
 
-unsigned long long MemoryFileSystem::highestCopy(const std::string& path) const {
+std::string MemoryFileSystem::highestCopy(const std::string& path) const {
     const std::string prefix = path + ".~";
-    unsigned long long highest = 0;
+    std::string highest;
     for (auto it = entries_.lower_bound(prefix); it != entries_.end() && it->first.starts_with(prefix);
          ++it) {
-        highest = std::max(highest, kit::numberOfCopy(it->first, path));
+        const std::string_view number = kit::numberOfCopy(it->first, path);
+        if (kit::copyNumberBelow(highest, number)) highest = number;
     }
     return highest;
 }
@@ -130,13 +132,14 @@ unsigned long long MemoryFileSystem::highestCopy(const std::string& path) const 
 kit::FileSystem::Created MemoryFileSystem::create(std::string_view name) {
     if (++creates_ == createFault_.nth) return {nullptr, createFault_.error};
     if (name.empty()) return {nullptr, ENOENT};
+    if (name.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos) return {nullptr, EINVAL};
     const Resolved target = resolveTyped(name);
     if (target.path.empty()) return {nullptr, target.error};
     if (open_.contains(target.path)) return {nullptr, EWOULDBLOCK};
     Entry& entry = entries_[target.path];
     if (entry.directory) return {nullptr, EISDIR};
     if (!entry.bytes.empty()) {
-        entries_[kit::numberedCopyName(target.path, highestCopy(target.path) + 1)].bytes =
+        entries_[kit::numberedCopyName(target.path, kit::copyNumberAfter(highestCopy(target.path)))].bytes =
             std::exchange(entry.bytes, {});
     }
     CreatedFile& record =
@@ -146,6 +149,9 @@ kit::FileSystem::Created MemoryFileSystem::create(std::string_view name) {
 
 kit::FileSystem::Read MemoryFileSystem::read(std::string_view name) {
     if (name.empty()) return {.bytes = std::nullopt, .error = ENOENT};
+    if (name.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos) {
+        return {.bytes = std::nullopt, .error = EINVAL};
+    }
     const Resolved target = resolveTyped(name);
     if (target.path.empty()) return {.bytes = std::nullopt, .error = target.error};
     const Entry* entry = find(target.path);

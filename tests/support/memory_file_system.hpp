@@ -16,8 +16,9 @@ namespace testing_support {
 /// The file system of the tests, held in memory: directories, files with their bytes and a current
 /// directory, refusing what the machine's file system refuses. Names given through kit::FileSystem are
 /// code page 437 as typed and become UTF-8 as on the machine; the read-back functions below take UTF-8
-/// names. Every name may be relative to the current directory or absolute. It can be told to fail a
-/// create, a write or a close, and to show another free space and another current directory.
+/// names. Every name of the directory tools may be relative to the current directory or absolute; a file
+/// created is one of the current directory. It can be told to fail a create, a write or a close, and to
+/// show another free space and another current directory.
 class MemoryFileSystem final : public kit::FileSystem {
   public:
     static constexpr std::string_view kStartDirectory = "/home/author/game";
@@ -34,11 +35,12 @@ class MemoryFileSystem final : public kit::FileSystem {
         bool closed = false;
     };
 
-    /// As on the machine, an existing file that holds something is kept as the numbered copy NAME.~N~ one
-    /// above the highest before it is emptied, and a file whose sink is open (neither closed nor gone)
-    /// cannot be created again: EWOULDBLOCK.
+    /// As on the machine, a name with a '/' or a NUL is refused (EINVAL), an existing file that holds
+    /// something is kept as the numbered copy NAME.~N~ one above the highest before it is emptied, and a
+    /// file whose sink is open (neither closed nor gone) cannot be created again: EWOULDBLOCK.
     Created create(std::string_view name) override;
-    /// Reads a file as the machine does; it counts as no create, write or close.
+    /// Reads a file of the current directory as the machine does (a name with a '/' or a NUL refused:
+    /// EINVAL); it counts as no create, write or close.
     Read read(std::string_view name) override;
     std::int64_t freeSpace() override { return freeSpace_; }
     std::string currentDirectory() override;
@@ -99,8 +101,8 @@ class MemoryFileSystem final : public kit::FileSystem {
     /// The first entry that sorts after the directory's own: where the entries inside it start, if any.
     Entries::const_iterator firstInside(const std::string& path) const;
     bool hasChildren(const std::string& path) const;
-    /// The highest number of the numbered copies of the file at `path`, 0 when there is none.
-    unsigned long long highestCopy(const std::string& path) const;
+    /// The highest number of the numbered copies of the file at `path`, empty when there is none.
+    std::string highestCopy(const std::string& path) const;
 
     Entries entries_;                  // by absolute path, "/" the root; the sinks hold on to files
     std::deque<CreatedFile> created_;  // a deque: the sinks hold on to their records

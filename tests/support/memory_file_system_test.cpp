@@ -54,8 +54,10 @@ const Step kSteps[] = {
     {"make a directory of a file's name", Operation::MakeDirectory, "lamp.non", 0},
     {"change to a file", Operation::ChangeDirectory, "lamp.non", 0},
     {"remove a file as a directory", Operation::RemoveDirectory, "lamp.non", 0},
-    {"create below a file", Operation::Create, "lamp.non/x", ENOTDIR},
-    {"create in a missing directory", Operation::Create, "nowhere/x", ENOENT},
+    {"create below a file", Operation::Create, "lamp.non/x", EINVAL},
+    {"create in a directory", Operation::Create, "games/x", EINVAL},
+    {"create in the directory above", Operation::Create, "../x", EINVAL},
+    {"create a name cut short by a NUL", Operation::Create, std::string("x\0/../y", 7), EINVAL},
     {"create with the empty name", Operation::Create, "", ENOENT},
     {"create a directory's name", Operation::Create, ".", EISDIR},
     {"create a name too long", Operation::Create, std::string(256, 'x'), ENAMETOOLONG},
@@ -108,7 +110,6 @@ void expectTheSession(const Subject& subject) {
     // sink gone without a close, the file may be created again.
     ASSERT_EQ(created.sink->write("NOUN 1\r\n"), 0);
     EXPECT_EQ(subject.files.create("lamp.non").error, EWOULDBLOCK);
-    EXPECT_EQ(subject.files.create("./lamp.non").error, EWOULDBLOCK);
     EXPECT_EQ(subject.file("lamp.non"), "NOUN 1\r\n");
     EXPECT_EQ(subject.file("lamp.non.~2~"), "<missing>");
     ASSERT_EQ(created.sink->close(), 0);
@@ -121,12 +122,13 @@ void expectTheSession(const Subject& subject) {
     EXPECT_EQ(subject.file("lamp.non.~2~"), "NOUN 1\r\n");
     EXPECT_EQ(subject.file("lamp.non.~5~"), "NOUN 1\r\nbrass lamp\r\n") << "above the highest name";
 
-    // An absolute name, made of the current directory.
+    // Absolute names of the directory tools; a file is created in the current directory.
     const std::string here = subject.files.currentDirectory();
     ASSERT_EQ(subject.files.makeDirectory(here + "/rooms"), true);
     ASSERT_EQ(subject.files.changeDirectory(here + "/rooms"), true);
     EXPECT_EQ(subject.files.currentDirectory(), here + "/rooms");
-    EXPECT_EQ(subject.files.create(here + "/rooms/12.dta").error, 0);
+    EXPECT_EQ(subject.files.create(here + "/rooms/12.dta").error, EINVAL);
+    EXPECT_EQ(subject.files.create("12.dta").error, 0);
     EXPECT_EQ(subject.files.changeDirectory(".."), true);
     EXPECT_EQ(subject.files.currentDirectory(), here);
     EXPECT_EQ(subject.file("rooms/12.dta"), "");
@@ -193,13 +195,15 @@ TEST(MemoryFileSystem, ReadsAFileAsTheMachineDoes) {
     MemoryFileSystem files;
     ASSERT_TRUE(files.putFile("caf\xC3\xA9.mes", "MESSAGE 1\r\n"));
     ASSERT_TRUE(files.makeDirectory("12.dta"));
+    ASSERT_TRUE(files.makeDirectory("sub"));
+    ASSERT_TRUE(files.putFile("sub/5.mes", "MESSAGE 5\r\n"));
     auto open = files.create("201.non");
     ASSERT_EQ(open.sink->write("NOUN 201\r\n"), 0);
     EXPECT_EQ(files.read("caf\x82.mes").bytes, "MESSAGE 1\r\n");  // typed in code page 437
     EXPECT_EQ(files.read("201.non").bytes, "NOUN 201\r\n");
     EXPECT_EQ(files.read("missing").error, ENOENT);
     EXPECT_EQ(files.read("").error, ENOENT);
-    EXPECT_EQ(files.read("no/such").error, ENOENT);
+    EXPECT_EQ(files.read("sub/5.mes").error, EINVAL) << "a file of another folder is not read";
     EXPECT_EQ(files.read("12.dta").error, EISDIR);
     EXPECT_FALSE(files.read("12.dta").bytes.has_value());
     EXPECT_EQ(files.created().size(), 1u) << "a read is no create";

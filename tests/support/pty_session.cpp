@@ -21,6 +21,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "kit/utf8.hpp"
+#include "kit/write_all.hpp"
+
 extern char** environ;
 
 namespace testing_support {
@@ -30,24 +33,6 @@ using Clock = std::chrono::steady_clock;
 
 [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error(what + ": " + std::strerror(errno));
-}
-
-void appendUtf8(std::string& text, std::uint32_t c) {
-    if (c < 0x80) {
-        text += static_cast<char>(c);
-    } else if (c < 0x800) {
-        text += static_cast<char>(0xC0 | (c >> 6));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        text += static_cast<char>(0xE0 | (c >> 12));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | (c >> 18));
-        text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 // The caller's environment with the program's settings over it, without LINES and COLUMNS.
@@ -124,12 +109,7 @@ struct PtySession::Callbacks {
     static void output(const char* bytes, std::size_t length, void* user) {
         // The terminal's answers to the program's queries go back to the program as input.
         auto* session = static_cast<PtySession*>(user);
-        while (length > 0 && session->master_ >= 0) {
-            const ssize_t written = ::write(session->master_, bytes, length);
-            if (written <= 0) return;
-            bytes += written;
-            length -= static_cast<std::size_t>(written);
-        }
+        if (session->master_ >= 0) kit::writeAll(session->master_, {bytes, length});
     }
 
     static int setProperty(VTermProp property, VTermValue* value, void* user) {
@@ -387,7 +367,7 @@ std::string PtySession::lineText(int line) const {
             continue;
         }
         for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) {
-            appendUtf8(text, cell.chars[i]);
+            kit::appendUtf8(text, cell.chars[i]);
         }
     }
     text.erase(text.find_last_not_of(' ') + 1);
@@ -434,7 +414,7 @@ TerminalCell PtySession::cellAt(int column, int line) const {
         result.text = " ";
     } else {
         for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) {
-            appendUtf8(result.text, cell.chars[i]);
+            kit::appendUtf8(result.text, cell.chars[i]);
         }
     }
     result.foreground = colourOf(screen_, cell.fg, true);
@@ -477,6 +457,17 @@ std::chrono::nanoseconds PtySession::cpuTime() const {
 
 void PtySession::sendSignal(int signal) {
     if (!ended_) ::kill(pid_, signal);
+}
+
+long PtySession::unreadInput() const {
+    char name[64];
+    if (master_ < 0 || ::ptsname_r(master_, name, sizeof name) != 0) return -1;
+    const int terminal = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (terminal < 0) return -1;
+    int waiting = 0;
+    const bool seen = ::ioctl(terminal, FIONREAD, &waiting) == 0;
+    ::close(terminal);
+    return seen ? waiting : -1;
 }
 
 void PtySession::closeTerminal() {

@@ -147,6 +147,9 @@ class PtySession {
     std::chrono::nanoseconds cpuTime() const;
 
     void sendSignal(int signal);
+    /// The bytes sent that wait in the terminal for the program to read them; -1 when that cannot be
+    /// seen. A key sent is there once the terminal has taken it in, a moment after the send.
+    long unreadInput() const;
     /// Closes the terminal's side of the pseudo-terminal, as when a terminal window is closed; nothing can
     /// be sent or read afterwards.
     void closeTerminal();

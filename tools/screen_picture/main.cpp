@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "designer/main_menu.hpp"
 #include "kit/console.hpp"
 #include "kit/kit.hpp"
-#include "shell/main_menu.hpp"
 #include "tests/support/memory_file_system.hpp"
 #include "tests/support/scripted_terminal.hpp"
 #include "tools/screen_picture/screen_svg.hpp"
@@ -32,11 +32,12 @@ int main(int argc, char** argv) {
     {
         testing_support::ScriptedTerminal terminal;
         kit::Console console{terminal};
-        testing_support::MemoryFileSystem files{kShownDirectory};
-        files.setFreeSpace(kShownFreeSpace);
-        kit::Kit ui{console, files};
+        testing_support::MemoryFileSystem fileSystem{kShownDirectory};
+        fileSystem.setFreeSpace(kShownFreeSpace);
+        kit::Kit ui{console};
+        kit::ObjectFiles files{fileSystem, console};
         try {
-            shell::runMainMenu(ui, kit::DisplayScheme::Colour);
+            designer::runMainMenu(ui, files, kit::DisplayScheme::Colour);
             std::fprintf(stderr, "screen_picture: the main menu returned without waiting for a key\n");
             return 1;
         } catch (const testing_support::ScriptExhausted&) {
