@@ -278,7 +278,7 @@ TEST(DesignerWithEdit, ANounChangedInOneAnswerGivesItsOldFileWithThatChange) {
     designer.send(std::string(5, '\r'));
     ASSERT_TRUE(shows(designer, " The old answer is y: Enter keeps it."));
     // The move question and every key question after it, the points, position and the five descriptions.
-    designer.send(std::string(29, '\r'));
+    designer.send(std::string(25, '\r'));
     ASSERT_TRUE(shows(designer, " The old text:"));
     EXPECT_TRUE(designer.screenContains(" An old lamp.")) << designer.screenText();
     designer.send("\r");
