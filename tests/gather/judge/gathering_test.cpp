@@ -110,8 +110,7 @@ TEST(Gathering, FindingsAreTheCompilersAndGathersOwnAtTheObjectFilesLines) {
                   "takes the next one, the adjective, for the noun's name; give the noun a name that begins "
                   "otherwise"),
           finding("200.non", 4, Severity::Warning, "Multiple words treated as one word."),
-          finding("2.cmd", 2, Severity::Error, "Unrecognized preposition 'lamp'; ignoring."),
-          rub}},
+          finding("2.cmd", 2, Severity::Error, "Unrecognized preposition 'lamp'; ignoring."), rub}},
         {"a description that no flag shows, and a flag with no description",
          {{"200.non", std::string(kLampAbove) +
                           "POINTS 5\r\nTURNABLE\r\nEND_NOUN\r\n\r\nPULL_DESCR 200\r\nIt comes.\r\n"
