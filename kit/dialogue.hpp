@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -60,6 +61,11 @@ struct LineQuestion {
 /// What the denying key of a key question shows: a spacer line (noun editor) or an empty line
 /// (creature editor).
 enum class Denial { SpacerLine, BlankLine };
+
+/// Whether a key read is the one a question names.
+constexpr bool isKey(std::uint8_t key, char named) {
+    return key == static_cast<unsigned char>(named);
+}
 
 /// A question answered by one key. The setting key writes the flag line, when there is one, then asks
 /// the follow-up, when there is one; the denying key writes the denial line on the screen; any other

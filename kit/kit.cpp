@@ -1,13 +1,6 @@
 #include "kit/kit.hpp"
 
 namespace kit {
-namespace {
-
-bool isKey(std::uint8_t key, char named) {
-    return key == static_cast<unsigned char>(named);
-}
-
-}  // namespace
 
 bool sortsAfterZero(std::string_view answer) {
     // "0" is one character, so the answer sorts after it when its first code is above '0', or when it is

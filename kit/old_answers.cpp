@@ -17,10 +17,6 @@ constexpr std::string_view kListedLineLead = "  ";
 // The notice's lines fill its text area but one: the line end of its last line scrolls the area once.
 constexpr std::size_t kNoticeLines = static_cast<std::size_t>(kOldFileNoticeArea.height()) - 1;
 
-bool isKey(std::uint8_t key, char named) {
-    return key == static_cast<unsigned char>(named);
-}
-
 // The line below a key question that names its old key, begun with the spaces the prompt begins with.
 std::string oldKeyLine(const Prompt& prompt, OldKey old) {
     const std::string_view lead = prompt[0].substr(0, prompt[0].find_first_not_of(' '));
