@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "editors/creature_questions.hpp"
 #include "editors/written_keywords.hpp"
 #include "kit/kit.hpp"
 #include "language/objects.hpp"
@@ -32,41 +33,7 @@ constexpr language::ObjectKind kKind = language::ObjectKind::Creature;
 constexpr Prompt kNumberPrompt{" What is the number of the Creature?"};
 constexpr Prompt kNamePrompt{" What is the name of the creature?"};
 
-constexpr LineQuestion kLineQuestions[] = {
-    {.prompt = {" Enter an adjective to describe the creature."}, .keyword = ""},
-    {.prompt = {" Enter a one-line description of the creature."}, .keyword = ""},
-    {.prompt = {" In which room is the creature located? "}, .keyword = "LOCATION  "},
-};
-
-constexpr KeyQuestion kKeyQuestions[] = {
-    {.prompt = {" Can a weapon kill the creature? (y/n)."},
-     .followUp = LineQuestion{.prompt = {" What noun can kill it?"}, .keyword = "WEAPON "}},
-    {.prompt = {" Is the creature hostile? (y/n)."},
-     .flag = "HOSTILE",
-     .followUp = LineQuestion{.prompt = {" How many times can the creature be attacked", " un-successfully?"},
-                              .keyword = "THRESHOLD "}},
-    {.prompt = {" Is there a maximum number of turns in the", " same room as this creature? (y/n)."},
-     .followUp = LineQuestion{.prompt = {" What is the maximum number of turns in the same",
-                                         " room as this creature? "},
-                              .keyword = "TIME_THRESH "}},
-    {.prompt = {" Are there points for being in the same room", " as this creature?"},
-     .followUp = LineQuestion{.prompt = {" How many points?"}, .keyword = "POINTS "}},
-    {.prompt = {" Will this creature join the group? (y/n)."}, .flag = "GROUPMEMBER"},
-};
-
-constexpr ChoiceQuestion kGenderQuestion{
-    .prompt = {" What gender is the creature? (m/f)."},
-    .firstKey = 'm',
-    .firstLine = "MALE",
-    .secondKey = 'f',
-    .secondLine = "FEMALE",
-};
-
-constexpr KeyQuestion kOtherNamesQuestion{
-    .prompt = {" Are there any other names for the creature? (y/n)."},
-    .followUp = LineQuestion{.prompt = {" Please enter them on one continuous line."},
-                             .keyword = "CREATURE_SYNONYMS "},
-};
+using namespace creature_questions;
 
 constexpr auto kBody = language::bodyKind(kKind);
 static_assert(allWriteKeywords(kLineQuestions, kBody) && allWriteKeywords(kKeyQuestions, kBody) &&

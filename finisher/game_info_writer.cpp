@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "finisher/game_info_questions.hpp"
 #include "kit/kit.hpp"
 #include "language/objects.hpp"
 
@@ -22,17 +23,7 @@ constexpr ClearedArea kPanel{.rect = {.left = 10, .top = 5, .right = 70, .bottom
                              .background = kit::Colour::Blue};
 constexpr kit::Rect kTextArea{.left = 11, .top = 6, .right = 69, .bottom = 19};
 
-// Each question after an empty line; its answer is typed at the start of the line below the prompt,
-// with no space before it.
-constexpr kit::LineQuestion kQuestions[] = {
-    {.prompt = {"In which room does your game start?"}, .keyword = "STARTING_ROOM "},
-    {.prompt = {"What is the maximum score available in the game?"}, .keyword = "MAXIMUM_SCORE "},
-    {.prompt = {"When the player dies what is the number of the room in ", "which he/she is placed?"},
-     .keyword = "RESURRECTION_ROOM "},
-    {.prompt = {"How many lives does the player have?"}, .keyword = "MAX_LIVES "},
-};
-
-static_assert(std::ranges::all_of(kQuestions, [](const kit::LineQuestion& question) {
+static_assert(std::ranges::all_of(kGameInfoQuestions, [](const kit::LineQuestion& question) {
     return language::writesGameOption(question.keyword);
 }));
 
@@ -59,7 +50,7 @@ void drawQuestionScreen(kit::Kit& ui) {
 }
 
 void askQuestions(kit::Kit& ui, kit::ObjectFile& file) {
-    for (const auto& question : kQuestions) {
+    for (const auto& question : kGameInfoQuestions) {
         const kit::Answer answer = ui.askAnswer(question.prompt, question.framing);
         file.writeLine("");
         file.writeKeywordLine(question.keyword, answer);

@@ -13,6 +13,7 @@
 #include "kit/kit.hpp"
 #include "language/objects.hpp"
 #include "language/source_reading.hpp"
+#include "rooms/grid_questions.hpp"
 #include "rooms/room_screens.hpp"
 
 namespace rooms {
@@ -49,52 +50,6 @@ constexpr std::string_view kGridPicture[] = {
     "             Press Q to return to main menu.",
 };
 
-// The questions.
-
-constexpr LineQuestion kPointsQuestion{.prompt = {"How many points are there for being here?"},
-                                       .keyword = "POINTS ",
-                                       .framing = kDotPromptAfterBlank};
-constexpr LineQuestion kLightQuestion{.prompt = {"What is the number of the noun which provides the light?"},
-                                      .keyword = "LIGHT ",
-                                      .framing = kDotPromptAfterBlank};
-
-struct DirectionRow {
-    char key;
-    Direction direction;
-    LineQuestion question;
-    /// Key 1 looks at the finished directions before its question; the others after it.
-    bool finishedRuleFirst = false;
-};
-
-// clang-format off
-constexpr DirectionRow kDirections[] = {
-    {.key = '1', .direction = Direction::Enter,
-     .question = {{"To which room does this path lead?"}, "ENTER ", kDotPrompt}, .finishedRuleFirst = true},
-    {.key = '2', .direction = Direction::Exit,
-     .question = {{"Which room does this take the player to."}, "EXIT ", kDotPrompt}},
-    {.key = '3', .direction = Direction::Northwest,
-     .question = {{"After selecting Northwest which room is the player sent to."}, "NORTHWEST ", kDotPrompt}},
-    {.key = '4', .direction = Direction::Northeast,
-     .question = {{"Which room does the NorthEast path lead."}, "NORTHEAST ", kDotPromptAfterBlank}},
-    {.key = '5', .direction = Direction::Southwest,
-     .question = {{"Which room does this path lead?"}, "SOUTHWEST ", kDotPromptAfterBlank}},
-    {.key = '6', .direction = Direction::Southeast,
-     .question = {{"Which room does this path lead to?"}, "SOUTHEAST ", kDotPromptAfterBlank}},
-    {.key = 'u', .direction = Direction::Up,
-     .question = {{"Which room is above this one?"}, "UP ", kDotPromptAfterBlank}},
-    {.key = 'd', .direction = Direction::Down,
-     .question = {{"Which room is below this one?"}, "DOWN ", kDotPromptAfterBlank}},
-    {.key = 'n', .direction = Direction::North,
-     .question = {{"Which room does this path go to."}, "NORTH ", kDotPromptAfterBlank}},
-    {.key = 's', .direction = Direction::South,
-     .question = {{"Which room does this southern path go to?"}, "SOUTH ", kDotPrompt}},
-    {.key = 'e', .direction = Direction::East,
-     .question = {{"Which room is to the east of this one?"}, "EAST ", kDotPromptAfterBlank}},
-    {.key = 'w', .direction = Direction::West,
-     .question = {{"To which room does this western exit go to?"}, "WEST ", kDotPromptAfterBlank}},
-};
-// clang-format on
-
 // Each row's question writes its direction's keyword.
 constexpr bool writesItsDirection(const DirectionRow& row) {
     const std::string_view keyword = language::direction(row.direction).keyword;
@@ -107,9 +62,7 @@ static_assert(std::ranges::all_of(kDirections, writesItsDirection));
 
 // The lines it writes: the special's room, then a magic word that takes the player there, or a verb to
 // use with a key noun.
-constexpr std::string_view kSpecialKeyword = "SPECIAL ";
 constexpr std::string_view kNoKeyLine = "KEY 0";
-constexpr std::string_view kKeyKeyword = "KEY ";
 constexpr std::string_view kMagicWordKeyword = "ROOM_SYNONYMS MAGIC_WORD ";
 constexpr std::string_view kChangeLocationKeyword = "ROOM_SYNONYMS CHANGE_LOCATION ";
 
@@ -120,13 +73,8 @@ constexpr kit::Rect kSpecialArea{10, 5, 68, 18};
 // The answers after the special's target follow a single space on the line below their prompt.
 constexpr kit::Framing kSpaceMark{.mark = " "};
 
-constexpr kit::Prompt kSpecialTargetQuestion{
-    "Enter the number of the room which this special sends the",
-    "player to.",
-};
 constexpr kit::Prompt kMagicWordQuestion{" Do you wish to use a magic word? (y/n)"};
 constexpr kit::Prompt kMagicWordPrompt{" Please enter the word to use."};
-constexpr kit::Prompt kKeyNounPrompt{" Enter the noun number to use as the key."};
 constexpr kit::Prompt kVerbPrompt{" Now enter the verb to use with the noun."};
 
 // The finish question.

@@ -4,6 +4,7 @@
 #include <functional>
 #include <unordered_map>
 
+#include "gather/explain/designer_questions.hpp"
 #include "gather/shown_text.hpp"
 #include "language/words.hpp"
 
@@ -109,6 +110,48 @@ void namesPassedOver(const compiler::Compilation& compilation,
                         kind + "'s name" +
                         (keywordTaken ? ", and a keyword line for its short description" : "") +
                         "; give the " + kind + " a name that begins otherwise"});
+    }
+}
+
+// The line of an object file, its first being 1; empty past its end.
+std::string_view lineOf(std::string_view bytes, int line) {
+    for (int at = 1; at < line; ++at) {
+        const auto end = bytes.find('\n');
+        if (end == std::string_view::npos) return {};
+        bytes.remove_prefix(end + 1);
+    }
+    return bytes.substr(0, bytes.find('\n'));
+}
+
+// Where the compiler warns about a line or refuses it, and a question of the designer's or the
+// finisher's wrote it, the author mends it by answering that question again.
+void questionsToAnswerAgain(const std::vector<ObjectFile>& files, const compiler::Compilation& compilation,
+                            std::vector<Finding>& findings) {
+    std::unordered_map<std::string_view, const ObjectFile*> byName;
+    std::vector<std::pair<std::string_view, int>> told;
+    for (const compiler::Diagnostic& diagnostic : compilation.diagnostics) {
+        if (diagnostic.severity == compiler::Severity::Note || diagnostic.line == 0) continue;
+        if (byName.empty()) {
+            for (const ObjectFile& file : files) byName.emplace(file.file, &file);
+        }
+        const auto found = byName.find(diagnostic.file);
+        if (found == byName.end()) continue;
+        const ObjectFile& file = *found->second;
+        const std::pair<std::string_view, int> place{file.file, diagnostic.line};
+        if (std::ranges::find(told, place) != told.end()) continue;
+        const auto question =
+            questionWriting(file.kind, language::firstWord(lineOf(file.bytes, diagnostic.line)));
+        if (!question) continue;
+        told.push_back(place);
+        const bool finisher = file.kind == ObjectKind::GameInfo;
+        findings.push_back(
+            {.file = file.file,
+             .line = diagnostic.line,
+             .severity = Severity::Note,
+             .message = "answer " + std::string(question->asker) + "'s question \"" + question->words +
+                        "\" again" +
+                        (finisher ? ": the finisher asks all four anew"
+                                  : " (designer --edit offers the other answers as they are)")});
     }
 }
 
@@ -220,6 +263,7 @@ void explain(const std::vector<ObjectFile>& files, const compiler::Compilation& 
     missingFiles(files, findings);
     emptyFiles(files, findings);
     numbersOfNames(files, compilation, findings);
+    questionsToAnswerAgain(files, compilation, findings);
     namesPassedOver(
         compilation,
         [&](const std::string& name) {

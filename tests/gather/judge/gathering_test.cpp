@@ -91,7 +91,26 @@ TEST(Gathering, FindingsAreTheCompilersAndGathersOwnAtTheObjectFilesLines) {
         {"a number where the compiler reads none",
          {{"200.non", std::string(kLampAbove) + "SIZE big\r\n" + kLampBelow}},
          {},
-         {finding("200.non", 5, Severity::Error, "Expected label or number, found nothing."), rub}},
+         {finding("200.non", 5, Severity::Error, "Expected label or number, found nothing."),
+          finding("200.non", 5, Severity::Note,
+                  "answer the noun editor's question \"Now enter the size of the noun.\" again (designer "
+                  "--edit offers the other answers as they are)"),
+          rub}},
+        {"an exit and a starting room out of range: the questions that wrote them",
+         {{"10.dta",
+           "ROOM 10\r\nCave\r\nSOUTH 2\r\nEAST 500\r\nEND_ROOM\r\n\r\n\r\nROOM_DESCR 10\r\nDamp.\r\n"
+           "END_ROOM_DESCR\r\n"},
+          {"game.inf", "\r\nSTARTING_ROOM 300\r\n"}},
+         {},
+         {finding("game.inf", 2, Severity::Warning, "Value out of range for object."),
+          finding("game.inf", 2, Severity::Note,
+                  "answer the finisher's question \"In which room does your game start?\" again: the "
+                  "finisher asks all four anew"),
+          finding("10.dta", 4, Severity::Warning, "Value out of range for exit."),
+          finding("10.dta", 4, Severity::Note,
+                  "answer the room editor's question \"Which room is to the east of this one?\" again "
+                  "(designer --edit offers the other answers as they are)"),
+          rub}},
         {"a room of one number in two files, and a file named for another room",
          {{"002.dta", "ROOM 2\r\nHall again\r\nEND_ROOM\r\n"},
           {"11.dta", "ROOM 13\r\nShed\r\nEND_ROOM\r\n\r\nROOM_DESCR 13\r\nx\r\nEND_ROOM_DESCR\r\n"}},
