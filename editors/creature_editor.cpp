@@ -30,7 +30,6 @@ constexpr kit::Rect kTextArea{11, 9, 69, 17};
 
 constexpr language::ObjectKind kKind = language::ObjectKind::Creature;
 
-constexpr Prompt kNumberPrompt{" What is the number of the Creature?"};
 constexpr Prompt kNamePrompt{" What is the name of the creature?"};
 
 using namespace creature_questions;

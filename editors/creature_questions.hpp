@@ -10,6 +10,8 @@ using kit::ChoiceQuestion;
 using kit::KeyQuestion;
 using kit::LineQuestion;
 
+inline constexpr kit::Prompt kNumberPrompt{" What is the number of the Creature?"};
+
 inline constexpr LineQuestion kLineQuestions[] = {
     {.prompt = {" Enter an adjective to describe the creature."}, .keyword = ""},
     {.prompt = {" Enter a one-line description of the creature."}, .keyword = ""},

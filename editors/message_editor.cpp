@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "editors/message_questions.hpp"
 #include "kit/kit.hpp"
 #include "language/objects.hpp"
 #include "old_files/old_object.hpp"
@@ -11,6 +12,8 @@
 namespace editors {
 
 namespace {
+
+using message_questions::kNumberPrompt;
 
 using kit::Panel;
 using kit::Prompt;
@@ -23,8 +26,6 @@ constexpr Panel kPanel{
 constexpr kit::Rect kTextArea{11, 9, 69, 17};
 
 constexpr language::ObjectKind kKind = language::ObjectKind::Message;
-
-constexpr Prompt kNumberPrompt{" What is the message number? (1-199)"};
 
 constexpr std::string_view kInstructions[] = {
     " Please enter the message you wish to use.",

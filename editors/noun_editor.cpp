@@ -31,7 +31,6 @@ constexpr kit::Rect kTextArea{11, 6, 69, 19};
 
 constexpr language::ObjectKind kKind = language::ObjectKind::Noun;
 
-constexpr Prompt kNumberPrompt{" Please enter the noun number (200-299)."};
 constexpr Prompt kNamePrompt{" Now enter the name of the noun."};
 constexpr Prompt kAdjectivePrompt{" Now enter an adjective for the noun."};
 

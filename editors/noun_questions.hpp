@@ -10,6 +10,8 @@ using kit::ChoiceQuestion;
 using kit::KeyQuestion;
 using kit::LineQuestion;
 
+inline constexpr kit::Prompt kNumberPrompt{" Please enter the noun number (200-299)."};
+
 inline constexpr LineQuestion kLineQuestions[] = {
     {.prompt = {" Now enter a one line description of the noun."}, .keyword = ""},
     {.prompt = {" Now enter the size of the noun."}, .keyword = "SIZE "},

@@ -13,7 +13,7 @@
 #include "kit/kit.hpp"
 #include "language/objects.hpp"
 #include "language/source_reading.hpp"
-#include "rooms/grid_questions.hpp"
+#include "rooms/room_questions.hpp"
 #include "rooms/room_screens.hpp"
 
 namespace rooms {

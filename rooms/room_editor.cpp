@@ -13,6 +13,7 @@
 #include "language/words.hpp"
 #include "old_files/old_object.hpp"
 #include "rooms/exits_grid.hpp"
+#include "rooms/room_questions.hpp"
 #include "rooms/room_screens.hpp"
 
 namespace rooms {
@@ -24,7 +25,6 @@ using kit::SchemeColour;
 
 // The opening questions.
 
-constexpr std::string_view kRoomNumberQuestion = "Please enter the room number (2-199).";
 constexpr std::string_view kRoomNameQuestion = "Now enter the name of the room.";
 
 // The room menu bar.

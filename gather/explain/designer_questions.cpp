@@ -4,11 +4,12 @@
 #include <utility>
 
 #include "editors/creature_questions.hpp"
+#include "editors/message_questions.hpp"
 #include "editors/noun_questions.hpp"
 #include "finisher/game_info_questions.hpp"
 #include "kit/dialogue.hpp"
 #include "language/words.hpp"
-#include "rooms/grid_questions.hpp"
+#include "rooms/room_questions.hpp"
 
 namespace gather {
 namespace {
@@ -50,8 +51,19 @@ std::optional<std::string> followUp(std::span<const kit::KeyQuestion> questions,
     return std::nullopt;
 }
 
+std::string_view opening(ObjectKind kind) {
+    return language::objectKind(kind).keyword;
+}
+
+std::optional<std::string> messageQuestion(std::string_view keyword) {
+    if (writes(opening(ObjectKind::Message), keyword))
+        return wordsOf(editors::message_questions::kNumberPrompt);
+    return std::nullopt;
+}
+
 std::optional<std::string> nounQuestion(std::string_view keyword) {
     using namespace editors::noun_questions;
+    if (writes(opening(ObjectKind::Noun), keyword)) return wordsOf(kNumberPrompt);
     if (auto words = lineQuestion(kLineQuestions, keyword)) return words;
     if (auto words = lineQuestion(std::span(&kPointsQuestion, 1), keyword)) return words;
     if (auto words = followUp(kPropertyQuestions, keyword)) return words;
@@ -60,11 +72,13 @@ std::optional<std::string> nounQuestion(std::string_view keyword) {
 
 std::optional<std::string> creatureQuestion(std::string_view keyword) {
     using namespace editors::creature_questions;
+    if (writes(opening(ObjectKind::Creature), keyword)) return wordsOf(kNumberPrompt);
     if (auto words = lineQuestion(kLineQuestions, keyword)) return words;
     return followUp(kKeyQuestions, keyword);
 }
 
 std::optional<std::string> roomQuestion(std::string_view keyword) {
+    if (writes(opening(ObjectKind::Room), keyword)) return std::string(rooms::kRoomNumberQuestion);
     const kit::LineQuestion properties[] = {rooms::kPointsQuestion, rooms::kLightQuestion};
     if (auto words = lineQuestion(properties, keyword)) return words;
     for (const rooms::DirectionRow& row : rooms::kDirections) {
@@ -93,6 +107,10 @@ std::optional<DesignerQuestion> questionWriting(ObjectKind kind, std::string_vie
             words = roomQuestion(keyword);
             asker = "the room editor";
             break;
+        case ObjectKind::Message:
+            words = messageQuestion(keyword);
+            asker = "the message editor";
+            break;
         case ObjectKind::GameInfo:
             words = lineQuestion(finisher::kGameInfoQuestions, keyword);
             asker = "the finisher";
@@ -101,7 +119,8 @@ std::optional<DesignerQuestion> questionWriting(ObjectKind kind, std::string_vie
             break;
     }
     if (!words) return std::nullopt;
-    return DesignerQuestion{.asker = asker, .words = std::move(*words)};
+    return DesignerQuestion{
+        .asker = asker, .words = std::move(*words), .number = writes(opening(kind), keyword)};
 }
 
 }  // namespace gather

@@ -14,6 +14,7 @@ namespace gather {
 struct DesignerQuestion {
     std::string_view asker;  ///< "the noun editor", "the finisher"...
     std::string words;
+    bool number = false;  ///< the object's number, which names its file
 };
 std::optional<DesignerQuestion> questionWriting(language::ObjectKind kind, std::string_view keyword);
 

@@ -130,7 +130,9 @@ void questionsToAnswerAgain(const std::vector<ObjectFile>& files, const compiler
     std::unordered_map<std::string_view, const ObjectFile*> byName;
     std::vector<std::pair<std::string_view, int>> told;
     for (const compiler::Diagnostic& diagnostic : compilation.diagnostics) {
-        if (diagnostic.severity == compiler::Severity::Note || diagnostic.line == 0) continue;
+        // A misread is of the lines below, not of the answer the line holds.
+        if (diagnostic.severity == compiler::Severity::Note || diagnostic.line == 0 || diagnostic.misread)
+            continue;
         if (byName.empty()) {
             for (const ObjectFile& file : files) byName.emplace(file.file, &file);
         }
@@ -143,15 +145,15 @@ void questionsToAnswerAgain(const std::vector<ObjectFile>& files, const compiler
             questionWriting(file.kind, language::firstWord(lineOf(file.bytes, diagnostic.line)));
         if (!question) continue;
         told.push_back(place);
-        const bool finisher = file.kind == ObjectKind::GameInfo;
-        findings.push_back(
-            {.file = file.file,
-             .line = diagnostic.line,
-             .severity = Severity::Note,
-             .message = "answer " + std::string(question->asker) + "'s question \"" + question->words +
-                        "\" again" +
-                        (finisher ? ": the finisher asks all four anew"
-                                  : " (designer --edit offers the other answers as they are)")});
+        const std::string_view how = file.kind == ObjectKind::GameInfo ? ": the finisher asks all four anew"
+                                     : question->number
+                                         ? ", for a file of its own"
+                                         : " (designer --edit offers the other answers as they are)";
+        findings.push_back({.file = file.file,
+                            .line = diagnostic.line,
+                            .severity = Severity::Note,
+                            .message = "answer " + std::string(question->asker) + "'s question \"" +
+                                       question->words + "\" again" + std::string(how)});
     }
 }
 

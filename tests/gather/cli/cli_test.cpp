@@ -506,20 +506,24 @@ TEST_F(GatherMap, IsDrawnWhateverTheErrorsAndOnlyItNotesOneWayExitsAndRoomsOutOf
     const std::string mapNotes =
         "4.dta:3: note: NORTH leads to room 3, but room 3 has no SOUTH back to room 4: a one-way exit\n"
         "5.dta:1: note: room 5 cannot be reached from the starting room 2 through exits and specials\n";
-    const std::string findings = "3.dta:5: warning: Value out of range for exit.\n" + std::string(kRubNote) +
-                                 "3.cmd:2: error: this command block is not closed in its file: an AGT "
-                                 "compiler reads the lines of the next "
-                                 "file into it\n";
+    const std::string findings =
+        "3.dta:5: warning: Value out of range for exit.\n"
+        "3.dta:5: note: answer the room editor's question \"Which room is below this "
+        "one?\" again (designer --edit offers the other answers as they are)\n" +
+        std::string(kRubNote) +
+        "3.cmd:2: error: this command block is not closed in its file: an AGT "
+        "compiler reads the lines of the next "
+        "file into it\n";
 
     Outcome result = gather({}, tools());
     EXPECT_EQ(result.status, gather::kErrors);
-    EXPECT_EQ(result.out, findings + "gather: 1 error, 1 warning, 1 note: nothing written\n");
+    EXPECT_EQ(result.out, findings + "gather: 1 error, 1 warning, 2 notes: nothing written\n");
     EXPECT_FALSE(fs::exists("map.dot"));
 
     result = gather({"--map"}, tools());
     EXPECT_EQ(result.status, gather::kErrors);
     EXPECT_TRUE(result.out.starts_with(findings + mapNotes + "gather: wrote map.dot;")) << result.out;
-    EXPECT_TRUE(result.out.ends_with("gather: 1 error, 1 warning, 3 notes: no game file written\n"))
+    EXPECT_TRUE(result.out.ends_with("gather: 1 error, 1 warning, 4 notes: no game file written\n"))
         << result.out;
     EXPECT_NE(readFile("map.dot").find("    r12 [label=<12"), std::string::npos);
     EXPECT_FALSE(fs::exists("GAME.DAT"));

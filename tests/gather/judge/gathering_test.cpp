@@ -116,6 +116,9 @@ TEST(Gathering, FindingsAreTheCompilersAndGathersOwnAtTheObjectFilesLines) {
           {"11.dta", "ROOM 13\r\nShed\r\nEND_ROOM\r\n\r\nROOM_DESCR 13\r\nx\r\nEND_ROOM_DESCR\r\n"}},
          {},
          {finding("2.dta", 1, Severity::Error, "Duplicate ROOM definition."),
+          finding("2.dta", 1, Severity::Note,
+                  "answer the room editor's question \"Please enter the room number (2-199).\" again, for a "
+                  "file of its own"),
           finding("11.dta", 1, Severity::Warning,
                   "the file is named for room 11 but holds ROOM 13: the game knows the object by this line"),
           rub}},
@@ -130,6 +133,15 @@ TEST(Gathering, FindingsAreTheCompilersAndGathersOwnAtTheObjectFilesLines) {
                   "otherwise"),
           finding("200.non", 4, Severity::Warning, "Multiple words treated as one word."),
           finding("2.cmd", 2, Severity::Error, "Unrecognized preposition 'lamp'; ignoring."), rub}},
+        {"a message number of letters: the question of the number, for a file of its own",
+         {{"one.mes", "MESSAGE one\r\nHi.\r\nEND_MESSAGE\r\n"}},
+         {},
+         {finding("one.mes", 0, Severity::Warning, "the message number \"one\" is not made of digits"),
+          finding("one.mes", 1, Severity::Error, "Expected label or number, found nothing."),
+          finding("one.mes", 1, Severity::Note,
+                  "answer the message editor's question \"What is the message number? (1-199)\" again, for a "
+                  "file of its own"),
+          rub}},
         {"a description that no flag shows, and a flag with no description",
          {{"200.non", std::string(kLampAbove) +
                           "POINTS 5\r\nTURNABLE\r\nEND_NOUN\r\n\r\nPULL_DESCR 200\r\nIt comes.\r\n"

@@ -6,12 +6,14 @@
 #include "language/objects.hpp"
 #include "rooms/room_screens.hpp"
 
-// The exits and properties grid's questions and the special's, with the lines their answers write:
-// gather names them where a line they wrote is wrong.
+// The room's number question, the exits and properties grid's questions and the special's, with the lines
+// their answers write: gather names them where a line they wrote is wrong.
 namespace rooms {
 
 using kit::LineQuestion;
 using language::Direction;
+
+inline constexpr std::string_view kRoomNumberQuestion = "Please enter the room number (2-199).";
 
 inline constexpr LineQuestion kPointsQuestion{.prompt = {"How many points are there for being here?"},
                                               .keyword = "POINTS ",
