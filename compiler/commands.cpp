@@ -20,6 +20,9 @@ constexpr std::string_view kRedirectTo = "RedirectTo";
 // lists: this, in every game tried.
 constexpr std::int16_t kActorSortKey = 28520;
 constexpr std::size_t kWordListsReadForActors = 398;
+// The bits of a token's code that make it read its first or its second argument from the variable
+// that the argument names.
+constexpr std::int16_t kReadsVariable[] = {0x2000, 0x0800};
 
 /// How far the lines of a command are compiled: after QuitThisCMD, QuitAllCMDs or RedirectTo none, after
 /// DoneWithTurn one more.
@@ -113,19 +116,20 @@ class CommandCompiler {
         if (reach_ == Reach::None) return;
         command_.tokens.push_back(static_cast<std::int16_t>(flagOn->code));
         const Value value{.kind = Value::Kind::Label, .text = name};
-        command_.tokens.push_back(
-            static_cast<std::int16_t>(compiling_.valueOf(value, language::operand::Flag, line).value_or(0)));
+        command_.tokens.push_back(static_cast<std::int16_t>(
+            compiling_.labelNumber(value, language::operand::Flag, line).value_or(0)));
         advance(*flagOn);
     }
 
     void compileToken(Place line, const Opcode& opcode, std::string_view arguments) {
+        const std::size_t codeAt = command_.tokens.size();
         command_.tokens.push_back(static_cast<std::int16_t>(opcode.code));
         if (opcode.name == kRedirectTo) return redirect(line, arguments);
         std::size_t at = 0;
         std::array<std::int16_t, 2> stored = {};
         bool unstorable = false;  // told once for the token
-        for (int i = 0; i < opcode.argumentCount(); ++i) {
-            const language::OperandTypes types = opcode.types[static_cast<std::size_t>(i)];
+        for (std::size_t i = 0; i < static_cast<std::size_t>(opcode.argumentCount()); ++i) {
+            const language::OperandTypes types = opcode.types[i];
             const bool message = (types & language::operand::Message) != 0 && opcode.name != "RandomMessage";
             const Value value = message ? readValue(arguments, at) : readNumberOrLabel(arguments, at);
             std::int64_t number = 0;
@@ -136,8 +140,14 @@ class CommandCompiler {
                 const std::vector<std::string> lines = readTextLines(stream_, "message");
                 stream_.open("command");
                 number = compiling_.addMessage(lines);
+            } else if (value.kind == Value::Kind::Label && readsVariable(value, types)) {
+                command_.tokens[codeAt] =
+                    static_cast<std::int16_t>(command_.tokens[codeAt] | kReadsVariable[i]);
+                number = compiling_.labelNumber(value, language::operand::Variable, line).value_or(0);
+            } else if (value.kind == Value::Kind::Label || value.kind == Value::Kind::OpenLabel) {
+                number = compiling_.labelNumber(value, types, line).value_or(0);
             } else if (value.kind != Value::Kind::None) {
-                const auto taken = compiling_.valueOf(value, types, line, {}, false);
+                const auto taken = compiling_.valueOf(value, types, line);
                 if (!taken && value.kind == Value::Kind::Number && !std::exchange(unstorable, true)) {
                     compiling_.diagnostics().error(line,
                                                    std::string(opcode.name) +
@@ -147,13 +157,20 @@ class CommandCompiler {
                 number = taken.value_or(0);
             }
             at = value.end;
-            stored[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(number);
-            command_.tokens.push_back(stored[static_cast<std::size_t>(i)]);
+            stored[i] = static_cast<std::int16_t>(number);
+            command_.tokens.push_back(stored[i]);
         }
         if (opcode.range && stored[0] > stored[1]) {
             compiling_.diagnostics().error(
                 line, "First argument of range should be smaller than second: " + std::string(opcode.name));
         }
+    }
+
+    // A variable's label where the argument takes no variable: the token reads the variable's value.
+    bool readsVariable(const Value& value, language::OperandTypes types) const {
+        const LabelEntry* label = compiling_.labels.find(value.text);
+        return label != nullptr && label->kind == language::operand::Variable &&
+               (types & language::operand::Variable) == 0;
     }
 
     void redirect(Place line, std::string_view text) {

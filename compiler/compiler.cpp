@@ -3,80 +3,104 @@
 #include <algorithm>
 
 #include "compiler/compiling.hpp"
+#include "language/words.hpp"
 
 namespace compiler {
 namespace {
 
 namespace operand = language::operand;
 
-// The kinds that a number where a label of the kind is expected draws a warning for, and its words.
-struct LabelledKind {
+constexpr language::OperandTypes kObjects =
+    operand::Room | operand::Noun | operand::Creature | operand::Nothing | operand::Player | operand::Worn;
+
+/// How the compiler names a kind of value in its messages ("Value out of range for user string.",
+/// "Expect labels instead of numbers for user strings."), in the order it tells a place of several
+/// kinds by.
+struct KindName {
     language::OperandTypes kind;
-    std::string_view plural;
+    std::string_view name;
 };
 
-constexpr LabelledKind kLabelledKinds[] = {
-    {operand::Flag, "flags"},
-    {operand::Variable, "variables"},
-    {operand::Counter, "counters"},
+// clang-format off
+constexpr KindName kKindNames[] = {
+    {operand::Flag, "flag"}, {operand::Counter, "counter"}, {operand::Variable, "variable"},
+    {kObjects, "object"}, {operand::Message, "message"}, {operand::Direction, "direction"},
+    {operand::RoomFlag, "roomflag"}, {operand::Exit, "exit"}, {operand::Question, "question"},
+    {operand::Subroutine, "subroutine"}, {operand::Picture, "picture"}, {operand::Song, "song"},
+    {operand::Font, "font"}, {operand::StandardMessage, "standard message"}, {operand::String, "user string"},
+    {operand::RoomPicture, "room pix"}, {operand::ObjectFlag, "objflag"},
+    {operand::ObjectProperty, "objprop"}, {operand::Time, "time"},
 };
+// clang-format on
+
+std::string_view kindName(language::OperandTypes types) {
+    for (const KindName& kind : kKindNames) {
+        if ((kind.kind & types) != 0) return kind.name;
+    }
+    return "number";
+}
 
 }  // namespace
 
 Compiling::Compiling(const Source& given) : reading(given.files, given.findInclude), source(given) {}
 
+std::optional<int> Compiling::labelNumber(const Value& value, language::OperandTypes types, Place place) {
+    if (value.kind == Value::Kind::OpenLabel) {
+        diagnostics().error(place, "Label [" + std::string(value.text) + "] without end brace.");
+        return std::nullopt;
+    }
+    LabelEntry* label = labels.find(value.text);
+    if (label == nullptr) {
+        diagnostics().error(place, "Undefined label [" + std::string(value.text) + "].");
+        return std::nullopt;
+    }
+    ++label->uses;
+    if (!takesLabel(types, label->kind))
+        diagnostics().warning(place, "Label [" + language::lowerCase(label->name) + "] has wrong type.");
+    return label->number;
+}
+
 std::optional<std::int64_t> Compiling::valueOf(const Value& value, language::OperandTypes types, Place place,
-                                               std::string_view missing, bool countLabel) {
+                                               std::string_view missing) {
     switch (value.kind) {
         case Value::Kind::None:
         case Value::Kind::Text:
             if (!missing.empty()) diagnostics().error(place, std::string(missing));
             return std::nullopt;
         case Value::Kind::OpenLabel:
-            diagnostics().error(place, "Label [" + std::string(value.text) + " without end brace.");
-            return std::nullopt;
         case Value::Kind::Label: {
-            LabelEntry* label = labels.find(value.text);
-            if (label == nullptr) {
-                diagnostics().error(place, "Undefined label [" + std::string(value.text) + "].");
-                return std::nullopt;
-            }
-            ++label->uses;
-            if ((label->kind & types) == 0 && (label->kind & operand::Number) == 0) {
-                diagnostics().warning(place, "Label [" + label->name + "] has wrong type.");
-            }
-            if (countLabel) values->addToSignature(label->number);
-            return label->number;
+            const auto number = labelNumber(value, types, place);
+            if (!number) return std::nullopt;
+            return checked(*number, types, place);
         }
         case Value::Kind::Number:
             break;
     }
-    const bool objects = (types & (operand::Room | operand::Noun | operand::Creature)) != 0;
-    if (objectsLabelled && objects && value.number != 0 && value.number != 1 && value.number != 1000) {
-        diagnostics().warning(place, "Expect labels instead of numbers for objects.");
-    }
-    if (messagesLabelled && (types & operand::Message) != 0) {
-        diagnostics().warning(place, "Expect labels instead of numbers for messages.");
-    }
-    for (const LabelledKind& kind : kLabelledKinds) {
-        if ((types & kind.kind) == 0 || value.number == 0) continue;
-        const bool labelled = std::ranges::any_of(declarations, [&](const Declaration& declaration) {
-            return declaration.kind == kind.kind && declaration.label != nullptr;
-        });
-        if (labelled)
-            diagnostics().warning(place,
-                                  "Expect labels instead of numbers for " + std::string(kind.plural) + ".");
-    }
-    const auto taken = values->take(value.number, types);
-    if (taken && *taken != value.number &&
-        (types & (operand::Room | operand::Noun | operand::Creature | operand::Nothing | operand::Player |
-                  operand::Worn))) {
-        diagnostics().warning(place, "Value out of range for object.");
-    } else if (taken && *taken != value.number && (types & operand::Exit)) {
-        diagnostics().warning(place, "Value out of range for exit.");
-    } else if (taken && *taken != value.number && (types & operand::Message)) {
-        diagnostics().warning(place, "Value out of range for message.");
-    }
+    expectLabels(value.number, types, place);
+    return checked(value.number, types, place);
+}
+
+void Compiling::expectLabels(std::int64_t number, language::OperandTypes types, Place place) {
+    language::OperandTypes labelled = labelledKinds;
+    if (objectsLabelled) labelled |= kObjects | operand::Exit;
+    if (messagesLabelled) labelled |= operand::Message;
+    // 0, 1 and 1000 are nothing, the player and worn where the place takes them; a number above the
+    // exit-message base names a message.
+    const bool special = (number == 0 && (types & operand::Nothing)) ||
+                         (number == 1 && (types & operand::Player)) ||
+                         (number == 1000 && (types & operand::Worn)) ||
+                         ((types & operand::Exit) && number > ranges.exitMessageBase) ||
+                         ((types & (operand::Flag | operand::Variable | operand::Counter)) && number == 0);
+    if ((types & labelled) == 0 || special) return;
+    diagnostics().warning(
+        place, "Expect labels instead of numbers for " + std::string(kindName(types & labelled)) + "s.");
+}
+
+std::optional<std::int64_t> Compiling::checked(std::int64_t number, language::OperandTypes types,
+                                               Place place) {
+    const auto taken = values->take(number, types);
+    if (taken && !values->inRange(number, types))
+        diagnostics().warning(place, "Value out of range for " + std::string(kindName(types)) + ".");
     return taken;
 }
 

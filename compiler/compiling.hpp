@@ -23,7 +23,8 @@ namespace compiler {
 struct ObjectBlock {
     language::ObjectKind kind = language::ObjectKind::Room;
     std::optional<int> written = {};  ///< the number its opening line gives, when it gives one
-    LabelEntry* label = nullptr;      ///< or the label it declares
+    bool labelled = false;            ///< or a label
+    LabelEntry* label = nullptr;      ///< the label it declares: none when the name is one already
     Place place = {};
     Place namePlace = {};  ///< the line its name was read from
     int number = 0;        ///< once the first pass has numbered the objects
@@ -41,7 +42,8 @@ struct Declaration {
 /// A message's block as the first pass meets it.
 struct MessageBlock {
     std::optional<int> written = {};
-    LabelEntry* label = nullptr;
+    bool labelled = false;
+    LabelEntry* label = nullptr;  ///< the label it declares
     Place place = {};
 };
 
@@ -85,7 +87,8 @@ class Compiling {
     ObjectRanges ranges;
     bool objectsLabelled = false;
     bool messagesLabelled = false;
-    std::optional<Values> values;  ///< from the second pass on
+    language::OperandTypes labelledKinds = 0;  ///< the other kinds that a block or list gives labels
+    std::optional<Values> values;              ///< from the second pass on
     GameFile game;
     Settings settings;
     std::int64_t points = 0;  ///< the sum of every object's POINTS
@@ -96,12 +99,20 @@ class Compiling {
     Diagnostics& diagnostics() { return reading.diagnostics; }
 
     /// The number that a value gives where a number of `types` is read, as the second pass stores it: a
-    /// label's number (a label of another kind draws a warning and is used as it is), a number replaced
-    /// when out of range; counted in the signature (a label only when `countLabel`: a token's is not).
-    /// Nothing, with its error said, for an undefined label or none at all (`missing` says what the
-    /// compiler says of that; empty for nothing).
+    /// label's number (a label of another kind draws a warning and is used all the same), a number
+    /// replaced when out of range (a number where the kind is labelled draws a warning); counted in the
+    /// signature. Nothing, with its error said, for an undefined label or none at all (`missing` says what
+    /// the compiler says of that; empty for nothing).
     std::optional<std::int64_t> valueOf(const Value& value, language::OperandTypes types, Place place,
-                                        std::string_view missing = "", bool countLabel = true);
+                                        std::string_view missing = "");
+    /// A label's number where a value of `types` is read, the label counted as used; a label of another
+    /// kind draws a warning. Nothing, with its error said, for a label never declared or without its ].
+    std::optional<int> labelNumber(const Value& value, language::OperandTypes types, Place place);
+    /// The warning for a number written where the kind is labelled.
+    void expectLabels(std::int64_t number, language::OperandTypes types, Place place);
+    /// The value stored for a number of `types`, counted in the signature; a replaced number draws a
+    /// warning.
+    std::optional<std::int64_t> checked(std::int64_t number, language::OperandTypes types, Place place);
     /// A new message of the game's own text, numbered after every other: an inline message.
     int addMessage(std::span<const std::string> lines);
 };

@@ -45,7 +45,7 @@ constexpr LabelType kLabelTypes[] = {
     {"string", operand::String}, {"counter", operand::Counter}, {"direction", operand::Direction, true},
     {"subroutine", operand::Subroutine}, {"picture", operand::Picture}, {"pix", operand::RoomPicture},
     {"font", operand::Font}, {"song", operand::Song}, {"roomflag", operand::RoomFlag},
-    {"time", operand::Number}, {"stdmsg", operand::StandardMessage}, {"objflag", operand::ObjectFlag},
+    {"time", operand::Time}, {"stdmsg", operand::StandardMessage}, {"objflag", operand::ObjectFlag},
     {"objprop", operand::ObjectProperty}, {"attribute", operand::Attribute, true},
     {"property", operand::Property, true}, {"exit", operand::Exit},
 };
@@ -100,7 +100,7 @@ class FirstPass {
             case TopLevel::List:
                 return list(*keyword);
             case TopLevel::Question:
-                return declareNamed(line, split.rest, operand::Question);
+                return declareNamed(line, split.rest, operand::Question, false);
             case TopLevel::Label:
                 return labelStatement(line, split.rest);
             case TopLevel::Version:
@@ -114,28 +114,33 @@ class FirstPass {
     Settings& settings() { return compiling_.settings; }
     Diagnostics& diagnostics() { return compiling_.diagnostics(); }
 
-    // The label that `value` declares, of the kind; a second declaration of a name is an error.
-    LabelEntry* declare(const Value& value, language::OperandTypes kind, Place place) {
+    // The label that `value` declares, of the kind: nothing when it is no label, or when its name is a
+    // label already (the second pass reads it as a use of that one). A label without its ] is declared
+    // all the same. When the second pass reads the declaration again (`readAgain`), that counts as a use.
+    LabelEntry* declare(const Value& value, language::OperandTypes kind, Place place, bool readAgain = true) {
         if (value.kind == Value::Kind::OpenLabel) {
-            diagnostics().error(place, "Label [" + std::string(value.text) + " without end brace.");
-            return nullptr;
-        }
-        if (value.kind != Value::Kind::Label) return nullptr;
-        if (compiling_.reading.defines.has(value.text)) {
-            diagnostics().error(place, "Label [" + std::string(value.text) + "] defined twice.");
+            diagnostics().error(place, "Label '" + std::string(value.text) + "' without end brace.");
+            readAgain = false;
+        } else if (value.kind != Value::Kind::Label) {
             return nullptr;
         }
         LabelEntry* entry = compiling_.labels.declare(value.text, kind, place);
-        if (entry == nullptr && (kind & (operand::Room | operand::Noun | operand::Creature)) == 0) {
-            diagnostics().error(place, "Label [" + std::string(value.text) + "] defined twice.");
-        }
+        if (entry == nullptr) return nullptr;
+        compiling_.reading.defines.reserve(value.text);
+        if (readAgain) entry->uses = 1;
         return entry;
     }
 
-    void declareNamed(const Line& line, std::string_view rest, language::OperandTypes kind) {
-        const Value value = readNumberOrLabel(rest);
+    // A label of a block or list: its kind is then labelled.
+    LabelEntry* declareListed(const Value& value, language::OperandTypes kind, Place place,
+                              bool readAgain = true) {
         if (value.kind == Value::Kind::Label || value.kind == Value::Kind::OpenLabel)
-            declare(value, kind, line.place);
+            compiling_.labelledKinds |= kind;
+        return declare(value, kind, place, readAgain);
+    }
+
+    void declareNamed(const Line& line, std::string_view rest, language::OperandTypes kind, bool readAgain) {
+        declareListed(readNumberOrLabel(rest), kind, line.place, readAgain);
     }
 
     void object(const TopLevelKeyword& keyword, const Line& line, std::string_view rest) {
@@ -143,11 +148,11 @@ class FirstPass {
         ObjectBlock block{.kind = keyword.object, .place = line.place};
         if (value.kind == Value::Kind::Number) {
             block.written = value.number;
-        } else if (value.kind == Value::Kind::Label) {
-            block.label = compiling_.labels.find(value.text);
-            if (block.label == nullptr) block.label = declare(value, operandOf(keyword.object), line.place);
-        } else if (value.kind == Value::Kind::OpenLabel) {
-            declare(value, 0, line.place);
+        } else if (value.kind == Value::Kind::Label || value.kind == Value::Kind::OpenLabel) {
+            block.labelled = true;
+            block.label = declare(value, operandOf(keyword.object), line.place);
+        } else {
+            diagnostics().error(line.place, "Expected label or number, found nothing.");
         }
         mixingObjects(block, line.place);
         if (keyword.object == ObjectKind::Room) {
@@ -160,7 +165,7 @@ class FirstPass {
 
     // Every object numbered, or every one labelled.
     void mixingObjects(const ObjectBlock& block, Place place) {
-        const bool labelled = block.label != nullptr;
+        const bool labelled = block.labelled;
         if (!block.written && !labelled) return;
         if (!compiling_.objects.empty() && compiling_.objectsLabelled != labelled) {
             diagnostics().fatal(place, "Mixing numbers and labels for objects.");
@@ -273,7 +278,7 @@ class FirstPass {
         if (keyword.description != nullptr && keyword.description->owner == ObjectKind::Message) {
             message(line, rest);
         } else if (keyword.text == GameText::Standard) {
-            declareNamed(line, rest, operand::StandardMessage);
+            declareNamed(line, rest, operand::StandardMessage, true);
         }
         readTextLines(stream_, keyword.block);
     }
@@ -283,18 +288,15 @@ class FirstPass {
         MessageBlock block{.place = line.place};
         if (value.kind == Value::Kind::Number) {
             block.written = value.number;
-        } else if (value.kind == Value::Kind::Label) {
-            block.label = compiling_.labels.find(value.text);
-            if (block.label == nullptr) block.label = declare(value, operand::Message, line.place);
-        } else if (value.kind == Value::Kind::OpenLabel) {
-            declare(value, 0, line.place);
+        } else if (value.kind == Value::Kind::Label || value.kind == Value::Kind::OpenLabel) {
+            block.labelled = true;
+            block.label = declare(value, operand::Message, line.place);
         }
-        const bool labelled = block.label != nullptr;
-        if (block.written || labelled) {
-            if (!compiling_.messageBlocks.empty() && compiling_.messagesLabelled != labelled) {
+        if (block.written || block.labelled) {
+            if (!compiling_.messageBlocks.empty() && compiling_.messagesLabelled != block.labelled) {
                 diagnostics().fatal(line.place, "Mixing numbers and labels for messages.");
             }
-            compiling_.messagesLabelled = labelled;
+            compiling_.messagesLabelled = block.labelled;
         }
         compiling_.messageBlocks.push_back(block);
     }
@@ -355,10 +357,10 @@ class FirstPass {
                 compiling_.declarations.push_back({.kind = kind, .number = value.number});
                 continue;
             }
-            if (value.kind == Value::Kind::OpenLabel) return (void)declare(value, kind, line.place);
+            if (value.kind == Value::Kind::OpenLabel) return (void)declareListed(value, kind, line.place);
             const auto words = language::wordsOf(before);
             if (!words.empty() && language::sameWord(words.front(), "LIKE")) continue;
-            if (LabelEntry* label = declare(value, kind, line.place))
+            if (LabelEntry* label = declareListed(value, kind, line.place))
                 compiling_.declarations.push_back({.kind = kind, .label = label});
         }
     }
@@ -377,9 +379,8 @@ class FirstPass {
             if (closesBlock(stream_, *line, keyword.block)) break;
             if (kind == 0 || isSilent(line->text)) continue;
             const std::string text = language::processedLine(line->text);
-            const Value value = readNumberOrLabel(text);
-            if (value.kind == Value::Kind::Label || value.kind == Value::Kind::OpenLabel)
-                declare(value, kind, line->place);
+            // The second pass reads a FLAG_NOUNS line's number but not its label.
+            declareListed(readNumberOrLabel(text), kind, line->place, keyword.block != "flag_nouns");
         }
         stream_.close();
     }
@@ -392,6 +393,7 @@ class FirstPass {
         const LabelType* type = labelType(typeWord);
         if (type == nullptr) {
             diagnostics().error(line.place, "Unrecognized type in '" + std::string(after) + "....'");
+            declare(value, 0, line.place, false);
             return;
         }
         const std::string_view numberText = language::trimmed(after.substr(typeWord.size()));
@@ -408,10 +410,9 @@ class FirstPass {
                                                                  : number->value == 1 ? operand::Player
                                                                                       : operand::Worn)
                                                               : type->kind;
-        LabelEntry* entry = declare(value, kind, line.place);
-        if (entry == nullptr) return;
-        entry->number = number->value;
-        if (!type->createsNothing && !(type->kind == operand::Flag && number->value == 0))
+        if (LabelEntry* entry = declare(value, kind, line.place)) entry->number = number->value;
+        if (!type->createsNothing && !type->objectPlace &&
+            !(type->kind == operand::Flag && number->value == 0))
             diagnostics().note(line.place, "LABEL does not create new objects.");
     }
 

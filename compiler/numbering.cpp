@@ -45,7 +45,7 @@ void numberLabelled(Compiling& compiling) {
     std::array<int, 3> next = first;
     for (ObjectBlock& object : compiling.objects) {
         object.number = next[kindIndex(object.kind)]++;
-        if (object.label != nullptr && object.label->number == 0) object.label->number = object.number;
+        if (object.label != nullptr) object.label->number = object.number;
     }
     ObjectRanges& ranges = compiling.ranges;
     ranges.firstRoom = first[0];
@@ -105,13 +105,14 @@ void numberWritten(Compiling& compiling) {
     }
 }
 
+// Each labelled block takes the next number, whether or not it declares its label.
 void numberMessages(Compiling& compiling) {
     int last = 0;
     int next = 1;
     for (MessageBlock& message : compiling.messageBlocks) {
-        if (message.label != nullptr) {
-            if (message.label->number == 0) message.label->number = next++;
-            last = std::max(last, message.label->number);
+        if (message.labelled) {
+            last = next++;
+            if (message.label != nullptr) message.label->number = last;
         } else if (message.written) {
             if (*message.written == 0) {
                 compiling.diagnostics().error(message.place, "Negative message number found.");

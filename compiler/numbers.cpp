@@ -26,17 +26,29 @@ bool within(std::int64_t number, int first, int last) {
 
 }  // namespace
 
-std::int64_t Values::objectOrReplacement(std::int64_t number, language::OperandTypes types) const {
-    const bool taken = (number == 0 && (types & Nothing)) || (number == 1 && (types & Player)) ||
-                       (number == 1000 && (types & Worn)) ||
-                       ((types & Room) && within(number, ranges_.firstRoom, ranges_.lastRoom)) ||
-                       ((types & Noun) && within(number, ranges_.firstNoun, ranges_.lastNoun)) ||
-                       ((types & Creature) && within(number, ranges_.firstCreature, ranges_.lastCreature));
-    if (taken) return number;
-    if (types & Room) return ranges_.firstRoom;
-    if (types & Noun) return ranges_.firstNoun;
-    if (types & Creature) return ranges_.firstCreature;
-    return 0;
+bool Values::inRange(std::int64_t number, language::OperandTypes types) const {
+    if (types & (Flag | Counter | Variable)) {
+        const int count = (types & Flag) ? flags_ : (types & Counter) ? counters_ : variables_;
+        return number >= 0 && number <= count;
+    }
+    if (types & kObjects) {
+        return (number == 0 && (types & Nothing)) || (number == 1 && (types & Player)) ||
+               (number == 1000 && (types & Worn)) ||
+               ((types & Room) && within(number, ranges_.firstRoom, ranges_.lastRoom)) ||
+               ((types & Noun) && within(number, ranges_.firstNoun, ranges_.lastNoun)) ||
+               ((types & Creature) && within(number, ranges_.firstCreature, ranges_.lastCreature));
+    }
+    if (types & Number) return true;
+    if (types & Message) return within(number, 1, ranges_.lastMessage);
+    if (types & Direction) return within(number, 1, kDirections);
+    if (types & RoomFlag) return within(number, 1, kRoomFlags);
+    // The interpreter shows message (value - base) for an exit above the base, so that the last message
+    // cannot be named this way: the compiler takes base to base - 1 + the highest message.
+    if (types & Exit) {
+        return number == 0 || within(number, ranges_.firstRoom, ranges_.lastRoom) ||
+               within(number - ranges_.exitMessageBase, 0, ranges_.lastMessage - 1);
+    }
+    return false;
 }
 
 std::optional<std::int64_t> Values::replaced(std::int64_t number, language::OperandTypes types) {
@@ -46,21 +58,16 @@ std::optional<std::int64_t> Values::replaced(std::int64_t number, language::Oper
         const bool exactly = types == Flag || types == Counter || types == Variable;
         if (number <= kLargestCount && (number > 0 || exactly))
             count = std::max(count, static_cast<int>(number));
-        return number >= 0 && number <= count ? number : 0;
     }
-    if (types & kObjects) return objectOrReplacement(number, types);
-    if (types & Number) return number;
-    if (types & Message) return within(number, 1, ranges_.lastMessage) ? number : 0;
-    if (types & Direction) return within(number, 1, kDirections) ? number : 0;
-    if (types & RoomFlag) return within(number, 1, kRoomFlags) ? number : 0;
-    if (types & Exit) {
-        // The interpreter shows message (value - base) for an exit above the base, so that the last
-        // message cannot be named this way: the compiler takes base to base - 1 + the highest message.
-        const bool taken = number == 0 || within(number, ranges_.firstRoom, ranges_.lastRoom) ||
-                           within(number - ranges_.exitMessageBase, 0, ranges_.lastMessage - 1);
-        return taken ? number : 0;
+    if (inRange(number, types)) return number;
+    if (types & (Flag | Counter | Variable)) return 0;
+    if (types & kObjects) {
+        if (types & Room) return ranges_.firstRoom;
+        if (types & Noun) return ranges_.firstNoun;
+        if (types & Creature) return ranges_.firstCreature;
+        return 0;
     }
-    if (types & kUndeclared) return 0;
+    if (types & (Message | Direction | RoomFlag | Exit | kUndeclared)) return 0;
     return std::nullopt;
 }
 

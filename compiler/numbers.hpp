@@ -33,6 +33,8 @@ class Values {
     /// value to the signature. Nothing when the types are of a kind whose values are not known.
     std::optional<std::int64_t> take(std::int64_t number, language::OperandTypes types);
 
+    /// True when a number of `types` is stored as it is, not replaced.
+    bool inRange(std::int64_t number, language::OperandTypes types) const;
     /// Adds a value stored as it was read to the signature.
     void addToSignature(std::int64_t value);
     /// Before each top-level directive, and once after the last: a sum past 16 bits turns negative.
@@ -47,7 +49,6 @@ class Values {
 
   private:
     std::optional<std::int64_t> replaced(std::int64_t number, language::OperandTypes types);
-    std::int64_t objectOrReplacement(std::int64_t number, language::OperandTypes types) const;
 
     const ObjectRanges& ranges_;
     int flags_ = 0;

@@ -195,32 +195,36 @@ class ObjectReader {
         }
     }
 
-    // The opening line's number, counted in the signature; a second block of one number is an error.
+    // The opening line's number or label, read anew, counted in the signature: the object whose record
+    // the block fills. A second block of one number is an error.
     bool readOpening(const Line& opening) {
         const std::string processed = language::processedLine(opening.text);
         const Value value = readNumberOrLabel(splitKeyword(processed).rest);
         const language::OperandTypes types = object_.kind == ObjectKind::Room   ? operand::Room
                                              : object_.kind == ObjectKind::Noun ? operand::Noun
                                                                                 : operand::Creature;
-        if (value.kind == Value::Kind::Number) {
-            values().take(value.number, types);
-            if (value.number != object_.number) {
-                diagnostics().warning(opening.place, "Value out of range for object.");
-                return false;
-            }
-        } else if (value.kind == Value::Kind::Label) {
-            values().addToSignature(object_.number);
-        } else {
-            diagnostics().error(opening.place, "Expected label or number, found nothing.");
-            return false;
-        }
-        const bool secondLabel = object_.label != nullptr && object_.label->number != object_.number;
-        if (secondLabel || !compiling_.seenObjects.insert(object_.number).second) {
+        const auto number =
+            compiling_.valueOf(value, types, opening.place, "Expected label or number, found nothing.");
+        if (!number || !hasRecord(static_cast<int>(*number))) return false;
+        object_.number = static_cast<int>(*number);
+        if (!compiling_.seenObjects.insert(object_.number).second) {
             diagnostics().error(opening.place,
                                 "Duplicate " + std::string(structureName(object_.kind)) + " definition.");
             return false;
         }
         return true;
+    }
+
+    bool hasRecord(int number) const {
+        const ObjectRanges& ranges = compiling_.ranges;
+        switch (object_.kind) {
+            case ObjectKind::Room:
+                return number >= ranges.firstRoom && number <= ranges.lastRoom;
+            case ObjectKind::Noun:
+                return number >= ranges.firstNoun && number <= ranges.lastNoun;
+            default:
+                return number >= ranges.firstCreature && number <= ranges.lastCreature;
+        }
     }
 
     // The name line of a room; the name, adjective and short description of a noun or creature, as the
@@ -296,7 +300,7 @@ class ObjectReader {
             case KeywordValue::Exit:
                 return exit(keyword, line, rest);
             case KeywordValue::Numbers:
-                return roomFlags(line, rest);
+                return roomBits(keyword, line, rest);
             case KeywordValue::VerbAndWords:
                 return roomSynonyms(line, rest);
             case KeywordValue::Verb:
@@ -380,16 +384,14 @@ class ObjectReader {
         if (value.kind == Value::Kind::Text) {
             const std::string lines[] = {std::string(value.text)};
             target = compiling_.ranges.exitMessageBase + compiling_.addMessage(lines);
-        } else if (value.kind == Value::Kind::Label) {
-            LabelEntry* label = compiling_.labels.find(value.text);
-            if (label != nullptr && (label->kind & operand::Message) != 0) {
-                ++label->uses;
-                target = values().take(compiling_.ranges.exitMessageBase + label->number, operand::Exit);
-            } else {
-                target = compiling_.valueOf(value, operand::Exit | operand::Room, line.place);
-            }
-        } else {
+        } else if (value.kind == Value::Kind::Number) {
             target = compiling_.valueOf(value, operand::Exit, line.place);
+        } else if (const auto number = compiling_.labelNumber(value, operand::Exit, line.place)) {
+            // A message's label names the exit that shows it.
+            const LabelEntry* label = compiling_.labels.find(value.text);
+            const bool message = label != nullptr && label->kind == operand::Message;
+            target = compiling_.checked(message ? compiling_.ranges.exitMessageBase + *number : *number,
+                                        operand::Exit, line.place);
         }
         if (!target) return;
         room().set(RoomField::Exits, *target, keyword.setting);
@@ -397,25 +399,46 @@ class ObjectReader {
             {.direction = keyword.setting, .target = static_cast<int>(*target), .place = line.place});
     }
 
-    void roomFlags(const Line& line, std::string_view rest) {
-        (void)line;
+    // FLAGS: room flags 1 to 32 and room pictures 33 to 64 (a room picture's label stands for its number
+    // and 32); PIX: room pictures. Each value sets its bit.
+    void roomBits(const ObjectKeyword& keyword, const Line& line, std::string_view rest) {
+        const bool pictures = keyword.property == Property::Pictures;
         for (Value value = readNumberOrLabel(rest); value.kind != Value::Kind::None;
              value = readNumberOrLabel(rest, value.end)) {
-            std::int64_t flag = 0;
+            std::optional<std::int64_t> number;
             if (value.kind == Value::Kind::Number) {
-                flag = value.number >= 1 && value.number <= kRoomFlagsAndPictures ? value.number : 0;
-            } else if (value.kind == Value::Kind::Label) {
-                if (const LabelEntry* label = compiling_.labels.find(value.text)) flag = label->number;
-            } else {
-                break;
+                number = value.number;
+                if (pictures) compiling_.expectLabels(*number, keyword.types, line.place);
+            } else if ((number = compiling_.labelNumber(value, keyword.types, line.place))) {
+                const LabelEntry* label = compiling_.labels.find(value.text);
+                if (!pictures && label->kind == operand::RoomPicture) *number += kFlagNounBits;
             }
-            values().addToSignature(flag);
-            if (flag == 0) continue;
-            const bool noun = flag - 1 < kFlagNounBits;
-            const RoomField field = noun ? RoomField::FlagNounBits : RoomField::PixBits;
-            const std::int64_t bit = noun ? flag - 1 : flag - 1 - kFlagNounBits;
-            room().set(field, room().get(field) | (std::int64_t{1} << bit));
+            if (!number) continue;
+            if (pictures) {
+                const auto picture = values().take(*number, operand::RoomPicture);
+                if (!picture) {
+                    return diagnostics().error(line.place,
+                                               "PIX: room pictures are a kind whose values this "
+                                               "compiler cannot store yet");
+                }
+                if (!values().inRange(*number, operand::RoomPicture))
+                    diagnostics().warning(line.place, "Value out of range for room pix.");
+                if (*picture > 0) setRoomBit(kFlagNounBits + *picture);
+                continue;
+            }
+            const bool inRange = *number >= 1 && *number <= kRoomFlagsAndPictures;
+            if (!inRange) diagnostics().warning(line.place, "Value out of range for room flag/pix.");
+            values().addToSignature(inRange ? *number : 0);
+            if (inRange) setRoomBit(*number);
         }
+    }
+
+    // Bit `flag` - 1 of the flag-noun bits, or past 32 of the PIX bits.
+    void setRoomBit(std::int64_t flag) {
+        const bool noun = flag - 1 < kFlagNounBits;
+        const RoomField field = noun ? RoomField::FlagNounBits : RoomField::PixBits;
+        const std::int64_t bit = noun ? flag - 1 : flag - 1 - kFlagNounBits;
+        room().set(field, room().get(field) | (std::int64_t{1} << bit));
     }
 
     void roomSynonyms(const Line& line, std::string_view rest) {

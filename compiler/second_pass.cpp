@@ -264,6 +264,12 @@ void readSecondPass(Compiling& compiling) {
     SecondPass pass(compiling, stream);
     while (auto line = stream.next()) pass.topLevel(*line);
     compiling.values->turnSignature();
+    for (const LabelEntry& label : compiling.labels.all()) {
+        if (label.uses == 0) {
+            compiling.diagnostics().add(
+                Severity::Note, "Label [" + language::lowerCase(label.name) + "] declared but not used.");
+        }
+    }
 }
 
 }  // namespace compiler

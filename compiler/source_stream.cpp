@@ -43,7 +43,12 @@ std::string withTabsAsBlanks(std::string_view text) {
 }
 
 void Defines::define(std::string_view name, std::string_view value) {
-    values_.insert_or_assign(lowered(name), std::string(value));
+    std::string key = lowered(name);
+    if (!reserved_.contains(key)) values_.try_emplace(std::move(key), value);
+}
+
+void Defines::reserve(std::string_view name) {
+    reserved_.insert(lowered(name));
 }
 
 bool Defines::has(std::string_view name) const {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,7 +35,10 @@ struct Line {
 /// The names that #define gives and their values, compared without regard to case.
 class Defines {
   public:
+    /// Gives the name its value; a name that has one already, or that is a label's, keeps what it is.
     void define(std::string_view name, std::string_view value);
+    /// Makes the name a label's: a later #define of it does nothing.
+    void reserve(std::string_view name);
     bool has(std::string_view name) const;
     bool empty() const { return values_.empty(); }
     /// The text with every [NAME] that names a define replaced by its value, the values' own defines
@@ -44,6 +48,7 @@ class Defines {
   private:
     bool replaceInto(std::string& out, std::string_view text, int depth) const;
     std::map<std::string, std::string, std::less<>> values_;
+    std::set<std::string, std::less<>> reserved_;
 };
 
 /// Which of the compiler's two readings of the source.
