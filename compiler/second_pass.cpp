@@ -95,7 +95,7 @@ class SecondPass {
             case TopLevel::Version:
                 return resetForVersion(compiling_);
             case TopLevel::Question:
-                return question(*keyword, line, split.rest);
+                return question(*keyword, split.rest);
             case TopLevel::Verbs:
             case TopLevel::List:
                 return skipBlock(stream_, keyword->block);
@@ -212,7 +212,7 @@ class SecondPass {
         setText(record, MessageField::Text, compiling_.game.descriptions.add(lines));
     }
 
-    void question(const TopLevelKeyword& keyword, const Line& line, std::string_view rest) {
+    void question(const TopLevelKeyword& keyword, std::string_view rest) {
         const auto number = language::readNumberRun(rest);
         if (!number || number->value < 1) return;
         const std::string text(language::trimmed(rest.substr(number->end)));

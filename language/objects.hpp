@@ -21,15 +21,15 @@ enum class ObjectKind : std::uint8_t { GameInfo, Title, Room, Noun, Creature, Me
 /// One kind of object: the block that holds it in the source and the file the designer writes it to.
 struct ObjectKindFacts {
     ObjectKind kind;
-    std::string_view name;        ///< as messages name it: "room"
-    std::string_view keyword;     ///< the block's opening keyword: "ROOM"; empty for the game files
-    std::string_view closing;     ///< its END_ line: "END_ROOM"
-    std::string_view filePrefix;  ///< before the number in the file's name: "c" for a creature
-    std::string_view extension;   ///< after it: ".dta"
-    std::string_view fixedName;   ///< the one file of a kind without numbers: "game.inf"
+    std::string_view name;             ///< as messages name it: "room"
+    std::string_view keyword = {};     ///< the block's opening keyword: "ROOM"; empty for the game files
+    std::string_view closing = {};     ///< its END_ line: "END_ROOM"
+    std::string_view filePrefix = {};  ///< before the number in the file's name: "c" for a creature
+    std::string_view extension = {};   ///< after it: ".dta"
+    std::string_view fixedName = {};   ///< the one file of a kind without numbers: "game.inf"
     /// The numbers of the kind: those of the classic compiler's tables; a command's only orders the
     /// commands, so any will do.
-    NumberRange numbers;
+    NumberRange numbers = {};
 };
 
 inline constexpr long kAnyNumber = 2'147'483'647;

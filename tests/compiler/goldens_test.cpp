@@ -1,7 +1,6 @@
 // Every game of goldens/ compiles to the GAME.AGX that an AGT compiler made of it, byte for byte.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "compiler/compiler.hpp"
@@ -10,23 +9,7 @@
 namespace {
 
 using compiler_tests::fileBytes;
-
-// Where two files first differ: the byte, and the lines of their dumps there.
-std::string firstDifference(const std::string& expected, const std::string& actual) {
-    std::size_t at = 0;
-    while (at < expected.size() && at < actual.size() && expected[at] == actual[at]) ++at;
-    std::istringstream expectedDump(compiler::dumpAgx(expected));
-    std::istringstream actualDump(compiler::dumpAgx(actual));
-    std::string expectedLine;
-    std::string actualLine;
-    while (std::getline(expectedDump, expectedLine)) {
-        if (!std::getline(actualDump, actualLine)) actualLine = "(the dump ends)";
-        if (expectedLine != actualLine) break;
-    }
-    return "first differing byte " + std::to_string(at) + " (sizes " + std::to_string(expected.size()) +
-           " and " + std::to_string(actual.size()) + ")\n  expected: " + expectedLine +
-           "\n  compiled: " + actualLine;
-}
+using compiler_tests::firstDifference;
 
 TEST(Goldens, EachGameCompilesToTheCompilersFileByteForByte) {
     for (int game = 1; game <= 23; ++game) {

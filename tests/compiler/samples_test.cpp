@@ -18,6 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using compiler_tests::fileBytes;
+using compiler_tests::firstDifference;
 
 std::string severityWord(compiler::Severity severity) {
     switch (severity) {
@@ -33,8 +34,8 @@ std::string severityWord(compiler::Severity severity) {
     return "";
 }
 
-/// A sample's folder as a game's source: GAME.AGT, or GAME.DAT, GAME.CMD and GAME.MSG; GAME.STD; the
-/// title; its other files for #include.
+/// A sample's folder as a game's source: GAME.AGT, or GAME.DAT, GAME.CMD and GAME.MSG; GAME.STD or
+/// AGT.STD; the title and instructions files; its other files for #include.
 class Sample {
   public:
     explicit Sample(const fs::path& folder) : folder_(folder) {
@@ -49,8 +50,13 @@ class Sample {
         } else {
             for (const std::string_view name : {"GAME.DAT", "GAME.CMD", "GAME.MSG"}) add(name);
         }
-        add("GAME.STD");
+        if (has("GAME.STD")) {
+            add("GAME.STD");
+        } else {
+            add("AGT.STD");
+        }
         source_.title = read("GAME.TTL");
+        source_.instructions = read("GAME.INS");
         source_.findInclude = [this](std::string_view name) { return read(name); };
     }
 
@@ -87,31 +93,43 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
-TEST(Samples, EachCompilesAsAnAgtCompilerCompiledIt) {
-    std::vector<fs::path> folders;
+std::vector<std::string> sampleNames() {
+    std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(SAMPLES_DIR)) {
-        if (entry.is_directory()) folders.push_back(entry.path());
+        if (entry.is_directory()) names.push_back(entry.path().filename().string());
     }
-    std::ranges::sort(folders);
-    ASSERT_FALSE(folders.empty());
-    for (const fs::path& folder : folders) {
-        SCOPED_TRACE(folder.filename().string());
-        const Sample sample(folder);
-        const compiler::Compilation compilation = compiler::compile(sample.source());
-        std::string said;
-        for (const compiler::Diagnostic& diagnostic : compilation.diagnostics) {
-            said += severityWord(diagnostic.severity) + " " +
-                    (diagnostic.file.empty() ? "-" : diagnostic.file) +
-                    (diagnostic.file.empty() ? "" : ":" + std::to_string(diagnostic.line)) + ": " +
-                    diagnostic.message + "\n";
-        }
-        const auto verdict = fileBytes((folder / "verdict.txt").string());
-        ASSERT_TRUE(verdict.has_value()) << "run scripts/oracle-samples";
-        EXPECT_EQ(linesOf(said), linesOf(*verdict)) << said;
-        const auto expected = fileBytes((folder / "GAME.AGX").string());
-        ASSERT_EQ(compilation.agx.has_value(), expected.has_value());
-        if (expected) EXPECT_TRUE(*compilation.agx == *expected) << "the game files differ";
+    std::ranges::sort(names);
+    return names;
+}
+
+class Samples : public testing::TestWithParam<std::string> {};
+
+TEST_P(Samples, CompilesAsAnAgtCompilerCompiledIt) {
+    const fs::path folder = fs::path(SAMPLES_DIR) / GetParam();
+    const Sample sample(folder);
+    const compiler::Compilation compilation = compiler::compile(sample.source());
+    std::string said;
+    for (const compiler::Diagnostic& diagnostic : compilation.diagnostics) {
+        said += severityWord(diagnostic.severity) + " " + (diagnostic.file.empty() ? "-" : diagnostic.file) +
+                (diagnostic.file.empty() ? "" : ":" + std::to_string(diagnostic.line)) + ": " +
+                diagnostic.message + "\n";
+    }
+    const auto verdict = fileBytes((folder / "verdict.txt").string());
+    ASSERT_TRUE(verdict.has_value()) << "run scripts/oracle-samples";
+    EXPECT_EQ(linesOf(said), linesOf(*verdict)) << said;
+    const auto expected = fileBytes((folder / "GAME.AGX").string());
+    ASSERT_EQ(compilation.agx.has_value(), expected.has_value());
+    if (expected) {
+        EXPECT_TRUE(*compilation.agx == *expected) << firstDifference(*expected, *compilation.agx);
     }
 }
+
+// Each sample is a test of its own, named for its folder ("flags_variables").
+INSTANTIATE_TEST_SUITE_P(, Samples, testing::ValuesIn(sampleNames()),
+                         [](const testing::TestParamInfo<std::string>& sample) {
+                             std::string name = sample.param;
+                             std::ranges::replace(name, '-', '_');
+                             return name;
+                         });
 
 }  // namespace

@@ -128,7 +128,9 @@ TEST(Objects, DescriptionBlocksBelongToTheirObjects) {
         SCOPED_TRACE(c.keyword);
         const language::DescriptionBlock* block = language::findDescriptionBlock(c.keyword);
         ASSERT_EQ(block != nullptr, c.block);
-        if (block) EXPECT_EQ(block->owner, c.owner);
+        if (block) {
+            EXPECT_EQ(block->owner, c.owner);
+        }
     }
     static_assert(language::writesDescriptionBlock("HELP  ", "END_HELP", ObjectKind::Room));
     static_assert(!language::writesDescriptionBlock("HELP  ", "END_HELPS", ObjectKind::Room));
