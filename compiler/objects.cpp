@@ -446,7 +446,7 @@ class ObjectReader {
         const std::string words = language::lowerCase(rest);
         const auto split = language::wordsOf(words);
         if (split.empty() || !dictionary.verbOf(split[0])) {
-            return diagnostics().error(line.place, "Invalid initial verb in ROOM_SYNONYM");
+            return diagnostics().error(line.place, "Invalid initial verb in ROOM_SYNONYM.");
         }
         room().set(RoomField::SynonymVerb, dictionary.enter(split[0]));
         std::vector<int> list;
@@ -457,10 +457,14 @@ class ObjectReader {
         roomModel_.synonyms.assign(split.begin() + 1, split.end());
     }
 
+    // The verb that runs on entering the room, stored as written.
     void autoExec(const Line& line, std::string_view rest) {
         const std::string_view word = language::trimmed(rest);
         if (word.empty()) return diagnostics().error(line.place, "Expected verb, found nothing.");
-        room().set(RoomField::AutoVerb, compiling_.game.vocabulary.dictionary().enter(word));
+        language::Dictionary& dictionary = compiling_.game.vocabulary.dictionary();
+        if (!dictionary.verbOf(word))
+            return diagnostics().error(line.place, "Expected verb, found '" + std::string(word) + "'.");
+        room().set(RoomField::AutoVerb, dictionary.enter(word));
     }
 
     void text(const ObjectKeyword& keyword, std::string_view rest) {
