@@ -36,30 +36,57 @@ bool isLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
 
-int wordOf(language::Dictionary& dictionary, const std::string& word) {
-    return word.empty() ? 0 : dictionary.enter(word);
+// The word that a header stores for a part: 0 for ANY, or under VERSION MAGX -1 for a part that the
+// header ends before.
+int wordOf(language::Dictionary& dictionary, const std::optional<std::string>& word, bool magx) {
+    if (!word) return magx ? -1 : 0;
+    return word->empty() ? 0 : dictionary.enter(*word);
 }
 
-/// The header record of a header's text; nothing, with its errors noted, when the compiler refuses it.
+/// The header record of a header's text; nothing, with what the compiler says of it, when the compiler
+/// refuses it. A word that is no verb becomes one all the same.
 std::optional<CommandHeader> headerRecord(Compiling& compiling, Place line, std::string_view text,
                                           bool redirection) {
     Vocabulary& vocabulary = compiling.game.vocabulary;
     language::Dictionary& dictionary = vocabulary.dictionary();
-    const language::HeaderReading reading = language::readHeader(text, dictionary);
-    for (const language::Verdict& verdict : reading.verdicts) {
-        if (verdict.severity == language::Severity::Error)
-            compiling.diagnostics().error(line, verdict.message);
+    const bool magx = compiling.settings.dialect == Dialect::Magx;
+    const language::HeaderDialect dialect{
+        .magx = magx, .label = [&](std::string_view name) -> std::optional<long> {
+            // Checked as the object it names, not counted in the signature.
+            constexpr language::OperandTypes kObject = language::operand::Noun | language::operand::Creature;
+            const auto number =
+                compiling.labelNumber({.kind = Value::Kind::Label, .text = name}, kObject, line);
+            if (!number) return std::nullopt;
+            const auto stored = compiling.checked(*number, kObject, line, false);
+            if (!stored) return std::nullopt;
+            return static_cast<long>(*stored);
+        }};
+    const language::HeaderReading reading = language::readHeader(text, dictionary, dialect);
+    for (const language::Verdict& said : reading.said) {
+        if (said.severity == language::Severity::Error) compiling.diagnostics().error(line, said.message);
+        if (said.severity == language::Severity::Warning) compiling.diagnostics().warning(line, said.message);
+        if (said.severity == language::Severity::Note) compiling.diagnostics().note(line, said.message);
     }
-    if (reading.refused()) return std::nullopt;
     const language::Header& read = reading.header;
+    std::string verb = read.verb;
+    if (read.ownVerb && dictionary.knows(read.verb))
+        verb = dictionary.verbWord(vocabulary.makeVerb(read.verb));
+    if (reading.refused()) return std::nullopt;
     CommandHeader header;
     header.set(CommandField::Actor, redirection ? -read.actor : read.actor);
-    const std::string verb =
-        read.ownVerb ? std::string(dictionary.verbWord(vocabulary.makeVerb(read.verb))) : read.verb;
-    header.set(CommandField::Verb, wordOf(dictionary, verb));
-    header.set(CommandField::Noun, wordOf(dictionary, read.noun));
-    header.set(CommandField::Object, wordOf(dictionary, read.object));
-    header.set(CommandField::Preposition, wordOf(dictionary, read.preposition));
+    header.set(CommandField::Verb, verb.empty() ? 0 : dictionary.enter(verb));
+    header.set(CommandField::Noun, wordOf(dictionary, read.noun, magx));
+    header.set(CommandField::Object, wordOf(dictionary, read.object, magx));
+    header.set(CommandField::Preposition, wordOf(dictionary, read.preposition, magx));
+    if (magx) {
+        header.set(CommandField::NounAdjective,
+                   wordOf(dictionary, read.noun ? std::optional(read.nounAdjective) : std::nullopt, magx));
+        header.set(
+            CommandField::ObjectAdjective,
+            wordOf(dictionary, read.object ? std::optional(read.objectAdjective) : std::nullopt, magx));
+        header.set(CommandField::NounObject, read.nounNumber);
+        header.set(CommandField::ObjectObject, read.objectNumber);
+    }
     return header;
 }
 

@@ -96,9 +96,9 @@ void Compiling::expectLabels(std::int64_t number, language::OperandTypes types, 
         place, "Expect labels instead of numbers for " + std::string(kindName(types & labelled)) + "s.");
 }
 
-std::optional<std::int64_t> Compiling::checked(std::int64_t number, language::OperandTypes types,
-                                               Place place) {
-    const auto taken = values->take(number, types);
+std::optional<std::int64_t> Compiling::checked(std::int64_t number, language::OperandTypes types, Place place,
+                                               bool counted) {
+    const auto taken = counted ? values->take(number, types) : values->replaced(number, types);
     if (taken && !values->inRange(number, types))
         diagnostics().warning(place, "Value out of range for " + std::string(kindName(types)) + ".");
     return taken;

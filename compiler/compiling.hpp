@@ -110,9 +110,10 @@ class Compiling {
     std::optional<int> labelNumber(const Value& value, language::OperandTypes types, Place place);
     /// The warning for a number written where the kind is labelled.
     void expectLabels(std::int64_t number, language::OperandTypes types, Place place);
-    /// The value stored for a number of `types`, counted in the signature; a replaced number draws a
-    /// warning.
-    std::optional<std::int64_t> checked(std::int64_t number, language::OperandTypes types, Place place);
+    /// The value stored for a number of `types`, counted in the signature unless not `counted`; a
+    /// replaced number draws a warning.
+    std::optional<std::int64_t> checked(std::int64_t number, language::OperandTypes types, Place place,
+                                        bool counted = true);
     /// A new message of the game's own text, numbered after every other: an inline message.
     int addMessage(std::span<const std::string> lines);
 };

@@ -162,12 +162,16 @@ void numberFirstPass(Compiling& compiling) {
     numberMessages(compiling);
     numberDeclarations(compiling);
     setExitMessageBase(compiling);
-    language::Dictionary& dictionary = compiling.game.vocabulary.dictionary();
+    // A header's words name the objects in the order of their numbers.
+    std::vector<language::NamedObject> named;
     for (ObjectBlock& object : compiling.objects) {
         if (object.kind == ObjectKind::Room || object.named.name.empty()) continue;
         object.named.number = object.number;
-        dictionary.addObject(object.named);
+        named.push_back(object.named);
     }
+    std::ranges::stable_sort(named, {}, &language::NamedObject::number);
+    for (language::NamedObject& object : named)
+        compiling.game.vocabulary.dictionary().addObject(std::move(object));
 }
 
 }  // namespace compiler

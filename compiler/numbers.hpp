@@ -33,6 +33,8 @@ class Values {
     /// value to the signature. Nothing when the types are of a kind whose values are not known.
     std::optional<std::int64_t> take(std::int64_t number, language::OperandTypes types);
 
+    /// The value stored for a number of `types`, as take gives it but not counted in the signature.
+    std::optional<std::int64_t> replaced(std::int64_t number, language::OperandTypes types);
     /// True when a number of `types` is stored as it is, not replaced.
     bool inRange(std::int64_t number, language::OperandTypes types) const;
     /// Adds a value stored as it was read to the signature.
@@ -48,8 +50,6 @@ class Values {
     const ObjectRanges& ranges() const { return ranges_; }
 
   private:
-    std::optional<std::int64_t> replaced(std::int64_t number, language::OperandTypes types);
-
     const ObjectRanges& ranges_;
     int flags_ = 0;
     int counters_ = -1;

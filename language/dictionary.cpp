@@ -223,10 +223,21 @@ std::optional<ObjectMatch> Dictionary::firstOf(const Index& index, std::string_v
             const NamedObject& object = objects_[i];
             if (object.creature != creatures) continue;
             if (!adjective.empty() && object.adjective != adjective) continue;
-            return ObjectMatch{.number = object.number, .name = object.name};
+            return matchOf(i);
         }
     }
     return std::nullopt;
+}
+
+ObjectMatch Dictionary::matchOf(std::size_t index) const {
+    const NamedObject& object = objects_[index];
+    return {.number = object.number, .name = object.name, .adjective = object.adjective, .index = index};
+}
+
+std::optional<ObjectMatch> Dictionary::object(long number) const {
+    const auto found = std::ranges::find(objects_, number, &NamedObject::number);
+    if (found == objects_.end()) return std::nullopt;
+    return matchOf(static_cast<std::size_t>(found - objects_.begin()));
 }
 
 bool Dictionary::isAdjective(std::string_view word, bool creature) const {
@@ -238,7 +249,7 @@ std::optional<ObjectMatch> Dictionary::withAdjective(std::string_view adjective,
                                                      bool creature) const {
     if (open_) {
         if (!mayNameObject(adjective) || !mayNameObject(word)) return std::nullopt;
-        return ObjectMatch{.name = word};
+        return ObjectMatch{.name = word, .adjective = adjective};
     }
     if (adjective.empty()) return std::nullopt;
     if (auto match = firstOf(byName_, word, creature, adjective)) return match;
@@ -252,6 +263,27 @@ std::optional<ObjectMatch> Dictionary::named(std::string_view word, bool creatur
     }
     if (auto match = firstOf(byName_, word, creature, {})) return match;
     return firstOf(bySynonym_, word, creature, {});
+}
+
+bool Dictionary::laterNamedOtherwise(const ObjectMatch& found, std::string_view word) const {
+    if (open_) return false;
+    for (const Index* index : {&byName_, &bySynonym_}) {
+        const auto named = index->find(word);
+        if (named == index->end()) continue;
+        for (const std::size_t i : named->second) {
+            if (i > found.index && objects_[i].adjective != found.adjective) return true;
+        }
+    }
+    return false;
+}
+
+void Dictionary::addObjectWord(std::string_view word) {
+    objectWords_.insert(words_[static_cast<std::size_t>(enter(word))]);
+}
+
+bool Dictionary::isObjectWord(std::string_view word) const {
+    if (open_) return mayNameObject(word);
+    return objectWords_.contains(word);
 }
 
 }  // namespace language

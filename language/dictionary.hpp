@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "language/words.hpp"
@@ -32,10 +33,13 @@ bool isArticle(std::string_view word);
 /// True for AGT's prepositions (in, with, ...), any case.
 bool isPreposition(std::string_view word);
 
-/// An object that a header's words name: its number and the word that a header stores for it, its name.
+/// An object that a header's words name: its number, the word that a header stores for it (its name),
+/// its adjective, and where it stands among the objects.
 struct ObjectMatch {
     long number = 0;
     std::string_view name = {};
+    std::string_view adjective = {};
+    std::size_t index = 0;
 };
 
 /// The words of a game as its compiler knows them when it reads a command's header: every word
@@ -88,9 +92,12 @@ class Dictionary {
         return verbs_[static_cast<std::size_t>(verb)].synonyms;
     }
 
-    /// Adds a noun or a creature; its words must be entered apart.
+    /// Adds a noun or a creature, after the others in the order of their numbers; its words must be
+    /// entered apart.
     void addObject(NamedObject object);
     std::span<const NamedObject> objects() const { return objects_; }
+    /// The object of that number, or nothing.
+    std::optional<ObjectMatch> object(long number) const;
     /// True when the word is the adjective of an object (of a creature when `creature`).
     bool isAdjective(std::string_view word, bool creature = false) const;
     /// The first object (nouns before creatures; creatures only when `creature`) of that adjective whose
@@ -100,6 +107,16 @@ class Dictionary {
     /// The first object (nouns before creatures; creatures only when `creature`) whose name is the word,
     /// or failing that whose synonyms hold it.
     std::optional<ObjectMatch> named(std::string_view word, bool creature = false) const;
+    /// True when an object after `found` has `word` for its name or among its synonyms, and another
+    /// adjective: a header that names `found` by its adjective names that one too, since the game stores
+    /// no adjective.
+    bool laterNamedOtherwise(const ObjectMatch& found, std::string_view word) const;
+
+    /// Makes the word one that a header may name as an object although it names no noun or creature: a
+    /// GLOBAL_NOUNS word, a FLAG_NOUNS word of a label, a ROOM_PIX name. Enters it.
+    void addObjectWord(std::string_view word);
+    /// True when the word is one of those (the open dictionary: any word that may name an object).
+    bool isObjectWord(std::string_view word) const;
 
   private:
     using Index = std::unordered_map<std::string, std::vector<std::size_t>, CaselessHash, CaselessEqual>;
@@ -115,6 +132,7 @@ class Dictionary {
     static std::optional<int> dummyVerbNumber(std::string_view word);
     std::optional<ObjectMatch> firstOf(const Index& index, std::string_view word, bool creature,
                                        std::string_view adjective) const;
+    ObjectMatch matchOf(std::size_t index) const;
 
     bool open_ = false;
     std::vector<std::string> words_;
@@ -124,6 +142,7 @@ class Dictionary {
     std::unordered_map<int, int> synonymVerbs_;  ///< word number to the latest verb that has it as a synonym
     std::vector<NamedObject> objects_;
     Index byName_, bySynonym_, byAdjective_;  ///< the objects that have the word, in the order added
+    std::unordered_set<std::string, CaselessHash, CaselessEqual> objectWords_;
 };
 
 }  // namespace language

@@ -202,8 +202,8 @@ const std::vector<Case>& cases() {
                  rubNote(),
                  // The creature's adjective without its name.
                  error("10.cmd", 2,
-                       "Do not recognize object 'ugly': 'ugly' is an adjective, and no name of its object "
-                       "follows it"),
+                       "Do not recognize object 'troll': 'ugly' is an adjective, and 'troll' names none of "
+                       "its objects"),
              }},
         {.what = "tokens: spelling, arguments, NOT, cells and lines after END_COMMAND",
          .changed = {{"3.cmd", "\r\nCOMMAND ANY\r\nAtlocation \r\ndonewithturn\r\nEND_COMMAND\r\n"},

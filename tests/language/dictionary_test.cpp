@@ -103,6 +103,36 @@ TEST(Dictionary, NamesObjectsByNameSynonymAndAdjective) {
     EXPECT_FALSE(game.isAdjective("brass", true));
 }
 
+TEST(Dictionary, TellsALaterObjectOfTheNameWithAnotherAdjective) {
+    const Dictionary tanks = Dictionary::closed({language::namedObject(300, false, "tank", "gas", "can"),
+                                                 language::namedObject(301, false, "tank", "water", ""),
+                                                 language::namedObject(302, false, "can", "gas", ""),
+                                                 language::namedObject(400, true, "tank", "none", "")},
+                                                {});
+    const auto gas = tanks.withAdjective("gas", "tank");
+    ASSERT_TRUE(gas);
+    EXPECT_TRUE(tanks.laterNamedOtherwise(*gas, "tank"));  // the water tank, and the creature
+    EXPECT_FALSE(tanks.laterNamedOtherwise(*gas, "can"));  // a later can, of the same adjective
+    const auto water = tanks.withAdjective("water", "tank");
+    ASSERT_TRUE(water);
+    EXPECT_TRUE(tanks.laterNamedOtherwise(*water, "tank"));  // the creature, of no adjective
+    const auto creature = tanks.named("tank", true);
+    ASSERT_TRUE(creature);
+    EXPECT_FALSE(tanks.laterNamedOtherwise(*creature, "tank"));  // earlier ones do not count
+    EXPECT_EQ(tanks.object(302)->adjective, "gas");
+    EXPECT_FALSE(tanks.object(303));
+}
+
+TEST(Dictionary, KnowsTheWordsThatStandForObjectsWithoutNamingOne) {
+    Dictionary game = exampleGame();
+    EXPECT_FALSE(game.isObjectWord("sky"));
+    game.addObjectWord("Sky");
+    EXPECT_TRUE(game.knows("sky"));
+    EXPECT_TRUE(game.isObjectWord("SKY"));
+    EXPECT_FALSE(game.isObjectWord("lamp"));  // a noun's name is no such word
+    EXPECT_TRUE(Dictionary::open().isObjectWord("anything"));
+}
+
 TEST(NamedObject, IsMadeOfTheLinesAsTheCompilerReadsThem) {
     const auto lamp = language::namedObject(201, false, " Brass Lamp ", "NONE", "light  lantern");
     EXPECT_EQ(lamp.name, "brass lamp");
