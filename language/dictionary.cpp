@@ -41,6 +41,7 @@ bool mayNameObject(std::string_view word) {
 }
 
 constexpr std::string_view kDummyVerb = "dummy_verb";
+constexpr std::string_view kSubroutine = "subroutine";
 
 std::string dummyVerbWord(int n) {
     return std::string(kDummyVerb) + std::to_string(n);
@@ -152,6 +153,8 @@ std::optional<int> Dictionary::declareVerbs(std::span<const std::string_view> li
     std::optional<int> verb;
     if (const auto builtIn = builtInVerbs_.find(first); builtIn != builtInVerbs_.end()) {
         verb = builtIn->second;
+    } else if (const auto subroutine = subroutineVerbs_.find(first); subroutine != subroutineVerbs_.end()) {
+        verb = subroutine->second;
     } else if (const auto n = dummyVerbNumber(line[0])) {
         while (verbCount() - kBuiltInVerbs < *n) addDummyVerb();
         verb = kBuiltInVerbs + *n - 1;
@@ -159,7 +162,7 @@ std::optional<int> Dictionary::declareVerbs(std::span<const std::string_view> li
         verb = addDummyVerb();
         addSynonym(*verb, first);
     }
-    Verb& given = verbs_[static_cast<std::size_t>(*verb)];
+    Verb& given = verbAt(*verb);
     if (given.declared) return std::nullopt;
     given.declared = true;
     for (const std::string_view word : line.subspan(1)) addSynonym(*verb, enter(word));
@@ -173,8 +176,33 @@ int Dictionary::addOwnVerb(std::string_view word) {
     return verb;
 }
 
+Dictionary::Verb& Dictionary::verbAt(int verb) {
+    if (verb >= kFirstSubroutine) return subroutines_[static_cast<std::size_t>(verb - kFirstSubroutine)];
+    return verbs_[static_cast<std::size_t>(verb)];
+}
+
+const Dictionary::Verb& Dictionary::verbAt(int verb) const {
+    if (verb >= kFirstSubroutine) return subroutines_[static_cast<std::size_t>(verb - kFirstSubroutine)];
+    return verbs_[static_cast<std::size_t>(verb)];
+}
+
+int Dictionary::addSubroutine() {
+    const int verb = kFirstSubroutine + subroutineCount();
+    subroutines_.emplace_back();
+    subroutineVerbs_.emplace(enter(std::string(kSubroutine) + std::to_string(subroutineCount())), verb);
+    return verb;
+}
+
+bool Dictionary::passesOver(std::string_view word) const {
+    if (open_ || !word.starts_with(kSubroutine) || word.size() == kSubroutine.size()) return false;
+    if (!std::ranges::all_of(word.substr(kSubroutine.size()), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    const auto number = find(word);
+    return !number || !subroutineVerbs_.contains(*number);
+}
+
 void Dictionary::addSynonym(int verb, int word) {
-    verbs_[static_cast<std::size_t>(verb)].synonyms.push_back(word);
+    verbAt(verb).synonyms.push_back(word);
     int& latest = synonymVerbs_[word];
     latest = std::max(latest, verb);
 }
@@ -187,6 +215,8 @@ std::optional<int> Dictionary::verbOf(std::string_view word) const {
         if (const auto builtIn = builtInVerbs_.find(*number); builtIn != builtInVerbs_.end()) {
             return builtIn->second;
         }
+        if (const auto subroutine = subroutineVerbs_.find(*number); subroutine != subroutineVerbs_.end())
+            return subroutine->second;
     }
     const auto n = dummyVerbNumber(lowerCase(word));
     if (n && *n <= verbCount() - kBuiltInVerbs) return kBuiltInVerbs + *n - 1;
@@ -202,6 +232,10 @@ std::optional<std::string_view> Dictionary::verbWordOf(std::string_view word) co
 
 std::string_view Dictionary::verbWord(int verb) const {
     if (verb < kBuiltInVerbs) return builtInVerbs()[static_cast<std::size_t>(verb)].words[0];
+    if (verb >= kFirstSubroutine) {
+        return words_[static_cast<std::size_t>(
+            *find(std::string(kSubroutine) + std::to_string(verb - kFirstSubroutine + 1)))];
+    }
     return words_[static_cast<std::size_t>(*find(dummyVerbWord(verb - kBuiltInVerbs + 1)))];
 }
 

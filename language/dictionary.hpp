@@ -88,9 +88,16 @@ class Dictionary {
     /// The word that a header stores for the verb: the first of a built-in verb, or "dummy_verbN".
     std::string_view verbWord(int verb) const;
     /// The synonyms that the game gave the verb, as word numbers.
-    std::span<const int> synonymsOf(int verb) const {
-        return verbs_[static_cast<std::size_t>(verb)].synonyms;
-    }
+    std::span<const int> synonymsOf(int verb) const { return verbAt(verb).synonyms; }
+
+    /// The verb of a subroutine, after every dummy verb: verb kFirstSubroutine for SUBROUTINE1.
+    static constexpr int kFirstSubroutine = 1 << 16;
+    /// Makes the next subroutine's word ("subroutine1" for the first) a verb; returns the verb.
+    int addSubroutine();
+    int subroutineCount() const { return static_cast<int>(subroutines_.size()); }
+    /// True for a header's word that the compiler passes over: "subroutineN" of a subroutine that the
+    /// game does not declare.
+    bool passesOver(std::string_view word) const;
 
     /// Adds a noun or a creature, after the others in the order of their numbers; its words must be
     /// entered apart.
@@ -128,6 +135,8 @@ class Dictionary {
 
     int addDummyVerb();
     void addSynonym(int verb, int word);
+    Verb& verbAt(int verb);
+    const Verb& verbAt(int verb) const;
     /// N of "dummy_verbN", or nothing for any other word.
     static std::optional<int> dummyVerbNumber(std::string_view word);
     std::optional<ObjectMatch> firstOf(const Index& index, std::string_view word, bool creature,
@@ -139,6 +148,8 @@ class Dictionary {
     std::unordered_map<std::string, int, CaselessHash, CaselessEqual> numbers_;
     std::unordered_map<int, int> builtInVerbs_;  ///< word number to the first built-in verb with that word
     std::vector<Verb> verbs_;
+    std::vector<Verb> subroutines_;
+    std::unordered_map<int, int> subroutineVerbs_;  ///< word number to the verb of its subroutine
     std::unordered_map<int, int> synonymVerbs_;  ///< word number to the latest verb that has it as a synonym
     std::vector<NamedObject> objects_;
     Index byName_, bySynonym_, byAdjective_;  ///< the objects that have the word, in the order added

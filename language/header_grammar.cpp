@@ -15,11 +15,11 @@ std::string quoted(std::string_view text) {
 }
 
 // The words of a text as the compiler reads a header's: split at blanks, in lower case, each "." a
-// blank inside its word, the articles left out.
-Words headerWords(std::string_view text) {
+// blank inside its word, the articles and the words that the dictionary passes over left out.
+Words headerWords(std::string_view text, const Dictionary& dictionary) {
     Words words;
     for (const std::string_view word : wordsOf(text)) {
-        if (isArticle(word)) continue;
+        if (isArticle(word) || dictionary.passesOver(lowerCase(word))) continue;
         std::string read = lowerCase(word);
         std::ranges::replace(read, '.', ' ');
         words.push_back(std::move(read));
@@ -43,7 +43,7 @@ class HeaderReader {
     void read(std::string_view text) {
         const std::size_t comma = text.find(',');
         if (comma == std::string_view::npos) {
-            words_ = headerWords(text);
+            words_ = headerWords(text, dictionary_);
             actorWithoutComma();
             verb();
         } else if (trimmed(text.substr(0, comma)).empty()) {
@@ -86,7 +86,7 @@ class HeaderReader {
             say(Severity::Warning, "Extra comma ignored.",
                 "a second comma stays in its word, which then names nothing");
         }
-        words_ = headerWords(text);
+        words_ = headerWords(text, dictionary_);
         next_ = 0;
     }
 
@@ -164,8 +164,8 @@ class HeaderReader {
     }
 
     void actorBeforeComma(std::string_view before, std::string_view after) {
-        words_ = headerWords(before);
-        if (dictionary_.isOpen() && headerWords(after).empty()) {
+        words_ = headerWords(before, dictionary_);
+        if (dictionary_.isOpen() && headerWords(after, dictionary_).empty()) {
             explain(Severity::Error,
                     "nothing after the comma: the words before it are a creature spoken to, with no command "
                     "for it");

@@ -133,6 +133,26 @@ TEST(Dictionary, KnowsTheWordsThatStandForObjectsWithoutNamingOne) {
     EXPECT_TRUE(Dictionary::open().isObjectWord("anything"));
 }
 
+// Measured: SUBROUTINES enters "subroutine1" ... as verbs after the dummy verbs; "subroutineN" of a
+// subroutine not declared is passed over in a header.
+TEST(Dictionary, MakesSubroutinesVerbsAfterTheDummyVerbs) {
+    Dictionary game = Dictionary::builtIn();
+    EXPECT_TRUE(game.passesOver("subroutine1"));
+    const int first = game.addSubroutine();
+    const int second = game.addSubroutine();
+    EXPECT_EQ(game.subroutineCount(), 2);
+    EXPECT_EQ(game.verbOf("SUBROUTINE2"), second);
+    EXPECT_EQ(game.verbWord(first), "subroutine1");
+    EXPECT_FALSE(game.passesOver("subroutine1"));
+    EXPECT_TRUE(game.passesOver("subroutine3"));
+    EXPECT_TRUE(game.passesOver("subroutine01"));
+    EXPECT_FALSE(game.passesOver("subroutinex"));
+    const std::string_view line[] = {"subroutine1", "foo"};
+    EXPECT_EQ(game.declareVerbs(line), first);
+    EXPECT_EQ(game.verbWordOf("foo"), "subroutine1");
+    EXPECT_GT(first, game.addOwnVerb("later"));  // a dummy verb made later still comes before it
+}
+
 TEST(NamedObject, IsMadeOfTheLinesAsTheCompilerReadsThem) {
     const auto lamp = language::namedObject(201, false, " Brass Lamp ", "NONE", "light  lantern");
     EXPECT_EQ(lamp.name, "brass lamp");
