@@ -310,8 +310,10 @@ class FirstPass {
             const auto split = language::wordsOf(words);
             if (split.empty()) continue;
             if (!compiling_.game.vocabulary.declareVerbs(split)) {
+                const language::Dictionary& dictionary = compiling_.game.vocabulary.dictionary();
                 diagnostics().warning(line->place, "Multiple sets of synonyms for the verb '" +
-                                                       std::string(split[0]) + "' ignored.");
+                                                       std::string(*dictionary.verbWordOf(split[0])) +
+                                                       "' ignored.");
             }
         }
         stream_.close();
