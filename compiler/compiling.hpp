@@ -47,6 +47,18 @@ struct MessageBlock {
     Place place = {};
 };
 
+/// The records that a kind's new objects start from: AGT's own defaults, as the game's DEFAULT blocks
+/// change them.
+struct ObjectDefaults {
+    Room room;
+    Noun noun;
+    Creature creature;
+
+    /// AGT's own: a room unused, a noun of weight and size 10 and movable (open too under VERSION
+    /// GAGS), a creature of threshold 3 and no time threshold.
+    static ObjectDefaults original(bool gags);
+};
+
 /// What the game's VERSION line chose; Default is a game without one.
 enum class Dialect : std::uint8_t { Default, Magx, Classic, Gags, Masters, V183 };
 
@@ -83,7 +95,9 @@ class Compiling {
     std::vector<ObjectBlock> objects;  ///< in the order of their blocks
     std::vector<MessageBlock> messageBlocks;
     std::vector<Declaration> declarations;
-    std::set<int> seenObjects;  ///< the objects whose blocks the second pass has read
+    std::set<std::pair<language::ObjectKind, int>> seenObjects;  ///< the objects the second pass has read
+    ObjectDefaults defaults;                                     ///< from the second pass on
+    std::set<language::ObjectKind> defaultsListed;  ///< the kinds whose DEFAULT blocks this pass has met
     ObjectRanges ranges;
     bool objectsLabelled = false;
     bool messagesLabelled = false;
@@ -128,6 +142,14 @@ void numberFirstPass(Compiling& compiling);
 void readSecondPass(Compiling& compiling);
 /// Reads the body of an object's block, in the second pass.
 void readObjectBody(Compiling& compiling, SourceStream& stream, ObjectBlock& object, const Line& opening);
+/// Reads a DEFAULT block ("NOUN DEFAULT"), in the second pass: the kind's defaults for later objects.
+void readObjectDefaults(Compiling& compiling, SourceStream& stream, language::ObjectKind kind,
+                        const Line& opening);
+/// True when an object's opening line, the text after its keyword, opens a DEFAULT block.
+bool opensDefaults(std::string_view rest);
+/// The compiler gives a noun's or a creature's defaults an empty word list at the kind's first DEFAULT
+/// block of each pass.
+void listDefaults(Compiling& compiling, language::ObjectKind kind);
 /// Reads a one-line option at the top level, in the second pass.
 void readOption(Compiling& compiling, const Line& line, const KeywordSplit& split);
 /// What a VERSION line undoes of the options above it, in the second pass.

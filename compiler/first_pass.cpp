@@ -144,6 +144,13 @@ class FirstPass {
     }
 
     void object(const TopLevelKeyword& keyword, const Line& line, std::string_view rest) {
+        if (opensDefaults(rest)) {
+            // No object: keyword lines only, read in the second pass.
+            listDefaults(compiling_, keyword.object);
+            stream_.open(keyword.block);
+            body(keyword, nullptr);
+            return stream_.close();
+        }
         const Value value = readNumberOrLabel(rest);
         ObjectBlock block{.kind = keyword.object, .place = line.place};
         if (value.kind == Value::Kind::Number) {
@@ -236,9 +243,9 @@ class FirstPass {
     }
 
     void suspiciousShortDescription(const Line& line, bool creature) {
-        const std::string_view word = language::firstWord(line.text);
+        const std::string_view word = splitKeyword(line.text).keyword;
         const auto body = creature ? language::body::Creature : language::body::Noun;
-        if (language::findObjectKeyword(word, body) != nullptr && !language::sameWord(word, "REM"))
+        if (language::findObjectKeyword(word, body) != nullptr)
             diagnostics().note(line.place, "Suspicious short description.");
     }
 

@@ -14,6 +14,7 @@ using language::ObjectKind;
 constexpr int kLargestNumber = 32767;
 constexpr int kWorn = 1000;
 constexpr int kFirstRoom = 2;
+constexpr int kFirstThing = 3;
 constexpr int kSmallNouns = 300;
 constexpr int kSmallCreatures = 500;
 constexpr int kMostSmallRooms = 298;
@@ -65,6 +66,9 @@ std::pair<int, int> rangeOf(const std::set<int>& numbers, int next) {
     return {*numbers.begin(), *numbers.rbegin()};
 }
 
+// The numbered objects: each kind from its lowest number to its highest, every room below every noun
+// below every creature, rooms from 2, nouns and creatures from 3, no range across 1000. A number past
+// 32767 is an error; 32767 itself names no object, without a word.
 void numberWritten(Compiling& compiling) {
     std::array<std::set<int>, 3> numbers;
     for (ObjectBlock& object : compiling.objects) {
@@ -79,7 +83,7 @@ void numberWritten(Compiling& compiling) {
             continue;
         }
         object.number = written;
-        numbers[kindIndex(object.kind)].insert(written);
+        if (written < kLargestNumber) numbers[kindIndex(object.kind)].insert(written);
     }
     ObjectRanges& ranges = compiling.ranges;
     std::tie(ranges.firstRoom, ranges.lastRoom) = rangeOf(numbers[0], kFirstRoom);
@@ -87,9 +91,12 @@ void numberWritten(Compiling& compiling) {
     std::tie(ranges.firstNoun, ranges.lastNoun) = rangeOf(numbers[1], ranges.lastRoom + 1);
     std::tie(ranges.firstCreature, ranges.lastCreature) = rangeOf(numbers[2], ranges.lastNoun + 1);
     Diagnostics& diagnostics = compiling.diagnostics();
-    if (ranges.firstRoom < kFirstRoom) diagnostics.add(Severity::Error, "Found room number smaller than 2.");
-    if (ranges.firstNoun < 3) diagnostics.add(Severity::Error, "Found noun number less than 3.");
-    if (ranges.firstCreature < 3) diagnostics.add(Severity::Error, "Found creature number less than 3.");
+    if (!numbers[0].empty() && ranges.firstRoom < kFirstRoom)
+        diagnostics.add(Severity::Error, "Found room number smaller than 2.");
+    if (!numbers[1].empty() && ranges.firstNoun < kFirstThing)
+        diagnostics.add(Severity::Error, "Found noun number less than 3.");
+    if (!numbers[2].empty() && ranges.firstCreature < kFirstThing)
+        diagnostics.add(Severity::Error, "Found creature number less than 3.");
     if (!numbers[0].empty() && !numbers[1].empty() && ranges.lastRoom >= ranges.firstNoun)
         diagnostics.add(Severity::Error, "All room numbers must be smaller than all noun numbers.");
     if (!numbers[1].empty() && !numbers[2].empty() && ranges.lastNoun >= ranges.firstCreature)
@@ -118,7 +125,11 @@ void numberMessages(Compiling& compiling) {
                 compiling.diagnostics().error(message.place, "Negative message number found.");
                 continue;
             }
-            last = std::max(last, std::min(*message.written, kLargestNumber));
+            if (*message.written > kLargestNumber) {
+                compiling.diagnostics().error(message.place, "Number for message is too large.");
+                continue;
+            }
+            last = std::max(last, *message.written);
         }
     }
     compiling.ranges.lastMessage = last;
@@ -142,13 +153,21 @@ void numberDeclarations(Compiling& compiling) {
     }
 }
 
-// The exit-message base: above the rooms once their numbers pass 1000.
+// The exit-message base: above the rooms once their numbers pass 1000, and lowered to them when the
+// messages would pass the largest number from it.
 void setExitMessageBase(Compiling& compiling) {
-    const ObjectRanges& ranges = compiling.ranges;
-    if (ranges.lastRoom <= kWorn) return;
-    compiling.diagnostics().add(Severity::Note,
-                                "More than 998 rooms; base for illegal direction messages shifted.");
-    compiling.ranges.exitMessageBase = ranges.lastRoom + 1;
+    ObjectRanges& ranges = compiling.ranges;
+    if (ranges.lastRoom > kWorn) {
+        compiling.diagnostics().add(Severity::Note,
+                                    "More than 998 rooms; base for illegal direction messages shifted.");
+        ranges.exitMessageBase = ranges.lastRoom + 1;
+    }
+    if (ranges.exitMessageBase + ranges.lastMessage <= kLargestNumber) return;
+    if (ranges.exitMessageBase == ranges.lastRoom + 1 ||
+        ranges.lastRoom + 1 + ranges.lastMessage > kLargestNumber) {
+        compiling.diagnostics().fatal("Too many rooms and messages.");
+    }
+    ranges.exitMessageBase = ranges.lastRoom + 1;
 }
 
 }  // namespace

@@ -26,19 +26,24 @@ bool within(std::int64_t number, int first, int last) {
 
 }  // namespace
 
+language::OperandTypes Values::objectKind(std::int64_t number) const {
+    if (number == 0) return Nothing;
+    if (number == 1) return Player;
+    if (number == 1000) return Worn;
+    if (within(number, ranges_.firstRoom, ranges_.lastRoom)) return Room;
+    if (within(number, ranges_.firstNoun, ranges_.lastNoun)) return Noun;
+    if (within(number, ranges_.firstCreature, ranges_.lastCreature)) return Creature;
+    return 0;
+}
+
 bool Values::inRange(std::int64_t number, language::OperandTypes types) const {
     if (types & (Flag | Counter | Variable)) {
         const int count = (types & Flag) ? flags_ : (types & Counter) ? counters_ : variables_;
         return number >= 0 && number <= count;
     }
-    if (types & kObjects) {
-        return (number == 0 && (types & Nothing)) || (number == 1 && (types & Player)) ||
-               (number == 1000 && (types & Worn)) ||
-               ((types & Room) && within(number, ranges_.firstRoom, ranges_.lastRoom)) ||
-               ((types & Noun) && within(number, ranges_.firstNoun, ranges_.lastNoun)) ||
-               ((types & Creature) && within(number, ranges_.firstCreature, ranges_.lastCreature));
-    }
+    if (types & kObjects) return (objectKind(number) & types) != 0;
     if (types & Number) return true;
+    if ((types & Picture) && number == 0) return true;  // no picture
     if (types & Message) return within(number, 1, ranges_.lastMessage);
     if (types & Direction) return within(number, 1, kDirections);
     if (types & RoomFlag) return within(number, 1, kRoomFlags);

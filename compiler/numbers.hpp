@@ -35,6 +35,9 @@ class Values {
 
     /// The value stored for a number of `types`, as take gives it but not counted in the signature.
     std::optional<std::int64_t> replaced(std::int64_t number, language::OperandTypes types);
+    /// The kind of object a number names, as the compiler tells it: 0 nothing, 1 the player, 1000 worn,
+    /// else the first kind whose range holds it, rooms before nouns before creatures; 0 for none.
+    language::OperandTypes objectKind(std::int64_t number) const;
     /// True when a number of `types` is stored as it is, not replaced.
     bool inRange(std::int64_t number, language::OperandTypes types) const;
     /// Adds a value stored as it was read to the signature.

@@ -18,6 +18,7 @@ using language::ObjectKind;
 using language::Property;
 
 constexpr int kFlagNounBits = 32;
+constexpr int kLargestNumber = 32767;
 constexpr int kRoomFlagsAndPictures = 64;
 
 std::optional<RoomField> roomField(Property property) {
@@ -164,25 +165,43 @@ std::optional<int> genderOf(std::string_view word) {
     return std::nullopt;
 }
 
-/// Reads one object's body in the second pass.
+/// Reads one object's body in the second pass, or a DEFAULT block's (no object: the records that the
+/// kind's later objects start from).
 class ObjectReader {
   public:
-    ObjectReader(Compiling& compiling, SourceStream& stream, ObjectBlock& object)
-        : compiling_(compiling), stream_(stream), object_(object), kind_(language::bodyKind(object.kind)) {}
+    ObjectReader(Compiling& compiling, SourceStream& stream, ObjectBlock* object, ObjectKind kind)
+        : compiling_(compiling),
+          stream_(stream),
+          object_(object),
+          kind_(kind),
+          bodyKind_(language::bodyKind(kind)) {}
 
     void read(const Line& opening) {
-        const TopLevelKeyword& keyword = *findTopLevel(structureName(object_.kind));
+        const TopLevelKeyword& keyword = *findTopLevel(structureName(kind_));
         stream_.open(keyword.block);
-        if (!readOpening(opening) || !readNames()) {
-            skipRest();
+        if (object_ == nullptr) {
+            listDefaults(compiling_, kind_);
+            records(compiling_.defaults);
+            body(keyword);
         } else {
-            while (auto line = stream_.next()) {
-                if (closesBlock(stream_, *line, keyword.block)) break;
-                if (!isSilent(line->text)) bodyLine(*line);
+            switch (readOpening(opening)) {
+                case Opening::Refused:
+                    skipRest();
+                    break;
+                case Opening::NoObject:
+                    // Read into no record; a creature whose number the first pass refused has its names
+                    // read as keyword lines.
+                    records(scratch_);
+                    if (refusedCreature() || readNames()) body(keyword);
+                    stream_.close();
+                    return;
+                case Opening::Read:
+                    if (readNames()) body(keyword);
+                    break;
             }
         }
         stream_.close();
-        finish();
+        if (object_ != nullptr) finish();
     }
 
   private:
@@ -195,29 +214,131 @@ class ObjectReader {
         }
     }
 
-    // The opening line's number or label, read anew, counted in the signature: the object whose record
-    // the block fills. A second block of one number is an error.
-    bool readOpening(const Line& opening) {
-        const std::string processed = language::processedLine(opening.text);
-        const Value value = readNumberOrLabel(splitKeyword(processed).rest);
-        const language::OperandTypes types = object_.kind == ObjectKind::Room   ? operand::Room
-                                             : object_.kind == ObjectKind::Noun ? operand::Noun
-                                                                                : operand::Creature;
-        const auto number =
-            compiling_.valueOf(value, types, opening.place, "Expected label or number, found nothing.");
-        if (!number || !hasRecord(static_cast<int>(*number))) return false;
-        object_.number = static_cast<int>(*number);
-        if (!compiling_.seenObjects.insert(object_.number).second) {
-            diagnostics().error(opening.place,
-                                "Duplicate " + std::string(structureName(object_.kind)) + " definition.");
-            return false;
+    void body(const TopLevelKeyword& keyword) {
+        while (auto line = stream_.next()) {
+            if (closesBlock(stream_, *line, keyword.block)) return;
+            if (!isSilent(line->text)) bodyLine(*line);
         }
-        return true;
+    }
+
+    // The block's records: the defaults', or the object's in the game file.
+    void records(ObjectDefaults& defaults) {
+        room_ = &defaults.room;
+        noun_ = &defaults.noun;
+        creature_ = &defaults.creature;
+    }
+    void records(int number) {
+        room_ = nullptr;
+        noun_ = nullptr;
+        creature_ = nullptr;
+        if (kind_ == ObjectKind::Room)
+            room_ = &recordOf(compiling_.game.rooms, compiling_.ranges.firstRoom, number);
+        if (kind_ == ObjectKind::Noun)
+            noun_ = &recordOf(compiling_.game.nouns, compiling_.ranges.firstNoun, number);
+        if (kind_ == ObjectKind::Creature)
+            creature_ = &recordOf(compiling_.game.creatures, compiling_.ranges.firstCreature, number);
+    }
+
+    template <class Record>
+    static Record& recordOf(std::vector<Record>& records, int first, int number) {
+        return records[static_cast<std::size_t>(number - first)];
+    }
+
+    // The opening line's number or label, read anew, counted in the signature: the object whose record
+    // the block fills. A second block of one number is an error. After it, LIKE or IS-A and an earlier
+    // object of the kind, or CLEAR, say what the record starts from.
+    enum class Opening : std::uint8_t { Read, Refused, NoObject };
+    Opening readOpening(const Line& opening) {
+        const std::string processed = language::processedLine(opening.text);
+        const std::string_view rest = splitKeyword(processed).rest;
+        const Value value = readNumberOrLabel(rest);
+        const auto number =
+            compiling_.valueOf(value, kindTypes(), opening.place, "Expected label or number, found nothing.");
+        if (!number) return Opening::Refused;
+        if (!hasRecord(static_cast<int>(*number))) return Opening::NoObject;
+        object_->number = static_cast<int>(*number);
+        if (!compiling_.seenObjects.emplace(kind_, object_->number).second) {
+            diagnostics().error(opening.place,
+                                "Duplicate " + std::string(structureName(kind_)) + " definition.");
+            return Opening::Refused;
+        }
+        records(object_->number);
+        startRecord(opening, rest.substr(value.end));
+        return Opening::Read;
+    }
+
+    // What the record starts from: a copy of an earlier object's (LIKE; IS-A makes that object its
+    // class too) but its texts, AGT's own defaults (CLEAR), or the kind's defaults.
+    void startRecord(const Line& opening, std::string_view options) {
+        const std::string_view option = language::firstWord(options);
+        const bool like = language::sameWord(option, "LIKE");
+        const bool isA = language::sameWord(option, "IS-A");
+        if (!like && !isA)
+            return start(language::sameWord(option, "CLEAR") ? originalDefaults() : compiling_.defaults);
+        const auto number = compiling_.valueOf(readNumberOrLabel(options, option.size()), kindTypes(),
+                                               opening.place, "Expected label or number, found nothing.");
+        if (!number) return start(compiling_.defaults);
+        if (*number == object_->number ||
+            !compiling_.seenObjects.contains({kind_, static_cast<int>(*number)})) {
+            diagnostics().error(opening.place, "LIKE may only reference previous objects.");
+            return start(compiling_.defaults);
+        }
+        ObjectDefaults copied;
+        const int source = static_cast<int>(*number);
+        GameFile& game = compiling_.game;
+        const ObjectRanges& ranges = compiling_.ranges;
+        if (kind_ == ObjectKind::Room) copied.room = recordOf(game.rooms, ranges.firstRoom, source);
+        if (kind_ == ObjectKind::Noun) copied.noun = recordOf(game.nouns, ranges.firstNoun, source);
+        if (kind_ == ObjectKind::Creature)
+            copied.creature = recordOf(game.creatures, ranges.firstCreature, source);
+        start(copied);
+        if (isA) set(Property::Class, *number == 1 ? 0 : *number);
+    }
+
+    // The record becomes `from`'s of its kind, keeping its own texts.
+    void start(const ObjectDefaults& from) {
+        switch (kind_) {
+            case ObjectKind::Room:
+                return keepTexts(*room_, from.room,
+                                 {RoomField::Help, RoomField::Description, RoomField::Special});
+            case ObjectKind::Noun:
+                return keepTexts(*noun_, from.noun,
+                                 {NounField::Description, NounField::Text, NounField::Turn, NounField::Push,
+                                  NounField::Pull, NounField::Play});
+            default:
+                return keepTexts(*creature_, from.creature,
+                                 {CreatureField::Description, CreatureField::Talk, CreatureField::Ask});
+        }
+    }
+
+    template <class Record, class Field>
+    static void keepTexts(Record& record, const Record& from, std::initializer_list<Field> texts) {
+        Record started = from;
+        for (const Field text : texts) {
+            started.set(text, record.get(text, 0), 0);
+            started.set(text, record.get(text, 1), 1);
+        }
+        record = started;
+    }
+
+    ObjectDefaults originalDefaults() const {
+        return ObjectDefaults::original(compiling_.settings.dialect == Dialect::Gags);
+    }
+
+    language::OperandTypes kindTypes() const {
+        return kind_ == ObjectKind::Room   ? operand::Room
+               : kind_ == ObjectKind::Noun ? operand::Noun
+                                           : operand::Creature;
+    }
+
+    bool refusedCreature() const {
+        return kind_ == ObjectKind::Creature && object_->written &&
+               (*object_->written == 0 || *object_->written > kLargestNumber);
     }
 
     bool hasRecord(int number) const {
         const ObjectRanges& ranges = compiling_.ranges;
-        switch (object_.kind) {
+        switch (kind_) {
             case ObjectKind::Room:
                 return number >= ranges.firstRoom && number <= ranges.lastRoom;
             case ObjectKind::Noun:
@@ -228,15 +349,15 @@ class ObjectReader {
     }
 
     // The name line of a room; the name, adjective and short description of a noun or creature, as the
-    // first pass found them.
+    // first pass found them. False when an END_ line came first, which closes the block.
     bool readNames() {
-        if (object_.kind == ObjectKind::Room) {
+        if (kind_ == ObjectKind::Room) {
             const auto name = stream_.next();
             if (!name || endOfBlock(name->text)) return false;
             room().set(RoomField::Unused, 0);
             room().set(RoomField::Name, compiling_.game.strings.add(name->text));
             model_.name = name->text;
-            model_.place = object_.place;
+            model_.place = object_->place;
             return true;
         }
         std::optional<Line> line;
@@ -248,7 +369,7 @@ class ObjectReader {
         const auto shortLine = stream_.next();
         if (!shortLine || endOfBlock(shortLine->text)) return false;
         const std::int32_t shortText = compiling_.game.strings.add(shortLine->text);
-        if (object_.kind == ObjectKind::Noun) {
+        if (kind_ == ObjectKind::Noun) {
             setWords(noun());
             noun().set(NounField::Short, shortText);
         } else {
@@ -259,22 +380,22 @@ class ObjectReader {
     }
 
     void setWords(Noun& record) {
-        record.set(NounField::Name, object_.words.name);
-        record.set(NounField::Adjective, object_.words.adjective);
-        record.set(NounField::Synonyms, object_.words.synonyms);
-        record.set(NounField::HasSynonyms, object_.words.hasSynonyms ? 1 : 0);
+        record.set(NounField::Name, object_->words.name);
+        record.set(NounField::Adjective, object_->words.adjective);
+        record.set(NounField::Synonyms, object_->words.synonyms);
+        if (object_->words.hasSynonyms) record.set(NounField::HasSynonyms, 1);
     }
     void setWords(Creature& record) {
-        record.set(CreatureField::Name, object_.words.name);
-        record.set(CreatureField::Adjective, object_.words.adjective);
-        record.set(CreatureField::Synonyms, object_.words.synonyms);
-        record.set(CreatureField::HasSynonyms, object_.words.hasSynonyms ? 1 : 0);
+        record.set(CreatureField::Name, object_->words.name);
+        record.set(CreatureField::Adjective, object_->words.adjective);
+        record.set(CreatureField::Synonyms, object_->words.synonyms);
+        if (object_->words.hasSynonyms) record.set(CreatureField::HasSynonyms, 1);
     }
 
     void bodyLine(const Line& line) {
         const std::string processed = language::processedLine(line.text);
         const KeywordSplit split = splitKeyword(processed);
-        const ObjectKeyword* keyword = language::findObjectKeyword(split.keyword, kind_);
+        const ObjectKeyword* keyword = language::findObjectKeyword(split.keyword, bodyKind_);
         if (keyword == nullptr) {
             const bool known = !split.keyword.empty() && (language::isObjectKeyword(split.keyword) ||
                                                           findTopLevel(split.keyword) != nullptr);
@@ -283,8 +404,7 @@ class ObjectReader {
                                std::string_view("0123456789\"[-").find(trimmed[0]) != std::string_view::npos;
             if (known || stray) {
                 return diagnostics().warning(
-                    line.place,
-                    "Invalid keyword in " + std::string(structureName(object_.kind)) + " structure.");
+                    line.place, "Invalid keyword in " + std::string(structureName(kind_)) + " structure.");
             }
             return diagnostics().warning(line.place, "Unrecognized keyword.");
         }
@@ -312,6 +432,13 @@ class ObjectReader {
             case KeywordValue::Gender:
                 return gender(line, rest);
             case KeywordValue::Words:
+                if (object_ == nullptr) {
+                    diagnostics().warning(
+                        line.place,
+                        "synonyms in a DEFAULT block are no object's, and the game leaves them "
+                        "out (an AGT compiler stops abnormally on them)");
+                }
+                return;
             case KeywordValue::ObjectFlag:
             case KeywordValue::Remark:
                 return;
@@ -319,7 +446,7 @@ class ObjectReader {
     }
 
     void set(Property property, std::int64_t value) {
-        switch (object_.kind) {
+        switch (kind_) {
             case ObjectKind::Room:
                 if (const auto field = roomField(property)) room().set(*field, value);
                 return;
@@ -335,7 +462,7 @@ class ObjectReader {
     void setFlag(const ObjectKeyword& keyword) {
         if (keyword.property == Property::LockedDoor && compiling_.settings.dialect == Dialect::Magx) return;
         set(keyword.property, keyword.setting);
-        if (keyword.property == Property::Global && object_.kind == ObjectKind::Noun && keyword.setting == 1)
+        if (keyword.property == Property::Global && kind_ == ObjectKind::Noun && keyword.setting == 1)
             noun().set(NounField::Movable, 0);
         if (keyword.property == Property::IsLight) model_.light = keyword.setting == 1;
         const auto flag = [&](bool& modelFlag) { modelFlag = keyword.setting == 1; };
@@ -364,10 +491,9 @@ class ObjectReader {
             return;
         }
         set(keyword.property, *value);
-        if (keyword.property == Property::Points) compiling_.points += *value;
         if (keyword.property == Property::Location) model_.location = static_cast<int>(*value);
         if (keyword.property == Property::Light) roomModel_.light = static_cast<int>(*value);
-        if (keyword.property == Property::Key && object_.kind == ObjectKind::Room)
+        if (keyword.property == Property::Key && kind_ == ObjectKind::Room)
             roomModel_.key = static_cast<int>(*value);
     }
 
@@ -481,7 +607,7 @@ class ObjectReader {
         std::optional<std::int64_t> message;
         if (value.kind == Value::Kind::None) {
             const std::vector<std::string> lines = readTextLines(stream_, "initial");
-            stream_.open(structureName(object_.kind));
+            stream_.open(structureName(kind_));
             message = compiling_.addMessage(lines);
         } else if (value.kind == Value::Kind::Text) {
             const std::string lines[] = {std::string(value.text)};
@@ -499,37 +625,35 @@ class ObjectReader {
     }
 
     void finish() {
-        if (object_.kind == ObjectKind::Room) {
-            roomModel_.number = object_.number;
+        if (kind_ == ObjectKind::Room) {
+            roomModel_.number = object_->number;
             roomModel_.name = model_.name;
-            roomModel_.place = object_.place;
+            roomModel_.place = object_->place;
             compiling_.model.rooms.push_back(std::move(roomModel_));
             return;
         }
-        model_.kind = object_.kind;
-        model_.number = object_.number;
-        model_.name = object_.named.name;
-        model_.adjective = object_.named.adjective;
-        model_.place = object_.place;
-        model_.namePlace = object_.namePlace;
+        model_.kind = kind_;
+        model_.number = object_->number;
+        model_.name = object_->named.name;
+        model_.adjective = object_->named.adjective;
+        model_.place = object_->place;
+        model_.namePlace = object_->namePlace;
         compiling_.model.things.push_back(std::move(model_));
     }
 
-    Room& room() {
-        return compiling_.game.rooms[static_cast<std::size_t>(object_.number - compiling_.ranges.firstRoom)];
-    }
-    Noun& noun() {
-        return compiling_.game.nouns[static_cast<std::size_t>(object_.number - compiling_.ranges.firstNoun)];
-    }
-    Creature& creature() {
-        return compiling_.game
-            .creatures[static_cast<std::size_t>(object_.number - compiling_.ranges.firstCreature)];
-    }
+    Room& room() { return *room_; }
+    Noun& noun() { return *noun_; }
+    Creature& creature() { return *creature_; }
 
     Compiling& compiling_;
     SourceStream& stream_;
-    ObjectBlock& object_;
-    language::BodyKinds kind_;
+    ObjectBlock* object_;
+    ObjectKind kind_;
+    language::BodyKinds bodyKind_;
+    Room* room_ = nullptr;
+    Noun* noun_ = nullptr;
+    Creature* creature_ = nullptr;
+    ObjectDefaults scratch_;  ///< the records of a block that names no object
     GameModel::Thing model_;
     GameModel::Room roomModel_;
 };
@@ -537,7 +661,11 @@ class ObjectReader {
 }  // namespace
 
 void readObjectBody(Compiling& compiling, SourceStream& stream, ObjectBlock& object, const Line& opening) {
-    ObjectReader(compiling, stream, object).read(opening);
+    ObjectReader(compiling, stream, &object, object.kind).read(opening);
+}
+
+void readObjectDefaults(Compiling& compiling, SourceStream& stream, ObjectKind kind, const Line& opening) {
+    ObjectReader(compiling, stream, nullptr, kind).read(opening);
 }
 
 }  // namespace compiler

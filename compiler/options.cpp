@@ -194,7 +194,7 @@ void finishHeader(Compiling& compiling) {
     header.set(DeltaTime, settings.deltaTime.value_or(noTime ? 0 : kDeltaTime));
     header.set(TreasureRoom, settings.treasureRoom.value_or(kDefaultTreasureRoom));
     int start = settings.startRoom.value_or(kDefaultStartRoom);
-    if (start < ranges.firstRoom || start > ranges.lastRoom) {
+    if (ranges.lastRoom >= ranges.firstRoom && (start < ranges.firstRoom || start > ranges.lastRoom)) {
         compiling.diagnostics().add(Severity::Warning, "Invalid value for STARTING_ROOM; set to first room.");
         start = ranges.firstRoom;
     }

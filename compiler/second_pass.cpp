@@ -81,7 +81,7 @@ class SecondPass {
         if (keyword == nullptr) return unknown(line, split);
         switch (keyword->kind) {
             case TopLevel::Object:
-                return object(*keyword, line);
+                return object(*keyword, line, split.rest);
             case TopLevel::Text:
                 return text(*keyword, line, split.rest);
             case TopLevel::Command:
@@ -117,7 +117,8 @@ class SecondPass {
         diagnostics().warning(line.place, "Unrecognized directive.");
     }
 
-    void object(const TopLevelKeyword& keyword, const Line& line) {
+    void object(const TopLevelKeyword& keyword, const Line& line, std::string_view rest) {
+        if (opensDefaults(rest)) return readObjectDefaults(compiling_, stream_, keyword.object, line);
         if (next_ >= compiling_.objects.size() || compiling_.objects[next_].kind != keyword.object) {
             diagnostics().misread(
                 line.place, "the compiler's two readings of the source do not agree on its objects here");
@@ -236,26 +237,50 @@ class SecondPass {
 void makeRecords(Compiling& compiling) {
     const ObjectRanges& ranges = compiling.ranges;
     GameFile& game = compiling.game;
-    const bool gags = compiling.settings.dialect == Dialect::Gags;
-    game.rooms.resize(static_cast<std::size_t>(std::max(0, ranges.lastRoom - ranges.firstRoom + 1)));
-    for (Room& room : game.rooms) room.set(RoomField::Unused, 1);
-    game.nouns.resize(static_cast<std::size_t>(std::max(0, ranges.lastNoun - ranges.firstNoun + 1)));
-    for (Noun& noun : game.nouns) {
-        noun.set(NounField::Weight, 10);
-        noun.set(NounField::Size, 10);
-        noun.set(NounField::Movable, 1);
-        if (gags) noun.set(NounField::Open, 1);
-    }
-    game.creatures.resize(
-        static_cast<std::size_t>(std::max(0, ranges.lastCreature - ranges.firstCreature + 1)));
-    for (Creature& creature : game.creatures) {
-        creature.set(CreatureField::Threshold, 3);
-        creature.set(CreatureField::TimeThreshold, -1);
-    }
+    const ObjectDefaults defaults = ObjectDefaults::original(compiling.settings.dialect == Dialect::Gags);
+    compiling.defaults = defaults;
+    compiling.defaultsListed.clear();
+    game.rooms.assign(static_cast<std::size_t>(std::max(0, ranges.lastRoom - ranges.firstRoom + 1)),
+                      defaults.room);
+    game.nouns.assign(static_cast<std::size_t>(std::max(0, ranges.lastNoun - ranges.firstNoun + 1)),
+                      defaults.noun);
+    game.creatures.assign(
+        static_cast<std::size_t>(std::max(0, ranges.lastCreature - ranges.firstCreature + 1)),
+        defaults.creature);
     game.messages.resize(static_cast<std::size_t>(ranges.lastMessage));
 }
 
+// What the game's objects' POINTS add up to: the maximum score when the game gives none.
+std::int64_t pointsOf(const GameFile& game) {
+    std::int64_t points = 0;
+    for (const Room& room : game.rooms) points += room.get(RoomField::Points);
+    for (const Noun& noun : game.nouns) points += noun.get(NounField::Points);
+    for (const Creature& creature : game.creatures) points += creature.get(CreatureField::Points);
+    return points;
+}
+
 }  // namespace
+
+ObjectDefaults ObjectDefaults::original(bool gags) {
+    ObjectDefaults defaults;
+    defaults.room.set(RoomField::Unused, 1);
+    defaults.noun.set(NounField::Weight, 10);
+    defaults.noun.set(NounField::Size, 10);
+    defaults.noun.set(NounField::Movable, 1);
+    if (gags) defaults.noun.set(NounField::Open, 1);
+    defaults.creature.set(CreatureField::Threshold, 3);
+    defaults.creature.set(CreatureField::TimeThreshold, -1);
+    return defaults;
+}
+
+bool opensDefaults(std::string_view rest) {
+    return language::sameWord(language::firstWord(rest), "DEFAULT");
+}
+
+void listDefaults(Compiling& compiling, ObjectKind kind) {
+    if (kind != ObjectKind::Room && compiling.defaultsListed.insert(kind).second)
+        compiling.game.vocabulary.addList({});
+}
 
 void readSecondPass(Compiling& compiling) {
     compiling.values.emplace(compiling.ranges);
@@ -264,6 +289,7 @@ void readSecondPass(Compiling& compiling) {
     SecondPass pass(compiling, stream);
     while (auto line = stream.next()) pass.topLevel(*line);
     compiling.values->turnSignature();
+    compiling.points = pointsOf(compiling.game);
     for (const LabelEntry& label : compiling.labels.all()) {
         if (label.uses == 0) {
             compiling.diagnostics().add(

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -31,6 +32,27 @@ TEST(Compile, ADefineBelowANameReplacesItInTheGameFile) {
           "3 nouns #0 (300) position = 34 \"by gold\""}) {
         EXPECT_NE(dump.find(line), std::string::npos) << line << "\n" << dump;
     }
+}
+
+bool says(const compiler::Compilation& compilation, compiler::Severity severity, std::string_view message) {
+    return std::ranges::any_of(compilation.diagnostics, [&](const compiler::Diagnostic& diagnostic) {
+        return diagnostic.severity == severity && diagnostic.message.starts_with(message);
+    });
+}
+
+// Where an AGT compiler stops abnormally: a noun numbered 32767 beside another noun is read as that one
+// (the number names no object), a second block for it; synonyms in a DEFAULT block.
+TEST(Compile, RefusesOrSaysWhereAnAgtCompilerStopsAbnormally) {
+    const auto again = compiledAlone(
+        "ROOM 2\nHall\nEND_ROOM\nNOUN 300\nlamp\nbrass\nA lamp.\nEND_NOUN\nNOUN 32767\nbox\nred\nA box.\n"
+        "END_NOUN\n");
+    EXPECT_FALSE(again.agx.has_value());
+    EXPECT_TRUE(says(again, compiler::Severity::Error, "Duplicate NOUN definition.")) << said(again);
+    const auto synonyms = compiledAlone(
+        "ROOM 2\nHall\nEND_ROOM\nNOUN DEFAULT\nWEIGHT 3\nNOUN_SYNONYMS thingy\nEND_NOUN\nNOUN 300\nlamp\n"
+        "brass\nA lamp.\nEND_NOUN\n");
+    EXPECT_TRUE(synonyms.agx.has_value()) << said(synonyms);
+    EXPECT_TRUE(says(synonyms, compiler::Severity::Warning, "synonyms in a DEFAULT block")) << said(synonyms);
 }
 
 }  // namespace
