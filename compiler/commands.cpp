@@ -163,6 +163,8 @@ class CommandCompiler {
             if (value.kind == Value::Kind::Text) {
                 const std::string lines[] = {std::string(value.text)};
                 number = compiling_.addMessage(lines);
+            } else if (value.kind == Value::Kind::OpenText) {
+                compiling_.diagnostics().error(line, "No end-quote found.");
             } else if (value.kind == Value::Kind::None && message) {
                 const std::vector<std::string> lines = readTextLines(stream_, "message");
                 stream_.open("command");

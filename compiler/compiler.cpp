@@ -65,6 +65,7 @@ std::optional<std::int64_t> Compiling::valueOf(const Value& value, language::Ope
     switch (value.kind) {
         case Value::Kind::None:
         case Value::Kind::Text:
+        case Value::Kind::OpenText:
             if (!missing.empty()) diagnostics().error(place, std::string(missing));
             return std::nullopt;
         case Value::Kind::OpenLabel:

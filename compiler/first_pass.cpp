@@ -361,7 +361,7 @@ class FirstPass {
             if (value.kind == Value::Kind::None) return;
             const std::string_view before = text.substr(at, value.end - at);
             at = value.end;
-            if (value.kind == Value::Kind::Text) continue;
+            if (value.kind == Value::Kind::Text || value.kind == Value::Kind::OpenText) continue;
             if (value.kind == Value::Kind::Number) {
                 compiling_.declarations.push_back({.kind = kind, .number = value.number});
                 continue;

@@ -498,31 +498,47 @@ class ObjectReader {
     }
 
     void exit(const ObjectKeyword& keyword, const Line& line, std::string_view rest) {
-        const Value value = readValue(rest);
-        std::optional<std::int64_t> target;
-        if (value.kind == Value::Kind::None) {
-            diagnostics().misread(line.place,
-                                  std::string(language::firstWord(line.text)) +
-                                      " has no room number: an AGT compiler takes the lines after it, up "
-                                      "to the next END_ line, for the exit's message");
-            return;
-        }
-        if (value.kind == Value::Kind::Text) {
-            const std::string lines[] = {std::string(value.text)};
-            target = compiling_.ranges.exitMessageBase + compiling_.addMessage(lines);
-        } else if (value.kind == Value::Kind::Number) {
-            target = compiling_.valueOf(value, operand::Exit, line.place);
-        } else if (const auto number = compiling_.labelNumber(value, operand::Exit, line.place)) {
-            // A message's label names the exit that shows it.
-            const LabelEntry* label = compiling_.labels.find(value.text);
-            const bool message = label != nullptr && label->kind == operand::Message;
-            target = compiling_.checked(message ? compiling_.ranges.exitMessageBase + *number : *number,
-                                        operand::Exit, line.place);
-        }
+        const auto target = exitTarget(line, rest);
         if (!target) return;
         room().set(RoomField::Exits, *target, keyword.setting);
         roomModel_.exits.push_back(
             {.direction = keyword.setting, .target = static_cast<int>(*target), .place = line.place});
+    }
+
+    // What an exit leads to: a room, a message shown (the exit-message base and more), or under VERSION
+    // MAGX a verb run (its word, negated, not counted in the signature).
+    std::optional<std::int64_t> exitTarget(const Line& line, std::string_view rest) {
+        language::Dictionary& dictionary = compiling_.game.vocabulary.dictionary();
+        const std::string_view verb = language::firstWord(rest);
+        if (compiling_.settings.dialect == Dialect::Magx && !verb.empty() && dictionary.verbOf(verb))
+            return -dictionary.enter(verb);
+        const Value value = readValue(rest);
+        switch (value.kind) {
+            case Value::Kind::None:
+                diagnostics().misread(line.place,
+                                      std::string(language::firstWord(line.text)) +
+                                          " has no room number: an AGT compiler takes the lines after it, up "
+                                          "to the next END_ line, for the exit's message");
+                return std::nullopt;
+            case Value::Kind::OpenText:
+                diagnostics().error(line.place, "No end-quote found.");
+                return std::nullopt;
+            case Value::Kind::Text: {
+                const std::string lines[] = {std::string(value.text)};
+                return compiling_.ranges.exitMessageBase + compiling_.addMessage(lines);
+            }
+            case Value::Kind::Number:
+                return compiling_.valueOf(value, operand::Exit, line.place);
+            default:
+                break;
+        }
+        const auto number = compiling_.labelNumber(value, operand::Exit, line.place);
+        if (!number) return std::nullopt;
+        // A message's label names the exit that shows it.
+        const LabelEntry* label = compiling_.labels.find(value.text);
+        const bool message = label != nullptr && label->kind == operand::Message;
+        return compiling_.checked(message ? compiling_.ranges.exitMessageBase + *number : *number,
+                                  operand::Exit, line.place);
     }
 
     // FLAGS: room flags 1 to 32 and room pictures 33 to 64 (a room picture's label stands for its number
@@ -612,6 +628,8 @@ class ObjectReader {
         } else if (value.kind == Value::Kind::Text) {
             const std::string lines[] = {std::string(value.text)};
             message = compiling_.addMessage(lines);
+        } else if (value.kind == Value::Kind::OpenText) {
+            diagnostics().error(line.place, "No end-quote found.");
         } else {
             message = compiling_.valueOf(value, operand::Message, line.place);
         }
