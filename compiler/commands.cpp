@@ -20,6 +20,18 @@ constexpr std::string_view kRedirectTo = "RedirectTo";
 // lists: this, in every game tried.
 constexpr std::int16_t kActorSortKey = 28520;
 constexpr std::size_t kWordListsReadForActors = 398;
+// Tokens of AGT's versions before this compiler's, each refused; BeforeCommand and AfterCommand, of
+// version 1.83; the time tokens of 1.83 (TimePlus to SetMinutesToVariable).
+constexpr std::string_view kNoLongerSupported[] = {"FailMessage", "FailStdMessage", "ErrMessage",
+                                                   "ErrStdMessage"};
+constexpr int kBeforeCommand = 110;
+constexpr int kAfterCommand = 111;
+constexpr int kOncePerTurn = 123;
+constexpr int kFirstTimeToken = 1106;
+constexpr int kLastTimeToken = 1113;
+// The game header of a game that they switched to 1.83 (measured): the dialect of Master's Edition 1.6.
+constexpr int kMastersDialect = 16000;
+
 // The bits of a token's code that make it read its first or its second argument from the variable
 // that the argument names.
 constexpr std::int16_t kReadsVariable[] = {0x2000, 0x0800};
@@ -51,7 +63,7 @@ std::optional<CommandHeader> headerRecord(Compiling& compiling, Place line, std:
     language::Dictionary& dictionary = vocabulary.dictionary();
     const bool magx = compiling.settings.dialect == Dialect::Magx;
     const language::HeaderDialect dialect{
-        .magx = magx, .label = [&](std::string_view name) -> std::optional<long> {
+        .magx = magx, .redirection = redirection, .label = [&](std::string_view name) -> std::optional<long> {
             // Checked as the object it names, not counted in the signature.
             constexpr language::OperandTypes kObject = language::operand::Noun | language::operand::Creature;
             const auto number =
@@ -98,8 +110,10 @@ class CommandCompiler {
 
     void compileLine(const Line& source, std::string_view text) {
         const Place line = source.place;
-        if (const auto flag = flagLabel(text)) return compileFlagLabel(line, *flag);
         const bool compiled = reach_ != Reach::None;
+        if (!compiled && !std::exchange(toldUnreached_, true))
+            compiling_.diagnostics().warning(line, "Metacommand token never reached.");
+        if (const auto flag = flagLabel(text)) return compileFlagLabel(line, *flag);
         std::size_t at = 0;
         for (;;) {
             while (at < text.size() && text[at] == ' ') ++at;
@@ -113,7 +127,9 @@ class CommandCompiler {
             }
             const language::BodyEntry entry = language::bodyEntry(*opcode);
             judge(line, body_.check(entry));
+            judgeDialect(line, *opcode);
             body_.add(entry);
+            afterCondition_ = entry.kind == language::BodyEntry::Kind::Condition;
             if (compiled) compileToken(line, *opcode, text.substr(end));
             const bool joins = opcode->code == language::kNotCode || opcode->code == language::kOrCode;
             at = end;
@@ -128,21 +144,20 @@ class CommandCompiler {
     void end(Place line) { judge(line, body_.checkEnd()); }
 
   private:
-    // A line that is a flag's label alone: the condition that the flag is on.
-    static std::optional<std::string_view> flagLabel(std::string_view text) {
-        if (!text.starts_with('[') || !text.ends_with(']') || text.find(']') != text.size() - 1)
-            return std::nullopt;
-        return text.substr(1, text.size() - 2);
+    // A line that begins with a label, a flag's: the condition that the flag is on; the rest of the line
+    // is passed over.
+    static std::optional<Value> flagLabel(std::string_view text) {
+        if (!text.starts_with('[')) return std::nullopt;
+        return readValue(text);
     }
 
-    void compileFlagLabel(Place line, std::string_view name) {
+    void compileFlagLabel(Place line, const Value& value) {
         const Opcode* flagOn = language::findOpcode("FlagON");
         const language::BodyEntry entry = language::bodyEntry(*flagOn);
         judge(line, body_.check(entry));
         body_.add(entry);
         if (reach_ == Reach::None) return;
         command_.tokens.push_back(static_cast<std::int16_t>(flagOn->code));
-        const Value value{.kind = Value::Kind::Label, .text = name};
         command_.tokens.push_back(static_cast<std::int16_t>(
             compiling_.labelNumber(value, language::operand::Flag, line).value_or(0)));
         advance(*flagOn);
@@ -157,7 +172,8 @@ class CommandCompiler {
         bool unstorable = false;  // told once for the token
         for (std::size_t i = 0; i < static_cast<std::size_t>(opcode.argumentCount()); ++i) {
             const language::OperandTypes types = opcode.types[i];
-            const bool message = (types & language::operand::Message) != 0 && opcode.name != "RandomMessage";
+            const bool message = (types & language::operand::Message) != 0 &&
+                                 (types & language::operand::Variable) == 0 && opcode.name != "RandomMessage";
             const Value value = message ? readValue(arguments, at) : readNumberOrLabel(arguments, at);
             std::int64_t number = 0;
             if (value.kind == Value::Kind::Text) {
@@ -165,10 +181,14 @@ class CommandCompiler {
                 number = compiling_.addMessage(lines);
             } else if (value.kind == Value::Kind::OpenText) {
                 compiling_.diagnostics().error(line, "No end-quote found.");
-            } else if (value.kind == Value::Kind::None && message) {
+            } else if (value.kind == Value::Kind::None && message &&
+                       language::trimmed(arguments.substr(at)).empty()) {
+                // Nothing more on the line: the message is the text of the lines below.
                 const std::vector<std::string> lines = readTextLines(stream_, "message");
                 stream_.open("command");
                 number = compiling_.addMessage(lines);
+            } else if (value.kind == Value::Kind::None) {
+                compiling_.diagnostics().warning(line, "Expected number or label, found nothing.");
             } else if (value.kind == Value::Kind::Label && readsVariable(value, types)) {
                 command_.tokens[codeAt] =
                     static_cast<std::int16_t>(command_.tokens[codeAt] | kReadsVariable[i]);
@@ -203,10 +223,6 @@ class CommandCompiler {
     }
 
     void redirect(Place line, std::string_view text) {
-        if (text.find('$') != std::string_view::npos) {
-            return compiling_.diagnostics().error(
-                line, "RedirectTo with $word$: how the compiler stores it is not known here");
-        }
         if (auto header = headerRecord(compiling_, line, text, true)) command_.redirects.push_back(*header);
     }
 
@@ -221,11 +237,41 @@ class CommandCompiler {
         }
     }
 
+    // What the compiler says of tokens that belong to other versions of AGT.
+    void judgeDialect(Place line, const Opcode& opcode) {
+        Settings& settings = compiling_.settings;
+        const std::string name(opcode.name);
+        if (std::ranges::find(kNoLongerSupported, opcode.name) != std::end(kNoLongerSupported)) {
+            if (!afterCondition_)
+                compiling_.diagnostics().error(line, name + " must come after conditional token.");
+            compiling_.diagnostics().error(line, "Token '" + name + "' is no longer supported.");
+        }
+        const bool v183 = settings.dialect == Dialect::V183 || settings.switchedTo183;
+        if (opcode.code == kBeforeCommand || opcode.code == kAfterCommand) {
+            if (settings.dialect == Dialect::Default && !settings.switchedTo183) {
+                settings.switchedTo183 = true;
+                compiling_.diagnostics().note(line, "Found " + name + "; switching to VERSION 1.83.");
+            } else if (!v183) {
+                compiling_.diagnostics().warning(
+                    line, "BeforeCommand and AfterCommand require VERSION 1.83 in order to work.");
+            }
+        }
+        if (opcode.code == kOncePerTurn && !settings.fixMultinoun) {
+            settings.fixMultinoun = true;
+            if (settings.dialect != Dialect::Default && settings.dialect != Dialect::Magx)
+                compiling_.diagnostics().note(line, "OncePerTurn found; turning on FIX_MULTINOUN.");
+        }
+        if (opcode.code >= kFirstTimeToken && opcode.code <= kLastTimeToken && !v183) {
+            compiling_.diagnostics().warning(
+                line, "This time command is 1.83-specific, but you are not compiling it as a 1.83 game.");
+        }
+    }
+
+    // The order of a command's tokens, judged in the compiler's words: the verdict's before its colon.
     void judge(Place line, const language::Verdict& verdict) {
-        if (verdict.severity == language::Severity::Error)
-            compiling_.diagnostics().error(line, verdict.message);
-        if (verdict.severity == language::Severity::Warning)
-            compiling_.diagnostics().warning(line, verdict.message);
+        const std::string said = verdict.message.substr(0, verdict.message.find(": ")) + ".";
+        if (verdict.severity == language::Severity::Error) compiling_.diagnostics().error(line, said);
+        if (verdict.severity == language::Severity::Warning) compiling_.diagnostics().warning(line, said);
     }
 
     Compiling& compiling_;
@@ -233,6 +279,8 @@ class CommandCompiler {
     Command& command_;
     language::CommandBody body_;
     Reach reach_ = Reach::All;
+    bool toldUnreached_ = false;  ///< the compiler tells only the first line that never runs
+    bool afterCondition_ = false;
 };
 
 }  // namespace
@@ -241,12 +289,19 @@ bool opensInlineMessage(std::string_view line) {
     const std::string processed = language::processedLine(line);
     const KeywordSplit split = splitKeyword(processed);
     const Opcode* opcode = language::findOpcode(split.keyword);
-    if (opcode == nullptr || opcode->name == "RandomMessage" || opcode->argumentCount() == 0) return false;
-    const int last = opcode->argumentCount() - 1;
-    if ((opcode->types[static_cast<std::size_t>(last)] & language::operand::Message) == 0) return false;
-    std::size_t at = 0;
-    for (int i = 0; i < last; ++i) at = readNumberOrLabel(split.rest, at).end;
-    return readValue(split.rest, at).kind == Value::Kind::None;
+    // The first pass knows only a token of one argument, a message, with nothing after it.
+    return opcode != nullptr && opcode->argumentCount() == 1 &&
+           opcode->types[0] == language::operand::Message && split.rest.empty();
+}
+
+void finishCommandsHeader(Compiling& compiling) {
+    GameHeader& header = compiling.game.header;
+    // FIX_MULTINOUN, the option at the header's AND.
+    if (compiling.settings.fixMultinoun) header.set(HeaderField::And, 0);
+    if (!compiling.settings.switchedTo183) return;
+    header.set(HeaderField::Dialect, kMastersDialect);
+    header.set(HeaderField::RoomTitle, 2);
+    header.set(HeaderField::TwoCycle, 1);
 }
 
 bool opensText(std::string_view rest) {

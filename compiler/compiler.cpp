@@ -130,6 +130,7 @@ Compilation compile(const Source& source) {
         readSecondPass(compiling);
         readTitleFile(compiling);
         finishHeader(compiling);
+        finishCommandsHeader(compiling);
         std::string agx = writeGameFile(compiling);
         if (!compiling.diagnostics().hasErrors()) compilation.agx = std::move(agx);
     } catch (const FatalStop&) {

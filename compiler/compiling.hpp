@@ -83,6 +83,10 @@ struct Settings {
     int scoreMode = 0;
     int statusMode = 0;
     bool longString = false;
+    /// A game without VERSION whose BeforeCommand or AfterCommand switched it to 1.83: its header
+    /// changes so (finishCommandsHeader), and its time tokens are 1.83's.
+    bool switchedTo183 = false;
+    bool fixMultinoun = false;  ///< OncePerTurn turns on FIX_MULTINOUN
 };
 
 class Compiling {
@@ -158,6 +162,8 @@ void resetForVersion(Compiling& compiling);
 void readTitleFile(Compiling& compiling);
 /// Last of all: the game header.
 void finishHeader(Compiling& compiling);
+/// What the commands change of the game header, after finishHeader.
+void finishCommandsHeader(Compiling& compiling);
 /// True when a command's line is a token whose message is written on the lines below it.
 bool opensInlineMessage(std::string_view line);
 /// True when what follows INITIAL opens a text on the lines below it: nothing usable.

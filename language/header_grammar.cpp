@@ -27,6 +27,15 @@ Words headerWords(std::string_view text, const Dictionary& dictionary) {
     return words;
 }
 
+// The word between the dollars of a $WORD$ of a RedirectTo's header, or nothing for any other word.
+std::optional<std::string_view> dollarWord(std::string_view word) {
+    if (word.size() < 2 || word.front() != '$' || word.back() != '$') return std::nullopt;
+    return word.substr(1, word.size() - 2);
+}
+
+// The words that a $WORD$ may give.
+constexpr std::string_view kDollarWords[] = {"verb", "noun", "adjective", "prep", "object", "name"};
+
 // A [label]'s name, or nothing for any other word.
 std::optional<std::string_view> labelName(std::string_view word) {
     if (word.size() < 2 || word.front() != '[' || word.back() != ']') return std::nullopt;
@@ -132,9 +141,11 @@ class HeaderReader {
         return std::nullopt;
     }
 
+    bool dollar(std::string_view part) const { return dialect_.redirection && dollarWord(word()) == part; }
+
     void actorWithoutComma() {
         if (atEnd() || word() == "any" || dictionary_.verbWordOf(word())) return;
-        if (word() == "anybody") {
+        if (word() == "anybody" || dollar("name")) {
             header_.actor = kAnybody;
             ++next_;
             return;
@@ -170,7 +181,7 @@ class HeaderReader {
                     "nothing after the comma: the words before it are a creature spoken to, with no command "
                     "for it");
         }
-        if (word() == "anybody" || word() == "any") {
+        if (word() == "anybody" || word() == "any" || dollar("name")) {
             if (word() == "any") {
                 say(Severity::Warning, "Use of ANY where ANYBODY is expected.",
                     "ANYBODY names any creature spoken to");
@@ -225,6 +236,7 @@ class HeaderReader {
                        "the command runs whatever the player types");
         }
         const std::string_view written = word();
+        if (dollar("verb")) return take(1, "verb", header_.verb);
         ++next_;
         if (written == "any") return;
         if (const auto verb = dictionary_.verbWordOf(written)) {
@@ -254,6 +266,10 @@ class HeaderReader {
         const std::string_view written = word();
         if (written == "any") return take(1);
         if (written == "all" || (written == "door" && !dialect_.magx)) return take(1, written, stored);
+        if (const auto part = dollarWord(written); part && dialect_.redirection) {
+            const bool known = std::ranges::find(kDollarWords, lowerCase(*part)) != std::end(kDollarWords);
+            return take(1, known ? lowerCase(*part) : std::string(), stored);
+        }
         bool failed = false;
         const std::size_t at = next_;
         if (const auto found = named(false, failed)) {
@@ -289,6 +305,7 @@ class HeaderReader {
         if (written == "any") return take(1);
         if (written == "in" && word(1) == "to") return take(2, "into", header_.preposition);
         if (written == "out" && word(1) == "of") return take(2, "from", header_.preposition);
+        if (dollar("prep")) return take(1, "prep", header_.preposition);
         if (isPreposition(written)) return take(1, written, header_.preposition);
         ++next_;
         const std::string what = "Unrecognized preposition " + quoted(written);
@@ -324,6 +341,10 @@ class HeaderReader {
     }
 
     void take(std::size_t count) { next_ = std::min(next_ + count, words_.size()); }
+    void take(std::size_t count, std::string_view written, std::string& stored) {
+        stored = std::string(written);
+        take(count);
+    }
     void take(std::size_t count, std::string_view written, std::optional<std::string>& stored) {
         stored = std::string(written);
         take(count);

@@ -45,6 +45,9 @@ struct Header {
 /// name an object and DOOR is no word of its own.
 struct HeaderDialect {
     bool magx = false;
+    /// A RedirectTo's header: $WORD$ stands for the command's own word of that part (the word "noun"
+    /// for $noun$), $name$ for the creature spoken to (stored as ANYBODY).
+    bool redirection = false;
     /// Under VERSION MAGX, the object that a [label] (its name given) names, or nothing; whoever gives it
     /// says what the compiler says of the label.
     std::function<std::optional<long>(std::string_view name)> label = {};

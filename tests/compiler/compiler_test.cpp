@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -53,6 +55,44 @@ TEST(Compile, RefusesOrSaysWhereAnAgtCompilerStopsAbnormally) {
         "brass\nA lamp.\nEND_NOUN\n");
     EXPECT_TRUE(synonyms.agx.has_value()) << said(synonyms);
     EXPECT_TRUE(says(synonyms, compiler::Severity::Warning, "synonyms in a DEFAULT block")) << said(synonyms);
+}
+
+// The values of a game file's block of tokens (block 12), from its index.
+std::vector<int> tokensOf(const std::string& agx) {
+    const auto u32 = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i)
+            value |= std::uint32_t{static_cast<unsigned char>(agx[at + i])} << (8 * i);
+        return value;
+    };
+    constexpr std::size_t kIndex = 16;
+    constexpr std::size_t kEntry = 16;
+    const std::uint32_t offset = u32(kIndex + 12 * kEntry);
+    const std::uint32_t size = u32(kIndex + 12 * kEntry + 4);
+    std::vector<int> tokens;
+    for (std::uint32_t at = offset; at + 1 < offset + size; at += 2) {
+        tokens.push_back(static_cast<std::int16_t>(static_cast<unsigned char>(agx[at]) |
+                                                   static_cast<unsigned char>(agx[at + 1]) << 8));
+    }
+    return tokens;
+}
+
+// Measured with an AGT compiler (its game file holds version 2 blocks for the variables, so it is no
+// sample here yet): a variable's label where a token's argument takes no variable makes the token read
+// the variable's value, a bit of the token's code for each such argument (0x2000 the first, 0x800 the
+// second).
+TEST(Compile, AVariablesLabelInATokensPlaceReadsTheVariable) {
+    const auto compilation = compiledAlone(
+        "VARIABLE [v1] [v2]\nROOM [r1]\nHall\nEND_ROOM\nNOUN [n1]\nlamp\nbrass\nA lamp.\nEND_NOUN\n"
+        "COMMAND look\nSendToRoom [n1] [v2]\nSendToRoom [v1] [v2]\nSetVariableTo [v1] [v2]\nAddToVariable "
+        "[v2] [v1]\n"
+        "VariableEquals [v2] [v1]\nGetNumberInput [v1] 5\nRandomMessage [v1] [v2]\nIsCarrying "
+        "[v2]\nEND_COMMAND\n");
+    ASSERT_TRUE(compilation.agx.has_value()) << said(compilation);
+    EXPECT_TRUE(compilation.diagnostics.empty()) << said(compilation);
+    EXPECT_EQ(tokensOf(*compilation.agx),
+              (std::vector<int>{0x0c17, 300, 1, 0x2c17, 0, 1, 0x0c49, 0, 1, 0x0c4a, 1, 0,
+                                0x0855, 1,   0, 0x243e, 0, 5, 0x2c27, 0, 1, 0x2018, 1}));
 }
 
 }  // namespace
