@@ -16,8 +16,8 @@ namespace {
 using language::Opcode;
 
 constexpr std::string_view kRedirectTo = "RedirectTo";
-// A header spoken to a creature sorts by what the compiler reads past the end of a small table of word
-// lists: this, in every game tried.
+// A header spoken to a creature sorts by the entry 398 of the table of word lists (measured), and past
+// the end of a smaller table by what the compiler reads there: this, in every game tried.
 constexpr std::int16_t kActorSortKey = 28520;
 constexpr std::size_t kWordListsReadForActors = 398;
 // Tokens of AGT's versions before this compiler's, each refused; BeforeCommand and AfterCommand, of
@@ -329,17 +329,12 @@ void readCommand(Compiling& compiling, SourceStream& stream, const Line& opening
 
 CommandBlocks commandBlocks(Compiling& compiling) {
     std::vector<Command>& commands = compiling.game.commands;
-    const auto key = [](const Command& command) {
-        return command.actor ? kActorSortKey
-                             : static_cast<std::int16_t>(command.header.get(CommandField::Verb));
+    const auto lists = compiling.game.vocabulary.wordLists();
+    const std::int16_t actorKey =
+        lists.size() > kWordListsReadForActors ? lists[kWordListsReadForActors] : kActorSortKey;
+    const auto key = [&](const Command& command) {
+        return command.actor ? actorKey : static_cast<std::int16_t>(command.header.get(CommandField::Verb));
     };
-    const bool spokenTo = std::ranges::any_of(commands, &Command::actor);
-    if (spokenTo && compiling.game.vocabulary.wordLists().size() > kWordListsReadForActors) {
-        compiling.diagnostics().add(Severity::Error,
-                                    "a command spoken to a creature, in a game of more than " +
-                                        std::to_string(kWordListsReadForActors) +
-                                        " word-list entries: where the compiler sorts it is not known");
-    }
     std::vector<std::size_t> order(commands.size());
     std::iota(order.begin(), order.end(), 0);
     std::ranges::stable_sort(order, {}, [&](std::size_t i) { return key(commands[i]); });

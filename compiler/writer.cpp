@@ -80,13 +80,13 @@ FileHeader fileHeader() {
 }
 
 void checkWords(Compiling& compiling) {
-    constexpr std::size_t kLongestWord = 47;
-    for (const std::string& word : compiling.game.vocabulary.dictionary().words()) {
-        if (word.size() > kLongestWord) {
-            compiling.diagnostics().add(
-                Severity::Error, "the word \"" + word + "\" is longer than " + std::to_string(kLongestWord) +
-                                     " characters: the compiler stores it cut, unended");
-        }
+    for (const std::string& word : compiling.game.vocabulary.dictionary().longWords()) {
+        compiling.diagnostics().add(
+            Severity::Warning,
+            "the word \"" + word + "\" is longer than " +
+                std::to_string(language::Dictionary::kWordLength - 1) +
+                " characters: the game keeps its first " + std::to_string(language::Dictionary::kWordLength) +
+                " (an AGT compiler stores them with whatever stands after them in its memory)");
     }
 }
 

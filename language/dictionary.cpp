@@ -115,6 +115,11 @@ Dictionary Dictionary::closed(std::vector<NamedObject> objects, const std::vecto
 }
 
 int Dictionary::enter(std::string_view word) {
+    if (word.size() >= kWordLength) {
+        if (std::ranges::find(longWords_, lowerCase(word)) == longWords_.end())
+            longWords_.push_back(lowerCase(word));
+        word = word.substr(0, kWordLength);
+    }
     if (const auto found = numbers_.find(word); found != numbers_.end()) return found->second;
     std::string key = lowerCase(word);
     numbers_.emplace(key, static_cast<int>(words_.size()));
@@ -123,6 +128,7 @@ int Dictionary::enter(std::string_view word) {
 }
 
 std::optional<int> Dictionary::find(std::string_view word) const {
+    if (word.size() >= kWordLength) return std::nullopt;
     const auto found = numbers_.find(word);
     if (found == numbers_.end()) return std::nullopt;
     return found->second;
@@ -249,6 +255,7 @@ void Dictionary::addObject(NamedObject object) {
 
 std::optional<ObjectMatch> Dictionary::firstOf(const Index& index, std::string_view word, bool creature,
                                                std::string_view adjective) const {
+    if (word.size() >= kWordLength) return std::nullopt;  // as find
     const auto found = index.find(word);
     if (found == index.end()) return std::nullopt;
     for (const bool creatures : {false, true}) {

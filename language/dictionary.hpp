@@ -62,9 +62,16 @@ class Dictionary {
 
     bool isOpen() const { return open_; }
 
-    /// The word's number, the word entered in lower case after the others when it is new.
+    /// The characters of a word that the compiler keeps: of a word of so many or more it copies these
+    /// and no end, so that what follows them in its memory is stored too and no header can name it.
+    static constexpr std::size_t kWordLength = 48;
+    /// The word's number, the word entered in lower case after the others when it is new; of a word of
+    /// kWordLength characters or more its first kWordLength.
     int enter(std::string_view word);
-    /// The word's number, or nothing when it was never entered (compared in lower case).
+    /// The words of kWordLength characters or more entered, in lower case.
+    std::span<const std::string> longWords() const { return longWords_; }
+    /// The word's number, or nothing when it was never entered (compared in lower case); nothing for a
+    /// word of kWordLength characters or more.
     std::optional<int> find(std::string_view word) const;
     /// True when the word was entered (the open dictionary knows every word).
     bool knows(std::string_view word) const;
@@ -145,6 +152,7 @@ class Dictionary {
 
     bool open_ = false;
     std::vector<std::string> words_;
+    std::vector<std::string> longWords_;
     std::unordered_map<std::string, int, CaselessHash, CaselessEqual> numbers_;
     std::unordered_map<int, int> builtInVerbs_;  ///< word number to the first built-in verb with that word
     std::vector<Verb> verbs_;

@@ -77,6 +77,26 @@ std::vector<int> tokensOf(const std::string& agx) {
     return tokens;
 }
 
+// An AGT compiler copies the first 48 characters of a longer word and no end, so that its game file
+// holds whatever followed them in its memory (a different file on each run), and no header names it.
+TEST(Compile, KeepsTheFirst48CharactersOfALongerWord) {
+    const std::string longName(50, 'c');
+    const std::string kept(48, 'c');
+    const auto compilation =
+        compiledAlone("ROOM 2\nHall\nEND_ROOM\nNOUN 300\n" + longName + "\nbrass\nA lamp.\nEND_NOUN\n");
+    ASSERT_TRUE(compilation.agx.has_value()) << said(compilation);
+    EXPECT_TRUE(
+        says(compilation, compiler::Severity::Warning, "the word \"" + longName + "\" is longer than 47"))
+        << said(compilation);
+    EXPECT_NE(compiler::dumpAgx(*compilation.agx).find("name = 215 \"" + kept + "\""), std::string::npos);
+    const auto named =
+        compiledAlone("ROOM 2\nHall\nEND_ROOM\nNOUN 300\n" + longName +
+                      "\nbrass\nA lamp.\nEND_NOUN\nCOMMAND look " + longName + "\nEND_COMMAND\n");
+    EXPECT_TRUE(
+        says(named, compiler::Severity::Error, "Unrecognized preposition '" + longName + "'; ignoring."))
+        << said(named);
+}
+
 // Measured with an AGT compiler (its game file holds version 2 blocks for the variables, so it is no
 // sample here yet): a variable's label where a token's argument takes no variable makes the token read
 // the variable's value, a bit of the token's code for each such argument (0x2000 the first, 0x800 the

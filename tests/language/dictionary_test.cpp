@@ -153,6 +153,20 @@ TEST(Dictionary, MakesSubroutinesVerbsAfterTheDummyVerbs) {
     EXPECT_GT(first, game.addOwnVerb("later"));  // a dummy verb made later still comes before it
 }
 
+TEST(Dictionary, EntersTheFirst48CharactersOfALongerWordAndFindsNone) {
+    Dictionary game = Dictionary::builtIn();
+    const std::string word(60, 'x');
+    const int number = game.enter(word);
+    EXPECT_EQ(game.words()[static_cast<std::size_t>(number)], std::string(48, 'x'));
+    EXPECT_EQ(game.enter(std::string(50, 'x')), number);
+    EXPECT_FALSE(game.find(word));
+    EXPECT_FALSE(game.find(std::string(48, 'x')));
+    EXPECT_EQ(game.longWords().size(), 2U);
+    EXPECT_TRUE(game.find(std::string(47, 'y')) == std::nullopt);
+    game.enter(std::string(47, 'y'));
+    EXPECT_TRUE(game.find(std::string(47, 'y')));
+}
+
 TEST(NamedObject, IsMadeOfTheLinesAsTheCompilerReadsThem) {
     const auto lamp = language::namedObject(201, false, " Brass Lamp ", "NONE", "light  lantern");
     EXPECT_EQ(lamp.name, "brass lamp");
