@@ -525,7 +525,16 @@ class ObjectReader {
                 return std::nullopt;
             case Value::Kind::Text: {
                 const std::string lines[] = {std::string(value.text)};
-                return compiling_.ranges.exitMessageBase + compiling_.addMessage(lines);
+                const int message = compiling_.addMessage(lines);
+                const int target = compiling_.ranges.exitMessageBase + message;
+                if (target > kLargestNumber) {
+                    diagnostics().error(line.place, "the exit shows message " + std::to_string(message) +
+                                                        ", which the exit-message base " +
+                                                        std::to_string(compiling_.ranges.exitMessageBase) +
+                                                        " puts past 32767: a game file cannot hold it");
+                    return std::nullopt;
+                }
+                return target;
             }
             case Value::Kind::Number:
                 return compiling_.valueOf(value, operand::Exit, line.place);

@@ -90,11 +90,38 @@ void checkWords(Compiling& compiling) {
     }
 }
 
+// Where the game passes what a game file can hold: texts that its 32-bit offsets cannot reach, message
+// numbers past its 16-bit values.
+void checkLimits(Compiling& compiling) {
+    constexpr std::size_t kLargestText = 2'147'483'647;
+    constexpr std::size_t kMostMessages = 32'767;
+    const GameFile& game = compiling.game;
+    const std::pair<std::string_view, std::size_t> texts[] = {
+        {"descriptions and messages", game.descriptions.bytes().size()},
+        {"names and short descriptions", game.strings.bytes().size()},
+    };
+    for (const auto& [what, size] : texts) {
+        if (size > kLargestText) {
+            compiling.diagnostics().add(
+                Severity::Error, "the game's " + std::string(what) + " take " + std::to_string(size) +
+                                     " bytes: a game file holds at most " + std::to_string(kLargestText));
+        }
+    }
+    if (game.messages.size() > kMostMessages) {
+        compiling.diagnostics().add(Severity::Error,
+                                    "the game has " + std::to_string(game.messages.size()) +
+                                        " messages, its texts written in place among them: a "
+                                        "game file numbers at most " +
+                                        std::to_string(kMostMessages));
+    }
+}
+
 }  // namespace
 
 std::string writeGameFile(Compiling& compiling) {
     const std::array<std::string, kBlockCount> blocks = blockBytes(compiling);
     checkWords(compiling);
+    checkLimits(compiling);
     std::array<IndexEntry, kBlockCount> index;
     const int entrySize = layoutOf(IndexField{}).size;
     const int headerSize = layoutOf(FileField{}).size;

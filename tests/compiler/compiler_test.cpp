@@ -77,6 +77,27 @@ std::vector<int> tokensOf(const std::string& agx) {
     return tokens;
 }
 
+// Where an AGT compiler writes numbers past 16 bits (measured: message 32801 became -32735): an error
+// that names the limit, and no game file.
+TEST(Compile, RefusesMessageNumbersThatAGameFileCannotHold) {
+    std::string inline_;
+    for (int i = 0; i < 800; ++i) inline_ += "PrintMessage \"m" + std::to_string(i) + "\"\n";
+    const auto messages =
+        compiledAlone("ROOM 2\nHall\nEND_ROOM\nMESSAGE 32000\nFar.\nEND_MESSAGE\nCOMMAND look\n" + inline_ +
+                      "END_COMMAND\n");
+    EXPECT_FALSE(messages.agx.has_value());
+    EXPECT_TRUE(says(messages, compiler::Severity::Error, "the game has 32800 messages")) << said(messages);
+    const auto exits = compiledAlone(
+        "ROOM 2\nHall\nNORTH \"a\"\nNORTH \"b\"\nNORTH \"c\"\nEND_ROOM\nMESSAGE 31765\n"
+        "Far.\nEND_MESSAGE\n");
+    EXPECT_FALSE(exits.agx.has_value());
+    EXPECT_TRUE(says(exits, compiler::Severity::Error, "the exit shows message 31768")) << said(exits);
+    // The exit-message base is lowered below the messages where it can be, and else the compiler stops.
+    const auto rooms =
+        compiledAlone("ROOM 2\nHall\nNORTH \"a\"\nEND_ROOM\nMESSAGE 32765\nFar.\nEND_MESSAGE\n");
+    EXPECT_TRUE(says(rooms, compiler::Severity::Fatal, "Too many rooms and messages.")) << said(rooms);
+}
+
 // An AGT compiler copies the first 48 characters of a longer word and no end, so that its game file
 // holds whatever followed them in its memory (a different file on each run), and no header names it.
 TEST(Compile, KeepsTheFirst48CharactersOfALongerWord) {
