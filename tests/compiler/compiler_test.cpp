@@ -98,6 +98,22 @@ TEST(Compile, RefusesMessageNumbersThatAGameFileCannotHold) {
     EXPECT_TRUE(says(rooms, compiler::Severity::Fatal, "Too many rooms and messages.")) << said(rooms);
 }
 
+// 31766 labelled rooms are rooms 1001 to 32766 and the exit-message base 32767; one more room leaves no
+// room for the base (an AGT compiler crashes there).
+TEST(Compile, NumbersRoomsUpTo32766AndStopsPastThem) {
+    const auto rooms = [](int count) {
+        std::string source;
+        for (int i = 0; i < count; ++i) source += "ROOM [r" + std::to_string(i) + "]\nR\nEND_ROOM\n";
+        return compiledAlone(source + "STARTING_ROOM [r0]\n");
+    };
+    const auto most = rooms(31766);
+    ASSERT_TRUE(most.agx.has_value()) << said(most);
+    EXPECT_NE(compiler::dumpAgx(*most.agx).find("exit_message_base = 32767"), std::string::npos);
+    const auto past = rooms(31767);
+    EXPECT_FALSE(past.agx.has_value());
+    EXPECT_TRUE(says(past, compiler::Severity::Fatal, "Too many rooms and messages.")) << said(past);
+}
+
 // An AGT compiler copies the first 48 characters of a longer word and no end, so that its game file
 // holds whatever followed them in its memory (a different file on each run), and no header names it.
 TEST(Compile, KeepsTheFirst48CharactersOfALongerWord) {
