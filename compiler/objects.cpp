@@ -510,8 +510,13 @@ class ObjectReader {
     std::optional<std::int64_t> exitTarget(const Line& line, std::string_view rest) {
         language::Dictionary& dictionary = compiling_.game.vocabulary.dictionary();
         const std::string_view verb = language::firstWord(rest);
-        if (compiling_.settings.dialect == Dialect::Magx && !verb.empty() && dictionary.verbOf(verb))
+        if (compiling_.settings.dialect == Dialect::Magx && !verb.empty() && dictionary.verbOf(verb)) {
+            const std::string_view extra = language::trimmed(language::trimmed(rest).substr(verb.size()));
+            if (!extra.empty())
+                diagnostics().warning(line.place,
+                                      "Ignoring extra text on line: \"" + std::string(extra) + "\".");
             return -dictionary.enter(verb);
+        }
         const Value value = readValue(rest);
         switch (value.kind) {
             case Value::Kind::None:
