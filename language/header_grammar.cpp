@@ -218,7 +218,7 @@ class HeaderReader {
     }
 
     // The text of `before` after its words up to `index` (not counting the articles left out).
-    std::string restAfter(std::string_view before, std::size_t index) const {
+    static std::string_view restAfter(std::string_view before, std::size_t index) {
         std::size_t at = 0;
         for (std::size_t skipped = 0; skipped <= index;) {
             while (at < before.size() && before[at] == ' ') ++at;
@@ -227,7 +227,7 @@ class HeaderReader {
             if (!isArticle(before.substr(at, end - at))) ++skipped;
             at = end;
         }
-        return std::string(before.substr(at));
+        return before.substr(at);
     }
 
     void verb() {
