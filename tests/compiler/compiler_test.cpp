@@ -98,6 +98,19 @@ TEST(Compile, RefusesMessageNumbersThatAGameFileCannotHold) {
     EXPECT_TRUE(says(rooms, compiler::Severity::Fatal, "Too many rooms and messages.")) << said(rooms);
 }
 
+// An AGT compiler stops (Memory allocation error) at a text past 4 MiB; the game file's texts reach
+// 2 GiB.
+TEST(Compile, WritesATextPastFourMebibytes) {
+    std::string text;
+    const std::string line(79, 'x');
+    while (text.size() < 5'000'000) text += line + "\n";
+    const auto compilation =
+        compiledAlone("ROOM 2\nHall\nEND_ROOM\nROOM_DESCR 2\n" + text + "END_ROOM_DESCR\n");
+    ASSERT_TRUE(compilation.agx.has_value()) << said(compilation);
+    EXPECT_FALSE(compiler::whyNoAgxFile(*compilation.agx));
+    EXPECT_GT(compilation.agx->size(), text.size());
+}
+
 // 31766 labelled rooms are rooms 1001 to 32766 and the exit-message base 32767; one more room leaves no
 // room for the base (an AGT compiler crashes there).
 TEST(Compile, NumbersRoomsUpTo32766AndStopsPastThem) {
