@@ -8,6 +8,7 @@
 #include "language/command_body.hpp"
 #include "language/header_grammar.hpp"
 #include "language/source_reading.hpp"
+#include "language/tokens.hpp"
 #include "language/words.hpp"
 
 namespace compiler {
@@ -83,6 +84,10 @@ std::optional<CommandHeader> headerRecord(Compiling& compiling, Place line, std:
     std::string verb = read.verb;
     if (read.ownVerb && dictionary.knows(read.verb))
         verb = dictionary.verbWord(vocabulary.makeVerb(read.verb));
+    // A number that the header names is a word of the game's from then on, the header refused or not.
+    for (const auto& word : {read.noun, read.object}) {
+        if (word && language::wholeNumber(*word)) dictionary.enter(*word);
+    }
     if (reading.refused()) return std::nullopt;
     CommandHeader header;
     header.set(CommandField::Actor, redirection ? -read.actor : read.actor);
@@ -127,7 +132,8 @@ class CommandCompiler {
             }
             const language::BodyEntry entry = language::bodyEntry(*opcode);
             judge(line, body_.check(entry));
-            judgeDialect(line, *opcode);
+            judgeDialect(line, *opcode, compiled);
+            if (!compiled && opcode->name == kRedirectTo) ++compiling_.game.unreachedRedirects;
             body_.add(entry);
             afterCondition_ = entry.kind == language::BodyEntry::Kind::Condition;
             if (compiled) compileToken(line, *opcode, text.substr(end));
@@ -237,9 +243,16 @@ class CommandCompiler {
         }
     }
 
-    // What the compiler says of tokens that belong to other versions of AGT.
-    void judgeDialect(Place line, const Opcode& opcode) {
+    // What the compiler makes of tokens that belong to other versions of AGT: of a token that never runs
+    // it says nothing, and a BeforeCommand or AfterCommand switches the game all the same.
+    void judgeDialect(Place line, const Opcode& opcode, bool compiled) {
         Settings& settings = compiling_.settings;
+        if (!compiled) {
+            if ((opcode.code == kBeforeCommand || opcode.code == kAfterCommand) &&
+                settings.dialect == Dialect::Default)
+                settings.switchedTo183 = true;
+            return;
+        }
         const std::string name(opcode.name);
         if (std::ranges::find(kNoLongerSupported, opcode.name) != std::end(kNoLongerSupported)) {
             if (!afterCondition_)
@@ -302,6 +315,7 @@ void finishCommandsHeader(Compiling& compiling) {
     header.set(HeaderField::Dialect, kMastersDialect);
     header.set(HeaderField::RoomTitle, 2);
     header.set(HeaderField::TwoCycle, 1);
+    header.set(HeaderField::BoxTitle, compiling.settings.titleBox.value_or(false) ? 1 : 0);
 }
 
 bool opensText(std::string_view rest) {
@@ -328,7 +342,8 @@ void readCommand(Compiling& compiling, SourceStream& stream, const Line& opening
 }
 
 CommandBlocks commandBlocks(Compiling& compiling) {
-    std::vector<Command>& commands = compiling.game.commands;
+    std::vector<Command> commands = compiling.game.commands;
+    commands.resize(commands.size() + static_cast<std::size_t>(compiling.game.unreachedRedirects));
     const auto lists = compiling.game.vocabulary.wordLists();
     const std::int16_t actorKey =
         lists.size() > kWordListsReadForActors ? lists[kWordListsReadForActors] : kActorSortKey;

@@ -86,12 +86,13 @@ void Compiling::expectLabels(std::int64_t number, language::OperandTypes types, 
     if (objectsLabelled) labelled |= kObjects | operand::Exit;
     if (messagesLabelled) labelled |= operand::Message;
     // 0, 1 and 1000 are nothing, the player and worn where the place takes them; a number above the
-    // exit-message base names a message.
-    const bool special = (number == 0 && (types & operand::Nothing)) ||
-                         (number == 1 && (types & operand::Player)) ||
-                         (number == 1000 && (types & operand::Worn)) ||
-                         ((types & operand::Exit) && number > ranges.exitMessageBase) ||
-                         ((types & (operand::Flag | operand::Variable | operand::Counter)) && number == 0);
+    // exit-message base names a message. VERSION MAGX takes none of them for granted.
+    const bool special =
+        settings.dialect != Dialect::Magx &&
+        ((number == 0 && (types & operand::Nothing)) || (number == 1 && (types & operand::Player)) ||
+         (number == 1000 && (types & operand::Worn)) ||
+         ((types & operand::Exit) && number > ranges.exitMessageBase) ||
+         ((types & (operand::Flag | operand::Variable | operand::Counter)) && number == 0));
     if ((types & labelled) == 0 || special) return;
     diagnostics().warning(
         place, "Expect labels instead of numbers for " + std::string(kindName(types & labelled)) + "s.");

@@ -601,13 +601,13 @@ class ObjectReader {
         language::Dictionary& dictionary = compiling_.game.vocabulary.dictionary();
         const std::string words = language::lowerCase(rest);
         const auto split = language::wordsOf(words);
-        if (split.empty() || !dictionary.verbOf(split[0])) {
-            return diagnostics().error(line.place, "Invalid initial verb in ROOM_SYNONYM.");
-        }
-        room().set(RoomField::SynonymVerb, dictionary.enter(split[0]));
+        const bool verb = !split.empty() && dictionary.verbOf(split[0]);
+        // The words are entered in the dictionary whether the first is a verb or not.
         std::vector<int> list;
-        for (const std::string_view word : std::span(split).subspan(1))
-            list.push_back(dictionary.enter(word));
+        for (const std::string_view word : split) list.push_back(dictionary.enter(word));
+        if (!verb) return diagnostics().error(line.place, "Invalid initial verb in ROOM_SYNONYM.");
+        room().set(RoomField::SynonymVerb, list.front());
+        list.erase(list.begin());
         room().set(RoomField::Synonyms, compiling_.game.vocabulary.addList(list));
         roomModel_.synonymVerb = split[0];
         roomModel_.synonyms.assign(split.begin() + 1, split.end());
@@ -618,9 +618,11 @@ class ObjectReader {
         const std::string_view word = language::trimmed(rest);
         if (word.empty()) return diagnostics().error(line.place, "Expected verb, found nothing.");
         language::Dictionary& dictionary = compiling_.game.vocabulary.dictionary();
-        if (!dictionary.verbOf(word))
+        const bool verb = dictionary.verbOf(word).has_value();
+        const int entered = dictionary.enter(word);  // whether a verb or not
+        if (!verb)
             return diagnostics().error(line.place, "Expected verb, found '" + std::string(word) + "'.");
-        room().set(RoomField::AutoVerb, dictionary.enter(word));
+        room().set(RoomField::AutoVerb, entered);
     }
 
     void text(const ObjectKeyword& keyword, std::string_view rest) {

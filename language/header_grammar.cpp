@@ -120,7 +120,7 @@ class HeaderReader {
         if (dictionary_.isAdjective(written, creature)) {
             if (!atEnd(1)) {
                 if (const auto found = dictionary_.withAdjective(written, word(1), creature)) {
-                    if (dictionary_.laterNamedOtherwise(*found, word(1))) {
+                    if (!dialect_.magx && dictionary_.laterNamedOtherwise(*found, word(1))) {
                         say(Severity::Note, "Adjective " + quoted(written) + " will be ignored.",
                             "a later object of that name has another adjective, and the game stores no "
                             "adjective to tell the two apart");
