@@ -247,22 +247,19 @@ class CommandCompiler {
     // it says nothing, and a BeforeCommand or AfterCommand switches the game all the same.
     void judgeDialect(Place line, const Opcode& opcode, bool compiled) {
         Settings& settings = compiling_.settings;
-        if (!compiled) {
-            if ((opcode.code == kBeforeCommand || opcode.code == kAfterCommand) &&
-                settings.dialect == Dialect::Default)
-                settings.switchedTo183 = true;
-            return;
-        }
+        const bool beforeOrAfter = opcode.code == kBeforeCommand || opcode.code == kAfterCommand;
+        if (beforeOrAfter && settings.dialect == Dialect::Default) settings.switchedTo183 = true;
+        if (!compiled) return;
         const std::string name(opcode.name);
         if (std::ranges::find(kNoLongerSupported, opcode.name) != std::end(kNoLongerSupported)) {
             if (!afterCondition_)
                 compiling_.diagnostics().error(line, name + " must come after conditional token.");
             compiling_.diagnostics().error(line, "Token '" + name + "' is no longer supported.");
         }
-        const bool v183 = settings.dialect == Dialect::V183 || settings.switchedTo183;
-        if (opcode.code == kBeforeCommand || opcode.code == kAfterCommand) {
-            if (settings.dialect == Dialect::Default && !settings.switchedTo183) {
-                settings.switchedTo183 = true;
+        const bool v183 = settings.dialect == Dialect::V183 || settings.told183;
+        if (beforeOrAfter) {
+            if (settings.dialect == Dialect::Default && !settings.told183) {
+                settings.told183 = true;
                 compiling_.diagnostics().note(line, "Found " + name + "; switching to VERSION 1.83.");
             } else if (!v183) {
                 compiling_.diagnostics().warning(

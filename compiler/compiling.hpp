@@ -84,8 +84,9 @@ struct Settings {
     int statusMode = 0;
     bool longString = false;
     /// A game without VERSION whose BeforeCommand or AfterCommand switched it to 1.83: its header
-    /// changes so (finishCommandsHeader), and its time tokens are 1.83's.
+    /// changes so (finishCommandsHeader); once one that runs has said so, its time tokens are 1.83's.
     bool switchedTo183 = false;
+    bool told183 = false;
     bool fixMultinoun = false;  ///< OncePerTurn turns on FIX_MULTINOUN
 };
 
