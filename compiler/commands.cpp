@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "compiler/compiling.hpp"
+#include "compiler/top_level.hpp"
 #include "language/command_body.hpp"
 #include "language/header_grammar.hpp"
 #include "language/source_reading.hpp"
@@ -110,8 +111,8 @@ std::optional<CommandHeader> headerRecord(Compiling& compiling, Place line, std:
 /// Compiles the token lines of one command.
 class CommandCompiler {
   public:
-    CommandCompiler(Compiling& compiling, SourceStream& stream, Command& command)
-        : compiling_(compiling), stream_(stream), command_(command) {}
+    CommandCompiler(Compiling& compiling, SourceStream& stream, Command& command, std::string_view block)
+        : compiling_(compiling), stream_(stream), command_(command), block_(block) {}
 
     void compileLine(const Line& source, std::string_view text) {
         const Place line = source.place;
@@ -181,8 +182,14 @@ class CommandCompiler {
             const bool message = (types & language::operand::Message) != 0 &&
                                  (types & language::operand::Variable) == 0 && opcode.name != "RandomMessage";
             const Value value = message ? readValue(arguments, at) : readNumberOrLabel(arguments, at);
+            // Under VERSION MAGX a word or quote there is told, and what follows it read as an operand
+            // (none, or a text, is an error).
+            const bool unread = magxExtraText(compiling_, line, arguments.substr(at), message);
             std::int64_t number = 0;
-            if (value.kind == Value::Kind::Text) {
+            const bool text = value.kind == Value::Kind::Text || value.kind == Value::Kind::OpenText;
+            if (unread && (value.kind == Value::Kind::None || text)) {
+                compiling_.diagnostics().error(line, "Do not recognize operand ''.");
+            } else if (value.kind == Value::Kind::Text) {
                 const std::string lines[] = {std::string(value.text)};
                 number = compiling_.addMessage(lines);
             } else if (value.kind == Value::Kind::OpenText) {
@@ -191,7 +198,7 @@ class CommandCompiler {
                        language::trimmed(arguments.substr(at)).empty()) {
                 // Nothing more on the line: the message is the text of the lines below.
                 const std::vector<std::string> lines = readTextLines(stream_, "message");
-                stream_.open("command");
+                stream_.open(block_);
                 number = compiling_.addMessage(lines);
             } else if (value.kind == Value::Kind::None) {
                 compiling_.diagnostics().warning(line, "Expected number or label, found nothing.");
@@ -287,6 +294,7 @@ class CommandCompiler {
     Compiling& compiling_;
     SourceStream& stream_;
     Command& command_;
+    std::string_view block_;
     language::CommandBody body_;
     Reach reach_ = Reach::All;
     bool toldUnreached_ = false;  ///< the compiler tells only the first line that never runs
@@ -319,16 +327,21 @@ bool opensText(std::string_view rest) {
     return readValue(rest).kind == Value::Kind::None;
 }
 
-void readCommand(Compiling& compiling, SourceStream& stream, const Line& opening, std::string_view text) {
+void readCommand(Compiling& compiling, SourceStream& stream, const Line& opening, std::string_view text,
+                 const TopLevelKeyword& keyword) {
     auto header = headerRecord(compiling, opening.place, text, false);
     Command command{.header = header.value_or(CommandHeader{}),
                     .actor = header && header->get(CommandField::Actor) > 1};
-    CommandCompiler compiler(compiling, stream, command);
-    stream.open("command");
+    if (compiling.hasAfter) {
+        command.tokens.push_back(static_cast<std::int16_t>(
+            language::findOpcode(keyword.kind == TopLevel::After ? "AfterCommand" : "BeforeCommand")->code));
+    }
+    CommandCompiler compiler(compiling, stream, command, keyword.block);
+    stream.open(keyword.block);
     Place end = opening.place;
     while (auto line = stream.next()) {
         end = line->place;
-        if (closesBlock(stream, *line, "command")) break;
+        if (closesBlock(stream, *line, keyword.block)) break;
         if (isSilent(line->text)) continue;
         const std::string processed = language::processedLine(line->text);
         compiler.compileLine(*line, language::trimmed(processed));

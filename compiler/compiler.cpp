@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "compiler/compiling.hpp"
-#include "language/words.hpp"
+#include "compiler/kinds.hpp"
 
 namespace compiler {
 namespace {
@@ -13,36 +13,23 @@ namespace operand = language::operand;
 constexpr language::OperandTypes kObjects =
     operand::Room | operand::Noun | operand::Creature | operand::Nothing | operand::Player | operand::Worn;
 
-/// How the compiler names a kind of value in its messages ("Value out of range for user string.",
-/// "Expect labels instead of numbers for user strings."), in the order it tells a place of several
-/// kinds by.
-struct KindName {
-    language::OperandTypes kind;
-    std::string_view name;
-};
-
-// clang-format off
-constexpr KindName kKindNames[] = {
-    {operand::Flag, "flag"}, {operand::Counter, "counter"}, {operand::Variable, "variable"},
-    {kObjects, "object"}, {operand::Message, "message"}, {operand::Direction, "direction"},
-    {operand::RoomFlag, "roomflag"}, {operand::Exit, "exit"}, {operand::Question, "question"},
-    {operand::Subroutine, "subroutine"}, {operand::Picture, "picture"}, {operand::Song, "song"},
-    {operand::Font, "font"}, {operand::StandardMessage, "standard message"}, {operand::String, "user string"},
-    {operand::RoomPicture, "room pix"}, {operand::ObjectFlag, "objflag"},
-    {operand::ObjectProperty, "objprop"}, {operand::Time, "time"},
-};
-// clang-format on
-
-std::string_view kindName(language::OperandTypes types) {
-    for (const KindName& kind : kKindNames) {
-        if ((kind.kind & types) != 0) return kind.name;
+// A label that the compiler meets less than twice (see LabelEntry::uses) has a note: it names nothing
+// that the game uses.
+void noteUnusedLabels(Compiling& compiling) {
+    for (const LabelEntry& label : compiling.labels.all()) {
+        if (label.uses < 2)
+            compiling.diagnostics().add(Severity::Note, "Label [" + label.name + "] declared but not used.");
     }
-    return "number";
 }
 
 }  // namespace
 
-Compiling::Compiling(const Source& given) : reading(given.files, given.findInclude), source(given) {}
+Compiling::Compiling(const Source& given) : reading(given.files, given.findInclude), source(given) {
+    reading.defines.knowLabels([this](std::string_view name) { return labels.find(name) != nullptr; });
+    reading.meetName = [this](std::string_view name) {
+        if (LabelEntry* label = labels.find(name)) ++label->uses;
+    };
+}
 
 std::optional<int> Compiling::labelNumber(const Value& value, language::OperandTypes types, Place place) {
     if (value.kind == Value::Kind::OpenLabel) {
@@ -56,12 +43,12 @@ std::optional<int> Compiling::labelNumber(const Value& value, language::OperandT
     }
     ++label->uses;
     if (!takesLabel(types, label->kind))
-        diagnostics().warning(place, "Label [" + language::lowerCase(label->name) + "] has wrong type.");
+        diagnostics().warning(place, "Label [" + label->name + "] has wrong type.");
     return label->number;
 }
 
 std::optional<std::int64_t> Compiling::valueOf(const Value& value, language::OperandTypes types, Place place,
-                                               std::string_view missing) {
+                                               std::string_view missing, bool countLabel) {
     switch (value.kind) {
         case Value::Kind::None:
         case Value::Kind::Text:
@@ -72,7 +59,7 @@ std::optional<std::int64_t> Compiling::valueOf(const Value& value, language::Ope
         case Value::Kind::Label: {
             const auto number = labelNumber(value, types, place);
             if (!number) return std::nullopt;
-            return checked(*number, types, place);
+            return checked(*number, types, place, countLabel);
         }
         case Value::Kind::Number:
             break;
@@ -82,28 +69,47 @@ std::optional<std::int64_t> Compiling::valueOf(const Value& value, language::Ope
 }
 
 void Compiling::expectLabels(std::int64_t number, language::OperandTypes types, Place place) {
-    language::OperandTypes labelled = labelledKinds;
-    if (objectsLabelled) labelled |= kObjects | operand::Exit;
-    if (messagesLabelled) labelled |= operand::Message;
-    // 0, 1 and 1000 are nothing, the player and worn where the place takes them; a number above the
-    // exit-message base names a message. VERSION MAGX takes none of them for granted.
+    // Objects: 0, 1 and 1000 are nothing, the player and worn where the place takes them; an exit's
+    // number above the exit-message base names a message. VERSION MAGX takes none of them for granted.
+    language::OperandTypes numbered = 0;  // the objects and messages that blocks label
+    if (objectsLabelled) numbered |= kObjects | operand::Exit;
+    if (messagesLabelled) numbered |= operand::Message;
     const bool special =
         settings.dialect != Dialect::Magx &&
         ((number == 0 && (types & operand::Nothing)) || (number == 1 && (types & operand::Player)) ||
          (number == 1000 && (types & operand::Worn)) ||
-         ((types & operand::Exit) && number > ranges.exitMessageBase) ||
-         ((types & (operand::Flag | operand::Variable | operand::Counter)) && number == 0));
-    if ((types & labelled) == 0 || special) return;
-    diagnostics().warning(
-        place, "Expect labels instead of numbers for " + std::string(kindName(types & labelled)) + "s.");
+         ((types & operand::Exit) && number > ranges.exitMessageBase));
+    const KindNames* kind = rangedKind(types & numbered);
+    if (kind != nullptr && !special) {
+        diagnostics().warning(place,
+                              "Expect labels instead of numbers for " + std::string(kind->plural) + ".");
+    }
+    // The kinds that declarations label, flag 0 apart.
+    for (language::OperandTypes bit = 1; bit != 0; bit <<= 1) {
+        if (number == 0 && bit == operand::Flag) continue;
+        if ((bit & types & labelledKinds & ~numbered) != 0) {
+            diagnostics().warning(
+                place, "Expect labels instead of numbers for " + std::string(kindNames(bit).plural) + ".");
+        }
+    }
 }
 
 std::optional<std::int64_t> Compiling::checked(std::int64_t number, language::OperandTypes types, Place place,
                                                bool counted) {
     const auto taken = counted ? values->take(number, types) : values->replaced(number, types);
-    if (taken && !values->inRange(number, types))
-        diagnostics().warning(place, "Value out of range for " + std::string(kindName(types)) + ".");
-    return taken;
+    if (!taken) return std::nullopt;
+    if (!taken->inRange) {
+        if (const KindNames* kind = rangedKind(types))
+            diagnostics().warning(place, "Value out of range for " + std::string(kind->name) + ".");
+    }
+    return taken->value;
+}
+
+bool Compiling::declares(language::OperandTypes kind, bool label) {
+    if ((declaredKinds & kind) != 0) return false;
+    declaredKinds |= kind;
+    if (label) labelledKinds |= kind;
+    return true;
 }
 
 int Compiling::addMessage(std::span<const std::string> lines) {
@@ -129,7 +135,8 @@ Compilation compile(const Source& source) {
         readFirstPass(compiling);
         numberFirstPass(compiling);
         readSecondPass(compiling);
-        readTitleFile(compiling);
+        noteUnusedLabels(compiling);
+        readTextFiles(compiling);
         finishHeader(compiling);
         finishCommandsHeader(compiling);
         std::string agx = writeGameFile(compiling);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <span>
@@ -13,6 +14,7 @@
 #include "compiler/labels.hpp"
 #include "compiler/line_reading.hpp"
 #include "compiler/source_stream.hpp"
+#include "compiler/top_level.hpp"
 #include "language/objects.hpp"
 
 // A compilation in progress: what the first pass found, what the second builds, and the reading of
@@ -30,13 +32,6 @@ struct ObjectBlock {
     int number = 0;        ///< once the first pass has numbered the objects
     ObjectWords words = {};
     language::NamedObject named = {};  ///< its words as a command's header names it
-};
-
-/// A flag, variable or counter that a declaration gives: its label, or the number it declares.
-struct Declaration {
-    language::OperandTypes kind = 0;
-    int number = 0;
-    LabelEntry* label = nullptr;
 };
 
 /// A message's block as the first pass meets it.
@@ -66,7 +61,7 @@ enum class Dialect : std::uint8_t { Default, Magx, Classic, Gags, Masters, V183 
 struct Settings {
     Dialect dialect = Dialect::Default;
     bool versionSeen = false;
-    bool anyDirective = false;  ///< a directive stood before VERSION
+    bool anyDirective = false;  ///< a directive has stood before (a VERSION line among them)
     bool debug = true;
     bool freeze = false;
     bool militaryTime = false;
@@ -74,7 +69,9 @@ struct Settings {
     std::optional<bool> titleBox = {};
     std::optional<int> maxLives = {};
     std::optional<int> maxScore = {};
-    std::optional<int> startTime = {};
+    int hours = 0;  ///< of the start time, in the morning or the afternoon
+    int minutes = 0;
+    std::optional<bool> afternoon = {};
     std::optional<int> deltaTime = {};
     std::optional<int> startRoom = {};
     std::optional<Place> startRoomPlace = {};
@@ -87,31 +84,35 @@ struct Settings {
     /// changes so (finishCommandsHeader); once one that runs has said so, its time tokens are 1.83's.
     bool switchedTo183 = false;
     bool told183 = false;
-    bool fixMultinoun = false;  ///< OncePerTurn turns on FIX_MULTINOUN
+    bool fixMultinoun = false;               ///< OncePerTurn turns on FIX_MULTINOUN
+    std::map<HeaderField, int> config = {};  ///< the interpreter's options that CONFIG sets
 };
 
 class Compiling {
   public:
     Compiling(const Source& source);
+    Compiling(const Compiling&) = delete;  // the defines ask its labels
 
     Reading reading;
     const Source& source;
     Labels labels;
     std::vector<ObjectBlock> objects;  ///< in the order of their blocks
     std::vector<MessageBlock> messageBlocks;
-    std::vector<Declaration> declarations;
     std::set<std::pair<language::ObjectKind, int>> seenObjects;  ///< the objects the second pass has read
     ObjectDefaults defaults;                                     ///< from the second pass on
     std::set<language::ObjectKind> defaultsListed;  ///< the kinds whose DEFAULT blocks this pass has met
     ObjectRanges ranges;
     bool objectsLabelled = false;
     bool messagesLabelled = false;
-    language::OperandTypes labelledKinds = 0;  ///< the other kinds that a block or list gives labels
+    /// The kinds whose first declaration in the source is a label: a number of the kind draws a warning.
+    language::OperandTypes labelledKinds = 0;
+    language::OperandTypes declaredKinds = 0;  ///< the kinds that some declaration gives
     std::optional<Values> values;              ///< from the second pass on
     GameFile game;
     Settings settings;
     std::int64_t points = 0;  ///< the sum of every object's POINTS
     GameModel model;
+    bool hasAfter = false;           ///< an AFTER block stands in the game (under VERSION MAGX)
     bool titleGiven = false;         ///< a TITLE block gave text
     bool instructionsGiven = false;  ///< an INSTRUCTIONS block gave text
 
@@ -120,10 +121,10 @@ class Compiling {
     /// The number that a value gives where a number of `types` is read, as the second pass stores it: a
     /// label's number (a label of another kind draws a warning and is used all the same), a number
     /// replaced when out of range (a number where the kind is labelled draws a warning); counted in the
-    /// signature. Nothing, with its error said, for an undefined label or none at all (`missing` says what
-    /// the compiler says of that; empty for nothing).
+    /// signature (a label only when `countLabel`). Nothing, with its error said, for an undefined label
+    /// or none at all (`missing` says what the compiler says of that; empty for nothing).
     std::optional<std::int64_t> valueOf(const Value& value, language::OperandTypes types, Place place,
-                                        std::string_view missing = "");
+                                        std::string_view missing = "", bool countLabel = true);
     /// A label's number where a value of `types` is read, the label counted as used; a label of another
     /// kind draws a warning. Nothing, with its error said, for a label never declared or without its ].
     std::optional<int> labelNumber(const Value& value, language::OperandTypes types, Place place);
@@ -135,6 +136,9 @@ class Compiling {
                                         bool counted = true);
     /// A new message of the game's own text, numbered after every other: an inline message.
     int addMessage(std::span<const std::string> lines);
+    /// A declaration of the kind, by a label or a number, in the first pass: the first decides whether
+    /// the kind is labelled. True when it is the first.
+    bool declares(language::OperandTypes kind, bool label);
 };
 
 /// The first pass: the objects, messages and labels, the VERB section, and the words of the nouns and
@@ -145,6 +149,13 @@ void readFirstPass(Compiling& compiling);
 void numberFirstPass(Compiling& compiling);
 /// The second pass: every block and line, into the game file.
 void readSecondPass(Compiling& compiling);
+/// Under VERSION MAGX, where a value is read from `rest` and a word (a letter) or a quote comes before any
+/// number or label: the compiler tells of the text from there to the line's end, and reads on to a number
+/// or label. A value that may be a `text` may begin with a quote. True when told.
+bool magxExtraText(Compiling& compiling, Place place, std::string_view rest, bool text);
+/// The opening line of an object's or a text's block that gives neither a number nor a label (`rest` the
+/// text after its keyword): an error; VERSION MAGX tells of that text too.
+void noNumberOrLabel(Compiling& compiling, Place place, std::string_view rest);
 /// Reads the body of an object's block, in the second pass.
 void readObjectBody(Compiling& compiling, SourceStream& stream, ObjectBlock& object, const Line& opening);
 /// Reads a DEFAULT block ("NOUN DEFAULT"), in the second pass: the kind's defaults for later objects.
@@ -155,12 +166,33 @@ bool opensDefaults(std::string_view rest);
 /// The compiler gives a noun's or a creature's defaults an empty word list at the kind's first DEFAULT
 /// block of each pass.
 void listDefaults(Compiling& compiling, language::ObjectKind kind);
+/// Reads a FLAG, VARIABLE or COUNTER line (`rest` the text after its keyword) or block, in either pass.
+void readDeclaration(Compiling& compiling, SourceStream& stream, const TopLevelKeyword& keyword,
+                     const Line& line, std::string_view rest);
+/// Numbers an entry of a list (a QUESTION, a STANDARD message) in the first pass: a label takes the
+/// kind's next number, a number counts as it stands, and the first entry of the kind decides whether all
+/// are labels or numbers. False when the value is neither a label nor a number.
+bool numberDeclaration(Compiling& compiling, const Value& value, language::OperandTypes kind, Place place);
+/// Reads a list block (SUBROUTINES, STRINGS, PICTURES ...), in either pass.
+void readList(Compiling& compiling, SourceStream& stream, const TopLevelKeyword& keyword);
+/// Reads an OBJFLAG or PROP block (`rest` the text after its keyword), in either pass.
+void readObjectAttributes(Compiling& compiling, SourceStream& stream, const TopLevelKeyword& keyword,
+                          const Line& opening, std::string_view rest);
+/// Reads a line of an object's body that sets one of the game's own flags or properties ("[Dark]",
+/// "[Heat] 7"), or that clears a flag ("NOT [Dark]", `text` the part after NOT), in the second pass.
+void setObjectAttribute(Compiling& compiling, const ObjectBlock& object, const Line& line,
+                        std::string_view text, bool clear);
+/// Before the second pass: every object's flags and properties, all 0.
+void makeAttributeRecords(Compiling& compiling);
+/// Reads a CONFIG block: the interpreter's options that the game sets, in the second pass.
+void readConfig(Compiling& compiling, SourceStream& stream, const TopLevelKeyword& keyword);
 /// Reads a one-line option at the top level, in the second pass.
 void readOption(Compiling& compiling, const Line& line, const KeywordSplit& split);
 /// What a VERSION line undoes of the options above it, in the second pass.
 void resetForVersion(Compiling& compiling);
-/// After the second pass: the title file, when no TITLE block gave text.
-void readTitleFile(Compiling& compiling);
+/// After the second pass: the instructions file, when no INSTRUCTIONS block gave text, then the title
+/// file, when no TITLE block did.
+void readTextFiles(Compiling& compiling);
 /// Last of all: the game header.
 void finishHeader(Compiling& compiling);
 /// What the commands change of the game header, after finishHeader.
@@ -169,8 +201,10 @@ void finishCommandsHeader(Compiling& compiling);
 bool opensInlineMessage(std::string_view line);
 /// True when what follows INITIAL opens a text on the lines below it: nothing usable.
 bool opensText(std::string_view rest);
-/// Reads a COMMAND (or AFTER) block, in the second pass.
-void readCommand(Compiling& compiling, SourceStream& stream, const Line& opening, std::string_view header);
+/// Reads a COMMAND (or AFTER) block, in the second pass. In a game with AFTER blocks, a COMMAND's tokens
+/// begin with BeforeCommand, an AFTER's with AfterCommand.
+void readCommand(Compiling& compiling, SourceStream& stream, const Line& opening, std::string_view header,
+                 const TopLevelKeyword& keyword);
 
 /// The lines of a text block, up to its END_ line (which it reads), in the order met (in the first pass
 /// none: they are passed over); a missing END_ stops the compiler at the file's end.

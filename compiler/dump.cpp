@@ -201,9 +201,22 @@ class Dumper {
         const auto size = static_cast<std::size_t>(block.recordSize);
         for (std::size_t i = 0; i + size <= bytes.size(); i += size) {
             const std::int64_t value = size == 2 ? i16(bytes, i) : u32(bytes, i);
+            std::string shown = std::to_string(value);
+            if (block.kind == BlockKind::Words) shown = word(value);
+            if (block.kind == BlockKind::Strings) shown += " " + text(13, value, -1);
             out_ += std::to_string(block.number) + " " + std::string(block.name) + " [" +
-                    std::to_string(i / size) + "] " +
-                    (block.number == 19 ? word(value) : std::to_string(value)) + "\n";
+                    std::to_string(i / size) + "] " + shown + "\n";
+        }
+    }
+
+    // Each user string: its text, up to its zero byte.
+    void dumpLines(const Block& block) {
+        const std::string_view bytes = bytesOf(block.number);
+        const auto size = static_cast<std::size_t>(block.recordSize);
+        for (std::size_t i = 0; i + size <= bytes.size(); i += size) {
+            const std::string line = encoded(bytes.substr(i, size - 1));
+            out_ += std::to_string(block.number) + " " + std::string(block.name) + " [" +
+                    std::to_string(i / size) + "] " + printable(line.substr(0, line.find('\0'))) + "\n";
         }
     }
 
@@ -260,7 +273,11 @@ class Dumper {
                 return dumpTokens();
             case BlockKind::Values:
             case BlockKind::Offsets:
+            case BlockKind::Words:
+            case BlockKind::Strings:
                 return dumpValues(block);
+            case BlockKind::Lines:
+                return dumpLines(block);
             case BlockKind::Bytes:
                 out_ += std::to_string(block.number) + " " + std::string(block.name) + " " +
                         printable(bytesOf(block.number)) + "\n";

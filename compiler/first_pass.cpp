@@ -83,8 +83,8 @@ class FirstPass {
         const KeywordSplit split = splitKeyword(processed);
         const TopLevelKeyword* keyword = findTopLevel(split.keyword);
         if (keyword == nullptr) return;
-        if (keyword->kind != TopLevel::Version && keyword->kind != TopLevel::Remark)
-            settings().anyDirective = true;
+        if (keyword->kind == TopLevel::Version) version(line, split.rest);
+        if (keyword->kind != TopLevel::Remark) settings().anyDirective = true;
         switch (keyword->kind) {
             case TopLevel::Object:
                 return object(*keyword, line, split.rest);
@@ -92,19 +92,26 @@ class FirstPass {
                 return text(*keyword, line, split.rest);
             case TopLevel::Verbs:
                 return verbs(*keyword);
-            case TopLevel::Command:
             case TopLevel::After:
+                // Only VERSION MAGX has AFTER blocks; otherwise the line stands alone.
+                if (settings().dialect != Dialect::Magx) return;
+                compiling_.hasAfter = true;
+                return skipCommand(*keyword);
+            case TopLevel::Command:
                 return skipCommand(*keyword);
             case TopLevel::Declaration:
-                return declaration(*keyword, line, split.rest);
+                return readDeclaration(compiling_, stream_, *keyword, line, split.rest);
             case TopLevel::List:
-                return list(*keyword);
+                if (keyword->list == ListKind::Config) return skipBlock(stream_, keyword->block);
+                if (keyword->list == ListKind::ObjectFlags || keyword->list == ListKind::Properties)
+                    return readObjectAttributes(compiling_, stream_, *keyword, line, split.rest);
+                return readList(compiling_, stream_, *keyword);
+            case TopLevel::Preposition:
+                return prepositions(split.rest);
             case TopLevel::Question:
-                return declareNamed(line, split.rest, operand::Question, false);
+                return question(*keyword, line, split.rest);
             case TopLevel::Label:
                 return labelStatement(line, split.rest);
-            case TopLevel::Version:
-                return version(line, split.rest);
             default:
                 return;
         }
@@ -116,31 +123,20 @@ class FirstPass {
 
     // The label that `value` declares, of the kind: nothing when it is no label, or when its name is a
     // label already (the second pass reads it as a use of that one). A label without its ] is declared
-    // all the same. When the second pass reads the declaration again (`readAgain`), that counts as a use.
-    LabelEntry* declare(const Value& value, language::OperandTypes kind, Place place, bool readAgain = true) {
+    // all the same.
+    LabelEntry* declare(const Value& value, language::OperandTypes kind, Place place) {
         if (value.kind == Value::Kind::OpenLabel) {
             diagnostics().error(place, "Label '" + std::string(value.text) + "' without end brace.");
-            readAgain = false;
         } else if (value.kind != Value::Kind::Label) {
             return nullptr;
         }
-        LabelEntry* entry = compiling_.labels.declare(value.text, kind, place);
-        if (entry == nullptr) return nullptr;
-        compiling_.reading.defines.reserve(value.text);
-        if (readAgain) entry->uses = 1;
-        return entry;
+        return compiling_.labels.declare(value.text, kind, place);
     }
 
-    // A label of a block or list: its kind is then labelled.
-    LabelEntry* declareListed(const Value& value, language::OperandTypes kind, Place place,
-                              bool readAgain = true) {
-        if (value.kind == Value::Kind::Label || value.kind == Value::Kind::OpenLabel)
-            compiling_.labelledKinds |= kind;
-        return declare(value, kind, place, readAgain);
-    }
-
-    void declareNamed(const Line& line, std::string_view rest, language::OperandTypes kind, bool readAgain) {
-        declareListed(readNumberOrLabel(rest), kind, line.place, readAgain);
+    // A QUESTION numbers its question (an ANSWER's label is only met, in the second pass).
+    void question(const TopLevelKeyword& keyword, const Line& line, std::string_view rest) {
+        if (keyword.declares != 0)
+            numberDeclaration(compiling_, readNumberOrLabel(rest), keyword.declares, line.place);
     }
 
     void object(const TopLevelKeyword& keyword, const Line& line, std::string_view rest) {
@@ -159,7 +155,19 @@ class FirstPass {
             block.labelled = true;
             block.label = declare(value, operandOf(keyword.object), line.place);
         } else {
-            diagnostics().error(line.place, "Expected label or number, found nothing.");
+            // No object: its lines are passed over to the first END_ line, its words not entered (a
+            // creature's are read as keyword lines).
+            noNumberOrLabel(compiling_, line.place, rest);
+            stream_.open(keyword.block);
+            if (keyword.object == ObjectKind::Creature) {
+                body(keyword, nullptr);
+            } else {
+                while (auto next = stream_.next()) {
+                    if (closesBlock(stream_, *next, keyword.block)) break;
+                }
+            }
+            stream_.close();
+            return compiling_.objects.push_back(std::move(block));
         }
         mixingObjects(block, line.place);
         if (keyword.object == ObjectKind::Room) {
@@ -174,7 +182,10 @@ class FirstPass {
     void mixingObjects(const ObjectBlock& block, Place place) {
         const bool labelled = block.labelled;
         if (!block.written && !labelled) return;
-        if (!compiling_.objects.empty() && compiling_.objectsLabelled != labelled) {
+        // The first object that has a number or a label decides.
+        const bool decided = std::ranges::any_of(
+            compiling_.objects, [](const ObjectBlock& before) { return before.written || before.labelled; });
+        if (decided && compiling_.objectsLabelled != labelled) {
             diagnostics().fatal(place, "Mixing numbers and labels for objects.");
         }
         compiling_.objectsLabelled = labelled;
@@ -285,7 +296,9 @@ class FirstPass {
         if (keyword.description != nullptr && keyword.description->owner == ObjectKind::Message) {
             message(line, rest);
         } else if (keyword.text == GameText::Standard) {
-            declareNamed(line, rest, operand::StandardMessage, true);
+            const Value value = readNumberOrLabel(rest);
+            if (value.kind == Value::Kind::None) noNumberOrLabel(compiling_, line.place, rest);
+            numberDeclaration(compiling_, value, operand::StandardMessage, line.place);
         }
         readTextLines(stream_, keyword.block);
     }
@@ -298,12 +311,19 @@ class FirstPass {
         } else if (value.kind == Value::Kind::Label || value.kind == Value::Kind::OpenLabel) {
             block.labelled = true;
             block.label = declare(value, operand::Message, line.place);
+        } else {
+            noNumberOrLabel(compiling_, line.place, rest);
         }
-        if (block.written || block.labelled) {
-            if (!compiling_.messageBlocks.empty() && compiling_.messagesLabelled != block.labelled) {
+        const bool labelled = block.labelled;
+        if (block.written || labelled) {
+            const bool decided = std::ranges::any_of(
+                compiling_.messageBlocks,
+                [](const MessageBlock& before) { return before.written || before.labelled; });
+            if (decided && compiling_.messagesLabelled != labelled) {
                 diagnostics().fatal(line.place, "Mixing numbers and labels for messages.");
             }
-            compiling_.messagesLabelled = block.labelled;
+            compiling_.messagesLabelled = labelled;
+            compiling_.declares(operand::Message, labelled);
         }
         compiling_.messageBlocks.push_back(block);
     }
@@ -338,90 +358,56 @@ class FirstPass {
         stream_.close();
     }
 
-    void declaration(const TopLevelKeyword& keyword, const Line& line, std::string_view rest) {
-        const language::OperandTypes kind = keyword.block == "flag"       ? operand::Flag
-                                            : keyword.block == "variable" ? operand::Variable
-                                                                          : operand::Counter;
-        if (!rest.empty()) return declarationLine(line, rest, kind);
-        stream_.open(keyword.block);
-        while (auto entry = stream_.next()) {
-            if (closesBlock(stream_, *entry, keyword.block)) break;
-            if (isSilent(entry->text)) continue;
-            declarationLine(*entry, language::processedLine(entry->text), kind);
-        }
-        stream_.close();
-    }
-
-    // The labels or numbers of a declaration's line; a label's display strings and LIKE [other] after it
-    // are read in the second pass.
-    void declarationLine(const Line& line, std::string_view text, language::OperandTypes kind) {
-        std::size_t at = 0;
-        while (at < text.size()) {
-            const Value value = readValue(text, at);
-            if (value.kind == Value::Kind::None) return;
-            const std::string_view before = text.substr(at, value.end - at);
-            at = value.end;
-            if (value.kind == Value::Kind::Text || value.kind == Value::Kind::OpenText) continue;
-            if (value.kind == Value::Kind::Number) {
-                compiling_.declarations.push_back({.kind = kind, .number = value.number});
-                continue;
-            }
-            if (value.kind == Value::Kind::OpenLabel) return (void)declareListed(value, kind, line.place);
-            const auto words = language::wordsOf(before);
-            if (!words.empty() && language::sameWord(words.front(), "LIKE")) continue;
-            if (LabelEntry* label = declareListed(value, kind, line.place))
-                compiling_.declarations.push_back({.kind = kind, .label = label});
+    // Each word a preposition of the game's own, with a word list of its own (the word, then the word
+    // again).
+    void prepositions(std::string_view rest) {
+        Vocabulary& vocabulary = compiling_.game.vocabulary;
+        const std::string words = language::lowerCase(rest);
+        for (const std::string_view word : language::wordsOf(words)) {
+            const int number = vocabulary.dictionary().enter(word);
+            vocabulary.dictionary().addPreposition(word);
+            const int list[] = {number, number};
+            compiling_.game.prepositions.push_back(vocabulary.addList(list));
         }
     }
 
-    void list(const TopLevelKeyword& keyword) {
-        const language::OperandTypes kind = keyword.block == "subroutine"   ? operand::Subroutine
-                                            : keyword.block == "strings"    ? operand::String
-                                            : keyword.block == "pictures"   ? operand::Picture
-                                            : keyword.block == "sounds"     ? operand::Song
-                                            : keyword.block == "fonts"      ? operand::Font
-                                            : keyword.block == "room_pix"   ? operand::RoomPicture
-                                            : keyword.block == "flag_nouns" ? operand::RoomFlag
-                                                                            : 0;
-        stream_.open(keyword.block);
-        while (auto line = stream_.next()) {
-            if (closesBlock(stream_, *line, keyword.block)) break;
-            if (kind == 0 || isSilent(line->text)) continue;
-            const std::string text = language::processedLine(line->text);
-            // The second pass reads a FLAG_NOUNS line's number but not its label.
-            declareListed(readNumberOrLabel(text), kind, line->place, keyword.block != "flag_nouns");
-        }
-        stream_.close();
-    }
-
+    // LABEL [NAME] TYPE N. The compiler declares the name first, and meets it again when it knows the
+    // type; the number is the first run of digits after the type, 0 when there is none. A name that is a
+    // label already keeps what it is.
     void labelStatement(const Line& line, std::string_view rest) {
         const Value value = readNumberOrLabel(rest);
-        if (value.kind != Value::Kind::Label && value.kind != Value::Kind::OpenLabel) return;
+        if (value.kind != Value::Kind::Label && value.kind != Value::Kind::OpenLabel) {
+            const std::string_view text = language::trimmed(rest);
+            if (settings().dialect == Dialect::Magx && !text.empty())
+                diagnostics().warning(line.place,
+                                      "Ignoring extra text on line: \"" + std::string(text) + "\".");
+            return diagnostics().error(line.place, "Expected label, found nothing.");
+        }
+        LabelEntry* entry = declare(value, 0, line.place);
         const std::string_view after = language::trimmed(rest.substr(value.end));
         const std::string_view typeWord = language::firstWord(after);
         const LabelType* type = labelType(typeWord);
         if (type == nullptr) {
             diagnostics().error(line.place, "Unrecognized type in '" + std::string(after) + "....'");
-            declare(value, 0, line.place, false);
             return;
         }
-        const std::string_view numberText = language::trimmed(after.substr(typeWord.size()));
-        const auto number = language::readNumberRun(numberText);
-        if (!number) {
-            diagnostics().error(line.place, "Expected number, found '" + std::string(numberText) + "'.");
-            return;
-        }
-        if (type->objectPlace && number->value != 0 && number->value != 1 && number->value != kWorn) {
+        if (entry != nullptr) ++entry->uses;  // as though read again
+        const auto run = language::readNumberRun(after, typeWord.size());
+        // Where no digit follows, the compiler says what it found after the last: nothing.
+        if (!run) diagnostics().error(line.place, "Expected number, found ''.");
+        const std::int64_t number = run ? run->value : 0;
+        if (type->objectPlace && number != 0 && number != 1 && number != kWorn) {
             diagnostics().error(line.place, "Only 0, 1 and 1000 are allowed here.");
             return;
         }
-        const language::OperandTypes kind = type->objectPlace ? (number->value == 0   ? operand::Nothing
-                                                                 : number->value == 1 ? operand::Player
-                                                                                      : operand::Worn)
-                                                              : type->kind;
-        if (LabelEntry* entry = declare(value, kind, line.place)) entry->number = number->value;
-        if (!type->createsNothing && !type->objectPlace &&
-            !(type->kind == operand::Flag && number->value == 0))
+        if (entry != nullptr) {
+            entry->kind = type->objectPlace ? (number == 0   ? operand::Nothing
+                                               : number == 1 ? operand::Player
+                                                             : operand::Worn)
+                                            : type->kind;
+            entry->number = static_cast<int>(number);
+        }
+        if (!type->createsNothing && !type->objectPlace && !(type->kind == operand::Flag && number == 0))
             diagnostics().note(line.place, "LABEL does not create new objects.");
     }
 

@@ -35,7 +35,7 @@ constexpr language::OperandTypes kExitLabels = Room | Nothing | Message | Exit;
 LabelEntry* Labels::declare(std::string_view name, language::OperandTypes kind, Place place) {
     if (find(name) != nullptr) return nullptr;
     LabelEntry& entry =
-        entries_.emplace_back(LabelEntry{.name = std::string(name), .kind = kind, .declared = place});
+        entries_.emplace_back(LabelEntry{.name = language::lowerCase(name), .kind = kind, .declared = place});
     index_.emplace(entry.name, &entry);
     return &entry;
 }

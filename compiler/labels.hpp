@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "compiler/diagnostics.hpp"
 #include "language/opcodes.hpp"
@@ -14,14 +15,15 @@
 namespace compiler {
 
 struct LabelEntry {
-    std::string name = {};  ///< as declared, without its brackets
+    std::string name = {};  ///< in lower case, as the compiler names it, without its brackets
     /// What it names, one bit: operand::Room, operand::Flag ...; 0 for a LABEL statement's type that the
     /// compiler does not know.
     language::OperandTypes kind = 0;
     int number = 0;  ///< set once its kind is numbered
     Place declared = {};
-    /// The readings of the second pass that name it; a declaration that the second pass reads again
-    /// counts as one.
+    /// How often the compiler meets it: the second pass in each [NAME] of its name that it reads (every
+    /// line but a comment's, the #define lines among them) and in each value that it reads as the label.
+    /// Met less than twice, it is declared but not used.
     int uses = 0;
 };
 

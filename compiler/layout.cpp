@@ -73,6 +73,21 @@ constexpr Field kCommandFields[] = {
 
 constexpr Field kMessageFields[] = {{"text", Text, 0}};
 
+constexpr Field kMenuFields[] = {{"verb", Word, 0}, {"preposition", Word, 2}, {"object", I16, 4}};
+
+constexpr Field kObjectFlagFields[] = {
+    {"room", I32, 0}, {"noun", I32, 4}, {"creature", I32, 8}, {"room_bit", Byte, 12}, {"noun_bit", Byte, 13},
+    {"creature_bit", Byte, 14}, {"on", String, 15}, {"off", String, 19},
+};
+
+constexpr Field kObjectPropertyFields[] = {
+    {"room", I32, 0}, {"noun", I32, 4}, {"creature", I32, 8}, {"text_count", I32, 12}, {"first_text", I32, 16},
+};
+
+constexpr Field kItemisedVariableFields[] = {{"text_count", I32, 0}, {"first_text", I32, 4}};
+
+constexpr Field kItemisedFlagFields[] = {{"on", String, 0}, {"off", String, 4}};
+
 constexpr Field kIndexFields[] = {
     {"offset", U32, 0}, {"size", U32, 4}, {"count", U32, 8}, {"record_size", U32, 12},
 };
@@ -90,6 +105,11 @@ constexpr Layout kNoun{.name = "noun", .size = 90, .fields = kNounFields};
 constexpr Layout kCreature{.name = "creature", .size = 59, .fields = kCreatureFields};
 constexpr Layout kCommand{.name = "command header", .size = 24, .fields = kCommandFields};
 constexpr Layout kMessage{.name = "message", .size = 8, .fields = kMessageFields};
+constexpr Layout kMenu{.name = "menu entry", .size = 6, .fields = kMenuFields};
+constexpr Layout kObjectFlag{.name = "object flag", .size = 23, .fields = kObjectFlagFields};
+constexpr Layout kObjectProperty{.name = "object property", .size = 20, .fields = kObjectPropertyFields};
+constexpr Layout kItemisedVariable{.name = "itemised variable", .size = 8, .fields = kItemisedVariableFields};
+constexpr Layout kItemisedFlag{.name = "itemised flag", .size = 8, .fields = kItemisedFlagFields};
 constexpr Layout kIndex{.name = "index entry", .size = 16, .fields = kIndexFields};
 constexpr Layout kFile{.name = "file header", .size = 16, .fields = kFileFields};
 
@@ -132,6 +152,8 @@ constexpr bool laidOut(const Layout& layout) {
 }
 static_assert(laidOut(kHeader) && laidOut(kRoom) && laidOut(kNoun) && laidOut(kCreature) &&
               laidOut(kCommand) && laidOut(kMessage) && laidOut(kIndex) && laidOut(kFile));
+static_assert(laidOut(kMenu) && laidOut(kObjectFlag) && laidOut(kObjectProperty) &&
+              laidOut(kItemisedVariable) && laidOut(kItemisedFlag));
 static_assert(std::size(kHeaderFields) == static_cast<std::size_t>(HeaderField::CreatureProperties) + 1);
 static_assert(std::size(kRoomFields) == static_cast<std::size_t>(RoomField::Class) + 1);
 static_assert(std::size(kNounFields) == static_cast<std::size_t>(NounField::Proper) + 1);
@@ -152,31 +174,33 @@ constexpr Block kBlocks[] = {
     {.number = 7, .name = "messages", .recordSize = 8, .kind = BlockKind::Records, .layout = &kMessage},
     {.number = 8, .name = "questions", .recordSize = 8, .kind = BlockKind::Records, .layout = &kMessage},
     {.number = 9, .name = "answers", .recordSize = 8, .kind = BlockKind::Records, .layout = &kMessage},
-    {.number = 10, .name = "user strings", .recordSize = 81},
+    {.number = 10, .name = "user strings", .recordSize = 81, .kind = BlockKind::Lines},
     {.number = 13, .name = "static strings", .kind = BlockKind::EncodedText},
-    {.number = 14, .name = "subroutine names", .recordSize = 2, .kind = BlockKind::Values},
+    {.number = 14, .name = "subroutine names", .recordSize = 2, .kind = BlockKind::Words},
     {.number = 15, .name = "verb synonym lists", .recordSize = 2, .kind = BlockKind::Values},
-    {.number = 16, .name = "room picture names", .recordSize = 2, .kind = BlockKind::Values},
-    {.number = 17, .name = "global nouns", .recordSize = 2, .kind = BlockKind::Values},
-    {.number = 18, .name = "flag nouns", .recordSize = 2, .kind = BlockKind::Values},
-    {.number = 19, .name = "word lists", .recordSize = 2, .kind = BlockKind::Values},
+    {.number = 16, .name = "room picture names", .recordSize = 2, .kind = BlockKind::Words},
+    {.number = 17, .name = "global nouns", .recordSize = 2, .kind = BlockKind::Words},
+    {.number = 18, .name = "flag nouns", .recordSize = 2, .kind = BlockKind::Words},
+    {.number = 19, .name = "word lists", .recordSize = 2, .kind = BlockKind::Words},
     {.number = 20, .name = "dictionary text", .kind = BlockKind::EncodedText},
     {.number = 21, .name = "dictionary index", .recordSize = 4, .kind = BlockKind::Offsets},
     {.number = 22, .name = "options"},
-    {.number = 23, .name = "picture files", .recordSize = 4, .kind = BlockKind::Offsets},
-    {.number = 24, .name = "room picture files", .recordSize = 4, .kind = BlockKind::Offsets},
-    {.number = 25, .name = "font files", .recordSize = 4, .kind = BlockKind::Offsets},
-    {.number = 26, .name = "sound files", .recordSize = 4, .kind = BlockKind::Offsets},
-    {.number = 27, .name = "menu vocabulary", .recordSize = 6},
+    {.number = 23, .name = "picture files", .recordSize = 4, .kind = BlockKind::Strings},
+    {.number = 24, .name = "room picture files", .recordSize = 4, .kind = BlockKind::Strings},
+    {.number = 25, .name = "font files", .recordSize = 4, .kind = BlockKind::Strings},
+    {.number = 26, .name = "sound files", .recordSize = 4, .kind = BlockKind::Strings},
+    {.number = 27, .name = "menu vocabulary", .recordSize = 6, .kind = BlockKind::Records, .layout = &kMenu},
     {.number = 28, .name = "multi-word verbs", .recordSize = 2, .kind = BlockKind::Values},
     {.number = 29, .name = "user prepositions", .recordSize = 2, .kind = BlockKind::Values},
     {.number = 30, .name = "object flags", .recordSize = 1},
-    {.number = 31, .name = "object properties", .recordSize = 4},
-    {.number = 32, .name = "object flag table", .recordSize = 23},
-    {.number = 33, .name = "object property table", .recordSize = 20},
-    {.number = 34, .name = "property strings", .recordSize = 4},
-    {.number = 35, .name = "itemised variables", .recordSize = 8},
-    {.number = 36, .name = "itemised flags", .recordSize = 8},
+    {.number = 31, .name = "object properties", .recordSize = 4, .kind = BlockKind::Offsets},
+    {.number = 32, .name = "object flag table", .recordSize = 23, .kind = BlockKind::Records, .layout = &kObjectFlag},
+    {.number = 33, .name = "object property table", .recordSize = 20, .kind = BlockKind::Records,
+     .layout = &kObjectProperty},
+    {.number = 34, .name = "property strings", .recordSize = 4, .kind = BlockKind::Strings},
+    {.number = 35, .name = "itemised variables", .recordSize = 8, .kind = BlockKind::Records,
+     .layout = &kItemisedVariable},
+    {.number = 36, .name = "itemised flags", .recordSize = 8, .kind = BlockKind::Records, .layout = &kItemisedFlag},
 };
 // clang-format on
 static_assert(std::size(kBlocks) == kBlockCount - 1);
@@ -230,6 +254,21 @@ const Layout& layoutOf(CommandField) {
 }
 const Layout& layoutOf(MessageField) {
     return kMessage;
+}
+const Layout& layoutOf(MenuField) {
+    return kMenu;
+}
+const Layout& layoutOf(ObjectFlagField) {
+    return kObjectFlag;
+}
+const Layout& layoutOf(ObjectPropertyField) {
+    return kObjectProperty;
+}
+const Layout& layoutOf(ItemisedVariableField) {
+    return kItemisedVariable;
+}
+const Layout& layoutOf(ItemisedFlagField) {
+    return kItemisedFlag;
 }
 const Layout& layoutOf(IndexField) {
     return kIndex;

@@ -223,6 +223,11 @@ enum class CommandField {
     ObjectObject,
 };
 enum class MessageField { Text };
+enum class MenuField { Verb, Preposition, Object };
+enum class ObjectFlagField { Room, Noun, Creature, RoomBit, NounBit, CreatureBit, On, Off };
+enum class ObjectPropertyField { Room, Noun, Creature, TextCount, FirstText };
+enum class ItemisedVariableField { TextCount, FirstText };
+enum class ItemisedFlagField { On, Off };
 enum class IndexField { Offset, Size, Count, RecordSize };
 enum class FileField {
     Signature,
@@ -243,6 +248,11 @@ const Layout& layoutOf(NounField);
 const Layout& layoutOf(CreatureField);
 const Layout& layoutOf(CommandField);
 const Layout& layoutOf(MessageField);
+const Layout& layoutOf(MenuField);
+const Layout& layoutOf(ObjectFlagField);
+const Layout& layoutOf(ObjectPropertyField);
+const Layout& layoutOf(ItemisedVariableField);
+const Layout& layoutOf(ItemisedFlagField);
 const Layout& layoutOf(IndexField);
 const Layout& layoutOf(FileField);
 
@@ -277,6 +287,11 @@ using Noun = Record<NounField>;
 using Creature = Record<CreatureField>;
 using CommandHeader = Record<CommandField>;
 using MessageRecord = Record<MessageField>;
+using MenuEntryRecord = Record<MenuField>;
+using ObjectFlagRecord = Record<ObjectFlagField>;
+using ObjectPropertyRecord = Record<ObjectPropertyField>;
+using ItemisedVariableRecord = Record<ItemisedVariableField>;
+using ItemisedFlagRecord = Record<ItemisedFlagField>;
 using IndexEntry = Record<IndexField>;
 using FileHeader = Record<FileField>;
 
@@ -287,6 +302,9 @@ enum class BlockKind : std::uint8_t {
     Offsets,      ///< a list of 32-bit offsets
     EncodedText,  ///< texts, each byte stored XOR 0x72, each text ended by a zero byte
     Tokens,       ///< the commands' token lists
+    Words,        ///< a list of words' numbers
+    Strings,      ///< a list of offsets into the static strings
+    Lines,        ///< user strings: 80 bytes of encoded text and a zero byte each
     Bytes,
 };
 

@@ -21,7 +21,9 @@ KeywordSplit splitKeyword(std::string_view line) {
     while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
     std::size_t end = at;
     while (end < line.size() && isKeywordCharacter(line[end])) ++end;
-    return {.keyword = line.substr(at, end - at), .rest = language::trimmed(line.substr(end))};
+    return {.keyword = line.substr(at, end - at),
+            .rest = language::trimmed(line.substr(end)),
+            .after = line.substr(end)};
 }
 
 Value readValue(std::string_view text, std::size_t from) {

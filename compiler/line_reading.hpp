@@ -13,6 +13,7 @@ namespace compiler {
 struct KeywordSplit {
     std::string_view keyword = {};
     std::string_view rest = {};
+    std::string_view after = {};  ///< the text after the keyword as it stands, its blanks kept
 };
 KeywordSplit splitKeyword(std::string_view line);
 

@@ -26,10 +26,13 @@ std::size_t kindIndex(ObjectKind kind) {
     return kind == ObjectKind::Room ? 0 : kind == ObjectKind::Noun ? 1 : 2;
 }
 
-// Labelled objects are numbered in the order of their blocks, each kind after the one before.
+// Labelled objects are numbered in the order of their blocks, each kind after the one before; a block
+// without a label (nor a number) is no object.
 void numberLabelled(Compiling& compiling) {
     std::array<int, 3> counts{};
-    for (const ObjectBlock& object : compiling.objects) ++counts[kindIndex(object.kind)];
+    for (const ObjectBlock& object : compiling.objects) {
+        if (object.labelled) ++counts[kindIndex(object.kind)];
+    }
     std::array<int, 3> first{};
     if (counts[0] <= kMostSmallRooms && counts[1] <= kMostSmallNouns && counts[2] <= kMostSmallCreatures) {
         first = {kFirstRoom, kSmallNouns, kSmallCreatures};
@@ -45,6 +48,7 @@ void numberLabelled(Compiling& compiling) {
     }
     std::array<int, 3> next = first;
     for (ObjectBlock& object : compiling.objects) {
+        if (!object.labelled) continue;
         object.number = next[kindIndex(object.kind)]++;
         if (object.label != nullptr) object.label->number = object.number;
     }
@@ -88,9 +92,13 @@ void numberWritten(Compiling& compiling) {
     ObjectRanges& ranges = compiling.ranges;
     std::tie(ranges.firstRoom, ranges.lastRoom) = rangeOf(numbers[0], kFirstRoom);
     if (numbers[0].empty()) ranges.lastRoom = ranges.firstRoom - 1;
-    std::tie(ranges.firstNoun, ranges.lastNoun) = rangeOf(numbers[1], ranges.lastRoom + 1);
-    std::tie(ranges.firstCreature, ranges.lastCreature) = rangeOf(numbers[2], ranges.lastNoun + 1);
+    // A noun or creature is 3 at the least, with rooms or without.
+    std::tie(ranges.firstNoun, ranges.lastNoun) =
+        rangeOf(numbers[1], std::max(kFirstThing, ranges.lastRoom + 1));
+    std::tie(ranges.firstCreature, ranges.lastCreature) =
+        rangeOf(numbers[2], std::max(kFirstThing, ranges.lastNoun + 1));
     Diagnostics& diagnostics = compiling.diagnostics();
+    // Only the numbers written are checked: a kind without objects begins where the one before ends.
     if (!numbers[0].empty() && ranges.firstRoom < kFirstRoom)
         diagnostics.add(Severity::Error, "Found room number smaller than 2.");
     if (!numbers[1].empty() && ranges.firstNoun < kFirstThing)
@@ -135,24 +143,6 @@ void numberMessages(Compiling& compiling) {
     compiling.ranges.lastMessage = last;
 }
 
-void numberDeclarations(Compiling& compiling) {
-    namespace operand = language::operand;
-    int flags = 1;
-    int variables = 0;
-    int counters = 0;
-    for (Declaration& declaration : compiling.declarations) {
-        int& next = declaration.kind == operand::Flag       ? flags
-                    : declaration.kind == operand::Variable ? variables
-                                                            : counters;
-        if (declaration.label != nullptr) {
-            declaration.number = next++;
-            declaration.label->number = declaration.number;
-        } else {
-            next = std::max(next, declaration.number + 1);
-        }
-    }
-}
-
 // The exit-message base: above the rooms once their numbers pass 1000, and lowered to them when the
 // messages would pass the largest number from it.
 void setExitMessageBase(Compiling& compiling) {
@@ -179,7 +169,6 @@ void numberFirstPass(Compiling& compiling) {
         numberWritten(compiling);
     }
     numberMessages(compiling);
-    numberDeclarations(compiling);
     setExitMessageBase(compiling);
     // A header's words name the objects in the order of their numbers.
     std::vector<language::NamedObject> named;

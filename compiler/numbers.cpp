@@ -8,20 +8,28 @@ namespace {
 using namespace language::operand;
 
 constexpr language::OperandTypes kObjects = Room | Noun | Creature | Nothing | Player | Worn;
-// Kinds that a classic game declares none of: every value is out of range.
-constexpr language::OperandTypes kUndeclared =
-    Question | Subroutine | Picture | Song | Font | StandardMessage;
-// Kinds whose numbers the compiler stores in ways not known here.
-constexpr language::OperandTypes kUnknown =
-    String | RoomPicture | Attribute | Property | ObjectFlag | ObjectProperty;
+// Kinds numbered from 1 up to the highest that the game declares.
+constexpr language::OperandTypes kDeclared =
+    Question | Subroutine | Song | Font | StandardMessage | String | RoomPicture;
 
 constexpr std::int64_t kLargestCount = 32767;
 constexpr int kDirections = 12;
 constexpr int kRoomFlags = 32;
+constexpr int kLatestTime = 2400;
 constexpr std::int64_t kSignatureWrap = 65536;
 
 bool within(std::int64_t number, int first, int last) {
     return number >= first && number <= last;
+}
+
+int declaredCount(const Declared& declared, language::OperandTypes types) {
+    if (types & Question) return declared.questions;
+    if (types & Subroutine) return declared.subroutines;
+    if (types & Song) return declared.songs;
+    if (types & Font) return declared.fonts;
+    if (types & StandardMessage) return declared.standardMessages;
+    if (types & String) return declared.strings;
+    return declared.roomPictures;
 }
 
 }  // namespace
@@ -36,50 +44,49 @@ language::OperandTypes Values::objectKind(std::int64_t number) const {
     return 0;
 }
 
-bool Values::inRange(std::int64_t number, language::OperandTypes types) const {
-    if (types & (Flag | Counter | Variable)) {
-        const int count = (types & Flag) ? flags_ : (types & Counter) ? counters_ : variables_;
-        return number >= 0 && number <= count;
-    }
-    if (types & kObjects) return (objectKind(number) & types) != 0;
-    if (types & Number) return true;
-    if ((types & Picture) && number == 0) return true;  // no picture
-    if (types & Message) return within(number, 1, ranges_.lastMessage);
-    if (types & Direction) return within(number, 1, kDirections);
-    if (types & RoomFlag) return within(number, 1, kRoomFlags);
-    // The interpreter shows message (value - base) for an exit above the base, so that the last message
-    // cannot be named this way: the compiler takes base to base - 1 + the highest message.
-    if (types & Exit) {
-        return number == 0 || within(number, ranges_.firstRoom, ranges_.lastRoom) ||
-               within(number - ranges_.exitMessageBase, 0, ranges_.lastMessage - 1);
-    }
-    return false;
-}
-
-std::optional<std::int64_t> Values::replaced(std::int64_t number, language::OperandTypes types) {
-    if (types & kUnknown) return std::nullopt;
+std::optional<Values::Taken> Values::replaced(std::int64_t number, language::OperandTypes types) {
+    // A number in range is kept; one out of range is replaced by 0 unless the kind says otherwise.
+    const auto kept = [&](bool inRange) { return Taken{.value = inRange ? number : 0, .inRange = inRange}; };
     if (types & (Flag | Counter | Variable)) {
         int& count = (types & Flag) ? flags_ : (types & Counter) ? counters_ : variables_;
         const bool exactly = types == Flag || types == Counter || types == Variable;
         if (number <= kLargestCount && (number > 0 || exactly))
             count = std::max(count, static_cast<int>(number));
+        return kept(within(number, 0, count));
     }
-    if (inRange(number, types)) return number;
-    if (types & (Flag | Counter | Variable)) return 0;
     if (types & kObjects) {
-        if (types & Room) return ranges_.firstRoom;
-        if (types & Noun) return ranges_.firstNoun;
-        if (types & Creature) return ranges_.firstCreature;
-        return 0;
+        if (objectKind(number) & types) return kept(true);
+        // The first object of the first kind allowed stands for a number out of range.
+        const std::int64_t first = (types & Room)       ? ranges_.firstRoom
+                                   : (types & Noun)     ? ranges_.firstNoun
+                                   : (types & Creature) ? ranges_.firstCreature
+                                                        : 0;
+        return Taken{.value = first, .inRange = false};
     }
-    if (types & (Message | Direction | RoomFlag | Exit | kUndeclared)) return 0;
+    if (types & Number) return kept(true);
+    if (types & Message) return kept(within(number, 1, ranges_.lastMessage));
+    if (types & Direction) return kept(within(number, 1, kDirections));
+    if (types & RoomFlag) return kept(within(number, 1, kRoomFlags));
+    if (types & Exit) {
+        // The interpreter shows message (value - base) for an exit above the base, so that the last
+        // message cannot be named this way: the compiler takes base to base - 1 + the highest message.
+        return kept(number == 0 || within(number, ranges_.firstRoom, ranges_.lastRoom) ||
+                    within(number - ranges_.exitMessageBase, 0, ranges_.lastMessage - 1));
+    }
+    if (types & Time) return kept(within(number, 0, kLatestTime));
+    // Picture 0 is no picture.
+    if (types & Picture) return kept(within(number, 0, ranges_.declared.pictures));
+    if (types & kDeclared) return kept(within(number, 1, declaredCount(ranges_.declared, types)));
+    if (types & ObjectFlag) return kept(within(number, 0, ranges_.declared.objectFlags - 1));
+    if (types & ObjectProperty) return kept(within(number, 0, ranges_.declared.objectProperties - 1));
+    if (types & (Attribute | Property)) return kept(true);
     return std::nullopt;
 }
 
-std::optional<std::int64_t> Values::take(std::int64_t number, language::OperandTypes types) {
-    const auto value = replaced(number, types);
-    if (value) addToSignature(*value);
-    return value;
+std::optional<Values::Taken> Values::take(std::int64_t number, language::OperandTypes types) {
+    const auto taken = replaced(number, types);
+    if (taken) addToSignature(taken->value);
+    return taken;
 }
 
 void Values::addToSignature(std::int64_t value) {

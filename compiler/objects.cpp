@@ -1,6 +1,7 @@
 // The rooms, nouns and creatures of the second pass: each block's lines into its record, as the keywords
 // of language/objects.hpp say.
 #include <algorithm>
+#include <cctype>
 #include <span>
 
 #include "compiler/compiling.hpp"
@@ -245,31 +246,39 @@ class ObjectReader {
     }
 
     // The opening line's number or label, read anew, counted in the signature: the object whose record
-    // the block fills. A second block of one number is an error. After it, LIKE or IS-A and an earlier
-    // object of the kind, or CLEAR, say what the record starts from.
+    // the block fills. A second block of one number is an error (its lines read into no record). After
+    // it, LIKE or IS-A and an earlier object of the kind, or CLEAR, say what the record starts from.
     enum class Opening : std::uint8_t { Read, Refused, NoObject };
     Opening readOpening(const Line& opening) {
         const std::string processed = language::processedLine(opening.text);
         const std::string_view rest = splitKeyword(processed).rest;
         const Value value = readNumberOrLabel(rest);
-        const auto number =
-            compiling_.valueOf(value, kindTypes(), opening.place, "Expected label or number, found nothing.");
+        if (value.kind == Value::Kind::None) {
+            noNumberOrLabel(compiling_, opening.place, rest);
+            return kind_ == ObjectKind::Creature ? Opening::NoObject : Opening::Refused;
+        }
+        const auto number = compiling_.valueOf(value, kindTypes(), opening.place);
         if (!number) return Opening::Refused;
         if (!hasRecord(static_cast<int>(*number))) return Opening::NoObject;
         object_->number = static_cast<int>(*number);
         if (!compiling_.seenObjects.emplace(kind_, object_->number).second) {
             diagnostics().error(opening.place,
                                 "Duplicate " + std::string(structureName(kind_)) + " definition.");
-            return Opening::Refused;
+            // Its LIKE and its lines are read all the same, into no record.
+            records(scratch_);
+            startRecord(opening, rest.substr(value.end), true);
+            return Opening::NoObject;
         }
         records(object_->number);
-        startRecord(opening, rest.substr(value.end));
+        hasRecord_ = true;
+        startRecord(opening, rest.substr(value.end), false);
         return Opening::Read;
     }
 
     // What the record starts from: a copy of an earlier object's (LIKE; IS-A makes that object its
-    // class too) but its texts, AGT's own defaults (CLEAR), or the kind's defaults.
-    void startRecord(const Line& opening, std::string_view options) {
+    // class too) but its texts, AGT's own defaults (CLEAR), or the kind's defaults. An object read before
+    // (of a `duplicate` block, its own number among them) may be copied.
+    void startRecord(const Line& opening, std::string_view options, bool duplicate) {
         const std::string_view option = language::firstWord(options);
         const bool like = language::sameWord(option, "LIKE");
         const bool isA = language::sameWord(option, "IS-A");
@@ -278,7 +287,7 @@ class ObjectReader {
         const auto number = compiling_.valueOf(readNumberOrLabel(options, option.size()), kindTypes(),
                                                opening.place, "Expected label or number, found nothing.");
         if (!number) return start(compiling_.defaults);
-        if (*number == object_->number ||
+        if ((*number == object_->number && !duplicate) ||
             !compiling_.seenObjects.contains({kind_, static_cast<int>(*number)})) {
             diagnostics().error(opening.place, "LIKE may only reference previous objects.");
             return start(compiling_.defaults);
@@ -331,9 +340,11 @@ class ObjectReader {
                                            : operand::Creature;
     }
 
+    // A creature whose number the first pass refused, or that has none.
     bool refusedCreature() const {
-        return kind_ == ObjectKind::Creature && object_->written &&
-               (*object_->written == 0 || *object_->written > kLargestNumber);
+        if (kind_ != ObjectKind::Creature) return false;
+        if (!object_->written) return !object_->labelled;
+        return *object_->written == 0 || *object_->written > kLargestNumber;
     }
 
     bool hasRecord(int number) const {
@@ -396,6 +407,8 @@ class ObjectReader {
         const std::string processed = language::processedLine(line.text);
         const KeywordSplit split = splitKeyword(processed);
         const ObjectKeyword* keyword = language::findObjectKeyword(split.keyword, bodyKind_);
+        if (keyword == nullptr && language::trimmed(processed).starts_with('['))
+            return attribute(line, processed, false);
         if (keyword == nullptr) {
             const bool known = !split.keyword.empty() && (language::isObjectKeyword(split.keyword) ||
                                                           findTopLevel(split.keyword) != nullptr);
@@ -440,9 +453,16 @@ class ObjectReader {
                 }
                 return;
             case KeywordValue::ObjectFlag:
+                return attribute(line, rest, true);
             case KeywordValue::Remark:
                 return;
         }
+    }
+
+    // A flag or property of the game's own, set (cleared) on the object: of an object with a record
+    // only.
+    void attribute(const Line& line, std::string_view text, bool clear) {
+        if (object_ != nullptr && hasRecord_) setObjectAttribute(compiling_, *object_, line, text, clear);
     }
 
     void set(Property property, std::int64_t value) {
@@ -483,6 +503,7 @@ class ObjectReader {
     }
 
     void number(const ObjectKeyword& keyword, const Line& line, std::string_view rest) {
+        magxExtraText(compiling_, line.place, rest, false);
         const auto value = compiling_.valueOf(readNumberOrLabel(rest), keyword.types, line.place,
                                               "Expected label or number, found nothing.");
         if (!value) return;
@@ -508,14 +529,18 @@ class ObjectReader {
     // What an exit leads to: a room, a message shown (the exit-message base and more), or under VERSION
     // MAGX a verb run (its word, negated, not counted in the signature).
     std::optional<std::int64_t> exitTarget(const Line& line, std::string_view rest) {
-        language::Dictionary& dictionary = compiling_.game.vocabulary.dictionary();
-        const std::string_view verb = language::firstWord(rest);
-        if (compiling_.settings.dialect == Dialect::Magx && !verb.empty() && dictionary.verbOf(verb)) {
-            const std::string_view extra = language::trimmed(language::trimmed(rest).substr(verb.size()));
-            if (!extra.empty())
-                diagnostics().warning(line.place,
-                                      "Ignoring extra text on line: \"" + std::string(extra) + "\".");
-            return -dictionary.enter(verb);
+        if (compiling_.settings.dialect == Dialect::Magx) {
+            // The rest of the line from its first letter, before any number, label or quote, is entered
+            // as one word: a verb, or text that the compiler tells of and reads on past.
+            const std::size_t at =
+                rest.find_first_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789[\"");
+            if (at != std::string_view::npos && std::isalpha(static_cast<unsigned char>(rest[at]))) {
+                language::Dictionary& dictionary = compiling_.game.vocabulary.dictionary();
+                const std::string word = language::lowerCase(language::trimmed(rest.substr(at)));
+                const int entered = dictionary.enter(word);
+                if (dictionary.verbOf(word)) return -entered;
+            }
+            magxExtraText(compiling_, line.place, rest, true);
         }
         const Value value = readValue(rest);
         switch (value.kind) {
@@ -571,15 +596,8 @@ class ObjectReader {
             }
             if (!number) continue;
             if (pictures) {
-                const auto picture = values().take(*number, operand::RoomPicture);
-                if (!picture) {
-                    return diagnostics().error(line.place,
-                                               "PIX: room pictures are a kind whose values this "
-                                               "compiler cannot store yet");
-                }
-                if (!values().inRange(*number, operand::RoomPicture))
-                    diagnostics().warning(line.place, "Value out of range for room pix.");
-                if (*picture > 0) setRoomBit(kFlagNounBits + *picture);
+                const auto picture = compiling_.checked(*number, operand::RoomPicture, line.place);
+                if (picture && *picture > 0) setRoomBit(kFlagNounBits + *picture);
                 continue;
             }
             const bool inRange = *number >= 1 && *number <= kRoomFlagsAndPictures;
@@ -635,6 +653,7 @@ class ObjectReader {
     }
 
     void initial(const ObjectKeyword& keyword, const Line& line, std::string_view rest) {
+        magxExtraText(compiling_, line.place, rest, true);
         const Value value = readValue(rest);
         std::optional<std::int64_t> message;
         if (value.kind == Value::Kind::None) {
@@ -687,12 +706,34 @@ class ObjectReader {
     Room* room_ = nullptr;
     Noun* noun_ = nullptr;
     Creature* creature_ = nullptr;
+    bool hasRecord_ = false;  ///< the block fills an object's record
     ObjectDefaults scratch_;  ///< the records of a block that names no object
     GameModel::Thing model_;
     GameModel::Room roomModel_;
 };
 
 }  // namespace
+
+bool magxExtraText(Compiling& compiling, Place place, std::string_view rest, bool text) {
+    if (compiling.settings.dialect != Dialect::Magx) return false;
+    const auto first = std::ranges::find_if(rest, [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '[' ||
+               c == '"';
+    });
+    if (first == rest.end() || (*first >= '0' && *first <= '9') || *first == '[') return false;
+    if (*first == '"' && text) return false;
+    const std::string_view extra =
+        language::trimmed(rest.substr(static_cast<std::size_t>(first - rest.begin())));
+    compiling.diagnostics().warning(place, "Ignoring extra text on line: \"" + std::string(extra) + "\".");
+    return true;
+}
+
+void noNumberOrLabel(Compiling& compiling, Place place, std::string_view rest) {
+    const std::string_view text = language::trimmed(rest);
+    if (compiling.settings.dialect == Dialect::Magx && !text.empty())
+        compiling.diagnostics().warning(place, "Ignoring extra text on line: \"" + std::string(text) + "\".");
+    compiling.diagnostics().error(place, "Expected label or number, found nothing.");
+}
 
 void readObjectBody(Compiling& compiling, SourceStream& stream, ObjectBlock& object, const Line& opening) {
     ObjectReader(compiling, stream, &object, object.kind).read(opening);

@@ -1,6 +1,7 @@
 // The game's one-line options and VERSION, the title and instructions files, and the game header they
 // give.
 #include <algorithm>
+#include <iterator>
 
 #include "compiler/compiling.hpp"
 #include "language/source_reading.hpp"
@@ -15,11 +16,51 @@ using language::GameOption;
 constexpr int kDefaultLives = 3;
 constexpr int kDefaultTreasureRoom = 2;
 constexpr int kDefaultStartRoom = 2;
-constexpr int kStartTime = 1200;
 constexpr int kDeltaTime = 5;
-constexpr int kLatestTime = 2400;
+constexpr int kNoon = 1200;
 constexpr int kMostScoreOption = 8;
 constexpr int kMostStatusOption = 5;
+
+/// One of the interpreter's options that a CONFIG line sets: its name sets the field to `set`, the name
+/// after NO_ to `cleared`.
+struct ConfigOption {
+    std::string_view name;
+    HeaderField field;
+    int set;
+    int cleared;
+};
+
+// clang-format off
+constexpr ConfigOption kConfigOptions[] = {
+    {"PURE_ANSWER", HeaderField::PureAnswer, 1, 0},
+    {"ROOMTITLE", HeaderField::RoomTitle, 0, 1},
+    {"FIX_MULTINOUN", HeaderField::And, 0, 1},
+    {"FIX_METAVERB", HeaderField::MetaVerb, 0, 1},
+    {"PURE_SYNONYM", HeaderField::Synonyms, 1, 0},
+    {"ADJ_NOUN", HeaderField::Adjective, 0, 1},
+    {"PURE_DUMMY", HeaderField::Dummy, 1, 0},
+    {"PRONOUN_SUBS", HeaderField::ProSub, 0, 1},
+    {"BLOCK_HOSTILE", HeaderField::Hostile, 1, 0},
+    {"GET_HOSTILE", HeaderField::GetHostile, 1, 0},
+    {"SMART_DISAMBIG", HeaderField::Disambiguate, 0, 1},
+    {"EXPAND_ALL", HeaderField::All, 0, 1},
+    {"IRUN", HeaderField::IRun, 1, 0},
+    {"VERBOSE", HeaderField::Verbose, 1, 0},
+    {"CONST_TIME", HeaderField::PureTime, 0, 1},
+    {"CHECK_GRAMMAR", HeaderField::PureGrammar, 0, 1},
+    {"PURE_AFTER", HeaderField::PureAfter, 0, 1},
+    {"SLASH_BOLD", HeaderField::Bold, 1, 0},
+    {"DEBUG", HeaderField::Debug, 1, 0},
+    {"FIXED_FONT", HeaderField::FontStatus, 1, 2},
+};
+// clang-format on
+
+// The options that VERSION sets to its dialect's values, undoing a CONFIG line above it.
+constexpr HeaderField kVersionOptions[] = {
+    HeaderField::PureAnswer,   HeaderField::RoomTitle, HeaderField::And,         HeaderField::MetaVerb,
+    HeaderField::Dummy,        HeaderField::ProSub,    HeaderField::Hostile,     HeaderField::GetHostile,
+    HeaderField::Disambiguate, HeaderField::All,       HeaderField::PureGrammar, HeaderField::PureAfter,
+};
 
 int dialectCode(const Compiling& compiling) {
     switch (compiling.settings.dialect) {
@@ -37,13 +78,6 @@ int dialectCode(const Compiling& compiling) {
             return 8300;
     }
     return 3500;
-}
-
-// A time of day: 0 to 2400, else 0 with a warning.
-int timeOf(Compiling& compiling, std::int64_t value, Place place) {
-    if (value >= 0 && value <= kLatestTime) return static_cast<int>(value);
-    compiling.diagnostics().warning(place, "Value out of range for time.");
-    return 0;
 }
 
 }  // namespace
@@ -109,28 +143,34 @@ void readOption(Compiling& compiling, const Line& line, const KeywordSplit& spli
             return;
         case GameOption::StatusLine: {
             constexpr int kModes[] = {0, 4, 3, 1};
+            if (value > 4)
+                compiling.diagnostics().error(line.place,
+                                              "Argument to option 'Status_Line(1.83)' is too big.");
             if (value < 1 || value > 4)
                 return compiling.diagnostics().error(line.place, "Invalid 1.83 STATUS_LINE option.");
             settings.statusMode = kModes[value - 1];
             return;
         }
         case GameOption::StartingTime:
-            settings.startTime = timeOf(compiling, value, line.place);
+            settings.hours = value / 100;
+            settings.minutes = value % 100;
+            settings.afternoon = false;
             return;
         case GameOption::DeltaTime:
         case GameOption::RandomTime:
-            settings.deltaTime = timeOf(compiling, value, line.place);
+            settings.deltaTime = value;
             return;
         case GameOption::Hours:
-            settings.startTime = settings.startTime.value_or(0) % 100 + 100 * value;
+            settings.hours = value;
             return;
         case GameOption::Minutes:
-            settings.startTime = settings.startTime.value_or(0) / 100 * 100 + value;
+            settings.minutes = value;
             return;
         case GameOption::AmTime:
+            settings.afternoon = false;
             return;
         case GameOption::PmTime:
-            settings.startTime = settings.startTime.value_or(0) + 1200;
+            settings.afternoon = true;
             return;
         case GameOption::LongString:
             settings.longString = true;
@@ -138,34 +178,80 @@ void readOption(Compiling& compiling, const Line& line, const KeywordSplit& spli
     }
 }
 
+void readConfig(Compiling& compiling, SourceStream& stream, const TopLevelKeyword& keyword) {
+    stream.open(keyword.block);
+    while (auto line = stream.next()) {
+        if (closesBlock(stream, *line, keyword.block)) break;
+        if (isSilent(line->text)) continue;
+        const std::string processed = language::processedLine(line->text);
+        std::string_view word = language::firstWord(processed);
+        const bool cleared = word.size() > 3 && language::sameWord(word.substr(0, 3), "NO_");
+        if (cleared) word.remove_prefix(3);
+        const auto option = std::ranges::find_if(
+            kConfigOptions, [&](const ConfigOption& known) { return language::sameWord(known.name, word); });
+        if (option == std::end(kConfigOptions)) {
+            compiling.diagnostics().warning(line->place, "Unrecognized configuration option.");
+            continue;
+        }
+        if (option->field == HeaderField::Debug) {
+            compiling.settings.debug = !cleared;
+        } else {
+            compiling.settings.config[option->field] = cleared ? option->cleared : option->set;
+        }
+    }
+    stream.close();
+}
+
 void resetForVersion(Compiling& compiling) {
     Settings& settings = compiling.settings;
+    for (const HeaderField field : kVersionOptions) settings.config.erase(field);
     settings.maxLives.reset();
     settings.introFirst.reset();
     settings.titleBox.reset();
-    settings.startTime.reset();
+    settings.hours = 0;
+    settings.minutes = 0;
+    settings.afternoon.reset();
     settings.deltaTime.reset();
 }
 
-void readTitleFile(Compiling& compiling) {
-    const auto& file = compiling.source.title;
-    if (!file || compiling.titleGiven) return;
+namespace {
+
+// A file's lines as the compiler reads the title and instructions files: each tab five blanks, up to a
+// Ctrl-Z or the end.
+std::vector<std::string> fileLines(std::string_view bytes) {
     std::vector<std::string> lines;
-    std::string_view bytes = file->bytes;
     while (!bytes.empty()) {
         std::size_t end = 0;
         while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r' && bytes[end] != '\x1a') ++end;
-        const std::string_view text = bytes.substr(0, end);
-        if (text.starts_with("END OF FILE")) break;
-        lines.push_back(withTabsAsBlanks(text));
+        lines.push_back(withTabsAsBlanks(bytes.substr(0, end)));
         if (end >= bytes.size() || bytes[end] == '\x1a') break;
         bytes.remove_prefix(end +
                             (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1));
     }
+    return lines;
+}
+
+void setText(GameHeader& header, HeaderField field, TextPlace place) {
+    header.set(field, place.start, 0);
+    header.set(field, place.size, 1);
+}
+
+}  // namespace
+
+void readTextFiles(Compiling& compiling) {
+    GameFile& game = compiling.game;
+    // The instructions file as it stands, every line kept.
+    if (const auto& file = compiling.source.instructions; file && !compiling.instructionsGiven)
+        setText(game.header, HeaderField::Instructions, game.descriptions.add(fileLines(file->bytes)));
+    // The title file up to a line that begins END OF FILE, its last lines of one character or none left out.
+    const auto& file = compiling.source.title;
+    if (!file || compiling.titleGiven) return;
+    std::vector<std::string> lines = fileLines(file->bytes);
+    const auto end =
+        std::ranges::find_if(lines, [](const std::string& line) { return line.starts_with("END OF FILE"); });
+    lines.erase(end, lines.end());
     while (!lines.empty() && lines.back().size() <= 1) lines.pop_back();
-    const TextPlace place = compiling.game.descriptions.add(lines);
-    compiling.game.header.set(HeaderField::Title, place.start, 0);
-    compiling.game.header.set(HeaderField::Title, place.size, 1);
+    setText(game.header, HeaderField::Title, game.descriptions.add(lines));
 }
 
 void finishHeader(Compiling& compiling) {
@@ -190,10 +276,13 @@ void finishHeader(Compiling& compiling) {
     header.set(MaxLives, settings.maxLives.value_or(oneLife ? 1 : kDefaultLives));
     header.set(MaxScore, settings.maxScore.value_or(0) == 0 ? compiling.points : *settings.maxScore);
     const bool noTime = dialect == Dialect::V183;
-    header.set(StartTime, settings.startTime.value_or(noTime ? 0 : kStartTime));
+    // The hours and minutes of the morning, or of the afternoon: by default noon, midnight under 1.83.
+    header.set(StartTime,
+               100 * settings.hours + settings.minutes + (settings.afternoon.value_or(!noTime) ? kNoon : 0));
     header.set(DeltaTime, settings.deltaTime.value_or(noTime ? 0 : kDeltaTime));
     header.set(TreasureRoom, settings.treasureRoom.value_or(kDefaultTreasureRoom));
     int start = settings.startRoom.value_or(kDefaultStartRoom);
+    // A game without rooms starts in room 2 without a word.
     if (ranges.lastRoom >= ranges.firstRoom && (start < ranges.firstRoom || start > ranges.lastRoom)) {
         compiling.diagnostics().add(Severity::Warning, "Invalid value for STARTING_ROOM; set to first room.");
         start = ranges.firstRoom;
@@ -220,11 +309,22 @@ void finishHeader(Compiling& compiling) {
     if (dialect == Dialect::Magx) {
         for (const HeaderField field : {PureAnswer, And, MetaVerb, Disambiguate, All}) header.set(field, 0);
     }
+    const UserAttributes& attributes = compiling.game.attributes;
+    constexpr HeaderField kFlags[] = {RoomFlags, NounFlags, CreatureFlags};
+    constexpr HeaderField kProperties[] = {RoomProperties, NounProperties, CreatureProperties};
+    for (std::size_t kind = 0; kind < std::size(kFlags); ++kind) {
+        header.set(kFlags[kind], attributes.flagBytes(kind));
+        header.set(kProperties[kind], attributes.propertyCounts[kind]);
+    }
+    header.set(MinimumVersion, attributes.used ? 1 : 0);
     header.set(ExitMessageBase, ranges.exitMessageBase);
     header.set(PureGrammar, dialect == Dialect::Magx ? 0 : 1);
     const bool classicCycle = dialect != Dialect::V183 && dialect != Dialect::Magx;
-    header.set(TwoCycle, dialect == Dialect::V183 ? 1 : 0);
+    header.set(TwoCycle, dialect == Dialect::V183 || compiling.hasAfter ? 1 : 0);
     header.set(PureAfter, classicCycle ? 1 : 0);
+    // 1.83 reads backslash codes in texts, as bold among them.
+    header.set(Bold, dialect == Dialect::V183 ? 1 : 0);
+    for (const auto& [field, value] : settings.config) header.set(field, value);
     header.set(Signature, values.signature());
 }
 

@@ -85,23 +85,26 @@ class SecondPass {
             case TopLevel::Text:
                 return text(*keyword, line, split.rest);
             case TopLevel::Command:
-                return readCommand(compiling_, stream_, line, split.rest);
+                return readCommand(compiling_, stream_, line, split.rest, *keyword);
             case TopLevel::After:
                 if (compiling_.settings.dialect != Dialect::Magx)
-                    diagnostics().warning(line.place, "AFTER requires VERSION MAGX.");
-                return skipBlock(stream_, keyword->block);
+                    return diagnostics().warning(line.place, "AFTER requires VERSION MAGX.");
+                return readCommand(compiling_, stream_, line, split.rest, *keyword);
             case TopLevel::Option:
                 return readOption(compiling_, line, split);
             case TopLevel::Version:
                 return resetForVersion(compiling_);
             case TopLevel::Question:
-                return question(*keyword, split.rest);
-            case TopLevel::Verbs:
+                return question(*keyword, line, split.after);
             case TopLevel::List:
+                if (keyword->list == ListKind::Config) return readConfig(compiling_, stream_, *keyword);
+                if (keyword->list == ListKind::ObjectFlags || keyword->list == ListKind::Properties)
+                    return readObjectAttributes(compiling_, stream_, *keyword, line, split.rest);
+                return readList(compiling_, stream_, *keyword);
+            case TopLevel::Verbs:
                 return skipBlock(stream_, keyword->block);
             case TopLevel::Declaration:
-                if (split.rest.empty()) skipBlock(stream_, keyword->block);
-                return;
+                return readDeclaration(compiling_, stream_, *keyword, line, split.rest);
             default:
                 return;
         }
@@ -129,11 +132,11 @@ class SecondPass {
 
     void text(const TopLevelKeyword& keyword, const Line& line, std::string_view rest) {
         const Value value = readNumberOrLabel(rest);
+        rest_ = rest;
         if (keyword.description == nullptr) return gameText(keyword, line, value);
         const language::DescriptionBlock& block = *keyword.description;
         if (block.owner == ObjectKind::Message) return message(keyword, line, value);
-        const auto number = compiling_.valueOf(value, ownerTypes(block.owner), line.place,
-                                               "Expected label or number, found nothing.");
+        const auto number = numbered(value, ownerTypes(block.owner), line.place);
         const std::vector<std::string> lines = readTextLines(stream_, keyword.block);
         if (!number) return;
         if (!given_.emplace(block.keyword, static_cast<int>(*number)).second) {
@@ -167,8 +170,7 @@ class SecondPass {
     }
 
     void message(const TopLevelKeyword& keyword, const Line& line, const Value& value) {
-        const auto number = compiling_.valueOf(value, operand::Message, line.place,
-                                               "Expected label or number, found nothing.");
+        const auto number = numbered(value, operand::Message, line.place);
         const std::vector<std::string> lines = readTextLines(stream_, keyword.block);
         if (!number || *number < 1) return;
         // A message given twice is an error even when the first holds no text.
@@ -177,6 +179,15 @@ class SecondPass {
         }
         const TextPlace place = compiling_.game.descriptions.add(lines);
         setText(compiling_.game.messages[static_cast<std::size_t>(*number - 1)], MessageField::Text, place);
+    }
+
+    // The number of a text's block (the text after its keyword is rest_).
+    std::optional<std::int64_t> numbered(const Value& value, language::OperandTypes types, Place place) {
+        if (value.kind == Value::Kind::None) {
+            noNumberOrLabel(compiling_, place, rest_);
+            return std::nullopt;
+        }
+        return compiling_.valueOf(value, types, place);
     }
 
     void gameText(const TopLevelKeyword& keyword, const Line& line, const Value& value) {
@@ -199,8 +210,7 @@ class SecondPass {
     }
 
     void standard(const TopLevelKeyword& keyword, const Line& line, const Value& value) {
-        const auto number = compiling_.valueOf(value, operand::StandardMessage | operand::Number, line.place,
-                                               "Expected label or number, found nothing.");
+        const auto number = numbered(value, operand::StandardMessage, line.place);
         const std::vector<std::string> lines = readTextLines(stream_, keyword.block);
         if (!number || *number < 1) return;
         auto& messages = compiling_.game.standardMessages;
@@ -213,17 +223,37 @@ class SecondPass {
         setText(record, MessageField::Text, compiling_.game.descriptions.add(lines));
     }
 
-    void question(const TopLevelKeyword& keyword, std::string_view rest) {
-        const auto number = language::readNumberRun(rest);
-        if (!number || number->value < 1) return;
-        const std::string text(language::trimmed(rest.substr(number->end)));
-        auto& records = keyword.block == "question" ? compiling_.game.questions : compiling_.game.answers;
-        if (static_cast<std::size_t>(number->value) > records.size())
-            records.resize(static_cast<std::size_t>(number->value));
-        const std::string lines[] = {text};
-        setText(records[static_cast<std::size_t>(number->value - 1)], MessageField::Text,
-                compiling_.game.descriptions.add(lines));
-        compiling_.values->addToSignature(number->value);
+    // QUESTION N text, ANSWER N text: the text after the number, its trailing blanks kept. The question
+    // meets its label without counting it as used.
+    void question(const TopLevelKeyword& keyword, const Line& line, std::string_view rest) {
+        const Value value = readNumberOrLabel(rest);
+        const int questions = compiling_.ranges.declared.questions;
+        std::optional<std::int64_t> number;
+        if (LabelEntry* label = value.kind == Value::Kind::Label && keyword.declares != 0
+                                    ? compiling_.labels.find(value.text)
+                                    : nullptr) {
+            compiling_.values->addToSignature(label->number);
+            number = label->number;
+        } else if (keyword.declares == 0 && value.kind == Value::Kind::Number &&
+                   (value.number < 1 || value.number > questions)) {
+            // An AGT compiler fails on an answer to no question.
+            return diagnostics().error(line.place, "ANSWER " + std::to_string(value.number) +
+                                                       " has no QUESTION " + std::to_string(value.number) +
+                                                       ".");
+        } else {
+            number = compiling_.valueOf(value, operand::Question, line.place,
+                                        "Expected label or number, found nothing.");
+        }
+        if (!number || *number < 1) return;
+        const std::string_view text = rest.substr(std::min(rest.size(), value.end));
+        const std::string lines[] = {
+            std::string(text.substr(std::min(text.size(), text.find_first_not_of(' '))))};
+        GameFile& game = compiling_.game;
+        game.questions.resize(static_cast<std::size_t>(questions));
+        game.answers.resize(static_cast<std::size_t>(questions));
+        auto& records = keyword.declares != 0 ? game.questions : game.answers;
+        setText(records[static_cast<std::size_t>(*number - 1)], MessageField::Text,
+                game.descriptions.add(lines));
     }
 
     Compiling& compiling_;
@@ -231,6 +261,7 @@ class SecondPass {
     std::size_t next_ = 0;
     std::set<std::pair<std::string, int>> given_;
     std::set<int> standards_;
+    std::string_view rest_;  ///< of the text block's opening line: the text after its keyword
 };
 
 // Every number's record, before the second pass fills those that the source gives.
@@ -285,17 +316,12 @@ void listDefaults(Compiling& compiling, ObjectKind kind) {
 void readSecondPass(Compiling& compiling) {
     compiling.values.emplace(compiling.ranges);
     makeRecords(compiling);
+    makeAttributeRecords(compiling);
     SourceStream stream(compiling.reading, Pass::Second);
     SecondPass pass(compiling, stream);
     while (auto line = stream.next()) pass.topLevel(*line);
     compiling.values->turnSignature();
     compiling.points = pointsOf(compiling.game);
-    for (const LabelEntry& label : compiling.labels.all()) {
-        if (label.uses == 0) {
-            compiling.diagnostics().add(
-                Severity::Note, "Label [" + language::lowerCase(label.name) + "] declared but not used.");
-        }
-    }
 }
 
 }  // namespace compiler

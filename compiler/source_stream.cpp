@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "language/source_reading.hpp"
 #include "language/words.hpp"
 
 namespace compiler {
@@ -44,11 +45,7 @@ std::string withTabsAsBlanks(std::string_view text) {
 
 void Defines::define(std::string_view name, std::string_view value) {
     std::string key = lowered(name);
-    if (!reserved_.contains(key)) values_.try_emplace(std::move(key), value);
-}
-
-void Defines::reserve(std::string_view name) {
-    reserved_.insert(lowered(name));
+    if (!isLabel_ || !isLabel_(key)) values_.try_emplace(std::move(key), value);
 }
 
 bool Defines::has(std::string_view name) const {
@@ -159,7 +156,18 @@ std::optional<Line> SourceStream::next() {
         const std::string_view text = language::trimmed(raw->text);
         if (text.starts_with('#') && directive(*raw)) continue;
         last_ = finished(*raw);
+        if (pass_ == Pass::Second && reading_.meetName && !language::isCommentLine(last_.text))
+            meetNames(last_.text);
         return last_;
+    }
+}
+
+void SourceStream::meetNames(std::string_view text) {
+    for (std::size_t open = text.find('['); open != std::string_view::npos; open = text.find('[', open)) {
+        const std::size_t close = text.find(']', open + 1);
+        if (close == std::string_view::npos) return;
+        reading_.meetName(text.substr(open + 1, close - open - 1));
+        open = close + 1;
     }
 }
 
@@ -197,16 +205,13 @@ bool SourceStream::directive(const Line& line) {
         }
         // One character after the name is passed over, and the rest of the line is the value.
         const std::string_view value = close + 2 <= text.size() ? text.substr(close + 2) : std::string_view{};
-        if (pass_ == Pass::First) reading_.defines.define(text.substr(open + 1, close - open - 1), value);
+        const std::string_view name = text.substr(open + 1, close - open - 1);
+        if (pass_ == Pass::First) reading_.defines.define(name, value);
+        if (pass_ == Pass::Second && reading_.meetName) reading_.meetName(name);
         return true;
     }
     if (language::sameWord(word, "options")) {
-        if (pass_ == Pass::First) {
-            for (const std::string_view option : language::wordsOf(rest)) {
-                reading_.diagnostics.warning(line.place,
-                                             "Invalid option '" + std::string(option) + "' in #OPTIONS.");
-            }
-        }
+        if (pass_ == Pass::First) readSourceOptions(rest, line.place, reading_.diagnostics);
         return true;
     }
     if (pass_ == Pass::First) reading_.diagnostics.warning(line.place, "Unrecognized compiler directive.");

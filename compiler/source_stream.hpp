@@ -4,7 +4,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,8 +36,8 @@ class Defines {
   public:
     /// Gives the name its value; a name that has one already, or that is a label's, keeps what it is.
     void define(std::string_view name, std::string_view value);
-    /// Makes the name a label's: a later #define of it does nothing.
-    void reserve(std::string_view name);
+    /// How the defines tell a label's name, which a #define leaves as it is.
+    void knowLabels(std::function<bool(std::string_view)> isLabel) { isLabel_ = std::move(isLabel); }
     bool has(std::string_view name) const;
     bool empty() const { return values_.empty(); }
     /// The text with every [NAME] that names a define replaced by its value, the values' own defines
@@ -48,7 +47,7 @@ class Defines {
   private:
     bool replaceInto(std::string& out, std::string_view text, int depth) const;
     std::map<std::string, std::string, std::less<>> values_;
-    std::set<std::string, std::less<>> reserved_;
+    std::function<bool(std::string_view)> isLabel_;
 };
 
 /// Which of the compiler's two readings of the source.
@@ -62,6 +61,9 @@ struct Reading {
     std::vector<std::string> fileNames;
     Defines defines;
     Diagnostics diagnostics;
+    /// Told the name in each [NAME] that the second pass reads, on any line but a comment's (after the
+    /// defines are replaced), and the name of each #define: the compiler counts a label's uses so.
+    std::function<void(std::string_view name)> meetName;
 
     Reading(std::vector<SourceFile> sourceFiles, IncludeFinder finder);
     /// The index of a file's name among fileNames, adding it when new.
@@ -105,6 +107,7 @@ class SourceStream {
     bool directive(const Line& line);
     void include(const Line& line, std::string_view rest);
     void skipComment(const Line& opening);
+    void meetNames(std::string_view text);
     Line finished(Line line);
 
     Reading& reading_;
@@ -117,6 +120,11 @@ class SourceStream {
     Line last_ = {};
     bool putBack_ = false;
 };
+
+/// Reads the options of an #options line (`text` the part after its word): the compiler warns of an
+/// option it does not know; a setting other than the usual one (label delimiters other than [ and ], a
+/// DICTSPACE character ...) is an error of this compiler's own.
+void readSourceOptions(std::string_view text, Place place, Diagnostics& diagnostics);
 
 /// The text with each tab five blanks, as the compiler reads every line.
 std::string withTabsAsBlanks(std::string_view text);

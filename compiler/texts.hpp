@@ -26,6 +26,10 @@ class Descriptions {
     std::string bytes_;
 };
 
+/// Where the static strings "yes" and "no" begin.
+inline constexpr std::int32_t kYesText = 1;
+inline constexpr std::int32_t kNoText = 5;
+
 /// The static strings: room names, short descriptions, positions. They begin with "", "yes" and "no".
 class StaticStrings {
   public:

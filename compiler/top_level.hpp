@@ -28,6 +28,20 @@ enum class TopLevel : std::uint8_t {
 /// The texts a text block gives: a description block's, or one of the game's own.
 enum class GameText : std::uint8_t { Description, Standard, Title, Introduction, Instructions };
 
+/// What the entries of a list block give.
+enum class ListKind : std::uint8_t {
+    Subroutines,   ///< a number or label a line
+    Strings,       ///< a number or label and the user string
+    Files,         ///< a number or label and a file's name: pictures, sounds, fonts
+    RoomPictures,  ///< a number or label, a file's name and the word that names the picture
+    GlobalNouns,   ///< a word a line
+    FlagNouns,     ///< a number or label and the word that names the room flag
+    Vocabulary,    ///< the menu's lines
+    Config,        ///< an option of the interpreter a line
+    ObjectFlags,   ///< the kinds of object on the opening line, then a label a line
+    Properties,
+};
+
 struct TopLevelKeyword {
     std::string_view name;
     TopLevel kind;
@@ -36,6 +50,9 @@ struct TopLevelKeyword {
     language::ObjectKind object = language::ObjectKind::Room;  ///< of an object block
     GameText text = GameText::Description;                     ///< of a text block
     const language::DescriptionBlock* description = nullptr;   ///< of a description block
+    /// What the numbers and labels of a declaration or a list name: operand::Flag, operand::Picture ...
+    language::OperandTypes declares = 0;
+    ListKind list = ListKind::Subroutines;  ///< of a list block
 };
 
 /// The top-level keyword of that name, compared without regard to case, or nullptr: the description

@@ -1,4 +1,5 @@
 // The game file's bytes: its header, its index, and its blocks in their order in the file.
+#include <algorithm>
 #include <array>
 #include <type_traits>
 
@@ -7,11 +8,16 @@
 namespace compiler {
 namespace {
 
-constexpr int kFlagNouns = 31;
+constexpr std::size_t kFirstFileBlock = 23;
+constexpr std::size_t kUserStringLength = 80;
 constexpr std::uint8_t kOwner = 'R';
-constexpr std::uint8_t kVersion = 1;
-constexpr std::uint8_t kExtension = 7;
 constexpr std::uint8_t kFallbackExtension = 2;
+// The first version of the file, with the extensions to its seventh; the second, with its blocks 30-36.
+constexpr std::uint8_t kFirstVersion = 1;
+constexpr std::uint8_t kFirstExtension = 7;
+constexpr std::uint8_t kSecondVersion = 2;
+constexpr std::uint8_t kSecondExtension = 2;
+constexpr int kFirstOfTheSecondVersion = 30;
 
 template <class Value>
 std::string littleEndian(const std::vector<Value>& values) {
@@ -24,11 +30,81 @@ std::string littleEndian(const std::vector<Value>& values) {
     return bytes;
 }
 
+template <class Range>
+std::vector<std::int16_t> shorts(const Range& values) {
+    return {values.begin(), values.end()};
+}
+
+// Each user string in 80 bytes, stored as the file stores texts, and a zero byte.
+std::string userStrings(const std::vector<std::string>& strings) {
+    std::string bytes;
+    for (const std::string& text : strings) {
+        std::string line = text.substr(0, kUserStringLength);
+        line.resize(kUserStringLength, '\0');
+        bytes += encoded(line);
+        bytes += '\0';
+    }
+    return bytes;
+}
+
+// The texts of flags (variables) 0 to `last`: those that have none, 0 and 0.
+template <class Record, class Field>
+std::string itemisedRecords(const std::map<int, ItemisedTexts::Texts>& texts, int last, Field first,
+                            Field second) {
+    std::string bytes;
+    for (int number = 0; number <= last; ++number) {
+        const auto found = texts.find(number);
+        const ItemisedTexts::Texts given = found == texts.end() ? ItemisedTexts::Texts{} : found->second;
+        Record record;
+        record.set(first, given[0]);
+        record.set(second, given[1]);
+        bytes += record.bytes();
+    }
+    return bytes;
+}
+
 template <class Name>
 std::string recordBytes(const std::vector<Record<Name>>& records) {
     std::string bytes;
     for (const Record<Name>& record : records) bytes += record.bytes();
     return bytes;
+}
+
+// The game's own flags and properties of its objects: their values (blocks 30, 31) and each one's place
+// among them for each kind of object, -1 for a kind that has it not (blocks 32, 33).
+void attributeBlocks(Compiling& compiling, std::array<std::string, kBlockCount>& blocks) {
+    const UserAttributes& attributes = compiling.game.attributes;
+    blocks[30].assign(attributes.flagValues.begin(), attributes.flagValues.end());
+    blocks[31] = littleEndian(attributes.propertyValues);
+    constexpr ObjectFlagField kFlagPlaces[] = {ObjectFlagField::Room, ObjectFlagField::Noun,
+                                               ObjectFlagField::Creature};
+    constexpr ObjectFlagField kFlagBits[] = {ObjectFlagField::RoomBit, ObjectFlagField::NounBit,
+                                             ObjectFlagField::CreatureBit};
+    const std::array<int, 3> firstFlags = attributes.firstFlagBytes(compiling.ranges);
+    for (const UserAttribute& flag : attributes.flags) {
+        ObjectFlagRecord record;
+        for (std::size_t kind = 0; kind < firstFlags.size(); ++kind) {
+            const int place = flag.places[kind];
+            record.set(kFlagPlaces[kind], place < 0 ? -1 : firstFlags[kind] + place / 8);
+            record.set(kFlagBits[kind], place < 0 ? 0 : place % 8);
+        }
+        record.set(ObjectFlagField::On, flag.texts[0]);
+        record.set(ObjectFlagField::Off, flag.texts[1]);
+        blocks[32] += record.bytes();
+    }
+    constexpr ObjectPropertyField kPropertyPlaces[] = {ObjectPropertyField::Room, ObjectPropertyField::Noun,
+                                                       ObjectPropertyField::Creature};
+    const std::array<int, 3> firstProperties = attributes.firstProperties(compiling.ranges);
+    for (const UserAttribute& property : attributes.properties) {
+        ObjectPropertyRecord record;
+        for (std::size_t kind = 0; kind < firstProperties.size(); ++kind) {
+            const int place = property.places[kind];
+            record.set(kPropertyPlaces[kind], place < 0 ? -1 : firstProperties[kind] + place);
+        }
+        record.set(ObjectPropertyField::TextCount, property.texts[0]);
+        record.set(ObjectPropertyField::FirstText, property.texts[1]);
+        blocks[33] += record.bytes();
+    }
 }
 
 // The bytes of every block, by its number.
@@ -45,15 +121,42 @@ std::array<std::string, kBlockCount> blockBytes(Compiling& compiling) {
     blocks[7] = recordBytes(game.messages);
     blocks[8] = recordBytes(game.questions);
     blocks[9] = recordBytes(game.answers);
+    blocks[10] = userStrings(game.userStrings);
     blocks[11] = encoded(game.descriptions.bytes());
     blocks[12] = littleEndian(commands.tokens);
     blocks[13] = encoded(game.strings.bytes());
-    blocks[15] = littleEndian(game.vocabulary.verbLists());
-    blocks[18] = littleEndian(std::vector<std::int16_t>(kFlagNouns, 0));
+    const language::Dictionary& dictionary = game.vocabulary.dictionary();
+    std::vector<std::int16_t> subroutines;
+    for (int n = 1; n <= dictionary.subroutineCount(); ++n)
+        subroutines.push_back(static_cast<std::int16_t>(dictionary.subroutineWord(n)));
+    blocks[14] = littleEndian(subroutines);
+    blocks[15] = littleEndian(game.vocabulary.verbLists());  // the subroutines' after the verbs'
+    blocks[16] = littleEndian(shorts(game.roomPictureNames));
+    blocks[17] = littleEndian(shorts(game.globalNouns));
+    blocks[18] = littleEndian(shorts(game.flagNouns));
+    for (std::size_t list = 0; list < kFileLists; ++list)
+        blocks[kFirstFileBlock + list] = littleEndian(game.files[list]);
+    for (const MenuEntry& entry : game.menu) {
+        MenuEntryRecord record;
+        record.set(MenuField::Verb, entry.verb);
+        record.set(MenuField::Preposition, entry.preposition);
+        record.set(MenuField::Object, entry.object);
+        blocks[27] += record.bytes();
+    }
+    blocks[29] = littleEndian(shorts(game.prepositions));
     blocks[19] = littleEndian(
         std::vector<std::int16_t>(game.vocabulary.wordLists().begin(), game.vocabulary.wordLists().end()));
     blocks[20] = encoded(game.vocabulary.dictionaryText());
     blocks[21] = littleEndian(game.vocabulary.dictionaryOffsets());
+    attributeBlocks(compiling, blocks);
+    blocks[34] = littleEndian(game.propertyStrings);
+    if (game.itemised.any) {
+        blocks[35] = itemisedRecords<ItemisedVariableRecord>(
+            game.itemised.variables, compiling.values->variableCount(), ItemisedVariableField::TextCount,
+            ItemisedVariableField::FirstText);
+        blocks[36] = itemisedRecords<ItemisedFlagRecord>(game.itemised.flags, compiling.values->flagCount(),
+                                                         ItemisedFlagField::On, ItemisedFlagField::Off);
+    }
     return blocks;
 }
 
@@ -66,13 +169,13 @@ IndexEntry entry(std::size_t offset, std::size_t size, int recordSize) {
     return entry;
 }
 
-FileHeader fileHeader() {
+FileHeader fileHeader(bool secondVersion) {
     FileHeader header;
     header.set(FileField::Signature, kFileSignature);
     header.set(FileField::VersionOwner, kOwner);
-    header.set(FileField::Version, kVersion);
+    header.set(FileField::Version, secondVersion ? kSecondVersion : kFirstVersion);
     header.set(FileField::ExtensionOwner, kOwner);
-    header.set(FileField::Extension, kExtension);
+    header.set(FileField::Extension, secondVersion ? kSecondExtension : kFirstExtension);
     header.set(FileField::LineEnd1, '\n');
     header.set(FileField::LineEnd2, '\r');
     header.set(FileField::FallbackExtension, kFallbackExtension);
@@ -133,10 +236,14 @@ std::string writeGameFile(Compiling& compiling) {
         offset += bytes.size();
         data += bytes;
     }
-    // The entries past those that the index declares are empty, at the end of the file.
-    index[0] = entry(static_cast<std::size_t>(headerSize),
-                     static_cast<std::size_t>(kDeclaredBlocks * entrySize), entrySize);
-    std::string file = fileHeader().bytes();
+    // The first version's index declares the blocks before 30; those after it are empty, at the end of
+    // the file.
+    const bool secondVersion = std::any_of(blocks.begin() + kFirstOfTheSecondVersion, blocks.end(),
+                                           [](const std::string& bytes) { return !bytes.empty(); });
+    const int declared = secondVersion ? kBlockCount : kDeclaredBlocks;
+    index[0] = entry(static_cast<std::size_t>(headerSize), static_cast<std::size_t>(declared * entrySize),
+                     entrySize);
+    std::string file = fileHeader(secondVersion).bytes();
     for (const IndexEntry& entry : index) file += entry.bytes();
     return file + data;
 }

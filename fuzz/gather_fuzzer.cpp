@@ -69,9 +69,9 @@ void gatherFiles(fuzzing::FuzzInput& input) {
     if (compiled.agx) require(!compiler::whyNoAgxFile(*compiled.agx), "the game file loads");
     for (const compiler::Diagnostic& problem : compiled.diagnostics) {
         require(!problem.message.empty(), "a problem says something");
-        // A problem of the game as a whole (no STARTING_ROOM among its rooms ...) names no file.
+        // Some speak of the game as a whole, as an AGT compiler does ("Invalid value for STARTING_ROOM").
         require(problem.file.empty() || !game.origin(problem.file, problem.line).file.empty(),
-                "a problem has a place");
+                "a problem has a place, or is of the game as a whole");
     }
 }
 

@@ -144,9 +144,9 @@ int Dictionary::addDummyVerb() {
     return verbCount() - 1;
 }
 
-std::optional<int> Dictionary::dummyVerbNumber(std::string_view word) {
-    if (!word.starts_with(kDummyVerb)) return std::nullopt;
-    const std::string_view digits = word.substr(kDummyVerb.size());
+std::optional<int> Dictionary::numberAfter(std::string_view prefix, std::string_view word) {
+    if (!word.starts_with(prefix)) return std::nullopt;
+    const std::string_view digits = word.substr(prefix.size());
     int n = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
     if (error != std::errc() || end != digits.data() + digits.size() || n < 1) return std::nullopt;
@@ -161,7 +161,7 @@ std::optional<int> Dictionary::declareVerbs(std::span<const std::string_view> li
         verb = builtIn->second;
     } else if (const auto subroutine = subroutineVerbs_.find(first); subroutine != subroutineVerbs_.end()) {
         verb = subroutine->second;
-    } else if (const auto n = dummyVerbNumber(line[0])) {
+    } else if (const auto n = numberAfter(kDummyVerb, line[0])) {
         while (verbCount() - kBuiltInVerbs < *n) addDummyVerb();
         verb = kBuiltInVerbs + *n - 1;
     } else {
@@ -200,11 +200,12 @@ int Dictionary::addSubroutine() {
 }
 
 bool Dictionary::passesOver(std::string_view word) const {
-    if (open_ || !word.starts_with(kSubroutine) || word.size() == kSubroutine.size()) return false;
-    if (!std::ranges::all_of(word.substr(kSubroutine.size()), [](char c) { return c >= '0' && c <= '9'; }))
-        return false;
-    const auto number = find(word);
-    return !number || !subroutineVerbs_.contains(*number);
+    return !open_ && subroutineLike(word) && !find(word);
+}
+
+bool Dictionary::subroutineLike(std::string_view word) {
+    if (!word.starts_with(kSubroutine) || word.size() == kSubroutine.size()) return false;
+    return std::ranges::all_of(word.substr(kSubroutine.size()), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 void Dictionary::addSynonym(int verb, int word) {
@@ -224,16 +225,19 @@ std::optional<int> Dictionary::verbOf(std::string_view word) const {
         if (const auto subroutine = subroutineVerbs_.find(*number); subroutine != subroutineVerbs_.end())
             return subroutine->second;
     }
-    const auto n = dummyVerbNumber(lowerCase(word));
+    const auto n = numberAfter(kDummyVerb, lowerCase(word));
     if (n && *n <= verbCount() - kBuiltInVerbs) return kBuiltInVerbs + *n - 1;
     return std::nullopt;
 }
 
 std::optional<std::string_view> Dictionary::verbWordOf(std::string_view word) const {
     if (open_) return word;
-    const auto verb = verbOf(word);
-    if (!verb) return std::nullopt;
-    return verbWord(*verb);
+    // Any "subroutineN" that the game has entered stands for itself, a subroutine declared or not, even
+    // when an earlier VERB line made it a synonym.
+    const auto number = find(word);
+    if (number && subroutineLike(lowerCase(word))) return words_[static_cast<std::size_t>(*number)];
+    if (const auto verb = verbOf(word)) return verbWord(*verb);
+    return std::nullopt;
 }
 
 std::string_view Dictionary::verbWord(int verb) const {
@@ -243,6 +247,22 @@ std::string_view Dictionary::verbWord(int verb) const {
             *find(std::string(kSubroutine) + std::to_string(verb - kFirstSubroutine + 1)))];
     }
     return words_[static_cast<std::size_t>(*find(dummyVerbWord(verb - kBuiltInVerbs + 1)))];
+}
+
+void Dictionary::addSubroutines(int count) {
+    while (subroutineCount() < count) addSubroutine();
+}
+
+int Dictionary::subroutineWord(int n) const {
+    return *find(std::string(kSubroutine) + std::to_string(n));
+}
+
+void Dictionary::addPreposition(std::string_view word) {
+    prepositions_.emplace(lowerCase(word));
+}
+
+bool Dictionary::takesPreposition(std::string_view word) const {
+    return isPreposition(word) || prepositions_.contains(word);
 }
 
 void Dictionary::addObject(NamedObject object) {
@@ -318,13 +338,13 @@ bool Dictionary::laterNamedOtherwise(const ObjectMatch& found, std::string_view 
     return false;
 }
 
-void Dictionary::addObjectWord(std::string_view word) {
-    objectWords_.insert(words_[static_cast<std::size_t>(enter(word))]);
+void Dictionary::addNounWord(std::string_view word) {
+    nounWords_.emplace(lowerCase(word));
 }
 
-bool Dictionary::isObjectWord(std::string_view word) const {
+bool Dictionary::isNounWord(std::string_view word) const {
     if (open_) return mayNameObject(word);
-    return objectWords_.contains(word);
+    return nounWords_.contains(word);
 }
 
 }  // namespace language

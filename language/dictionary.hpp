@@ -101,10 +101,24 @@ class Dictionary {
     static constexpr int kFirstSubroutine = 1 << 16;
     /// Makes the next subroutine's word ("subroutine1" for the first) a verb; returns the verb.
     int addSubroutine();
+    /// Declares the game's subroutines 1 to `count` (see addSubroutine).
+    void addSubroutines(int count);
     int subroutineCount() const { return static_cast<int>(subroutines_.size()); }
-    /// True for a header's word that the compiler passes over: "subroutineN" of a subroutine that the
-    /// game does not declare.
+    /// The word of subroutine n, entered.
+    int subroutineWord(int n) const;
+    /// True for a header's word that the compiler passes over: a "subroutineN" that is no word of the
+    /// game (no subroutine that it declares). One that is a word of the game, a subroutine's or not, is a
+    /// verb that a header stores as it stands (verbWordOf).
     bool passesOver(std::string_view word) const;
+    /// A word that a header may name as an object although it names no noun or creature: a GLOBAL_NOUNS
+    /// word, a FLAG_NOUNS word of a label, a ROOM_PIX name; entered apart.
+    void addNounWord(std::string_view word);
+    /// True when the word is one of those (the open dictionary: any word that may name an object).
+    bool isNounWord(std::string_view word) const;
+    /// A preposition of the game's own, entered apart.
+    void addPreposition(std::string_view word);
+    /// True for AGT's prepositions and the game's own.
+    bool takesPreposition(std::string_view word) const;
 
     /// Adds a noun or a creature, after the others in the order of their numbers; its words must be
     /// entered apart.
@@ -126,12 +140,6 @@ class Dictionary {
     /// no adjective.
     bool laterNamedOtherwise(const ObjectMatch& found, std::string_view word) const;
 
-    /// Makes the word one that a header may name as an object although it names no noun or creature: a
-    /// GLOBAL_NOUNS word, a FLAG_NOUNS word of a label, a ROOM_PIX name. Enters it.
-    void addObjectWord(std::string_view word);
-    /// True when the word is one of those (the open dictionary: any word that may name an object).
-    bool isObjectWord(std::string_view word) const;
-
   private:
     using Index = std::unordered_map<std::string, std::vector<std::size_t>, CaselessHash, CaselessEqual>;
 
@@ -144,8 +152,10 @@ class Dictionary {
     void addSynonym(int verb, int word);
     Verb& verbAt(int verb);
     const Verb& verbAt(int verb) const;
-    /// N of "dummy_verbN", or nothing for any other word.
-    static std::optional<int> dummyVerbNumber(std::string_view word);
+    /// N of "dummy_verbN" ("subroutineN"), or nothing for any other word.
+    static std::optional<int> numberAfter(std::string_view prefix, std::string_view word);
+    /// "subroutine" and digits after it.
+    static bool subroutineLike(std::string_view word);
     std::optional<ObjectMatch> firstOf(const Index& index, std::string_view word, bool creature,
                                        std::string_view adjective) const;
     ObjectMatch matchOf(std::size_t index) const;
@@ -161,7 +171,7 @@ class Dictionary {
     std::unordered_map<int, int> synonymVerbs_;  ///< word number to the latest verb that has it as a synonym
     std::vector<NamedObject> objects_;
     Index byName_, bySynonym_, byAdjective_;  ///< the objects that have the word, in the order added
-    std::unordered_set<std::string, CaselessHash, CaselessEqual> objectWords_;
+    std::unordered_set<std::string, CaselessHash, CaselessEqual> nounWords_, prepositions_;
 };
 
 }  // namespace language

@@ -284,8 +284,8 @@ class HeaderReader {
             return take(found->length);
         }
         if (failed) return;
-        if (dictionary_.isObjectWord(written) || wholeNumber(written)) return take(1, written, stored);
-        if (first && (isPreposition(written) || !dictionary_.knows(written))) return;
+        if (dictionary_.isNounWord(written) || wholeNumber(written)) return take(1, written, stored);
+        if (first && (dictionary_.takesPreposition(written) || !dictionary_.knows(written))) return;
         if (!dictionary_.knows(written)) {
             ++next_;
             return say(Severity::Error, "Unrecognized word " + quoted(written) + ".",
@@ -293,7 +293,7 @@ class HeaderReader {
         }
         ++next_;
         say(Severity::Error, "Do not recognize object " + quoted(written) + ".",
-            isPreposition(written)
+            dictionary_.takesPreposition(written)
                 ? "a preposition cannot stand for the second noun"
                 : quoted(written) + " is a word of the game, but names no noun or creature");
     }
@@ -306,7 +306,7 @@ class HeaderReader {
         if (written == "in" && word(1) == "to") return take(2, "into", header_.preposition);
         if (written == "out" && word(1) == "of") return take(2, "from", header_.preposition);
         if (dollar("prep")) return take(1, "prep", header_.preposition);
-        if (isPreposition(written)) return take(1, written, header_.preposition);
+        if (dictionary_.takesPreposition(written)) return take(1, written, header_.preposition);
         ++next_;
         const std::string what = "Unrecognized preposition " + quoted(written);
         say(Severity::Error, what + "; ignoring.",

@@ -42,7 +42,7 @@ inline constexpr OperandTypes Attribute = 1U << 22;
 inline constexpr OperandTypes Property = 1U << 23;
 inline constexpr OperandTypes ObjectFlag = 1U << 24;
 inline constexpr OperandTypes ObjectProperty = 1U << 25;
-inline constexpr OperandTypes Time = 1U << 26;  ///< a time of day, 0 to 2400
+inline constexpr OperandTypes Time = 1U << 26;  ///< a time of day, 0 to 2400: of the game's options only
 }  // namespace operand
 
 /// One token as the compiler knows it: its name as the language spells it, the number written for it,

@@ -46,6 +46,30 @@ TEST(DumpAgx, ShowsTheFieldsOfTheCompilersFileByName) {
     }
 }
 
+TEST(DumpAgx, ShowsTheBlocksOfDeclarationsAndListsByName) {
+    struct Case {
+        const char* sample;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"object-flags", "32 object flag table #0 on = 35 \"dark\""},
+        {"object-flags", "32 object flag table #0 creature = -1"},
+        {"object-properties", "33 object property table #2 creature = 5"},
+        {"object-properties", "34 property strings [2] 45 \"tiny\""},
+        {"declaration-texts", "35 itemised variables #2 text_count = 3"},
+        {"user-strings", "10 user strings [2] \"\\x22Quoted\\x22\""},
+        {"menu-vocabulary", "27 menu vocabulary #0 verb = 162 \"menu\""},
+        {"subroutines", "14 subroutine names [0] 215 \"subroutine1\""},
+        {"file-lists", "23 picture files [1] 21 \"sky\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sample);
+        const auto file = compiler_tests::fileBytes(std::string(SAMPLES_DIR) + "/" + c.sample + "/GAME.AGX");
+        ASSERT_TRUE(file.has_value());
+        EXPECT_NE(compiler::dumpAgx(*file).find(std::string(c.line) + "\n"), std::string::npos) << c.line;
+    }
+}
+
 TEST(DumpAgx, SaysWhyBytesAreNoGameFile) {
     const auto file = compiler_tests::fileBytes(compiler_tests::goldenFolder(22) + "GAME.AGX");
     ASSERT_TRUE(file.has_value());

@@ -83,6 +83,44 @@ class Sample {
     compiler::Source source_;
 };
 
+std::uint32_t u32At(std::string_view bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 4; i-- > 0;) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
+    return value;
+}
+
+/// The game file with the bytes that the AGT compiler leaves as its memory held them made zero: those of
+/// a user string after its end (each is 80 bytes of text and a zero byte), and the bit of an object flag
+/// for a kind of object that has it not (each flag's record holds its byte for rooms, nouns and
+/// creatures, -1 for a kind without it, then its bit for each).
+std::string withoutLeftovers(std::string file) {
+    constexpr std::size_t kIndex = 16;
+    constexpr std::size_t kEntry = 16;
+    const auto block = [&](std::size_t number) {
+        return std::pair(u32At(file, kIndex + number * kEntry), u32At(file, kIndex + number * kEntry + 4));
+    };
+    constexpr std::size_t kUserString = 81;
+    constexpr char kZero = 0x72;  // a zero byte as the file stores texts
+    const auto [strings, stringsSize] = block(10);
+    for (std::size_t record = strings; record + kUserString <= strings + stringsSize; record += kUserString) {
+        const std::size_t end = file.find(kZero, record);
+        const std::size_t last = record + kUserString - 1;
+        if (end < last) {
+            std::fill(file.begin() + static_cast<std::ptrdiff_t>(end),
+                      file.begin() + static_cast<std::ptrdiff_t>(last), kZero);
+        }
+    }
+    constexpr std::size_t kObjectFlag = 23;
+    constexpr std::size_t kKinds = 3;
+    const auto [flags, flagsSize] = block(32);
+    for (std::size_t record = flags; record + kObjectFlag <= flags + flagsSize; record += kObjectFlag) {
+        for (std::size_t kind = 0; kind < kKinds; ++kind) {
+            if (u32At(file, record + 4 * kind) == 0xFFFFFFFF) file[record + 4 * kKinds + kind] = 0;
+        }
+    }
+    return file;
+}
+
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -120,7 +158,8 @@ TEST_P(Samples, CompilesAsAnAgtCompilerCompiledIt) {
     const auto expected = fileBytes((folder / "GAME.AGX").string());
     ASSERT_EQ(compilation.agx.has_value(), expected.has_value());
     if (expected) {
-        EXPECT_TRUE(*compilation.agx == *expected) << firstDifference(*expected, *compilation.agx);
+        const std::string made = withoutLeftovers(*expected);
+        EXPECT_TRUE(*compilation.agx == made) << firstDifference(made, *compilation.agx);
     }
 }
 

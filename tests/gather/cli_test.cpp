@@ -542,10 +542,10 @@ TEST_F(GatherProgram, WritesGameAgxCompiledFromTheGameFilesUnlessNoAgx) {
     EXPECT_NE(readFile("GAME.DAT").find("ROOM 3\r\n"), std::string::npos);
 }
 
-TEST_F(GatherProgram, ATokenTheCompilerCannotEncodeIsAWarningAtItsLineAndLeavesOutGameAgx) {
+TEST_F(GatherProgram, WhatTheCompilerRefusesIsAWarningAtItsLineAndLeavesOutGameAgx) {
     auto files = gather_testing::cleanGame();
     files.push_back({.name = "12.cmd",
-                     .bytes = "\r\nCOMMAND rub lamp\r\nAtlocation 10\r\nCompareStrings 1 2\r\n"
+                     .bytes = "\r\nCOMMAND rub lamp\r\nAtlocation 10\r\n#options dictspace _\r\n"
                               "donewithturn\r\nEND_COMMAND\r\n"});
     writeGame(".", files);
     const Outcome result = gather();

@@ -125,16 +125,15 @@ TEST(Dictionary, TellsALaterObjectOfTheNameWithAnotherAdjective) {
 
 TEST(Dictionary, KnowsTheWordsThatStandForObjectsWithoutNamingOne) {
     Dictionary game = exampleGame();
-    EXPECT_FALSE(game.isObjectWord("sky"));
-    game.addObjectWord("Sky");
-    EXPECT_TRUE(game.knows("sky"));
-    EXPECT_TRUE(game.isObjectWord("SKY"));
-    EXPECT_FALSE(game.isObjectWord("lamp"));  // a noun's name is no such word
-    EXPECT_TRUE(Dictionary::open().isObjectWord("anything"));
+    EXPECT_FALSE(game.isNounWord("sky"));
+    game.addNounWord("Sky");
+    EXPECT_TRUE(game.isNounWord("SKY"));
+    EXPECT_FALSE(game.isNounWord("lamp"));  // a noun's name is no such word
+    EXPECT_TRUE(Dictionary::open().isNounWord("anything"));
 }
 
-// Measured: SUBROUTINES enters "subroutine1" ... as verbs after the dummy verbs; "subroutineN" of a
-// subroutine not declared is passed over in a header.
+// Measured: SUBROUTINES enters "subroutine1" ... as verbs after the dummy verbs; a "subroutineN" that is
+// no word of the game is passed over in a header, and one that is stands for itself.
 TEST(Dictionary, MakesSubroutinesVerbsAfterTheDummyVerbs) {
     Dictionary game = Dictionary::builtIn();
     EXPECT_TRUE(game.passesOver("subroutine1"));
@@ -147,10 +146,18 @@ TEST(Dictionary, MakesSubroutinesVerbsAfterTheDummyVerbs) {
     EXPECT_TRUE(game.passesOver("subroutine3"));
     EXPECT_TRUE(game.passesOver("subroutine01"));
     EXPECT_FALSE(game.passesOver("subroutinex"));
+    game.enter("subroutine7");  // a word of the game, though no subroutine: a verb as it stands
+    EXPECT_FALSE(game.passesOver("subroutine7"));
+    EXPECT_EQ(game.verbWordOf("Subroutine7"), "subroutine7");
+    EXPECT_FALSE(game.verbOf("subroutine7"));
     const std::string_view line[] = {"subroutine1", "foo"};
     EXPECT_EQ(game.declareVerbs(line), first);
     EXPECT_EQ(game.verbWordOf("foo"), "subroutine1");
     EXPECT_GT(first, game.addOwnVerb("later"));  // a dummy verb made later still comes before it
+    game.addSubroutines(3);
+    EXPECT_EQ(game.subroutineCount(), 3);
+    EXPECT_EQ(game.verbWord(game.verbOf("subroutine3").value()), "subroutine3");
+    EXPECT_EQ(game.words()[static_cast<std::size_t>(game.subroutineWord(3))], "subroutine3");
 }
 
 TEST(Dictionary, EntersTheFirst48CharactersOfALongerWordAndFindsNone) {
