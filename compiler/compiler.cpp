@@ -10,68 +10,100 @@ namespace {
 
 namespace operand = language::operand;
 
-constexpr language::OperandTypes kObjects = operand::Room | operand::Noun | operand::Creature;
+constexpr language::OperandTypes kObjects =
+    operand::Room | operand::Noun | operand::Creature | operand::Nothing | operand::Player | operand::Worn;
 
-// A label that the compiler meets once only, where it is declared, has a note: it names nothing that the
-// game uses.
+// A label that the compiler meets less than twice (see LabelEntry::uses) has a note: it names nothing
+// that the game uses.
 void noteUnusedLabels(Compiling& compiling) {
-    for (const LabelEntry* label : compiling.labels.inOrder()) {
-        if (label->uses < 2)
-            compiling.diagnostics().add(Severity::Note, "Label [" + label->name + "] declared but not used.");
+    for (const LabelEntry& label : compiling.labels.all()) {
+        if (label.uses < 2)
+            compiling.diagnostics().add(Severity::Note, "Label [" + label.name + "] declared but not used.");
     }
 }
 
 }  // namespace
 
 Compiling::Compiling(const Source& given, std::vector<SourceFile> files)
-    : reading(std::move(files), given.findInclude), source(given) {}
+    : reading(std::move(files), given.findInclude), source(given) {
+    reading.defines.knowLabels([this](std::string_view name) { return labels.find(name) != nullptr; });
+    reading.meetName = [this](std::string_view name) {
+        if (LabelEntry* label = labels.find(name)) ++label->uses;
+    };
+}
+
+std::optional<int> Compiling::labelNumber(const Value& value, language::OperandTypes types, Place place) {
+    if (value.kind == Value::Kind::OpenLabel) {
+        diagnostics().error(place, "Label [" + std::string(value.text) + "] without end brace.");
+        return std::nullopt;
+    }
+    LabelEntry* label = labels.find(value.text);
+    if (label == nullptr) {
+        diagnostics().error(place, "Undefined label [" + std::string(value.text) + "].");
+        return std::nullopt;
+    }
+    ++label->uses;
+    if (!takesLabel(types, label->kind))
+        diagnostics().warning(place, "Label [" + label->name + "] has wrong type.");
+    return label->number;
+}
 
 std::optional<std::int64_t> Compiling::valueOf(const Value& value, language::OperandTypes types, Place place,
                                                std::string_view missing, bool countLabel) {
     switch (value.kind) {
         case Value::Kind::None:
         case Value::Kind::Text:
+        case Value::Kind::OpenText:
             if (!missing.empty()) diagnostics().error(place, std::string(missing));
             return std::nullopt;
         case Value::Kind::OpenLabel:
-            diagnostics().error(place, "Label [" + std::string(value.text) + "] without end brace.");
-            return std::nullopt;
         case Value::Kind::Label: {
-            LabelEntry* label = labels.find(value.text);
-            if (label == nullptr) {
-                diagnostics().error(place, "Undefined label [" + std::string(value.text) + "].");
-                return std::nullopt;
-            }
-            ++label->uses;
-            if ((label->kind & types) == 0 && (label->kind & operand::Number) == 0) {
-                diagnostics().warning(place, "Label [" + label->name + "] has wrong type.");
-            }
-            if (countLabel) values->addToSignature(label->number);
-            return label->number;
+            const auto number = labelNumber(value, types, place);
+            if (!number) return std::nullopt;
+            return checked(*number, types, place, countLabel);
         }
         case Value::Kind::Number:
             break;
     }
-    warnOfLabelledKinds(value.number, types, place);
-    const auto taken = values->take(value.number, types);
+    expectLabels(value.number, types, place);
+    return checked(value.number, types, place);
+}
+
+void Compiling::expectLabels(std::int64_t number, language::OperandTypes types, Place place) {
+    // Objects: 0, 1 and 1000 are nothing, the player and worn where the place takes them; an exit's
+    // number above the exit-message base names a message. VERSION MAGX takes none of them for granted.
+    language::OperandTypes numbered = 0;  // the objects and messages that blocks label
+    if (objectsLabelled) numbered |= kObjects | operand::Exit;
+    if (messagesLabelled) numbered |= operand::Message;
+    const bool special =
+        settings.dialect != Dialect::Magx &&
+        ((number == 0 && (types & operand::Nothing)) || (number == 1 && (types & operand::Player)) ||
+         (number == 1000 && (types & operand::Worn)) ||
+         ((types & operand::Exit) && number > ranges.exitMessageBase));
+    const KindNames* kind = rangedKind(types & numbered);
+    if (kind != nullptr && !special) {
+        diagnostics().warning(place,
+                              "Expect labels instead of numbers for " + std::string(kind->plural) + ".");
+    }
+    // The kinds that declarations label, flag 0 apart.
+    for (language::OperandTypes bit = 1; bit != 0; bit <<= 1) {
+        if (number == 0 && bit == operand::Flag) continue;
+        if ((bit & types & labelledKinds & ~numbered) != 0) {
+            diagnostics().warning(
+                place, "Expect labels instead of numbers for " + std::string(kindNames(bit).plural) + ".");
+        }
+    }
+}
+
+std::optional<std::int64_t> Compiling::checked(std::int64_t number, language::OperandTypes types, Place place,
+                                               bool counted) {
+    const auto taken = counted ? values->take(number, types) : values->replaced(number, types);
     if (!taken) return std::nullopt;
     if (!taken->inRange) {
         if (const KindNames* kind = rangedKind(types))
             diagnostics().warning(place, "Value out of range for " + std::string(kind->name) + ".");
     }
     return taken->value;
-}
-
-void Compiling::warnOfLabelledKinds(std::int64_t number, language::OperandTypes types, Place place) {
-    if (objectsLabelled && (types & kObjects) != 0 && number != 0 && number != 1 && number != 1000)
-        diagnostics().warning(place, "Expect labels instead of numbers for objects.");
-    if (number == 0) return;
-    for (language::OperandTypes kind = 1; kind != 0; kind <<= 1) {
-        if ((kind & types & labelledKinds & ~kObjects) != 0) {
-            diagnostics().warning(
-                place, "Expect labels instead of numbers for " + std::string(kindNames(kind).plural) + ".");
-        }
-    }
 }
 
 bool Compiling::declares(language::OperandTypes kind, bool label) {
@@ -130,6 +162,7 @@ Compilation compile(const Source& source) {
         noteUnusedLabels(*compiling);
         readTextFiles(*compiling);
         finishHeader(*compiling);
+        finishCommandsHeader(*compiling);
         std::string agx = writeGameFile(*compiling);
         if (!compiling->diagnostics().hasErrors()) compilation.agx = std::move(agx);
     } catch (const FatalStop&) {

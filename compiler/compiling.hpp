@@ -25,7 +25,8 @@ namespace compiler {
 struct ObjectBlock {
     language::ObjectKind kind = language::ObjectKind::Room;
     std::optional<int> written = {};  ///< the number its opening line gives, when it gives one
-    LabelEntry* label = nullptr;      ///< or the label it declares
+    bool labelled = false;            ///< or a label
+    LabelEntry* label = nullptr;      ///< the label it declares: none when the name is one already
     Place place = {};
     Place namePlace = {};  ///< the line its name was read from
     int number = 0;        ///< once the first pass has numbered the objects
@@ -36,8 +37,21 @@ struct ObjectBlock {
 /// A message's block as the first pass meets it.
 struct MessageBlock {
     std::optional<int> written = {};
-    LabelEntry* label = nullptr;
+    bool labelled = false;
+    LabelEntry* label = nullptr;  ///< the label it declares
     Place place = {};
+};
+
+/// The records that a kind's new objects start from: AGT's own defaults, as the game's DEFAULT blocks
+/// change them.
+struct ObjectDefaults {
+    Room room;
+    Noun noun;
+    Creature creature;
+
+    /// AGT's own: a room unused, a noun of weight and size 10 and movable (open too under VERSION
+    /// GAGS), a creature of threshold 3 and no time threshold.
+    static ObjectDefaults original(bool gags);
 };
 
 /// What the game's VERSION line chose; Default is a game without one.
@@ -66,19 +80,27 @@ struct Settings {
     int scoreMode = 0;
     int statusMode = 0;
     bool longString = false;
+    /// A game without VERSION whose BeforeCommand or AfterCommand switched it to 1.83: its header
+    /// changes so (finishCommandsHeader); once one that runs has said so, its time tokens are 1.83's.
+    bool switchedTo183 = false;
+    bool told183 = false;
+    bool fixMultinoun = false;               ///< OncePerTurn turns on FIX_MULTINOUN
     std::map<HeaderField, int> config = {};  ///< the interpreter's options that CONFIG sets
 };
 
 class Compiling {
   public:
     Compiling(const Source& source, std::vector<SourceFile> files);
+    Compiling(const Compiling&) = delete;  // the defines ask its labels
 
     Reading reading;
     const Source& source;
     Labels labels;
     std::vector<ObjectBlock> objects;  ///< in the order of their blocks
     std::vector<MessageBlock> messageBlocks;
-    std::set<int> seenObjects;  ///< the objects whose blocks the second pass has read
+    std::set<std::pair<language::ObjectKind, int>> seenObjects;  ///< the objects the second pass has read
+    ObjectDefaults defaults;                                     ///< from the second pass on
+    std::set<language::ObjectKind> defaultsListed;  ///< the kinds whose DEFAULT blocks this pass has met
     ObjectRanges ranges;
     bool objectsLabelled = false;
     bool messagesLabelled = false;
@@ -106,21 +128,26 @@ class Compiling {
     Diagnostics& diagnostics() { return reading.diagnostics; }
 
     /// The number that a value gives where a number of `types` is read, as the second pass stores it: a
-    /// label's number (a label of another kind draws a warning and is used as it is), a number replaced
-    /// when out of range; counted in the signature (a label only when `countLabel`: a token's is not).
-    /// Nothing, with its error said, for an undefined label or none at all (`missing` says what the
-    /// compiler says of that; empty for nothing).
+    /// label's number (a label of another kind draws a warning and is used all the same), a number
+    /// replaced when out of range (a number where the kind is labelled draws a warning); counted in the
+    /// signature (a label only when `countLabel`). Nothing, with its error said, for an undefined label
+    /// or none at all (`missing` says what the compiler says of that; empty for nothing).
     std::optional<std::int64_t> valueOf(const Value& value, language::OperandTypes types, Place place,
                                         std::string_view missing = "", bool countLabel = true);
+    /// A label's number where a value of `types` is read, the label counted as used; a label of another
+    /// kind draws a warning. Nothing, with its error said, for a label never declared or without its ].
+    std::optional<int> labelNumber(const Value& value, language::OperandTypes types, Place place);
+    /// The warning for a number written where the kind is labelled.
+    void expectLabels(std::int64_t number, language::OperandTypes types, Place place);
+    /// The value stored for a number of `types`, counted in the signature unless not `counted`; a
+    /// replaced number draws a warning.
+    std::optional<std::int64_t> checked(std::int64_t number, language::OperandTypes types, Place place,
+                                        bool counted = true);
     /// A new message of the game's own text, numbered after every other: an inline message.
     int addMessage(std::span<const std::string> lines);
     /// A declaration of the kind, by a label or a number, in the first pass: the first decides whether
     /// the kind is labelled. True when it is the first.
     bool declares(language::OperandTypes kind, bool label);
-
-  private:
-    /// A number where the kind is labelled draws a warning.
-    void warnOfLabelledKinds(std::int64_t number, language::OperandTypes types, Place place);
 };
 
 /// The first pass: the objects, messages and labels, the VERB section, and the words of the nouns and
@@ -131,8 +158,23 @@ void readFirstPass(Compiling& compiling);
 void numberFirstPass(Compiling& compiling);
 /// The second pass: every block and line, into the game file.
 void readSecondPass(Compiling& compiling);
+/// Under VERSION MAGX, where a value is read from `rest` and a word (a letter) or a quote comes before any
+/// number or label: the compiler tells of the text from there to the line's end, and reads on to a number
+/// or label. A value that may be a `text` may begin with a quote. True when told.
+bool magxExtraText(Compiling& compiling, Place place, std::string_view rest, bool text);
+/// The opening line of an object's or a text's block that gives neither a number nor a label (`rest` the
+/// text after its keyword): an error; VERSION MAGX tells of that text too.
+void noNumberOrLabel(Compiling& compiling, Place place, std::string_view rest);
 /// Reads the body of an object's block, in the second pass.
 void readObjectBody(Compiling& compiling, SourceStream& stream, ObjectBlock& object, const Line& opening);
+/// Reads a DEFAULT block ("NOUN DEFAULT"), in the second pass: the kind's defaults for later objects.
+void readObjectDefaults(Compiling& compiling, SourceStream& stream, language::ObjectKind kind,
+                        const Line& opening);
+/// True when an object's opening line, the text after its keyword, opens a DEFAULT block.
+bool opensDefaults(std::string_view rest);
+/// The compiler gives a noun's or a creature's defaults an empty word list at the kind's first DEFAULT
+/// block of each pass.
+void listDefaults(Compiling& compiling, language::ObjectKind kind);
 /// Reads a FLAG, VARIABLE or COUNTER line (`rest` the text after its keyword) or block, in either pass.
 void readDeclaration(Compiling& compiling, SourceStream& stream, const TopLevelKeyword& keyword,
                      const Line& line, std::string_view rest);
@@ -166,6 +208,8 @@ std::vector<Compilation::Readable> makeReadable(Compiling& compiling);
 void finishHeader(Compiling& compiling);
 /// After the first pass: the verbs of the commands' headers that are no word of the game.
 std::vector<Compilation::OwnVerb> undeclaredVerbs(Compiling& compiling);
+/// What the commands change of the game header, after finishHeader.
+void finishCommandsHeader(Compiling& compiling);
 /// True when a command's line is a token whose message is written on the lines below it.
 bool opensInlineMessage(std::string_view line);
 /// True when what follows INITIAL opens a text on the lines below it: nothing usable.

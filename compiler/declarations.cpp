@@ -193,7 +193,6 @@ class DeclarationReader {
                     label = compiling_.labels.declare(entry.value.text, kind_, place);
                     label->number = last;
                 }
-                ++label->uses;
                 compiling_.declares(kind_, true);
                 return;
             }
@@ -236,7 +235,12 @@ class DeclarationReader {
         const LabelEntry* label =
             entry.value.kind == Value::Kind::Label ? compiling_.labels.find(entry.value.text) : nullptr;
         const bool otherKind = label != nullptr && (label->kind & kind_) == 0;
-        auto number = compiling_.valueOf(entry.value, kind_, place, {}, !otherKind);
+        std::optional<std::int64_t> number;
+        if (otherKind) {
+            number = compiling_.labelNumber(entry.value, kind_, place);
+        } else {
+            number = compiling_.valueOf(entry.value, kind_, place);
+        }
         if (!number) return;
         if (otherKind) {
             Values& values = *compiling_.values;

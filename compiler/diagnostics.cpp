@@ -25,4 +25,9 @@ void Diagnostics::fatal(Place place, std::string message) {
     throw FatalStop{};
 }
 
+void Diagnostics::fatal(std::string message) {
+    add(Severity::Fatal, std::move(message));
+    throw FatalStop{};
+}
+
 }  // namespace compiler

@@ -46,6 +46,8 @@ class Diagnostics {
     void misread(Place place, std::string message);
     /// Records the fatal error and stops: throws FatalStop.
     [[noreturn]] void fatal(Place place, std::string message);
+    /// A fatal error of the game as a whole, at no line.
+    [[noreturn]] void fatal(std::string message);
     /// A diagnostic of the game as a whole, at no line.
     void add(Severity severity, std::string message);
     void add(Severity severity, Place place, std::string message);

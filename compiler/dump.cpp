@@ -9,6 +9,7 @@
 #include "compiler/compiler.hpp"
 #include "compiler/layout.hpp"
 #include "compiler/texts.hpp"
+#include "language/dictionary.hpp"
 #include "language/opcodes.hpp"
 
 namespace compiler {
@@ -16,8 +17,8 @@ namespace {
 
 const auto kFileHeaderSize = static_cast<std::size_t>(layoutOf(FileField{}).size);
 const auto kIndexEntrySize = static_cast<std::size_t>(layoutOf(IndexField{}).size);
-// The compiler stores a word of at most 47 characters: a longer one is shown cut short.
-constexpr std::size_t kLongestWord = 47;
+// The compiler stores a word of at most this many characters: a longer one is shown cut short.
+constexpr std::size_t kLongestWord = language::Dictionary::kWordLength;
 // Bytes of a text, or tokens of a command, that a field shows once its budget is spent.
 constexpr std::size_t kCutShort = 64;
 constexpr std::string_view kCutMark = "...";

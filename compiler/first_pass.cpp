@@ -45,7 +45,7 @@ constexpr LabelType kLabelTypes[] = {
     {"string", operand::String}, {"counter", operand::Counter}, {"direction", operand::Direction, true},
     {"subroutine", operand::Subroutine}, {"picture", operand::Picture}, {"pix", operand::RoomPicture},
     {"font", operand::Font}, {"song", operand::Song}, {"roomflag", operand::RoomFlag},
-    {"time", operand::Number}, {"stdmsg", operand::StandardMessage}, {"objflag", operand::ObjectFlag},
+    {"time", operand::Time}, {"stdmsg", operand::StandardMessage}, {"objflag", operand::ObjectFlag},
     {"objprop", operand::ObjectProperty}, {"attribute", operand::Attribute, true},
     {"property", operand::Property, true}, {"exit", operand::Exit},
 };
@@ -122,46 +122,53 @@ class FirstPass {
     Settings& settings() { return compiling_.settings; }
     Diagnostics& diagnostics() { return compiling_.diagnostics(); }
 
-    // The label that `value` declares, of the kind; a second declaration of a name is an error.
+    // The label that `value` declares, of the kind: nothing when it is no label, or when its name is a
+    // label already (the second pass reads it as a use of that one). A label without its ] is declared
+    // all the same.
     LabelEntry* declare(const Value& value, language::OperandTypes kind, Place place) {
         if (value.kind == Value::Kind::OpenLabel) {
-            diagnostics().error(place, "Label [" + std::string(value.text) + "] without end brace.");
+            diagnostics().error(place, "Label '" + std::string(value.text) + "' without end brace.");
+        } else if (value.kind != Value::Kind::Label) {
             return nullptr;
         }
-        if (value.kind != Value::Kind::Label) return nullptr;
-        if (compiling_.reading.defines.has(value.text)) {
-            diagnostics().error(place, "Label [" + std::string(value.text) + "] defined twice.");
-            return nullptr;
-        }
-        LabelEntry* entry = compiling_.labels.declare(value.text, kind, place);
-        if (entry == nullptr && (kind & (operand::Room | operand::Noun | operand::Creature)) == 0) {
-            diagnostics().error(place, "Label [" + std::string(value.text) + "] defined twice.");
-        }
-        if (entry != nullptr) ++entry->uses;
-        return entry;
+        return compiling_.labels.declare(value.text, kind, place);
     }
 
-    // A QUESTION numbers its question; an ANSWER meets the question's label.
+    // A QUESTION numbers its question (an ANSWER's label is only met, in the second pass).
     void question(const TopLevelKeyword& keyword, const Line& line, std::string_view rest) {
-        const Value value = readNumberOrLabel(rest);
-        if (keyword.declares != 0) {
-            numberDeclaration(compiling_, value, keyword.declares, line.place);
-        } else if (LabelEntry* label =
-                       value.kind == Value::Kind::Label ? compiling_.labels.find(value.text) : nullptr) {
-            ++label->uses;
-        }
+        if (keyword.declares != 0)
+            numberDeclaration(compiling_, readNumberOrLabel(rest), keyword.declares, line.place);
     }
 
     void object(const TopLevelKeyword& keyword, const Line& line, std::string_view rest) {
+        if (opensDefaults(rest)) {
+            // No object: keyword lines only, read in the second pass.
+            listDefaults(compiling_, keyword.object);
+            stream_.open(keyword.block);
+            body(keyword, nullptr);
+            return stream_.close();
+        }
         const Value value = readNumberOrLabel(rest);
         ObjectBlock block{.kind = keyword.object, .place = line.place};
         if (value.kind == Value::Kind::Number) {
             block.written = value.number;
-        } else if (value.kind == Value::Kind::Label) {
-            block.label = compiling_.labels.find(value.text);
-            if (block.label == nullptr) block.label = declare(value, operandOf(keyword.object), line.place);
-        } else if (value.kind == Value::Kind::OpenLabel) {
-            declare(value, 0, line.place);
+        } else if (value.kind == Value::Kind::Label || value.kind == Value::Kind::OpenLabel) {
+            block.labelled = true;
+            block.label = declare(value, operandOf(keyword.object), line.place);
+        } else {
+            // No object: its lines are passed over to the first END_ line, its words not entered (a
+            // creature's are read as keyword lines).
+            noNumberOrLabel(compiling_, line.place, rest);
+            stream_.open(keyword.block);
+            if (keyword.object == ObjectKind::Creature) {
+                body(keyword, nullptr);
+            } else {
+                while (auto next = stream_.next()) {
+                    if (closesBlock(stream_, *next, keyword.block)) break;
+                }
+            }
+            stream_.close();
+            return compiling_.objects.push_back(std::move(block));
         }
         mixingObjects(block, line.place);
         if (keyword.object == ObjectKind::Room) {
@@ -174,9 +181,12 @@ class FirstPass {
 
     // Every object numbered, or every one labelled.
     void mixingObjects(const ObjectBlock& block, Place place) {
-        const bool labelled = block.label != nullptr;
+        const bool labelled = block.labelled;
         if (!block.written && !labelled) return;
-        if (!compiling_.objects.empty() && compiling_.objectsLabelled != labelled) {
+        // The first object that has a number or a label decides.
+        const bool decided = std::ranges::any_of(
+            compiling_.objects, [](const ObjectBlock& before) { return before.written || before.labelled; });
+        if (decided && compiling_.objectsLabelled != labelled) {
             diagnostics().fatal(place, "Mixing numbers and labels for objects.");
         }
         compiling_.objectsLabelled = labelled;
@@ -245,9 +255,9 @@ class FirstPass {
     }
 
     void suspiciousShortDescription(const Line& line, bool creature) {
-        const std::string_view word = language::firstWord(line.text);
+        const std::string_view word = splitKeyword(line.text).keyword;
         const auto body = creature ? language::body::Creature : language::body::Noun;
-        if (language::findObjectKeyword(word, body) != nullptr && !language::sameWord(word, "REM"))
+        if (language::findObjectKeyword(word, body) != nullptr)
             diagnostics().note(line.place, "Suspicious short description.");
     }
 
@@ -286,7 +296,9 @@ class FirstPass {
         if (keyword.description != nullptr && keyword.description->owner == ObjectKind::Message) {
             message(line, rest);
         } else if (keyword.text == GameText::Standard) {
-            numberDeclaration(compiling_, readNumberOrLabel(rest), operand::StandardMessage, line.place);
+            const Value value = readNumberOrLabel(rest);
+            if (value.kind == Value::Kind::None) noNumberOrLabel(compiling_, line.place, rest);
+            numberDeclaration(compiling_, value, operand::StandardMessage, line.place);
         }
         readTextLines(stream_, keyword.block);
     }
@@ -296,15 +308,18 @@ class FirstPass {
         MessageBlock block{.place = line.place};
         if (value.kind == Value::Kind::Number) {
             block.written = value.number;
-        } else if (value.kind == Value::Kind::Label) {
-            block.label = compiling_.labels.find(value.text);
-            if (block.label == nullptr) block.label = declare(value, operand::Message, line.place);
-        } else if (value.kind == Value::Kind::OpenLabel) {
-            declare(value, 0, line.place);
+        } else if (value.kind == Value::Kind::Label || value.kind == Value::Kind::OpenLabel) {
+            block.labelled = true;
+            block.label = declare(value, operand::Message, line.place);
+        } else {
+            noNumberOrLabel(compiling_, line.place, rest);
         }
-        const bool labelled = block.label != nullptr;
+        const bool labelled = block.labelled;
         if (block.written || labelled) {
-            if (!compiling_.messageBlocks.empty() && compiling_.messagesLabelled != labelled) {
+            const bool decided = std::ranges::any_of(
+                compiling_.messageBlocks,
+                [](const MessageBlock& before) { return before.written || before.labelled; });
+            if (decided && compiling_.messagesLabelled != labelled) {
                 diagnostics().fatal(line.place, "Mixing numbers and labels for messages.");
             }
             compiling_.messagesLabelled = labelled;
@@ -322,8 +337,10 @@ class FirstPass {
             const auto split = language::wordsOf(words);
             if (split.empty()) continue;
             if (!compiling_.game.vocabulary.declareVerbs(split)) {
+                const language::Dictionary& dictionary = compiling_.game.vocabulary.dictionary();
                 diagnostics().warning(line->place, "Multiple sets of synonyms for the verb '" +
-                                                       std::string(split[0]) + "' ignored.");
+                                                       std::string(*dictionary.verbWordOf(split[0])) +
+                                                       "' ignored.");
             }
         }
         stream_.close();
@@ -358,10 +375,17 @@ class FirstPass {
     }
 
     // LABEL [NAME] TYPE N. The compiler declares the name first, and meets it again when it knows the
-    // type.
+    // type; the number is the first run of digits after the type, 0 when there is none. A name that is a
+    // label already keeps what it is.
     void labelStatement(const Line& line, std::string_view rest) {
         const Value value = readNumberOrLabel(rest);
-        if (value.kind != Value::Kind::Label && value.kind != Value::Kind::OpenLabel) return;
+        if (value.kind != Value::Kind::Label && value.kind != Value::Kind::OpenLabel) {
+            const std::string_view text = language::trimmed(rest);
+            if (settings().dialect == Dialect::Magx && !text.empty())
+                diagnostics().warning(line.place,
+                                      "Ignoring extra text on line: \"" + std::string(text) + "\".");
+            return diagnostics().error(line.place, "Expected label, found nothing.");
+        }
         LabelEntry* entry = declare(value, 0, line.place);
         const std::string_view after = language::trimmed(rest.substr(value.end));
         const std::string_view typeWord = language::firstWord(after);
@@ -370,24 +394,23 @@ class FirstPass {
             diagnostics().error(line.place, "Unrecognized type in '" + std::string(after) + "....'");
             return;
         }
-        if (entry != nullptr) ++entry->uses;
-        const std::string_view numberText = language::trimmed(after.substr(typeWord.size()));
-        const auto number = language::readNumberRun(numberText);
-        if (!number) {
-            diagnostics().error(line.place, "Expected number, found '" + std::string(numberText) + "'.");
-            return;
-        }
-        if (type->objectPlace && number->value != 0 && number->value != 1 && number->value != kWorn) {
+        if (entry != nullptr) ++entry->uses;  // as though read again
+        const auto run = language::readNumberRun(after, typeWord.size());
+        // Where no digit follows, the compiler says what it found after the last: nothing.
+        if (!run) diagnostics().error(line.place, "Expected number, found ''.");
+        const std::int64_t number = run ? run->value : 0;
+        if (type->objectPlace && number != 0 && number != 1 && number != kWorn) {
             diagnostics().error(line.place, "Only 0, 1 and 1000 are allowed here.");
             return;
         }
-        if (entry == nullptr) return;
-        entry->kind = type->objectPlace ? (number->value == 0   ? operand::Nothing
-                                           : number->value == 1 ? operand::Player
-                                                                : operand::Worn)
-                                        : type->kind;
-        entry->number = number->value;
-        if (!type->createsNothing && !(type->kind == operand::Flag && number->value == 0))
+        if (entry != nullptr) {
+            entry->kind = type->objectPlace ? (number == 0   ? operand::Nothing
+                                               : number == 1 ? operand::Player
+                                                             : operand::Worn)
+                                            : type->kind;
+            entry->number = static_cast<int>(number);
+        }
+        if (!type->createsNothing && !type->objectPlace && !(type->kind == operand::Flag && number == 0))
             diagnostics().note(line.place, "LABEL does not create new objects.");
     }
 

@@ -95,6 +95,9 @@ struct GameFile {
     std::vector<MessageRecord> questions;         ///< block 8
     std::vector<MessageRecord> answers;           ///< block 9
     std::vector<Command> commands;                ///< in the order of the source
+    /// RedirectTo lines that never run: the compiler counts a header for each and writes none, so that
+    /// as many records of zeros end the headers before they are sorted.
+    int unreachedRedirects = 0;
     Descriptions descriptions;
     StaticStrings strings;
     Vocabulary vocabulary;

@@ -32,7 +32,8 @@ Value readValue(std::string_view text, std::size_t from) {
     if (at >= text.size()) return {.end = text.size()};
     if (text[at] == '"') {
         const std::size_t last = text.rfind('"');
-        if (last == at) return {.kind = Value::Kind::Text, .text = text.substr(at + 1), .end = text.size()};
+        if (last <= at + 1)
+            return {.kind = Value::Kind::OpenText, .text = text.substr(at + 1), .end = text.size()};
         return {.kind = Value::Kind::Text, .text = text.substr(at + 1, last - at - 1), .end = last + 1};
     }
     if (text[at] == '[') {

@@ -19,7 +19,8 @@ KeywordSplit splitKeyword(std::string_view line);
 
 /// What stands after a keyword where a value is read: letters and signs before it are passed over.
 struct Value {
-    enum class Kind : std::uint8_t { None, Number, Label, Text, OpenLabel } kind = Kind::None;
+    /// OpenLabel is a [ without its ], OpenText a " without another after the text (or with none between).
+    enum class Kind : std::uint8_t { None, Number, Label, Text, OpenLabel, OpenText } kind = Kind::None;
     std::int32_t number = 0;     ///< of a number, as the compiler keeps it
     std::string_view text = {};  ///< a label's name, between [ and ]; a text, between the first and last "
     std::size_t end = 0;         ///< where the text after the value begins

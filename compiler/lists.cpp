@@ -84,14 +84,23 @@ class ListReader {
         const Value value = readNumberOrLabel(processed);
         const std::string_view rest = std::string_view(processed).substr(value.end);
         if (firstPass()) {
+            // A label declared before, of another kind, is the next of this kind all the same: the
+            // kind's lists hold it, and a flag noun's word stands where it falls in order.
+            const LabelEntry* before =
+                value.kind == Value::Kind::Label ? compiling_.labels.find(value.text) : nullptr;
+            const bool ownKind = before == nullptr || (before->kind & keyword_.declares) != 0;
             if (!numberDeclaration(compiling_, value, keyword_.declares, line.place)) return;
+            const int count = countOf(compiling_.ranges.declared, keyword_.declares);
             if (keyword_.list == ListKind::Subroutines) {
                 dictionary().addSubroutines(compiling_.ranges.declared.subroutines);
             } else if (keyword_.list == ListKind::RoomPictures) {
-                roomPictureName(value, rest);
+                if (count > 0) entryOf(compiling_.game.roomPictureNames, count);
+                roomPictureName(value, rest, ownKind);
             } else if (keyword_.list == ListKind::FlagNouns) {
-                flagNoun(value, rest, line.place);
+                flagNoun(value, rest, line.place, ownKind ? std::nullopt : std::optional(count));
             }
+            if ((keyword_.list == ListKind::Files || keyword_.list == ListKind::RoomPictures) && count > 0)
+                entryOf(compiling_.game.files[fileList()], count);
             return;
         }
         if (keyword_.list == ListKind::FlagNouns) return;
@@ -104,6 +113,10 @@ class ListReader {
         }
         GameFile& game = compiling_.game;
         switch (keyword_.list) {
+            case ListKind::Subroutines:
+                // The second pass enters the word of the number it reads (subroutine0 for one out of range).
+                if (taken) dictionary().enter("subroutine" + std::to_string(*taken));
+                return;
             case ListKind::Strings:
                 if (taken && *taken >= 1) userString(*taken, rest, line.place);
                 return;
@@ -144,15 +157,16 @@ class ListReader {
         entryOf(compiling_.game.userStrings, number) = std::string(text);
     }
 
-    // A picture of a room's: the word after its file's name names it, where a command's header names a
-    // noun.
-    void roomPictureName(const Value& value, std::string_view rest) {
+    // A picture of a room's: the word after its file's name is entered; a labelled one's names the picture
+    // where a command's header names a noun.
+    void roomPictureName(const Value& value, std::string_view rest, bool ownKind) {
         const auto words = language::wordsOf(rest);
         if (words.size() < 2) return;
         const int word = dictionary().enter(words[1]);
+        // A word, but none that names a noun.
+        if (value.kind != Value::Kind::Label || !ownKind) return;
         dictionary().addNounWord(words[1]);
-        if (value.kind == Value::Kind::Label)
-            entryOf(compiling_.game.roomPictureNames, labelNumber(value)) = word;
+        entryOf(compiling_.game.roomPictureNames, labelNumber(value)) = word;
     }
 
     void globalNoun(const Line& line, std::string_view processed) {
@@ -163,14 +177,18 @@ class ListReader {
         dictionary().addNounWord(word);
     }
 
-    // A room flag's word; a labelled one may stand for a noun in a command's header.
-    void flagNoun(const Value& value, std::string_view rest, Place place) {
+    // A room flag's word; a labelled one may stand for a noun in a command's header. A label of another
+    // kind stands `inOrder`.
+    void flagNoun(const Value& value, std::string_view rest, Place place, std::optional<int> inOrder) {
         const bool label = value.kind == Value::Kind::Label;
-        const int number = label ? labelNumber(value) : value.number;
+        const int number = inOrder ? *inOrder : label ? labelNumber(value) : value.number;
         if (number < 1 || number > kMostRoomFlags)
             return diagnostics().error(place, "RoomFLAG value out of range.");
-        const std::string_view word = language::firstWord(language::trimmed(rest));
+        // The rest of the line is the word, as a global noun is.
+        const std::string word = language::lowerCase(language::trimmed(rest));
         if (word.empty()) return;
+        if (word.find(' ') != std::string::npos)
+            diagnostics().warning(place, "Multiple words treated as one word.");
         compiling_.game.flagNouns[static_cast<std::size_t>(number - 1)] = dictionary().enter(word);
         if (label) dictionary().addNounWord(word);
     }
@@ -223,7 +241,6 @@ bool numberDeclaration(Compiling& compiling, const Value& value, language::Opera
         entry = compiling.labels.declare(value.text, kind, place);
         entry->number = count + 1;
     }
-    ++entry->uses;
     // The room pictures and flag nouns are 31 at most: a label past them is numbered, not counted.
     if ((kind == operand::RoomPicture || kind == operand::RoomFlag) && count == kMostRoomFlags) {
         diagnostics.error(place, kind == operand::RoomPicture ? "Too many RoomPIXs defined."

@@ -26,10 +26,13 @@ std::size_t kindIndex(ObjectKind kind) {
     return kind == ObjectKind::Room ? 0 : kind == ObjectKind::Noun ? 1 : 2;
 }
 
-// Labelled objects are numbered in the order of their blocks, each kind after the one before.
+// Labelled objects are numbered in the order of their blocks, each kind after the one before; a block
+// without a label (nor a number) is no object.
 void numberLabelled(Compiling& compiling) {
     std::array<int, 3> counts{};
-    for (const ObjectBlock& object : compiling.objects) ++counts[kindIndex(object.kind)];
+    for (const ObjectBlock& object : compiling.objects) {
+        if (object.labelled) ++counts[kindIndex(object.kind)];
+    }
     std::array<int, 3> first{};
     if (counts[0] <= kMostSmallRooms && counts[1] <= kMostSmallNouns && counts[2] <= kMostSmallCreatures) {
         first = {kFirstRoom, kSmallNouns, kSmallCreatures};
@@ -45,8 +48,9 @@ void numberLabelled(Compiling& compiling) {
     }
     std::array<int, 3> next = first;
     for (ObjectBlock& object : compiling.objects) {
+        if (!object.labelled) continue;
         object.number = next[kindIndex(object.kind)]++;
-        if (object.label != nullptr && object.label->number == 0) object.label->number = object.number;
+        if (object.label != nullptr) object.label->number = object.number;
     }
     ObjectRanges& ranges = compiling.ranges;
     ranges.firstRoom = first[0];
@@ -66,6 +70,9 @@ std::pair<int, int> rangeOf(const std::set<int>& numbers, int next) {
     return {*numbers.begin(), *numbers.rbegin()};
 }
 
+// The numbered objects: each kind from its lowest number to its highest, every room below every noun
+// below every creature, rooms from 2, nouns and creatures from 3, no range across 1000. A number past
+// 32767 is an error; 32767 itself names no object, without a word.
 void numberWritten(Compiling& compiling) {
     std::array<std::set<int>, 3> numbers;
     for (ObjectBlock& object : compiling.objects) {
@@ -80,7 +87,7 @@ void numberWritten(Compiling& compiling) {
             continue;
         }
         object.number = written;
-        numbers[kindIndex(object.kind)].insert(written);
+        if (written < kLargestNumber) numbers[kindIndex(object.kind)].insert(written);
     }
     ObjectRanges& ranges = compiling.ranges;
     std::tie(ranges.firstRoom, ranges.lastRoom) = rangeOf(numbers[0], kFirstRoom);
@@ -112,31 +119,44 @@ void numberWritten(Compiling& compiling) {
     }
 }
 
+// Each labelled block takes the next number, whether or not it declares its label.
 void numberMessages(Compiling& compiling) {
     int last = 0;
     int next = 1;
     for (MessageBlock& message : compiling.messageBlocks) {
-        if (message.label != nullptr) {
-            if (message.label->number == 0) message.label->number = next++;
-            last = std::max(last, message.label->number);
+        if (message.labelled) {
+            last = next++;
+            if (message.label != nullptr) message.label->number = last;
         } else if (message.written) {
             if (*message.written == 0) {
                 compiling.diagnostics().error(message.place, "Negative message number found.");
                 continue;
             }
-            last = std::max(last, std::min(*message.written, kLargestNumber));
+            if (*message.written > kLargestNumber) {
+                compiling.diagnostics().error(message.place, "Number for message is too large.");
+                continue;
+            }
+            last = std::max(last, *message.written);
         }
     }
     compiling.ranges.lastMessage = last;
 }
 
-// The exit-message base: above the rooms once their numbers pass 1000.
+// The exit-message base: above the rooms once their numbers pass 1000, and lowered to them when the
+// messages would pass the largest number from it.
 void setExitMessageBase(Compiling& compiling) {
-    const ObjectRanges& ranges = compiling.ranges;
-    if (ranges.lastRoom <= kWorn) return;
-    compiling.diagnostics().add(Severity::Note,
-                                "More than 998 rooms; base for illegal direction messages shifted.");
-    compiling.ranges.exitMessageBase = ranges.lastRoom + 1;
+    ObjectRanges& ranges = compiling.ranges;
+    if (ranges.lastRoom > kWorn) {
+        compiling.diagnostics().add(Severity::Note,
+                                    "More than 998 rooms; base for illegal direction messages shifted.");
+        ranges.exitMessageBase = ranges.lastRoom + 1;
+    }
+    if (ranges.exitMessageBase + ranges.lastMessage <= kLargestNumber) return;
+    if (ranges.exitMessageBase == ranges.lastRoom + 1 ||
+        ranges.lastRoom + 1 + ranges.lastMessage > kLargestNumber) {
+        compiling.diagnostics().fatal("Too many rooms and messages.");
+    }
+    ranges.exitMessageBase = ranges.lastRoom + 1;
 }
 
 }  // namespace
@@ -149,12 +169,16 @@ void numberFirstPass(Compiling& compiling) {
     }
     numberMessages(compiling);
     setExitMessageBase(compiling);
-    language::Dictionary& dictionary = compiling.game.vocabulary.dictionary();
+    // A header's words name the objects in the order of their numbers.
+    std::vector<language::NamedObject> named;
     for (ObjectBlock& object : compiling.objects) {
         if (object.kind == ObjectKind::Room || object.named.name.empty()) continue;
         object.named.number = object.number;
-        dictionary.addObject(object.named);
+        named.push_back(object.named);
     }
+    std::ranges::stable_sort(named, {}, &language::NamedObject::number);
+    for (language::NamedObject& object : named)
+        compiling.game.vocabulary.dictionary().addObject(std::move(object));
 }
 
 }  // namespace compiler

@@ -34,6 +34,16 @@ int declaredCount(const Declared& declared, language::OperandTypes types) {
 
 }  // namespace
 
+language::OperandTypes Values::objectKind(std::int64_t number) const {
+    if (number == 0) return Nothing;
+    if (number == 1) return Player;
+    if (number == 1000) return Worn;
+    if (within(number, ranges_.firstRoom, ranges_.lastRoom)) return Room;
+    if (within(number, ranges_.firstNoun, ranges_.lastNoun)) return Noun;
+    if (within(number, ranges_.firstCreature, ranges_.lastCreature)) return Creature;
+    return 0;
+}
+
 std::optional<Values::Taken> Values::replaced(std::int64_t number, language::OperandTypes types) {
     // A number in range is kept; one out of range is replaced by 0 unless the kind says otherwise.
     const auto kept = [&](bool inRange) { return Taken{.value = inRange ? number : 0, .inRange = inRange}; };
@@ -45,13 +55,7 @@ std::optional<Values::Taken> Values::replaced(std::int64_t number, language::Ope
         return kept(within(number, 0, count));
     }
     if (types & kObjects) {
-        const bool inRange =
-            (number == 0 && (types & Nothing)) || (number == 1 && (types & Player)) ||
-            (number == 1000 && (types & Worn)) ||
-            ((types & Room) && within(number, ranges_.firstRoom, ranges_.lastRoom)) ||
-            ((types & Noun) && within(number, ranges_.firstNoun, ranges_.lastNoun)) ||
-            ((types & Creature) && within(number, ranges_.firstCreature, ranges_.lastCreature));
-        if (inRange) return kept(true);
+        if (objectKind(number) & types) return kept(true);
         // The first object of the first kind allowed stands for a number out of range.
         const std::int64_t first = (types & Room)       ? ranges_.firstRoom
                                    : (types & Noun)     ? ranges_.firstNoun

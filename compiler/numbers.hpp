@@ -63,6 +63,11 @@ class Values {
     /// out of range. Raises the count of flags, counters or variables that it names, and adds the stored
     /// value to the signature. Nothing when the types are of a kind whose values are not known.
     std::optional<Taken> take(std::int64_t number, language::OperandTypes types);
+    /// The same, not counted in the signature.
+    std::optional<Taken> replaced(std::int64_t number, language::OperandTypes types);
+    /// The kind of object a number names, as the compiler tells it: 0 nothing, 1 the player, 1000 worn,
+    /// else the first kind whose range holds it, rooms before nouns before creatures; 0 for none.
+    language::OperandTypes objectKind(std::int64_t number) const;
 
     /// Adds a value stored as it was read to the signature.
     void addToSignature(std::int64_t value);
@@ -77,8 +82,6 @@ class Values {
     const ObjectRanges& ranges() const { return ranges_; }
 
   private:
-    std::optional<Taken> replaced(std::int64_t number, language::OperandTypes types);
-
     const ObjectRanges& ranges_;
     int flags_ = 0;
     int counters_ = -1;

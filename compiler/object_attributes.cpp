@@ -144,7 +144,6 @@ class AttributeReader {
             label = compiling_.labels.declare(value.text, keyword_.declares, place);
             label->number = static_cast<int>(list.size());
         }
-        ++label->uses;
         compiling_.declares(keyword_.declares, true);
         UserAttributes& attributes = compiling_.game.attributes;
         auto& counts = flags_ ? attributes.flagCounts : attributes.propertyCounts;

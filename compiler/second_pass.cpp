@@ -81,7 +81,7 @@ class SecondPass {
         if (keyword == nullptr) return unknown(line, split);
         switch (keyword->kind) {
             case TopLevel::Object:
-                return object(*keyword, line);
+                return object(*keyword, line, split.rest);
             case TopLevel::Text:
                 return text(*keyword, line, split.rest);
             case TopLevel::Command:
@@ -120,7 +120,8 @@ class SecondPass {
         diagnostics().warning(line.place, "Unrecognized directive.");
     }
 
-    void object(const TopLevelKeyword& keyword, const Line& line) {
+    void object(const TopLevelKeyword& keyword, const Line& line, std::string_view rest) {
+        if (opensDefaults(rest)) return readObjectDefaults(compiling_, stream_, keyword.object, line);
         if (next_ >= compiling_.objects.size() || compiling_.objects[next_].kind != keyword.object) {
             diagnostics().misread(
                 line.place, "the compiler's two readings of the source do not agree on its objects here");
@@ -131,11 +132,11 @@ class SecondPass {
 
     void text(const TopLevelKeyword& keyword, const Line& line, std::string_view rest) {
         const Value value = readNumberOrLabel(rest);
+        rest_ = rest;
         if (keyword.description == nullptr) return gameText(keyword, line, value);
         const language::DescriptionBlock& block = *keyword.description;
         if (block.owner == ObjectKind::Message) return message(keyword, line, value);
-        const auto number = compiling_.valueOf(value, ownerTypes(block.owner), line.place,
-                                               "Expected label or number, found nothing.");
+        const auto number = numbered(value, ownerTypes(block.owner), line.place);
         const std::vector<std::string> lines = readTextLines(stream_, keyword.block);
         if (!number) return;
         if (!given_.emplace(block.keyword, static_cast<int>(*number)).second) {
@@ -169,8 +170,7 @@ class SecondPass {
     }
 
     void message(const TopLevelKeyword& keyword, const Line& line, const Value& value) {
-        const auto number = compiling_.valueOf(value, operand::Message, line.place,
-                                               "Expected label or number, found nothing.");
+        const auto number = numbered(value, operand::Message, line.place);
         const std::vector<std::string> lines = readTextLines(stream_, keyword.block);
         if (!number || *number < 1) return;
         // A message given twice is an error even when the first holds no text.
@@ -179,6 +179,15 @@ class SecondPass {
         }
         const TextPlace place = compiling_.game.descriptions.add(lines);
         setText(compiling_.game.messages[static_cast<std::size_t>(*number - 1)], MessageField::Text, place);
+    }
+
+    // The number of a text's block (the text after its keyword is rest_).
+    std::optional<std::int64_t> numbered(const Value& value, language::OperandTypes types, Place place) {
+        if (value.kind == Value::Kind::None) {
+            noNumberOrLabel(compiling_, place, rest_);
+            return std::nullopt;
+        }
+        return compiling_.valueOf(value, types, place);
     }
 
     void gameText(const TopLevelKeyword& keyword, const Line& line, const Value& value) {
@@ -201,8 +210,7 @@ class SecondPass {
     }
 
     void standard(const TopLevelKeyword& keyword, const Line& line, const Value& value) {
-        const auto number = compiling_.valueOf(value, operand::StandardMessage, line.place,
-                                               "Expected label or number, found nothing.");
+        const auto number = numbered(value, operand::StandardMessage, line.place);
         const std::vector<std::string> lines = readTextLines(stream_, keyword.block);
         if (!number || *number < 1) return;
         auto& messages = compiling_.game.standardMessages;
@@ -253,32 +261,57 @@ class SecondPass {
     std::size_t next_ = 0;
     std::set<std::pair<std::string, int>> given_;
     std::set<int> standards_;
+    std::string_view rest_;  ///< of the text block's opening line: the text after its keyword
 };
 
 // Every number's record, before the second pass fills those that the source gives.
 void makeRecords(Compiling& compiling) {
     const ObjectRanges& ranges = compiling.ranges;
     GameFile& game = compiling.game;
-    const bool gags = compiling.settings.dialect == Dialect::Gags;
-    game.rooms.resize(static_cast<std::size_t>(std::max(0, ranges.lastRoom - ranges.firstRoom + 1)));
-    for (Room& room : game.rooms) room.set(RoomField::Unused, 1);
-    game.nouns.resize(static_cast<std::size_t>(std::max(0, ranges.lastNoun - ranges.firstNoun + 1)));
-    for (Noun& noun : game.nouns) {
-        noun.set(NounField::Weight, 10);
-        noun.set(NounField::Size, 10);
-        noun.set(NounField::Movable, 1);
-        if (gags) noun.set(NounField::Open, 1);
-    }
-    game.creatures.resize(
-        static_cast<std::size_t>(std::max(0, ranges.lastCreature - ranges.firstCreature + 1)));
-    for (Creature& creature : game.creatures) {
-        creature.set(CreatureField::Threshold, 3);
-        creature.set(CreatureField::TimeThreshold, -1);
-    }
+    const ObjectDefaults defaults = ObjectDefaults::original(compiling.settings.dialect == Dialect::Gags);
+    compiling.defaults = defaults;
+    compiling.defaultsListed.clear();
+    game.rooms.assign(static_cast<std::size_t>(std::max(0, ranges.lastRoom - ranges.firstRoom + 1)),
+                      defaults.room);
+    game.nouns.assign(static_cast<std::size_t>(std::max(0, ranges.lastNoun - ranges.firstNoun + 1)),
+                      defaults.noun);
+    game.creatures.assign(
+        static_cast<std::size_t>(std::max(0, ranges.lastCreature - ranges.firstCreature + 1)),
+        defaults.creature);
     game.messages.resize(static_cast<std::size_t>(ranges.lastMessage));
 }
 
+// What the game's objects' POINTS add up to: the maximum score when the game gives none.
+std::int64_t pointsOf(const GameFile& game) {
+    std::int64_t points = 0;
+    for (const Room& room : game.rooms) points += room.get(RoomField::Points);
+    for (const Noun& noun : game.nouns) points += noun.get(NounField::Points);
+    for (const Creature& creature : game.creatures) points += creature.get(CreatureField::Points);
+    return points;
+}
+
 }  // namespace
+
+ObjectDefaults ObjectDefaults::original(bool gags) {
+    ObjectDefaults defaults;
+    defaults.room.set(RoomField::Unused, 1);
+    defaults.noun.set(NounField::Weight, 10);
+    defaults.noun.set(NounField::Size, 10);
+    defaults.noun.set(NounField::Movable, 1);
+    if (gags) defaults.noun.set(NounField::Open, 1);
+    defaults.creature.set(CreatureField::Threshold, 3);
+    defaults.creature.set(CreatureField::TimeThreshold, -1);
+    return defaults;
+}
+
+bool opensDefaults(std::string_view rest) {
+    return language::sameWord(language::firstWord(rest), "DEFAULT");
+}
+
+void listDefaults(Compiling& compiling, ObjectKind kind) {
+    if (kind != ObjectKind::Room && compiling.defaultsListed.insert(kind).second)
+        compiling.game.vocabulary.addList({});
+}
 
 void readSecondPass(Compiling& compiling) {
     compiling.values.emplace(compiling.ranges);
@@ -288,6 +321,7 @@ void readSecondPass(Compiling& compiling) {
     SecondPass pass(compiling, stream);
     while (auto line = stream.next()) pass.topLevel(*line);
     compiling.values->turnSignature();
+    compiling.points = pointsOf(compiling.game);
 }
 
 }  // namespace compiler

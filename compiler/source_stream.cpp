@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "language/source_reading.hpp"
 #include "language/words.hpp"
 
 namespace compiler {
@@ -51,7 +52,8 @@ std::string withTabsAsBlanks(std::string_view text) {
 }
 
 void Defines::define(std::string_view name, std::string_view value) {
-    values_.insert_or_assign(lowered(name), std::string(value));
+    std::string key = lowered(name);
+    if (!isLabel_ || !isLabel_(key)) values_.try_emplace(std::move(key), value);
 }
 
 bool Defines::has(std::string_view name) const {
@@ -187,7 +189,18 @@ std::optional<Line> SourceStream::next() {
         const std::string_view text = language::trimmed(raw->text);
         if (text.starts_with('#') && directive(*raw)) continue;
         last_ = finished(*raw);
+        if (pass_ == Pass::Second && reading_.meetName && !language::isCommentLine(last_.text))
+            meetNames(last_.text);
         return last_;
+    }
+}
+
+void SourceStream::meetNames(std::string_view text) {
+    for (std::size_t open = text.find('['); open != std::string_view::npos; open = text.find('[', open)) {
+        const std::size_t close = text.find(']', open + 1);
+        if (close == std::string_view::npos) return;
+        reading_.meetName(text.substr(open + 1, close - open - 1));
+        open = close + 1;
     }
 }
 
@@ -224,7 +237,9 @@ bool SourceStream::directive(const Line& line) {
         }
         // One character after the name is passed over, and the rest of the line is the value.
         const std::string_view value = close + 2 <= text.size() ? text.substr(close + 2) : std::string_view{};
-        if (pass_ == Pass::First) reading_.defines.define(text.substr(open + 1, close - open - 1), value);
+        const std::string_view name = text.substr(open + 1, close - open - 1);
+        if (pass_ == Pass::First) reading_.defines.define(name, value);
+        if (pass_ == Pass::Second && reading_.meetName) reading_.meetName(name);
         return true;
     }
     if (language::sameWord(word, "options")) {

@@ -39,7 +39,10 @@ struct Line {
 /// The names that #define gives and their values, compared without regard to case.
 class Defines {
   public:
+    /// Gives the name its value; a name that has one already, or that is a label's, keeps what it is.
     void define(std::string_view name, std::string_view value);
+    /// How the defines tell a label's name, which a #define leaves as it is.
+    void knowLabels(std::function<bool(std::string_view)> isLabel) { isLabel_ = std::move(isLabel); }
     bool has(std::string_view name) const;
     bool empty() const { return values_.empty(); }
     /// The text with every [NAME] that names a define replaced by its value, the values' own defines
@@ -49,6 +52,7 @@ class Defines {
   private:
     bool replaceInto(std::string& out, std::string_view text, int depth) const;
     std::map<std::string, std::string, std::less<>> values_;
+    std::function<bool(std::string_view)> isLabel_;
 };
 
 /// Which of the compiler's two readings of the source.
@@ -63,6 +67,9 @@ struct Reading {
     std::unordered_map<std::string, int> fileIndices;  ///< of each name of fileNames
     Defines defines;
     Diagnostics diagnostics;
+    /// Told the name in each [NAME] that the second pass reads, on any line but a comment's (after the
+    /// defines are replaced), and the name of each #define: the compiler counts a label's uses so.
+    std::function<void(std::string_view name)> meetName;
 
     Reading(std::vector<SourceFile> sourceFiles, IncludeFinder finder);
     /// The index of a file's name among fileNames, adding it when new.
@@ -108,6 +115,7 @@ class SourceStream {
     bool directive(const Line& line);
     void include(const Line& line, std::string_view rest);
     void skipComment(const Line& opening);
+    void meetNames(std::string_view text);
     Line finished(Line line);
 
     Reading& reading_;

@@ -1,5 +1,7 @@
 #include "compiler/vocabulary.hpp"
 
+#include <algorithm>
+
 namespace compiler {
 
 Vocabulary::Vocabulary() : dictionary_(language::Dictionary::builtIn()) {}
@@ -17,9 +19,15 @@ int Vocabulary::makeVerb(std::string_view word) {
 }
 
 void Vocabulary::listSynonyms(int verb) {
-    const auto synonyms = dictionary_.synonymsOf(verb);
+    const auto list = static_cast<std::int16_t>(addList(dictionary_.synonymsOf(verb)));
+    if (verb >= language::Dictionary::kFirstSubroutine) {
+        const auto subroutine = static_cast<std::size_t>(verb - language::Dictionary::kFirstSubroutine);
+        subroutineLists_.resize(std::max(subroutineLists_.size(), subroutine + 1), 0);
+        subroutineLists_[subroutine] = list;
+        return;
+    }
     verbLists_.resize(static_cast<std::size_t>(dictionary_.verbCount()), 0);
-    verbLists_[static_cast<std::size_t>(verb)] = static_cast<std::int16_t>(addList(synonyms));
+    verbLists_[static_cast<std::size_t>(verb)] = list;
 }
 
 int Vocabulary::addList(std::span<const int> words) {
@@ -32,6 +40,9 @@ int Vocabulary::addList(std::span<const int> words) {
 std::vector<std::int16_t> Vocabulary::verbLists() const {
     std::vector<std::int16_t> lists = verbLists_;
     lists.resize(static_cast<std::size_t>(dictionary_.verbCount()), 0);
+    std::vector<std::int16_t> subroutines = subroutineLists_;
+    subroutines.resize(static_cast<std::size_t>(dictionary_.subroutineCount()), 0);
+    lists.insert(lists.end(), subroutines.begin(), subroutines.end());
     return lists;
 }
 

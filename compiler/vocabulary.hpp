@@ -31,7 +31,7 @@ class Vocabulary {
 
     /// The word lists, each ended by 0, the first the empty list.
     std::span<const std::int16_t> wordLists() const { return lists_; }
-    /// For each verb, where its synonym list begins, or 0 for none.
+    /// For each verb, the subroutines' after the dummy verbs, where its synonym list begins, or 0 for none.
     std::vector<std::int16_t> verbLists() const;
     /// The words, each followed by a zero byte, and where each begins.
     std::string dictionaryText() const;
@@ -43,6 +43,7 @@ class Vocabulary {
     language::Dictionary dictionary_;
     std::vector<std::int16_t> lists_{0};
     std::vector<std::int16_t> verbLists_;
+    std::vector<std::int16_t> subroutineLists_;
 };
 
 }  // namespace compiler

@@ -130,9 +130,7 @@ std::array<std::string, kBlockCount> blockBytes(Compiling& compiling) {
     for (int n = 1; n <= dictionary.subroutineCount(); ++n)
         subroutines.push_back(static_cast<std::int16_t>(dictionary.subroutineWord(n)));
     blocks[14] = littleEndian(subroutines);
-    std::vector<std::int16_t> verbLists = game.vocabulary.verbLists();
-    verbLists.resize(verbLists.size() + subroutines.size(), 0);
-    blocks[15] = littleEndian(verbLists);
+    blocks[15] = littleEndian(game.vocabulary.verbLists());  // the subroutines' after the verbs'
     blocks[16] = littleEndian(shorts(game.roomPictureNames));
     blocks[17] = littleEndian(shorts(game.globalNouns));
     blocks[18] = littleEndian(shorts(game.flagNouns));
@@ -185,13 +183,39 @@ FileHeader fileHeader(bool secondVersion) {
 }
 
 void checkWords(Compiling& compiling) {
-    constexpr std::size_t kLongestWord = 47;
-    for (const std::string& word : compiling.game.vocabulary.dictionary().words()) {
-        if (word.size() > kLongestWord) {
+    for (const std::string& word : compiling.game.vocabulary.dictionary().longWords()) {
+        compiling.diagnostics().add(
+            Severity::Warning,
+            "the word \"" + word + "\" is longer than " +
+                std::to_string(language::Dictionary::kWordLength - 1) +
+                " characters: the game keeps its first " + std::to_string(language::Dictionary::kWordLength) +
+                " (an AGT compiler stores them with whatever stands after them in its memory)");
+    }
+}
+
+// Where the game passes what a game file can hold: texts that its 32-bit offsets cannot reach, message
+// numbers past its 16-bit values.
+void checkLimits(Compiling& compiling) {
+    constexpr std::size_t kLargestText = 2'147'483'647;
+    constexpr std::size_t kMostMessages = 32'767;
+    const GameFile& game = compiling.game;
+    const std::pair<std::string_view, std::size_t> texts[] = {
+        {"descriptions and messages", game.descriptions.bytes().size()},
+        {"names and short descriptions", game.strings.bytes().size()},
+    };
+    for (const auto& [what, size] : texts) {
+        if (size > kLargestText) {
             compiling.diagnostics().add(
-                Severity::Error, "the word \"" + word + "\" is longer than " + std::to_string(kLongestWord) +
-                                     " characters: the compiler stores it cut, unended");
+                Severity::Error, "the game's " + std::string(what) + " take " + std::to_string(size) +
+                                     " bytes: a game file holds at most " + std::to_string(kLargestText));
         }
+    }
+    if (game.messages.size() > kMostMessages) {
+        compiling.diagnostics().add(Severity::Error,
+                                    "the game has " + std::to_string(game.messages.size()) +
+                                        " messages, its texts written in place among them: a "
+                                        "game file numbers at most " +
+                                        std::to_string(kMostMessages));
     }
 }
 
@@ -200,6 +224,7 @@ void checkWords(Compiling& compiling) {
 std::string writeGameFile(Compiling& compiling) {
     const std::array<std::string, kBlockCount> blocks = blockBytes(compiling);
     checkWords(compiling);
+    checkLimits(compiling);
     std::array<IndexEntry, kBlockCount> index;
     const int entrySize = layoutOf(IndexField{}).size;
     const int headerSize = layoutOf(FileField{}).size;

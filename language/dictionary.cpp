@@ -115,6 +115,11 @@ Dictionary Dictionary::closed(std::vector<NamedObject> objects, const std::vecto
 }
 
 int Dictionary::enter(std::string_view word) {
+    if (word.size() >= kWordLength) {
+        if (std::ranges::find(longWords_, lowerCase(word)) == longWords_.end())
+            longWords_.push_back(lowerCase(word));
+        word = word.substr(0, kWordLength);
+    }
     if (const auto found = numbers_.find(word); found != numbers_.end()) return found->second;
     std::string key = lowerCase(word);
     numbers_.emplace(key, static_cast<int>(words_.size()));
@@ -123,6 +128,7 @@ int Dictionary::enter(std::string_view word) {
 }
 
 std::optional<int> Dictionary::find(std::string_view word) const {
+    if (word.size() >= kWordLength) return std::nullopt;
     const auto found = numbers_.find(word);
     if (found == numbers_.end()) return std::nullopt;
     return found->second;
@@ -153,6 +159,8 @@ std::optional<int> Dictionary::declareVerbs(std::span<const std::string_view> li
     std::optional<int> verb;
     if (const auto builtIn = builtInVerbs_.find(first); builtIn != builtInVerbs_.end()) {
         verb = builtIn->second;
+    } else if (const auto subroutine = subroutineVerbs_.find(first); subroutine != subroutineVerbs_.end()) {
+        verb = subroutine->second;
     } else if (const auto n = numberAfter(kDummyVerb, line[0])) {
         while (verbCount() - kBuiltInVerbs < *n) addDummyVerb();
         verb = kBuiltInVerbs + *n - 1;
@@ -160,7 +168,7 @@ std::optional<int> Dictionary::declareVerbs(std::span<const std::string_view> li
         verb = addDummyVerb();
         addSynonym(*verb, first);
     }
-    Verb& given = verbs_[static_cast<std::size_t>(*verb)];
+    Verb& given = verbAt(*verb);
     if (given.declared) return std::nullopt;
     given.declared = true;
     for (const std::string_view word : line.subspan(1)) addSynonym(*verb, enter(word));
@@ -174,8 +182,34 @@ int Dictionary::addOwnVerb(std::string_view word) {
     return verb;
 }
 
+Dictionary::Verb& Dictionary::verbAt(int verb) {
+    if (verb >= kFirstSubroutine) return subroutines_[static_cast<std::size_t>(verb - kFirstSubroutine)];
+    return verbs_[static_cast<std::size_t>(verb)];
+}
+
+const Dictionary::Verb& Dictionary::verbAt(int verb) const {
+    if (verb >= kFirstSubroutine) return subroutines_[static_cast<std::size_t>(verb - kFirstSubroutine)];
+    return verbs_[static_cast<std::size_t>(verb)];
+}
+
+int Dictionary::addSubroutine() {
+    const int verb = kFirstSubroutine + subroutineCount();
+    subroutines_.emplace_back();
+    subroutineVerbs_.emplace(enter(std::string(kSubroutine) + std::to_string(subroutineCount())), verb);
+    return verb;
+}
+
+bool Dictionary::passesOver(std::string_view word) const {
+    return !open_ && subroutineLike(word) && !find(word);
+}
+
+bool Dictionary::subroutineLike(std::string_view word) {
+    if (!word.starts_with(kSubroutine) || word.size() == kSubroutine.size()) return false;
+    return std::ranges::all_of(word.substr(kSubroutine.size()), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 void Dictionary::addSynonym(int verb, int word) {
-    verbs_[static_cast<std::size_t>(verb)].synonyms.push_back(word);
+    verbAt(verb).synonyms.push_back(word);
     int& latest = synonymVerbs_[word];
     latest = std::max(latest, verb);
 }
@@ -188,6 +222,8 @@ std::optional<int> Dictionary::verbOf(std::string_view word) const {
         if (const auto builtIn = builtInVerbs_.find(*number); builtIn != builtInVerbs_.end()) {
             return builtIn->second;
         }
+        if (const auto subroutine = subroutineVerbs_.find(*number); subroutine != subroutineVerbs_.end())
+            return subroutine->second;
     }
     const auto n = numberAfter(kDummyVerb, lowerCase(word));
     if (n && *n <= verbCount() - kBuiltInVerbs) return kBuiltInVerbs + *n - 1;
@@ -196,33 +232,29 @@ std::optional<int> Dictionary::verbOf(std::string_view word) const {
 
 std::optional<std::string_view> Dictionary::verbWordOf(std::string_view word) const {
     if (open_) return word;
-    if (const auto n = numberAfter(kSubroutine, lowerCase(word)); n && *n <= subroutines_)
-        return words_[static_cast<std::size_t>(subroutineWord(*n))];
-    const auto verb = verbOf(word);
-    if (!verb) return std::nullopt;
-    return verbWord(*verb);
+    // Any "subroutineN" that the game has entered stands for itself, a subroutine declared or not, even
+    // when an earlier VERB line made it a synonym.
+    const auto number = find(word);
+    if (number && subroutineLike(lowerCase(word))) return words_[static_cast<std::size_t>(*number)];
+    if (const auto verb = verbOf(word)) return verbWord(*verb);
+    return std::nullopt;
 }
 
 std::string_view Dictionary::verbWord(int verb) const {
     if (verb < kBuiltInVerbs) return builtInVerbs()[static_cast<std::size_t>(verb)].words[0];
+    if (verb >= kFirstSubroutine) {
+        return words_[static_cast<std::size_t>(
+            *find(std::string(kSubroutine) + std::to_string(verb - kFirstSubroutine + 1)))];
+    }
     return words_[static_cast<std::size_t>(*find(dummyVerbWord(verb - kBuiltInVerbs + 1)))];
 }
 
 void Dictionary::addSubroutines(int count) {
-    for (; subroutines_ < count; ++subroutines_)
-        enter(std::string(kSubroutine) + std::to_string(subroutines_ + 1));
+    while (subroutineCount() < count) addSubroutine();
 }
 
 int Dictionary::subroutineWord(int n) const {
     return *find(std::string(kSubroutine) + std::to_string(n));
-}
-
-void Dictionary::addNounWord(std::string_view word) {
-    nounWords_.emplace(lowerCase(word));
-}
-
-bool Dictionary::isNounWord(std::string_view word) const {
-    return nounWords_.contains(word);
 }
 
 void Dictionary::addPreposition(std::string_view word) {
@@ -243,6 +275,7 @@ void Dictionary::addObject(NamedObject object) {
 
 std::optional<ObjectMatch> Dictionary::firstOf(const Index& index, std::string_view word, bool creature,
                                                std::string_view adjective) const {
+    if (word.size() >= kWordLength) return std::nullopt;  // as find
     const auto found = index.find(word);
     if (found == index.end()) return std::nullopt;
     for (const bool creatures : {false, true}) {
@@ -251,10 +284,21 @@ std::optional<ObjectMatch> Dictionary::firstOf(const Index& index, std::string_v
             const NamedObject& object = objects_[i];
             if (object.creature != creatures) continue;
             if (!adjective.empty() && object.adjective != adjective) continue;
-            return ObjectMatch{.number = object.number, .name = object.name};
+            return matchOf(i);
         }
     }
     return std::nullopt;
+}
+
+ObjectMatch Dictionary::matchOf(std::size_t index) const {
+    const NamedObject& object = objects_[index];
+    return {.number = object.number, .name = object.name, .adjective = object.adjective, .index = index};
+}
+
+std::optional<ObjectMatch> Dictionary::object(long number) const {
+    const auto found = std::ranges::find(objects_, number, &NamedObject::number);
+    if (found == objects_.end()) return std::nullopt;
+    return matchOf(static_cast<std::size_t>(found - objects_.begin()));
 }
 
 bool Dictionary::isAdjective(std::string_view word, bool creature) const {
@@ -266,7 +310,7 @@ std::optional<ObjectMatch> Dictionary::withAdjective(std::string_view adjective,
                                                      bool creature) const {
     if (open_) {
         if (!mayNameObject(adjective) || !mayNameObject(word)) return std::nullopt;
-        return ObjectMatch{.name = word};
+        return ObjectMatch{.name = word, .adjective = adjective};
     }
     if (adjective.empty()) return std::nullopt;
     if (auto match = firstOf(byName_, word, creature, adjective)) return match;
@@ -280,6 +324,27 @@ std::optional<ObjectMatch> Dictionary::named(std::string_view word, bool creatur
     }
     if (auto match = firstOf(byName_, word, creature, {})) return match;
     return firstOf(bySynonym_, word, creature, {});
+}
+
+bool Dictionary::laterNamedOtherwise(const ObjectMatch& found, std::string_view word) const {
+    if (open_) return false;
+    for (const Index* index : {&byName_, &bySynonym_}) {
+        const auto named = index->find(word);
+        if (named == index->end()) continue;
+        for (const std::size_t i : named->second) {
+            if (i > found.index && objects_[i].adjective != found.adjective) return true;
+        }
+    }
+    return false;
+}
+
+void Dictionary::addNounWord(std::string_view word) {
+    nounWords_.emplace(lowerCase(word));
+}
+
+bool Dictionary::isNounWord(std::string_view word) const {
+    if (open_) return mayNameObject(word);
+    return nounWords_.contains(word);
 }
 
 }  // namespace language

@@ -33,10 +33,13 @@ bool isArticle(std::string_view word);
 /// True for AGT's prepositions (in, with, ...), any case.
 bool isPreposition(std::string_view word);
 
-/// An object that a header's words name: its number and the word that a header stores for it, its name.
+/// An object that a header's words name: its number, the word that a header stores for it (its name),
+/// its adjective, and where it stands among the objects.
 struct ObjectMatch {
     long number = 0;
     std::string_view name = {};
+    std::string_view adjective = {};
+    std::size_t index = 0;
 };
 
 /// The words of a game as its compiler knows them when it reads a command's header: every word
@@ -59,9 +62,16 @@ class Dictionary {
 
     bool isOpen() const { return open_; }
 
-    /// The word's number, the word entered in lower case after the others when it is new.
+    /// The characters of a word that the compiler keeps: of a word of so many or more it copies these
+    /// and no end, so that what follows them in its memory is stored too and no header can name it.
+    static constexpr std::size_t kWordLength = 48;
+    /// The word's number, the word entered in lower case after the others when it is new; of a word of
+    /// kWordLength characters or more its first kWordLength.
     int enter(std::string_view word);
-    /// The word's number, or nothing when it was never entered (compared in lower case).
+    /// The words of kWordLength characters or more entered, in lower case.
+    std::span<const std::string> longWords() const { return longWords_; }
+    /// The word's number, or nothing when it was never entered (compared in lower case); nothing for a
+    /// word of kWordLength characters or more.
     std::optional<int> find(std::string_view word) const;
     /// True when the word was entered (the open dictionary knows every word).
     bool knows(std::string_view word) const;
@@ -85,28 +95,37 @@ class Dictionary {
     /// The word that a header stores for the verb: the first of a built-in verb, or "dummy_verbN".
     std::string_view verbWord(int verb) const;
     /// The synonyms that the game gave the verb, as word numbers.
-    std::span<const int> synonymsOf(int verb) const {
-        return verbs_[static_cast<std::size_t>(verb)].synonyms;
-    }
+    std::span<const int> synonymsOf(int verb) const { return verbAt(verb).synonyms; }
 
-    /// Declares the game's subroutines 1 to `count`: their words "subroutineN" are entered, and each may
-    /// head a command as its verb.
+    /// The verb of a subroutine, after every dummy verb: verb kFirstSubroutine for SUBROUTINE1.
+    static constexpr int kFirstSubroutine = 1 << 16;
+    /// Makes the next subroutine's word ("subroutine1" for the first) a verb; returns the verb.
+    int addSubroutine();
+    /// Declares the game's subroutines 1 to `count` (see addSubroutine).
     void addSubroutines(int count);
-    int subroutineCount() const { return subroutines_; }
+    int subroutineCount() const { return static_cast<int>(subroutines_.size()); }
     /// The word of subroutine n, entered.
     int subroutineWord(int n) const;
-    /// A word that may stand for a noun in a command's header although it names no object (a global
-    /// noun, a room flag's or a room picture's word); entered apart.
+    /// True for a header's word that the compiler passes over: a "subroutineN" that is no word of the
+    /// game (no subroutine that it declares). One that is a word of the game, a subroutine's or not, is a
+    /// verb that a header stores as it stands (verbWordOf).
+    bool passesOver(std::string_view word) const;
+    /// A word that a header may name as an object although it names no noun or creature: a GLOBAL_NOUNS
+    /// word, a FLAG_NOUNS word of a label, a ROOM_PIX name; entered apart.
     void addNounWord(std::string_view word);
+    /// True when the word is one of those (the open dictionary: any word that may name an object).
     bool isNounWord(std::string_view word) const;
     /// A preposition of the game's own, entered apart.
     void addPreposition(std::string_view word);
     /// True for AGT's prepositions and the game's own.
     bool takesPreposition(std::string_view word) const;
 
-    /// Adds a noun or a creature; its words must be entered apart.
+    /// Adds a noun or a creature, after the others in the order of their numbers; its words must be
+    /// entered apart.
     void addObject(NamedObject object);
     std::span<const NamedObject> objects() const { return objects_; }
+    /// The object of that number, or nothing.
+    std::optional<ObjectMatch> object(long number) const;
     /// True when the word is the adjective of an object (of a creature when `creature`).
     bool isAdjective(std::string_view word, bool creature = false) const;
     /// The first object (nouns before creatures; creatures only when `creature`) of that adjective whose
@@ -116,6 +135,10 @@ class Dictionary {
     /// The first object (nouns before creatures; creatures only when `creature`) whose name is the word,
     /// or failing that whose synonyms hold it.
     std::optional<ObjectMatch> named(std::string_view word, bool creature = false) const;
+    /// True when an object after `found` has `word` for its name or among its synonyms, and another
+    /// adjective: a header that names `found` by its adjective names that one too, since the game stores
+    /// no adjective.
+    bool laterNamedOtherwise(const ObjectMatch& found, std::string_view word) const;
 
   private:
     using Index = std::unordered_map<std::string, std::vector<std::size_t>, CaselessHash, CaselessEqual>;
@@ -127,20 +150,27 @@ class Dictionary {
 
     int addDummyVerb();
     void addSynonym(int verb, int word);
+    Verb& verbAt(int verb);
+    const Verb& verbAt(int verb) const;
     /// N of "dummy_verbN" ("subroutineN"), or nothing for any other word.
     static std::optional<int> numberAfter(std::string_view prefix, std::string_view word);
+    /// "subroutine" and digits after it.
+    static bool subroutineLike(std::string_view word);
     std::optional<ObjectMatch> firstOf(const Index& index, std::string_view word, bool creature,
                                        std::string_view adjective) const;
+    ObjectMatch matchOf(std::size_t index) const;
 
     bool open_ = false;
     std::vector<std::string> words_;
+    std::vector<std::string> longWords_;
     std::unordered_map<std::string, int, CaselessHash, CaselessEqual> numbers_;
     std::unordered_map<int, int> builtInVerbs_;  ///< word number to the first built-in verb with that word
     std::vector<Verb> verbs_;
+    std::vector<Verb> subroutines_;
+    std::unordered_map<int, int> subroutineVerbs_;  ///< word number to the verb of its subroutine
     std::unordered_map<int, int> synonymVerbs_;  ///< word number to the latest verb that has it as a synonym
     std::vector<NamedObject> objects_;
     Index byName_, bySynonym_, byAdjective_;  ///< the objects that have the word, in the order added
-    int subroutines_ = 0;
     std::unordered_set<std::string, CaselessHash, CaselessEqual> nounWords_, prepositions_;
 };
 

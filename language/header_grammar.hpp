@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,18 +25,41 @@ struct Header {
     /// The verb is no verb of the dictionary: the compiler makes it a dummy verb of the game's own when
     /// the word is in the dictionary, and refuses the header when it is not.
     bool ownVerb = false;
-    std::string noun = {};  ///< an object's name, a number, ALL or DOOR
-    std::string preposition = {};
-    std::string object = {};  ///< the second noun, as the first
+    /// The noun and the object (the second noun): an object's name, a number, ALL or DOOR; empty for ANY.
+    /// Nothing when the header ends before it, as for the preposition (VERSION MAGX stores that apart
+    /// from ANY).
+    std::optional<std::string> noun = {};
+    std::optional<std::string> preposition = {};
+    std::optional<std::string> object = {};
+    /// The adjectives of the noun and the object: as written, or the adjective of an object that a
+    /// [label] names (VERSION MAGX stores them).
+    std::string nounAdjective = {};
+    std::string objectAdjective = {};
+    long nounNumber = 0;  ///< the object that a [label] names for the noun (VERSION MAGX); 0 for none
+    long objectNumber = 0;
 
     friend bool operator==(const Header&, const Header&) = default;
 };
 
-/// One reading of a header: what the compiler stores, and what it says (warnings, errors, and notes on
-/// what it does or passes over without a word), in the order of the words. The reading stops at the
-/// first error.
+/// How the header is read: as the classic compiler reads it, or under VERSION MAGX, where a [label] may
+/// name an object and DOOR is no word of its own.
+struct HeaderDialect {
+    bool magx = false;
+    /// A RedirectTo's header: $WORD$ stands for the command's own word of that part (the word "noun"
+    /// for $noun$), $name$ for the creature spoken to (stored as ANYBODY).
+    bool redirection = false;
+    /// Under VERSION MAGX, the object that a [label] (its name given) names, or nothing; whoever gives it
+    /// says what the compiler says of the label.
+    std::function<std::optional<long>(std::string_view name)> label = {};
+};
+
+/// One reading of a header: what the compiler stores, what it says in its own words (every note,
+/// warning and error, in the order of the words), and the verdicts for an author (the compiler's words
+/// first, then why after a colon; notes on what it passes over without a word), which stop at the first
+/// error.
 struct HeaderReading {
     Header header = {};
+    std::vector<Verdict> said = {};
     std::vector<Verdict> verdicts = {};
 
     /// True when a verdict is an error: the compiler makes no game of it.
@@ -42,7 +67,8 @@ struct HeaderReading {
 };
 
 /// Reads a header (the text after COMMAND, or after RedirectTo) with the words of `dictionary`.
-HeaderReading readHeader(std::string_view text, const Dictionary& dictionary);
+HeaderReading readHeader(std::string_view text, const Dictionary& dictionary,
+                         const HeaderDialect& dialect = {});
 
 /// The verdicts of readHeader alone.
 std::vector<Verdict> checkHeader(std::string_view text, const Dictionary& dictionary);

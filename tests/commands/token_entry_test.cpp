@@ -577,9 +577,8 @@ TEST(TokenEntry, RedirectionIsReadAsACommandHeader) {
         {"rub lamp,",
          {"Nothing after the comma: the words before it are a",
           "creature spoken to, with no command for it"}},
-        {",",
-         {"Nothing before the comma is no creature: the words before",
-          "a comma name the creature spoken to"}},
+        {"rub lamp with in",
+         {"Do not recognize object 'in': a preposition cannot stand", "for the second noun"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.header);

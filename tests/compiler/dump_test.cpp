@@ -160,7 +160,7 @@ TEST(DumpAgx, ShowsAHostileFileInRoomLinearInItsSize) {
              putBlock(file, 21, std::string(kLong, '\0'), 4);
              putBlock(file, 19, repeated(std::string("\x01\0", 2), kLong / 8), 2);
          },
-         "19 word lists [7] 1 \"" + std::string(47, 'a') + "\"..."},
+         "19 word lists [7] 1 \"" + std::string(48, 'a') + "\"..."},
         {"every room shows the whole description text, and its name a string with no end",
          [&](std::string& file) {
              putBlock(file, 11, stored(kLong, 'b'), 1);

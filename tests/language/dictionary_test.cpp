@@ -103,6 +103,77 @@ TEST(Dictionary, NamesObjectsByNameSynonymAndAdjective) {
     EXPECT_FALSE(game.isAdjective("brass", true));
 }
 
+TEST(Dictionary, TellsALaterObjectOfTheNameWithAnotherAdjective) {
+    const Dictionary tanks = Dictionary::closed({language::namedObject(300, false, "tank", "gas", "can"),
+                                                 language::namedObject(301, false, "tank", "water", ""),
+                                                 language::namedObject(302, false, "can", "gas", ""),
+                                                 language::namedObject(400, true, "tank", "none", "")},
+                                                {});
+    const auto gas = tanks.withAdjective("gas", "tank");
+    ASSERT_TRUE(gas);
+    EXPECT_TRUE(tanks.laterNamedOtherwise(*gas, "tank"));  // the water tank, and the creature
+    EXPECT_FALSE(tanks.laterNamedOtherwise(*gas, "can"));  // a later can, of the same adjective
+    const auto water = tanks.withAdjective("water", "tank");
+    ASSERT_TRUE(water);
+    EXPECT_TRUE(tanks.laterNamedOtherwise(*water, "tank"));  // the creature, of no adjective
+    const auto creature = tanks.named("tank", true);
+    ASSERT_TRUE(creature);
+    EXPECT_FALSE(tanks.laterNamedOtherwise(*creature, "tank"));  // earlier ones do not count
+    EXPECT_EQ(tanks.object(302)->adjective, "gas");
+    EXPECT_FALSE(tanks.object(303));
+}
+
+TEST(Dictionary, KnowsTheWordsThatStandForObjectsWithoutNamingOne) {
+    Dictionary game = exampleGame();
+    EXPECT_FALSE(game.isNounWord("sky"));
+    game.addNounWord("Sky");
+    EXPECT_TRUE(game.isNounWord("SKY"));
+    EXPECT_FALSE(game.isNounWord("lamp"));  // a noun's name is no such word
+    EXPECT_TRUE(Dictionary::open().isNounWord("anything"));
+}
+
+// Measured: SUBROUTINES enters "subroutine1" ... as verbs after the dummy verbs; a "subroutineN" that is
+// no word of the game is passed over in a header, and one that is stands for itself.
+TEST(Dictionary, MakesSubroutinesVerbsAfterTheDummyVerbs) {
+    Dictionary game = Dictionary::builtIn();
+    EXPECT_TRUE(game.passesOver("subroutine1"));
+    const int first = game.addSubroutine();
+    const int second = game.addSubroutine();
+    EXPECT_EQ(game.subroutineCount(), 2);
+    EXPECT_EQ(game.verbOf("SUBROUTINE2"), second);
+    EXPECT_EQ(game.verbWord(first), "subroutine1");
+    EXPECT_FALSE(game.passesOver("subroutine1"));
+    EXPECT_TRUE(game.passesOver("subroutine3"));
+    EXPECT_TRUE(game.passesOver("subroutine01"));
+    EXPECT_FALSE(game.passesOver("subroutinex"));
+    game.enter("subroutine7");  // a word of the game, though no subroutine: a verb as it stands
+    EXPECT_FALSE(game.passesOver("subroutine7"));
+    EXPECT_EQ(game.verbWordOf("Subroutine7"), "subroutine7");
+    EXPECT_FALSE(game.verbOf("subroutine7"));
+    const std::string_view line[] = {"subroutine1", "foo"};
+    EXPECT_EQ(game.declareVerbs(line), first);
+    EXPECT_EQ(game.verbWordOf("foo"), "subroutine1");
+    EXPECT_GT(first, game.addOwnVerb("later"));  // a dummy verb made later still comes before it
+    game.addSubroutines(3);
+    EXPECT_EQ(game.subroutineCount(), 3);
+    EXPECT_EQ(game.verbWord(game.verbOf("subroutine3").value()), "subroutine3");
+    EXPECT_EQ(game.words()[static_cast<std::size_t>(game.subroutineWord(3))], "subroutine3");
+}
+
+TEST(Dictionary, EntersTheFirst48CharactersOfALongerWordAndFindsNone) {
+    Dictionary game = Dictionary::builtIn();
+    const std::string word(60, 'x');
+    const int number = game.enter(word);
+    EXPECT_EQ(game.words()[static_cast<std::size_t>(number)], std::string(48, 'x'));
+    EXPECT_EQ(game.enter(std::string(50, 'x')), number);
+    EXPECT_FALSE(game.find(word));
+    EXPECT_FALSE(game.find(std::string(48, 'x')));
+    EXPECT_EQ(game.longWords().size(), 2U);
+    EXPECT_TRUE(game.find(std::string(47, 'y')) == std::nullopt);
+    game.enter(std::string(47, 'y'));
+    EXPECT_TRUE(game.find(std::string(47, 'y')));
+}
+
 TEST(NamedObject, IsMadeOfTheLinesAsTheCompilerReadsThem) {
     const auto lamp = language::namedObject(201, false, " Brass Lamp ", "NONE", "light  lantern");
     EXPECT_EQ(lamp.name, "brass lamp");

@@ -12,9 +12,17 @@
 namespace language {
 
 void PrintTo(const Header& header, std::ostream* out) {
+    const auto part = [](const std::optional<std::string>& word) {
+        return word ? "'" + *word + "'" : "none";
+    };
     *out << "actor " << header.actor << ", verb '" << header.verb << "'" << (header.ownVerb ? " (own)" : "")
-         << ", noun '" << header.noun << "', preposition '" << header.preposition << "', object '"
-         << header.object << "'";
+         << ", noun " << part(header.noun) << " '" << header.nounAdjective << "' " << header.nounNumber
+         << ", preposition " << part(header.preposition) << ", object " << part(header.object) << " '"
+         << header.objectAdjective << "' " << header.objectNumber;
+}
+
+void PrintTo(const Verdict& verdict, std::ostream* out) {
+    *out << static_cast<int>(verdict.severity) << " " << verdict.message;
 }
 
 }  // namespace language
@@ -107,8 +115,8 @@ TEST(ReadHeader, JudgesVerbsNounPhrasesPrepositionsAndTheCreatureSpokenTo) {
         {"ANY", {}},
         {"RUB Brass LAMP", {}},
         {"undo", {}},
-        {"lamp", {{kNote, "'lamp' is no verb"}}},
-        {"go north", {{kNote, "'go' is no verb"}, {kError, "Do not recognize object 'north'"}}},
+        {"lamp", {{kNote, "Created new verb 'lamp'"}}},
+        {"go north", {{kNote, "Created new verb 'go'"}, {kError, "Do not recognize object 'north'"}}},
         // Noun phrases: a number, a name with its own adjective or none, a synonym, a word that names
         // no object.
         {"rub 42", {}},
@@ -116,11 +124,11 @@ TEST(ReadHeader, JudgesVerbsNounPhrasesPrepositionsAndTheCreatureSpokenTo) {
         {"rub big ogre", {}},
         {"rub green", {}},
         {"rub big", {}},
-        {"rub sharp lamp", {{kError, "Do not recognize object 'sharp lamp'"}}},
-        {"rub sharp", {{kError, "Do not recognize object 'sharp'"}}},
+        {"rub sharp lamp", {{kError, "Do not recognize object 'lamp'"}}},
+        {"rub sharp", {{kError, "Do not recognize object ''"}}},
         {"rub look", {{kError, "Do not recognize object 'look'"}}},
-        {"put sharp in lamp", {{kError, "Do not recognize object 'sharp'"}}},
-        {"put lamp in sharp", {{kError, "Do not recognize object 'sharp'"}}},
+        {"put sharp in lamp", {{kError, "Do not recognize object 'in'"}}},
+        {"put lamp in sharp", {{kError, "Do not recognize object ''"}}},
         // Prepositions: with a first noun or without, "out of" as from; a second noun that is unknown.
         {"put lamp out of sword", {}},
         {"tell troll about the lamp", {}},
@@ -136,11 +144,11 @@ TEST(ReadHeader, JudgesVerbsNounPhrasesPrepositionsAndTheCreatureSpokenTo) {
         {"big green, rub lamp", {}},
         {"troll rub lamp", {}},
         {"troll, frobnicate", {{kError, "Unrecognized verb 'frobnicate'"}}},
-        {"lamp, rub sword", {{kError, "'lamp' before the comma is no creature"}}},
-        {"sharp troll, rub sword", {{kError, "'sharp troll' before the comma is no creature"}}},
-        {"troll, rub, lamp", {{kWarning, "a second comma"}}},
-        {"rub lamp,", {{kError, "'rub lamp' before the comma is no creature"}}},
-        {",", {{kError, "nothing before the comma is no creature"}}},
+        {"lamp, rub sword", {{kError, "Do not recognize object 'lamp'"}}},
+        {"sharp troll, rub sword", {{kError, "Do not recognize object 'sharp'"}}},
+        {"troll, rub, lamp", {{kWarning, "Extra comma ignored"}, {kError, "Unrecognized verb 'rub,'"}}},
+        {"rub lamp,", {{kError, "Do not recognize object 'rub'"}}},
+        {",", {{kWarning, "Unexpected comma in COMMAND"}, {kWarning, "Command without verb; assuming ANY"}}},
         {"troll,", {{kWarning, "Command without verb; assuming ANY"}}},
     };
     expectVerdicts(cases, exampleGame());
@@ -161,12 +169,49 @@ TEST(ReadHeader, AnOpenDictionaryRefusesOnlyWhatNoGameTakes) {
         {"put lamp in sword troll ogre", {{kNote, "words after the second noun ('ogre') are ignored"}}},
         {"rub lamp with in", {{kError, "Do not recognize object 'in'"}}},
         {"pick up in", {{kError, "Do not recognize object 'in'"}}},
-        {"troll, rub, lamp", {{kWarning, "a second comma"}}},
+        {"troll, rub, lamp", {{kWarning, "Extra comma ignored"}}},
         {"rub lamp,", {{kError, "nothing after the comma"}}},
         {"troll,", {{kError, "nothing after the comma"}}},
-        {",", {{kError, "nothing before the comma is no creature"}}},
+        {",", {{kWarning, "Unexpected comma in COMMAND"}, {kWarning, "Command without verb; assuming ANY"}}},
     };
     expectVerdicts(cases, Dictionary::open());
+}
+
+// Every note, warning and error the compiler gives, in its words, in the order of the header's words
+// (measured: the compiler reads on after an error, and an author's verdicts stop at the first).
+TEST(ReadHeader, SaysWhatTheCompilerSaysInItsOwnWords) {
+    struct SaidCase {
+        const char* header;
+        std::vector<language::Verdict> said;
+    };
+    const auto error = [](std::string message) { return language::Verdict{kError, std::move(message)}; };
+    const auto warning = [](std::string message) { return language::Verdict{kWarning, std::move(message)}; };
+    const SaidCase cases[] = {
+        {"rub sharp lamp",
+         {error("Do not recognize object 'lamp'."), error("Unrecognized preposition 'lamp'; ignoring.")}},
+        {"frobnicate xyzzyq lamp",
+         {error("Unrecognized verb 'frobnicate'."), error("Unrecognized preposition 'xyzzyq'; ignoring.")}},
+        {"troll, rub lamp, now",
+         {warning("Extra comma ignored."), error("Unrecognized preposition 'lamp,'; ignoring."),
+          error("Unrecognized word 'now'.")}},
+        {"rub lamp,",
+         {error("Do not recognize object 'rub'."), warning("Command without verb; assuming ANY.")}},
+        {"ugly ogre, rub",
+         {error("Do not recognize object 'ogre'."), error("Unrecognized verb 'ogre, rub'."),
+          error("Do not recognize object 'rub'.")}},
+        {"ugly rub lamp",
+         {error("Do not recognize object 'rub'."), error("Unrecognized preposition 'lamp'; ignoring.")}},
+        {"any, rub", {warning("Use of ANY where ANYBODY is expected.")}},
+        {"ugly lamp", {{kNote, "Created new verb 'lamp'."}}},
+        {"pick up troll box", {}},
+    };
+    for (const SaidCase& c : cases) {
+        SCOPED_TRACE(c.header);
+        EXPECT_EQ(language::readHeader(c.header, exampleGame()).said, c.said);
+    }
+    // A creature's adjective that names none with the next word is passed over, that word read twice.
+    EXPECT_EQ(language::readHeader("ugly lamp", exampleGame()).header,
+              (Header{.verb = "lamp", .ownVerb = true, .noun = "lamp"}));
 }
 
 TEST(ReadHeader, StoresTheWordsThatTheCompilerStores) {
@@ -176,14 +221,15 @@ TEST(ReadHeader, StoresTheWordsThatTheCompilerStores) {
     };
     const ParseCase cases[] = {
         {"rub lamp", {.verb = "dummy_verb1", .noun = "lamp"}},
-        {"take the Brass lamp", {.verb = "get", .noun = "lamp"}},
+        {"take the Brass lamp", {.verb = "get", .noun = "lamp", .nounAdjective = "brass"}},
         {"x sword", {.verb = "examine", .noun = "sword"}},
-        {"pick up lamp", {.verb = "get", .preposition = "up", .object = "lamp"}},
-        {"look at the ugly troll", {.verb = "look", .preposition = "at", .object = "troll"}},
+        {"pick up lamp", {.verb = "get", .noun = "", .preposition = "up", .object = "lamp"}},
+        {"look at the ugly troll",
+         {.verb = "look", .noun = "", .preposition = "at", .object = "troll", .objectAdjective = "ugly"}},
         {"put lamp in to sword", {.verb = "put", .noun = "lamp", .preposition = "into", .object = "sword"}},
         {"put lamp out of sword", {.verb = "put", .noun = "lamp", .preposition = "from", .object = "sword"}},
         {"talk to troll", {.verb = "tell", .noun = "troll"}},
-        {"talk with big ogre", {.verb = "tell", .noun = "ogre"}},
+        {"talk with big ogre", {.verb = "tell", .noun = "ogre", .nounAdjective = "big"}},
         {"list exits", {.verb = "listexit"}},
         {"list lamp", {.verb = "list", .noun = "lamp"}},
         {"in", {.verb = "enter"}},
@@ -191,11 +237,11 @@ TEST(ReadHeader, StoresTheWordsThatTheCompilerStores) {
         {"any", {}},
         {"rub green", {.verb = "dummy_verb1", .noun = "ogre"}},
         {"rub big", {.verb = "dummy_verb1", .noun = "ogre"}},
-        {"pick up big on ogre green", {.verb = "get", .preposition = "up", .object = "ogre"}},
+        {"pick up big on ogre green", {.verb = "get", .noun = "", .preposition = "up", .object = "ogre"}},
         {"rub 42", {.verb = "dummy_verb1", .noun = "42"}},
         {"get all", {.verb = "get", .noun = "all"}},
         {"open door", {.verb = "open", .noun = "door"}},
-        {"xyzzy out any", {.verb = "dummy_verb3", .preposition = "out"}},
+        {"xyzzy out any", {.verb = "dummy_verb3", .noun = "", .preposition = "out", .object = ""}},
         {"lamp", {.verb = "lamp", .ownVerb = true}},
         {"troll, rub lamp", {.actor = 301, .verb = "dummy_verb1", .noun = "lamp"}},
         {"ugly troll, xyzzy 42", {.actor = 301, .verb = "dummy_verb3", .noun = "42"}},
@@ -205,11 +251,11 @@ TEST(ReadHeader, StoresTheWordsThatTheCompilerStores) {
         {"troll rub lamp", {.actor = 301, .verb = "dummy_verb1", .noun = "lamp"}},
         {"ogre", {.actor = 302}},
         // TURN with ON or OFF and no first noun, and FIRE with AT, put their nouns in the order of play.
-        {"turn on lamp", {.verb = "turn", .noun = "lamp", .preposition = "on"}},
+        {"turn on lamp", {.verb = "turn", .noun = "lamp", .preposition = "on", .object = ""}},
         {"turn lamp off", {.verb = "turn", .noun = "lamp", .preposition = "off"}},
-        {"turn on troll with lamp", {.verb = "turn", .noun = "troll", .preposition = "on"}},
+        {"turn on troll with lamp", {.verb = "turn", .noun = "troll", .preposition = "on", .object = ""}},
         {"shoot lamp at troll", {.verb = "fire", .noun = "troll", .preposition = "with", .object = "lamp"}},
-        {"fire at troll", {.verb = "fire", .noun = "troll", .preposition = "with"}},
+        {"fire at troll", {.verb = "fire", .noun = "troll", .preposition = "with", .object = ""}},
     };
     const Dictionary game = exampleGame();
     for (const ParseCase& c : cases) {

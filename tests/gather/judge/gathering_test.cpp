@@ -137,6 +137,8 @@ TEST(Gathering, FindingsAreTheCompilersAndGathersOwnAtTheObjectFilesLines) {
          {{"one.mes", "MESSAGE one\r\nHi.\r\nEND_MESSAGE\r\n"}},
          {},
          {finding("one.mes", 0, Severity::Warning, "the message number \"one\" is not made of digits"),
+          // In both of the compiler's passes, as it says it.
+          finding("one.mes", 1, Severity::Error, "Expected label or number, found nothing."),
           finding("one.mes", 1, Severity::Error, "Expected label or number, found nothing."),
           finding("one.mes", 1, Severity::Note,
                   "answer the message editor's question \"What is the message number? (1-199)\" again, for a "
