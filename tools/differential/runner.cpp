@@ -74,19 +74,30 @@ std::string fieldOf(std::string_view line) {
 }
 
 // The lines of a dump that say what the game holds: not the index, whose offsets follow from the blocks,
-// nor block 11's texts one by one, which the records that point at them show.
+// nor block 11's texts one by one, which the records that point at them show. An itemised variable with
+// no texts has its first text unset: an AGT compiler leaves there what its memory held (a different
+// number on each run), so that field is not compared.
 std::vector<std::string> contentLines(const std::string& dump) {
+    constexpr std::string_view kVariables = "35 itemised variables ";
     std::vector<std::string> lines;
     std::istringstream text(dump);
+    bool noTexts = false;
     for (std::string line; std::getline(text, line);) {
-        if (!line.starts_with("index ") && !line.starts_with("11 description text")) lines.push_back(line);
+        if (line.starts_with("index ") || line.starts_with("11 description text")) continue;
+        if (line.starts_with(kVariables) && line.ends_with(" text_count = 0")) noTexts = true;
+        if (line.starts_with(kVariables) && noTexts && line.find(" first_text = ") != std::string::npos) {
+            line = line.substr(0, line.find(" = ")) + " = (unset)";
+            noTexts = false;
+        }
+        lines.push_back(line);
     }
     return lines;
 }
 
 // Where two game files differ: the first field of their dumps that differs, and the byte at which the
-// files do.
-Difference gameFileDifference(const Programs& programs, const fs::path& expected, const fs::path& actual) {
+// files do; nothing when they differ only where an AGT compiler leaves its memory's bytes.
+std::optional<Difference> gameFileDifference(const Programs& programs, const fs::path& expected,
+                                             const fs::path& actual) {
     const auto a = readFile(expected).value_or("");
     const auto b = readFile(actual).value_or("");
     std::size_t at = 0;
@@ -102,6 +113,7 @@ Difference gameFileDifference(const Programs& programs, const fs::path& expected
     };
     const auto expectedLines = contentLines(dump(expected));
     const auto actualLines = contentLines(dump(actual));
+    if (expectedLines == actualLines) return std::nullopt;
     for (std::size_t i = 0; i < expectedLines.size(); ++i) {
         const std::string actualLine = i < actualLines.size() ? actualLines[i] : "(the dump ends)";
         if (expectedLines[i] == actualLine) continue;
@@ -244,7 +256,9 @@ void compareCheckOnly(const Judgement& checkOnly, GameCheck& check) {
 void compareGameFiles(const Programs& programs, const fs::path& expected, const fs::path& actual,
                       GameCheck& check) {
     if (readFile(expected) == readFile(actual)) return;
-    Difference difference = gameFileDifference(programs, expected, actual);
+    std::optional<Difference> found = gameFileDifference(programs, expected, actual);
+    if (!found) return;
+    Difference& difference = *found;
     if (programs.interpreter) {
         const bool same = transcript(programs, expected, check.folder / "play-compiler") ==
                           transcript(programs, actual, check.folder / "play-gather");
