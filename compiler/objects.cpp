@@ -427,10 +427,11 @@ class ObjectReader {
             }
             return diagnostics().warning(line.place, "Unrecognized keyword.");
         }
-        apply(*keyword, line, split.rest);
+        apply(*keyword, line, split);
     }
 
-    void apply(const ObjectKeyword& keyword, const Line& line, std::string_view rest) {
+    void apply(const ObjectKeyword& keyword, const Line& line, const KeywordSplit& split) {
+        const std::string_view rest = split.rest;
         switch (keyword.value) {
             case KeywordValue::None:
                 return setFlag(keyword);
@@ -445,7 +446,7 @@ class ObjectReader {
             case KeywordValue::Verb:
                 return autoExec(line, rest);
             case KeywordValue::Text:
-                return text(keyword, rest);
+                return text(keyword, split);
             case KeywordValue::Message:
                 return initial(keyword, line, rest);
             case KeywordValue::Gender:
@@ -658,12 +659,16 @@ class ObjectReader {
         room().set(RoomField::AutoVerb, entered);
     }
 
-    void text(const ObjectKeyword& keyword, std::string_view rest) {
+    void text(const ObjectKeyword& keyword, const KeywordSplit& split) {
         if (keyword.property == Property::Position) {
-            noun().set(NounField::Position, compiling_.game.strings.add(rest));
+            // The position keeps the blanks it ends with, before a comment too.
+            std::string_view position = split.after;
+            while (!position.empty() && (position.front() == ' ' || position.front() == '\t'))
+                position.remove_prefix(1);
+            noun().set(NounField::Position, compiling_.game.strings.add(position));
         } else if (keyword.property == Property::RelatedName) {
             noun().set(NounField::RelatedName,
-                       compiling_.game.vocabulary.dictionary().enter(language::lowerCase(rest)));
+                       compiling_.game.vocabulary.dictionary().enter(language::lowerCase(split.rest)));
         }
     }
 
