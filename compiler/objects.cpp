@@ -20,6 +20,7 @@ using language::Property;
 
 constexpr int kFlagNounBits = 32;
 constexpr int kLargestNumber = 32767;
+constexpr int kRoomFlags = 32;
 constexpr int kRoomFlagsAndPictures = 64;
 
 std::optional<RoomField> roomField(Property property) {
@@ -515,6 +516,9 @@ class ObjectReader {
         const auto value = compiling_.valueOf(readNumberOrLabel(rest), keyword.types, line.place,
                                               "Expected label or number, found nothing.");
         if (!value) return;
+        // Room flag 32 is in the flags' range, but a noun's or creature's FLAG holds 1 to 31 only.
+        if (keyword.property == Property::FlagNumber && *value >= kRoomFlags)
+            return diagnostics().error(line.place, "FLAG value out of range.");
         if (keyword.property == Property::Class) {
             set(Property::Class, *value == 1 ? 0 : (*value < 0 ? -*value : *value));
             return;
