@@ -1,5 +1,7 @@
 // How the compiler passes over and reads the lines of a block, in either pass.
 #include "compiler/compiling.hpp"
+#include "compiler/line_reading.hpp"
+#include "compiler/top_level.hpp"
 #include "language/source_reading.hpp"
 #include "language/words.hpp"
 
@@ -11,6 +13,59 @@ void warnNonstandard(SourceStream& stream, const Line& line) {
                                                  std::string(language::firstWord(line.text)) + "'.");
 }
 
+// The keyword of a line that opens an object, a text or a command at the top level, or nothing.
+std::optional<std::string_view> opensBlock(std::string_view line) {
+    const KeywordSplit split = splitKeyword(line);
+    if (split.keyword.size() < 4) return std::nullopt;
+    const TopLevelKeyword* keyword = findTopLevel(split.keyword);
+    if (keyword == nullptr || (keyword->kind != TopLevel::Object && keyword->kind != TopLevel::Text &&
+                               keyword->kind != TopLevel::Command))
+        return std::nullopt;
+    if (keyword->kind != TopLevel::Command && readNumberOrLabel(split.rest).kind == Value::Kind::None)
+        return std::nullopt;
+    return keyword->name;
+}
+
+// Whether the block's own END_ line follows in its file before another END_ line or a block's opening:
+// then a block was written inside it, which closed it early, and it was not left open.
+bool ownEndFollows(const SourceStream& stream) {
+    std::string_view rest = stream.restOfFile();
+    while (!rest.empty()) {
+        // Lines end with CR LF, LF or CR alone, as the compiler reads them.
+        const std::size_t end = rest.find_first_of("\r\n");
+        const std::string_view line = rest.substr(0, end);
+        const std::size_t next = end == std::string_view::npos          ? rest.size()
+                                 : rest.substr(end).starts_with("\r\n") ? end + 2
+                                                                        : end + 1;
+        rest.remove_prefix(next);
+        if (const auto word = endOfBlock(line)) return endsBlock(*word, stream.blockName());
+        if (opensBlock(line)) return false;
+    }
+    return false;
+}
+
+// A block left open, and the next block's lines read into it: in the first pass, the first line inside
+// a block that would open an object, a text or a command at the top level, and then an END_ line of that
+// line's keyword closing the block, which is no END_ line of its own, and none of its own after it.
+void watchForUnclosed(SourceStream& stream, const Line& line, std::optional<std::string_view> end) {
+    if (stream.pass() != Pass::First) return;
+    if (!end) {
+        if (stream.innerOpening() != nullptr) return;
+        if (const auto keyword = opensBlock(line.text)) stream.noteInnerOpening(*keyword, line.place);
+        return;
+    }
+    const SourceStream::InnerOpening* inner = stream.innerOpening();
+    if (inner == nullptr || !language::sameWord(*end, inner->keyword) ||
+        language::sameWord(*end, stream.blockName()) || ownEndFollows(stream))
+        return;
+    stream.diagnostics().misread(stream.blockOpened(),
+                                 "this " + language::upperCase(stream.blockName()) +
+                                     " block has no END_ line of its own: an AGT compiler reads "
+                                     "the " +
+                                     inner->keyword + " block of line " + std::to_string(inner->place.line) +
+                                     " into it, up to " + std::string(language::firstWord(line.text)));
+}
+
 }  // namespace
 
 bool isSilent(std::string_view line) {
@@ -19,13 +74,16 @@ bool isSilent(std::string_view line) {
 
 bool closesBlock(SourceStream& stream, const Line& line, std::string_view block) {
     const auto end = endOfBlock(line.text);
+    watchForUnclosed(stream, line, end);
     if (!end) return false;
     if (stream.pass() == Pass::First && !endsBlock(*end, block)) warnNonstandard(stream, line);
     return true;
 }
 
 bool closesText(SourceStream& stream, const Line& line) {
-    if (!endOfBlock(line.text)) return false;
+    const auto end = endOfBlock(line.text);
+    watchForUnclosed(stream, line, end);
+    if (!end) return false;
     if (stream.pass() == Pass::First && language::sameWord(language::firstWord(line.text), "END_DESCR"))
         warnNonstandard(stream, line);
     return true;

@@ -21,14 +21,6 @@ std::string lowered(std::string_view text) {
     return language::lowerCase(text);
 }
 
-std::string upperCase(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return upper;
-}
-
 // The directive's word after the #, and the text after it.
 std::pair<std::string_view, std::string_view> directiveWord(std::string_view text) {
     std::size_t end = 1;
@@ -144,7 +136,7 @@ std::optional<Line> SourceStream::rawLine() {
             }
             // Refused as it is, the game is read on as if the block ended with its file, so that the
             // next file's objects are its own.
-            text_ = "END_" + upperCase(block.name);
+            text_ = "END_" + language::upperCase(block.name);
             return Line{.text = text_, .place = end};
             continue;
         }
@@ -214,6 +206,15 @@ void SourceStream::open(std::string_view block) {
 
 void SourceStream::close() {
     if (!blocks_.empty()) blocks_.pop_back();
+}
+
+void SourceStream::noteInnerOpening(std::string_view keyword, Place place) {
+    if (!blocks_.empty() && !blocks_.back().inner)
+        blocks_.back().inner = InnerOpening{.keyword = std::string(keyword), .place = place};
+}
+
+const SourceStream::InnerOpening* SourceStream::innerOpening() const {
+    return blocks_.empty() || !blocks_.back().inner ? nullptr : &*blocks_.back().inner;
 }
 
 bool SourceStream::directive(const Line& line) {

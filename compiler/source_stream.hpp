@@ -95,6 +95,22 @@ class SourceStream {
     void close();
     bool blockOpen() const { return !blocks_.empty(); }
 
+    /// A line inside a block that would open a block of its own at the top level ("ROOM_DESCR 2" in a
+    /// room): the innermost block keeps the first, its keyword and place.
+    struct InnerOpening {
+        std::string keyword;
+        Place place;
+    };
+    void noteInnerOpening(std::string_view keyword, Place place);
+    /// The innermost block's first inner opening, and the line that opened that block.
+    const InnerOpening* innerOpening() const;
+    Place blockOpened() const { return blocks_.empty() ? Place{} : blocks_.back().opened; }
+    std::string_view blockName() const { return blocks_.empty() ? std::string_view() : blocks_.back().name; }
+    /// The bytes of the file being read after the line read last, as they stand, to look ahead in.
+    std::string_view restOfFile() const {
+        return open_.empty() ? std::string_view() : open_.back().file.bytes.substr(open_.back().at);
+    }
+
     Pass pass() const { return pass_; }
     Reading& reading() { return reading_; }
     Diagnostics& diagnostics() { return reading_.diagnostics; }
@@ -126,6 +142,7 @@ class SourceStream {
         std::string name;
         std::size_t depth = 0;  ///< how many files were open when it opened
         Place opened = {};
+        std::optional<InnerOpening> inner = {};
     };
     std::vector<OpenBlock> blocks_;
     bool skippingParts_ = false;  ///< a Ctrl-Z ended a file given in parts: its other parts are passed over

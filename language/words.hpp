@@ -12,6 +12,7 @@ namespace language {
 std::string_view trimmed(std::string_view text);
 /// The text with the letters A-Z made lower case; every other byte (code page 437 above 127) unchanged.
 std::string lowerCase(std::string_view text);
+std::string upperCase(std::string_view text);
 /// True when the two texts differ at most in the case of the letters A-Z.
 bool sameWord(std::string_view a, std::string_view b);
 /// The first word of the text: after its leading spaces and tabs, up to the next.

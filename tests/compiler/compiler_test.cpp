@@ -165,4 +165,42 @@ TEST(Compile, AVariablesLabelInATokensPlaceReadsTheVariable) {
                                 0x0855, 1,   0, 0x243e, 0, 5, 0x2c27, 0, 1, 0x2018, 1}));
 }
 
+// A block whose END_ line is missing takes the next block's lines until that block's END_ line, which
+// the compiler reads as its own: what is written is misread. A block written inside another that ends
+// later with its own END_ line is read otherwise, with the compiler's warnings, and is no misread.
+TEST(Compile, RefusesABlockLeftOpenThatTakesTheNextBlock) {
+    struct Case {
+        const char* what;
+        std::string source;
+        int misreadLine;  ///< 0 for none
+    };
+    const std::string hall = "ROOM 2\r\nHall\r\nEND_ROOM\r\n";
+    const Case cases[] = {
+        {"a room without END_ROOM before its description",
+         "ROOM 2\r\nHall\r\nNORTH 3\r\nROOM_DESCR 2\r\nA hall.\r\nEND_ROOM_DESCR\r\nROOM "
+         "3\r\nYard\r\nEND_ROOM\r\n",
+         1},
+        {"a description written inside a room that ends later",
+         "ROOM 2\r\nHall\r\nROOM_DESCR 2\r\nA hall.\r\nEND_ROOM_DESCR\r\nLIGHT 1\r\nEND_ROOM\r\n", 0},
+        {"a talk text without its END_ line before the creature's description, lines ending with CR",
+         hall + "CREATURE 300\rcat\rold\rA cat.\rEND_CREATURE\rTALK_DESCR 300\rMiaow.\rCREATURE_DESCR 300\r"
+                "Grey.\rEND_CREATURE_DESCR\r",
+         9},
+        {"a text that only reads like an opening line",
+         hall + "ROOM_DESCR 2\r\nROOM 12 is no room here.\r\nEND_ROOM_DESCR\r\n", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto compilation = compiledAlone(c.source);
+        const auto misread = std::ranges::find_if(compilation.diagnostics, &compiler::Diagnostic::misread);
+        if (c.misreadLine == 0) {
+            EXPECT_EQ(misread, compilation.diagnostics.end()) << said(compilation);
+        } else {
+            ASSERT_NE(misread, compilation.diagnostics.end()) << said(compilation);
+            EXPECT_EQ(misread->line, c.misreadLine);
+            EXPECT_FALSE(compilation.agx.has_value());
+        }
+    }
+}
+
 }  // namespace
