@@ -124,6 +124,9 @@ TerminalCodes terminalCodes(bool colours) {
     codes.moveToLine = filledWithOne("vpa");
     codes.moveRight = filledWithOne("cuf");
     codes.eraseCharacters = filledWithOne("ech");
+    if (auto csr = std::make_shared<FilledCapability>("csr"); csr->present()) {
+        codes.scrollRegion = [csr](int top, int bottom) { return (*csr)(top, bottom); };
+    }
     if (auto rep = std::make_shared<FilledCapability>("rep"); rep->present()) {
         codes.repeat = [rep](char character, int count) {
             return (*rep)(static_cast<unsigned char>(character), count);
@@ -141,6 +144,8 @@ TerminalCodes terminalCodes(bool colours) {
         if (const auto insert = filledWithOne("ich")) codes.insertCharacter = insert(1);
     }
     codes.clear = sentCapability("clear");
+    codes.scrollForward = sentCapability("ind");
+    codes.scrollReverse = sentCapability("ri");
     codes.plain = sentCapability("sgr0");
     codes.defaultColours = sentCapability("op");
     codes.bold = sentCapability("bold");

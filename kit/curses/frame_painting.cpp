@@ -1,6 +1,7 @@
 #include "kit/curses/frame_painting.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <tuple>
@@ -17,6 +18,10 @@ constexpr short kUnknownColour = -2;
 constexpr char32_t kUnknownCharacter = U'\uFFFF';
 // The most cells the cursor is moved over by writing them again.
 constexpr int kMostCellsWrittenOver = 8;
+// The most lines the screen is scrolled by, and how many more lines a scroll must leave right than there
+// are now to be worth its bytes.
+constexpr int kMostLinesScrolled = 3;
+constexpr int kLinesWorthAScroll = 2;
 
 std::string filled(const std::function<std::string(int)>& code, int number) {
     return code ? code(number) : std::string();
@@ -94,7 +99,11 @@ std::string FramePainter::handBack() {
 
 std::string FramePainter::paint(const Frame& frame) {
     std::string bytes;
-    if (!known_ || frame.lines != shown_.lines || frame.columns != shown_.columns) bytes += start(frame);
+    if (!known_ || frame.lines != shown_.lines || frame.columns != shown_.columns) {
+        bytes += start(frame);
+    } else {
+        bytes += scroll(frame);
+    }
     bytes += paintRuns(frame, changedRuns(frame));
     bytes += penChange(resting_, pen_);
     if (frame.cursor) bytes += moveCursor(frame, *frame.cursor);
@@ -125,6 +134,57 @@ std::string FramePainter::start(const Frame& frame) {
     shown_ = Frame(frame.lines, frame.columns, erased());
     cursor_ = Spot{};
     return bytes + codes_.clear;
+}
+
+// The terminal scrolled by the lines that leave the most lines of the frame right, when that is enough
+// more than are right now: the 24 lines that follow the cursor between the screen's top and foot lines.
+// The lines that come in are erased; the painting goes on from there.
+std::string FramePainter::scroll(const Frame& frame) {
+    if (!codes_.scrollRegion || codes_.scrollForward.empty() || codes_.scrollReverse.empty()) return {};
+    // How many lines of the frame the terminal shows `by` lines further down.
+    auto rightAfter = [&](int by) {
+        int right = 0;
+        for (int line = std::max(0, -by); line < std::min(frame.lines, frame.lines - by); ++line) {
+            bool alike = true;
+            for (int column = 0; column < frame.columns && alike; ++column) {
+                alike = looksAlike(shown_.at({line + by, column}), frame.at({line, column}));
+            }
+            right += alike;
+        }
+        return right;
+    };
+    const int now = rightAfter(0);
+    int best = 0;
+    int bestRight = now + kLinesWorthAScroll - 1;
+    for (int lines = 1; lines <= std::min(kMostLinesScrolled, frame.lines - 1); ++lines) {
+        for (const int by : {lines, -lines}) {
+            const int right = rightAfter(by);
+            if (right > bestRight) {
+                best = by;
+                bestRight = right;
+            }
+        }
+    }
+    if (best == 0) return {};
+    // Where the lines that come in take the terminal's own colours, the pen takes them too, as libvterm
+    // gives those lines the pen's.
+    std::string bytes = codes_.erasesInColour ? std::string() : penChange(Pen{}, pen_);
+    bytes += codes_.scrollRegion(0, frame.lines - 1);
+    cursor_.reset();
+    bytes += moveCursor(frame, best > 0 ? Spot{frame.lines - 1, 0} : Spot{});
+    const int count = std::abs(best);
+    for (int i = 0; i < count; ++i) bytes += best > 0 ? codes_.scrollForward : codes_.scrollReverse;
+    const auto width = static_cast<std::ptrdiff_t>(frame.columns);
+    const auto moved = static_cast<std::ptrdiff_t>(frame.lines - count) * width;
+    auto cells = shown_.cells.begin();
+    if (best > 0) {
+        std::move(cells + count * width, cells + count * width + moved, cells);
+        std::fill(cells + moved, shown_.cells.end(), erased());
+    } else {
+        std::move_backward(cells, cells + moved, shown_.cells.end());
+        std::fill(cells, cells + count * width, erased());
+    }
+    return bytes;
 }
 
 std::vector<FramePainter::Run> FramePainter::changedRuns(const Frame& frame) const {

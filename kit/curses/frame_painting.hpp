@@ -18,12 +18,15 @@ struct TerminalCodes {
     std::function<std::string(int count)> moveRight;               ///< cuf
     std::function<std::string(int count)> eraseCharacters;         ///< ech, which leaves the cursor
     std::function<std::string(char character, int count)> repeat;  ///< rep
+    std::function<std::string(int top, int bottom)> scrollRegion;  ///< csr, which leaves the cursor anywhere
     std::function<std::string(short colour)> foreground;           ///< setaf
     std::function<std::string(short colour)> background;           ///< setab
     std::string toLineStart;                                       ///< cr
     std::string eraseToLineEnd;                                    ///< el, which leaves the cursor
     std::string insertCharacter;                                   ///< ich1, which leaves the cursor
     std::string clear;                                             ///< clear: every cell, the cursor home
+    std::string scrollForward;                                     ///< ind: at the region's foot, up a line
+    std::string scrollReverse;                                     ///< ri: at the region's head, down a line
     std::string plain;                                             ///< sgr0: no attribute, no line drawing
     std::string defaultColours;                                    ///< op
     std::string bold;
@@ -44,7 +47,8 @@ struct TerminalCodes {
 /// a colour or an attribute only when it changes, and only the half of the colours that changes; the
 /// cells in an order that saves bytes, the runs of one pen together where moving the cursor costs less
 /// than changing the pen; runs of spaces erased, a character repeated, the cursor moved the cheapest way
-/// (over cells that are right already when that is shorter). Between frames the terminal rests in the
+/// (over cells that are right already when that is shorter); what the terminal shows scrolled where the
+/// frame is it moved up or down by a few lines. Between frames the terminal rests in the
 /// pen it is given, the one that whatever else writes to it expects.
 class FramePainter {
   public:
@@ -63,6 +67,7 @@ class FramePainter {
     struct Run;
     struct Way;
     std::string start(const Frame& frame);
+    std::string scroll(const Frame& frame);
     std::vector<Run> changedRuns(const Frame& frame) const;
     std::string paintRuns(const Frame& frame, const std::vector<Run>& runs);
     std::string paintRun(const Frame& frame, const Run& run);

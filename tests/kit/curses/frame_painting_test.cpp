@@ -37,6 +37,13 @@ TerminalCodes xterm() {
     codes.moveRight = [](int count) { return printed("\x1b[%dC", count); };
     codes.eraseCharacters = [](int count) { return printed("\x1b[%dX", count); };
     codes.repeat = [](char character, int count) { return character + printed("\x1b[%db", count - 1); };
+    codes.scrollRegion = [](int top, int bottom) {
+        char text[32];
+        std::snprintf(text, sizeof text, "\x1b[%d;%dr", top + 1, bottom + 1);
+        return std::string(text);
+    };
+    codes.scrollForward = "\n";
+    codes.scrollReverse = "\x1bM";
     codes.foreground = [](short colour) {
         if (colour < 8) return printed("\x1b[3%dm", colour);
         return colour < 16 ? printed("\x1b[9%dm", colour - 8) : printed("\x1b[38;5;%dm", colour);
@@ -239,6 +246,25 @@ TEST(FramePainting, RunsOfOnePenArePaintedTogetherWhereThatIsCheaper) {
     }
 }
 
+// The 24 lines of the screen that a terminal of 24 lines shows follow the cursor to the screen's last line
+// and back: what the terminal shows is scrolled, and only the line that comes in is painted.
+TEST(FramePainting, AFrameMovedUpOrDownByALineIsScrolled) {
+    Frame shown = frameOf(6, 20, kGrey);
+    for (int line = 0; line < 6; ++line)
+        write(shown, {line, 0}, std::u32string(U"line ") + char32_t(U'1' + line), kGrey);
+    Frame up = frameOf(6, 20, kGrey);
+    for (int line = 0; line < 6; ++line)
+        write(up, {line, 0}, std::u32string(U"line ") + char32_t(U'2' + line), kGrey);
+    EXPECT_EQ(changeFrom(shown, up),
+              "\x1b[1;6r\x1b[6;1H\n\x1b[38;5;231m\x1b[48;5;248mline 7\x1b[K\x1b[37m\x1b[40m");
+    EXPECT_EQ(changeFrom(up, shown),
+              "\x1b[1;6r\x1b[1;1H\x1bM\x1b[38;5;231m\x1b[48;5;248mline 1\x1b[K\x1b[37m\x1b[40m");
+    Frame two = shown;
+    write(two, {0, 0}, U"other", kGrey);
+    write(two, {1, 0}, U"other", kGrey);
+    EXPECT_EQ(changeFrom(shown, two).find("\x1b[1;6r"), std::string::npos) << "two lines changed: no scroll";
+}
+
 TEST(FramePainting, TheCursorEndsWhereTheFrameHasIt) {
     Frame shown = frameOf(3, 20, kGrey);
     shown.cursor = Spot{0, 0};
@@ -407,9 +433,21 @@ TEST(FramePaintingThroughAnEmulator, EveryFrameIsShownAsItIs) {
             emulator.feed(kind.setUp);
             Frame frame = frameOf(lines, columns, FrameCell{}.pen);
             for (int round = 0; round < 200; ++round) {
-                const int changes = pick(4);
+                const int changes = pick(5);
                 if (changes == 0) {
                     for (FrameCell& cell : frame.cells) cell = randomCell();
+                } else if (changes == 4) {
+                    // Moved up or down by a few lines, the lines that come in new.
+                    const int by = (1 + pick(3)) * (pick(2) == 0 ? 1 : -1);
+                    Frame moved = frame;
+                    for (int line = 0; line < lines; ++line) {
+                        for (int column = 0; column < columns; ++column) {
+                            const int from = line + by;
+                            moved.at({line, column}) =
+                                from >= 0 && from < lines ? frame.at({from, column}) : randomCell();
+                        }
+                    }
+                    frame = moved;
                 } else {
                     for (int change = 0; change < changes * 6; ++change) {
                         const FrameCell cell = randomCell();
