@@ -8,7 +8,6 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -17,6 +16,8 @@
 #include <cstring>
 #include <cwchar>
 #include <deque>
+#include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -25,17 +26,17 @@
 #include "kit/cp437.hpp"
 #include "kit/curses/alt_folding.hpp"
 #include "kit/curses/byte_decoding.hpp"
+#include "kit/curses/frame_painting.hpp"
 #include "kit/curses/key_mapping.hpp"
 #include "kit/curses/look_alike.hpp"
 #include "kit/curses/palette.hpp"
-#include "kit/curses/screen_damage.hpp"
+#include "kit/curses/screen_frames.hpp"
 #include "kit/curses/screen_left_behind.hpp"
-#include "kit/curses/screen_view.hpp"
-#include "kit/curses/stand_in_output.hpp"
 #include "kit/curses/terminal_signals.hpp"
 #include "kit/curses/too_small_notice.hpp"
 #include "kit/graphics/braille.hpp"
 #include "kit/stops.hpp"
+#include "kit/write_all.hpp"
 
 // Last, for setupterm: its capability macros (lines, columns, ...) would clash with the names above.
 #include <term.h>
@@ -58,6 +59,106 @@ std::optional<std::string> capability(const char* name, int number) {
     const char* filled = tiparm(value->c_str(), number);
     if (filled == nullptr) return std::nullopt;
     return std::string(filled);
+}
+
+// The bytes that the terminal is sent for a capability filled in: its padding dealt with as the library
+// deals with it.
+std::string sent(const char* filled) {
+    static std::string* bytes = nullptr;
+    std::string result;
+    bytes = &result;
+    tputs(filled, 1, [](int byte) {
+        bytes->push_back(static_cast<char>(byte));
+        return byte;
+    });
+    return result;
+}
+
+// A capability as sent, or nothing where the terminal lacks it.
+std::string sentCapability(const char* name) {
+    const auto value = capability(name);
+    return value ? sent(value->c_str()) : std::string();
+}
+
+// A capability with one or two numbers filled in, as sent; each kept once made, as the painter asks for the
+// same ones again and again. Nothing where the terminal lacks it.
+class FilledCapability {
+  public:
+    explicit FilledCapability(const char* name) : format_(capability(name)) {}
+    bool present() const { return format_.has_value(); }
+    std::string operator()(int first, int second = 0) {
+        const std::pair key{first, second};
+        auto made = made_.find(key);
+        if (made == made_.end()) {
+            const char* filled = tiparm(format_->c_str(), first, second);
+            made = made_.emplace(key, filled ? sent(filled) : std::string()).first;
+        }
+        return made->second;
+    }
+
+  private:
+    std::optional<std::string> format_;
+    std::map<std::pair<int, int>, std::string> made_;
+};
+
+// The capability filled in with one number, through `number` (the colour numbers of setf and setb are not
+// those of setaf and setab); empty where the terminal lacks it.
+std::function<std::string(int)> filledWithOne(const char* name, int (*number)(int) = nullptr) {
+    auto capability = std::make_shared<FilledCapability>(name);
+    if (!capability->present()) return {};
+    return [capability, number](int value) { return (*capability)(number ? number(value) : value); };
+}
+
+// setf and setb number the colours blue-green-red.
+int blueGreenRed(int colour) {
+    return colour < 8 ? ((colour & 1) << 2) | (colour & 2) | ((colour & 4) >> 2) : colour;
+}
+
+// What the painter tells this terminal things with; without `colours`, no colour at all.
+TerminalCodes terminalCodes(bool colours) {
+    TerminalCodes codes;
+    auto cup = std::make_shared<FilledCapability>("cup");
+    codes.moveTo = [cup](Spot spot) { return (*cup)(spot.line, spot.column); };
+    codes.moveToColumn = filledWithOne("hpa");
+    codes.moveToLine = filledWithOne("vpa");
+    codes.moveRight = filledWithOne("cuf");
+    codes.eraseCharacters = filledWithOne("ech");
+    if (auto csr = std::make_shared<FilledCapability>("csr"); csr->present()) {
+        codes.scrollRegion = [csr](int top, int bottom) { return (*csr)(top, bottom); };
+    }
+    if (auto rep = std::make_shared<FilledCapability>("rep"); rep->present()) {
+        codes.repeat = [rep](char character, int count) {
+            return (*rep)(static_cast<unsigned char>(character), count);
+        };
+    }
+    if (colours) {
+        const bool ansi = capability("setaf").has_value();
+        codes.foreground = filledWithOne(ansi ? "setaf" : "setf", ansi ? nullptr : blueGreenRed);
+        codes.background = filledWithOne(ansi ? "setab" : "setb", ansi ? nullptr : blueGreenRed);
+    }
+    codes.toLineStart = sentCapability("cr");
+    codes.eraseToLineEnd = sentCapability("el");
+    codes.insertCharacter = sentCapability("ich1");
+    if (codes.insertCharacter.empty()) {
+        if (const auto insert = filledWithOne("ich")) codes.insertCharacter = insert(1);
+    }
+    codes.clear = sentCapability("clear");
+    codes.scrollForward = sentCapability("ind");
+    codes.scrollReverse = sentCapability("ri");
+    codes.plain = sentCapability("sgr0");
+    codes.defaultColours = sentCapability("op");
+    codes.bold = sentCapability("bold");
+    codes.blink = sentCapability("blink");
+    codes.reverse = sentCapability("rev");
+    codes.lineDrawingOn = sentCapability("smacs");
+    codes.lineDrawingOff = sentCapability("rmacs");
+    codes.wrapOff = sentCapability("rmam");
+    codes.wrapOn = sentCapability("smam");
+    codes.erasesInColour = tigetflag("bce") > 0;
+    codes.wrapsAtRightMargin = tigetflag("am") > 0;
+    codes.wrapsLate = tigetflag("xenl") > 0;
+    codes.movesWithAttributes = tigetflag("msgr") > 0;
+    return codes;
 }
 
 // The terminal's name as TERM gives it, quoted after a space, or nothing.
@@ -84,37 +185,6 @@ void captureResetSequence() {
     std::string reset;
     for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) reset += capability(name).value_or("");
     setTerminalReset(std::move(reset));
-}
-
-// The character that shows a look-alike: its own, or the line-drawing set's piece.
-chtype lookAlikeCharacter(LookAlike lookAlike) {
-    // clang-format off
-    switch (lookAlike.piece) {
-        case LinePiece::None: break;
-        case LinePiece::VerticalLine: return ACS_VLINE;
-        case LinePiece::HorizontalLine: return ACS_HLINE;
-        case LinePiece::UpperLeftCorner: return ACS_ULCORNER;
-        case LinePiece::UpperRightCorner: return ACS_URCORNER;
-        case LinePiece::LowerLeftCorner: return ACS_LLCORNER;
-        case LinePiece::LowerRightCorner: return ACS_LRCORNER;
-        case LinePiece::LeftTee: return ACS_LTEE;
-        case LinePiece::RightTee: return ACS_RTEE;
-        case LinePiece::BottomTee: return ACS_BTEE;
-        case LinePiece::TopTee: return ACS_TTEE;
-        case LinePiece::Cross: return ACS_PLUS;
-        case LinePiece::Checkerboard: return ACS_CKBOARD;
-        case LinePiece::Block: return ACS_BLOCK;
-    }
-    // clang-format on
-    return static_cast<unsigned char>(lookAlike.character);
-}
-
-// The library's attributes for a style.
-attr_t cursesAttributes(CellStyle style) {
-    attr_t attributes = style.blink ? A_BLINK : A_NORMAL;
-    if (style.bold) attributes |= A_BOLD;
-    if (style.reverse) attributes |= A_REVERSE;
-    return attributes;
 }
 
 // The key codes that the library gives the modified cursor and editing keys of this terminal.
@@ -190,56 +260,32 @@ bool isHighByte(int result, wint_t key) {
     return result == OK && key >= 0x80 && key <= 0xFF;
 }
 
-// ncurses writes an update out in pieces, a write after every cursor movement, for as long as its screen
-// has never been suspended (endwin) and resumed; from then on each update is one write, which makes a
-// full redraw far cheaper. So once, right after an update (whose end has sent everything), the screen is
-// suspended and resumed with a stand-in of the same size and modes in place of the output: the library
-// repaints there what the terminal shows, and the terminal sees none of it. Without a stand-in, updates
-// stay in pieces.
-void sendUpdatesWhole() {
-    withOutputToStandIn(::fileno(stdout), [] {
-        endwin();
-        doupdate();
-        // The suspension took the keypad out of its application mode and the resumption left it out; put
-        // back out of the terminal's sight, it is not sent to the terminal again.
-        keypad(stdscr, TRUE);
-    });
-}
-
 }  // namespace
 
 struct CursesTerminal::State {
     SCREEN* screen = nullptr;
     bool ended = false;
     bool unicode = false;
+    bool coloured = false;  // the library's colours are started
     Palette palette = Palette::Monochrome;
 
     ScreenCells cells{};
     Position cursor{1, 1};
-    ScreenCells drawn{};
-    bool drawnValid = false;  // false: every cell is drawn again
-    ScreenView view{};        // the lines the terminal shows
     bool graphics = false;
-    bool updatesWhole = false;  // the library has been made to send each update in one write
     std::optional<Bitmap> bitmap;
+    FrameStyle style;
+    std::optional<FramePainter> painter;
     std::deque<KeyEvent> keys;
     ModifiedKeys modifiedKeys;
     LeftBehindTerminal leftBehind;
 
     void setUpColours();
+    void setUpStyle();
     void setUpLeftBehind();
-    attr_t attributesOf(Attribute a) const { return cursesAttributes(cellStyle(palette, a)); }
-    short pairOf(Attribute a) const { return colourPair(palette, a.foreground, a.background); }
-    std::array<wchar_t, 256> glyphs{};  // what a UTF-8 terminal shows for each code
-
-    void setUpGlyphs();
-    void drawRun(const CellRun& run);
-    bool tooSmall() const { return tooSmallForTheScreen(COLS, LINES); }
-    void drawNotice();
     void redraw();
-    void chooseView();
-    void drawGraphics();
-    void update();
+    void show(const Frame& frame);
+    void retake();
+    void handBack();
     int read(wint_t& key);
     void readInput(bool wait);
     void takeWaiting();
@@ -249,13 +295,8 @@ struct CursesTerminal::State {
 };
 
 void CursesTerminal::State::setUpColours() {
-    if (!has_colors() || start_color() == ERR) return;
-    palette = paletteFor(COLORS, COLOR_PAIRS);
-    // 64 pairs hold every pair of eight colours only when pair 0, the default, is black on black.
-    if (palette == Palette::Ansi8) assume_default_colors(COLOR_BLACK, COLOR_BLACK);
-    for (const ColourPairColours& pair : colourPairs(palette)) {
-        init_pair(pair.pair, pair.foreground, pair.background);
-    }
+    coloured = has_colors() && start_color() != ERR;
+    if (coloured) palette = paletteFor(COLORS, COLOR_PAIRS);
 }
 
 // What the screen left behind at the end is written with: the colours of the palette in use through the
@@ -280,106 +321,78 @@ void CursesTerminal::State::setUpLeftBehind() {
         }
         std::string& bytes = leftBehind.attributes[static_cast<std::size_t>(byte)];
         bytes = plain + *foreground + *background;
-        const CellStyle style = cellStyle(palette, a);
-        if (style.blink) bytes += blink;
-        if (style.bold) bytes += bold;
+        const CellStyle shown = cellStyle(palette, a);
+        if (shown.blink) bytes += blink;
+        if (shown.bold) bytes += bold;
     }
 }
 
-void CursesTerminal::State::setUpGlyphs() {
+// Each code's character: where the terminal shows UTF-8 the code page's own (a ? where it has no glyph of
+// one cell), else its look-alike, drawn with the terminal's line-drawing set; each attribute's pen in the
+// palette; and the library's blank, the colours its first pair has: white on black, black on black in Ansi8,
+// none without colours.
+void CursesTerminal::State::setUpStyle() {
+    style.unicode = unicode;
+    const std::string lineDrawingSet = capability("acsc").value_or("");
     for (int code = 0; code < 256; ++code) {
-        const wchar_t glyph =
-            code == 0 ? L' ' : static_cast<wchar_t>(unicodeOf(static_cast<std::uint8_t>(code)));
-        glyphs[static_cast<std::size_t>(code)] = ::wcwidth(glyph) == 1 ? glyph : L'?';
-    }
-}
-
-// Draws a run of cells: in one call where the terminal shows UTF-8, else a look-alike at a time.
-void CursesTerminal::State::drawRun(const CellRun& run) {
-    if (!view.shows(run.line)) return;
-    const auto& row = cells[run.line - 1];
-    const int terminalLine = run.line - view.firstLine;
-    if (!unicode) {
-        for (int column = run.column; column < run.column + run.length; ++column) {
-            const Cell cell = row[column - 1];
-            const Attribute a = Attribute::fromByte(cell.attribute);
-            mvwaddch(stdscr, terminalLine, column - 1,
-                     lookAlikeCharacter(lookAlike(cell.code)) | attributesOf(a) | COLOR_PAIR(pairOf(a)));
+        FrameCell& glyph = style.glyphs[static_cast<std::size_t>(code)];
+        if (unicode) {
+            const auto character =
+                code == 0 ? L' ' : static_cast<wchar_t>(unicodeOf(static_cast<std::uint8_t>(code)));
+            glyph.character = ::wcwidth(character) == 1 ? static_cast<char32_t>(character) : U'?';
+            continue;
         }
-        return;
+        const LookAlike alike = lookAlike(static_cast<std::uint8_t>(code));
+        const DrawnPiece drawn = alike.piece == LinePiece::None ? DrawnPiece{alike.character, false}
+                                                                : drawnPiece(alike.piece, lineDrawingSet);
+        glyph.character = static_cast<unsigned char>(drawn.character);
+        glyph.pen.lineDrawing = drawn.lineDrawing;
     }
-    std::array<cchar_t, kColumns> text{};
-    for (int i = 0; i < run.length; ++i) {
-        const Cell cell = row[run.column - 1 + i];
-        const Attribute a = Attribute::fromByte(cell.attribute);
-        const wchar_t glyph[2] = {glyphs[cell.code], L'\0'};
-        setcchar(&text[static_cast<std::size_t>(i)], glyph, attributesOf(a), pairOf(a), nullptr);
+    Pen& blank = style.blank.pen;
+    if (coloured) {
+        blank.foreground = palette == Palette::Ansi8 ? COLOR_BLACK : COLOR_WHITE;
+        blank.background = COLOR_BLACK;
     }
-    mvwadd_wchnstr(stdscr, terminalLine, run.column - 1, text.data(), run.length);
-}
-
-void CursesTerminal::State::drawNotice() {
-    werase(stdscr);
-    for (const PlacedText& line : tooSmallNotice(COLS, LINES)) {
-        mvwaddnstr(stdscr, line.line, line.column, line.text.c_str(), COLS);
+    for (int byte = 0; byte < 256; ++byte) {
+        style.pens[static_cast<std::size_t>(byte)] =
+            penFor(palette, Attribute::fromByte(static_cast<std::uint8_t>(byte)), blank);
     }
-    drawnValid = false;
-    update();
 }
 
 void CursesTerminal::State::redraw() {
-    if (tooSmall()) {
-        drawNotice();
+    if (tooSmallForTheScreen(COLS, LINES)) {
+        show(tooSmallFrame(LINES, COLS, style));
         return;
     }
-    chooseView();
-    if (graphics && bitmap) {
-        drawGraphics();
-    } else if (!graphics) {
-        if (!drawnValid) werase(stdscr);
-        for (const CellRun& run : changedRuns(drawn, cells, drawnValid)) drawRun(run);
-        drawn = cells;
-        drawnValid = true;
+    // The lines to show: those around the cursor, or the graphics screen's top ones.
+    const ScreenView view = screenView(LINES, graphics ? 1 : cursor.line);
+    if (!graphics) {
         curs_set(1);
-        wmove(stdscr, cursor.line - view.firstLine, cursor.column - 1);
+        show(textFrame(cells, cursor, view, LINES, COLS, style));
+    } else if (bitmap) {
+        curs_set(0);
+        show(graphicsFrame(brailleScreen(*bitmap), view, LINES, COLS, style));
     }
-    update();
 }
 
-// The lines to show: those around the cursor, or the graphics screen's top ones. When they change, every
-// cell is drawn again where it now belongs.
-void CursesTerminal::State::chooseView() {
-    const ScreenView now = screenView(LINES, graphics ? 1 : cursor.line);
-    if (now == view) return;
-    view = now;
-    drawnValid = false;
+// Sends the terminal what changes, in one write.
+void CursesTerminal::State::show(const Frame& frame) {
+    const std::string bytes = painter->paint(frame);
+    if (!bytes.empty()) writeAll(STDOUT_FILENO, bytes);
 }
 
-void CursesTerminal::State::drawGraphics() {
-    const BrailleScreen braille = brailleScreen(*bitmap);
-    const Attribute white{15, 0, false};
-    const short pair = pairOf(white);
-    for (int line = view.firstLine; line <= view.lastLine(); ++line) {
-        for (int column = 1; column <= kColumns; ++column) {
-            wchar_t text[2] = {static_cast<wchar_t>(braille[line - 1][column - 1]), L'\0'};
-            if (!unicode) text[0] = text[0] == 0x2800 ? L' ' : L'#';
-            cchar_t cell;
-            setcchar(&cell, text, attributesOf(white), pair, nullptr);
-            mvwadd_wch(stdscr, line - view.firstLine, column - 1, &cell);
-        }
-    }
-    drawnValid = false;
-    curs_set(0);
-}
-
-// Sends the changes to the terminal.
-void CursesTerminal::State::update() {
+// Lets the library write what it has to, its screen set up or resumed or resized (it clears the screen),
+// and has the frames painted anew from there on. The library's own window is never written to, so that it
+// has nothing of its own to draw later.
+void CursesTerminal::State::retake() {
     wnoutrefresh(stdscr);
     doupdate();
-    if (!updatesWhole) {
-        updatesWhole = true;
-        sendUpdatesWhole();
-    }
+    painter->forget();
+}
+
+// Leaves the terminal as the library believes it to be before it takes it over.
+void CursesTerminal::State::handBack() {
+    writeAll(STDOUT_FILENO, painter->handBack());
 }
 
 // Takes everything the terminal has sent into the queue of keys; when `wait`, first waits until there is at
@@ -421,14 +434,15 @@ void CursesTerminal::State::takeWaiting() {
 // left in the terminal, the shell would read it, or a change of modes throw it away.
 void CursesTerminal::State::suspend() {
     takeWaiting();
+    handBack();
     endwin();
     stopAsAsked();
     // The modes the shell left the terminal in are the ones to give back at the end.
     def_shell_mode();
-    drawnValid = false;
-    redraw();
+    retake();
     // The resumption leaves the keypad out of its application mode.
     keypad(stdscr, TRUE);
+    redraw();
 }
 
 // One read of the terminal: OK and a character, KEY_CODE_YES and a key code, or ERR when nothing came in
@@ -457,7 +471,7 @@ void CursesTerminal::State::take(int result, wint_t key) {
         if (isResize(result, key)) {
             decodeBytes();
             push(foldAlt(reads));
-            drawnValid = false;
+            retake();
             redraw();
             return;
         }
@@ -498,13 +512,12 @@ CursesTerminal::CursesTerminal() : state_(std::make_unique<State>()) {
     state_->modifiedKeys = findModifiedKeys();
     intrflush(stdscr, FALSE);
     set_escdelay(25);
-    // Finish every update at once: looking for typeahead in the middle of one flushes the output in many
-    // small writes.
-    typeahead(-1);
     state_->setUpColours();
-    state_->setUpGlyphs();
+    state_->setUpStyle();
     state_->setUpLeftBehind();
+    state_->painter.emplace(terminalCodes(state_->coloured), state_->style.blank.pen);
     captureResetSequence();
+    state_->retake();
 }
 
 CursesTerminal::~CursesTerminal() {
@@ -515,6 +528,7 @@ CursesTerminal::~CursesTerminal() {
 void CursesTerminal::restore() {
     if (state_->ended) return;
     state_->ended = true;
+    state_->handBack();
     curs_set(1);
     endwin();
 }
@@ -580,7 +594,6 @@ void CursesTerminal::showGraphics(const Bitmap& bitmap) {
 void CursesTerminal::closeGraphics() {
     state_->graphics = false;
     state_->bitmap.reset();
-    state_->drawnValid = false;
     state_->redraw();
 }
 

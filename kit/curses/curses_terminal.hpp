@@ -8,9 +8,10 @@
 
 namespace kit {
 
-/// The real terminal, through ncursesw: shows the console's cells (code page 437 as Unicode, the 16
-/// colours, blink), on a terminal of 24 lines the 24 around the cursor; reads keys in raw mode and maps
-/// them to console keys; shows the graphics screen in braille; and asks for a larger terminal while it is
+/// The real terminal, set up, read and given back through ncursesw: shows the console's cells (code page
+/// 437 as Unicode, the 16 colours, blink), on a terminal of 24 lines the 24 around the cursor, each change
+/// painted in one write with the terminal's own capabilities; reads keys in raw mode and maps them to
+/// console keys; shows the graphics screen in braille; and asks for a larger terminal while it is
 /// smaller than 80 x 24.
 class CursesTerminal final : public Terminal {
   public:

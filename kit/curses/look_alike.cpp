@@ -25,6 +25,22 @@ constexpr std::pair<LinePiece, std::string_view> kPieces[] = {
     {LinePiece::Block, "\xDB\xDC\xDD\xDE\xDF"},
 };
 
+struct PieceCharacters {
+    LinePiece piece;
+    char lineDrawing;  // in the VT100's line-drawing set
+    char standIn;
+};
+
+constexpr PieceCharacters kPieceCharacters[] = {
+    {LinePiece::VerticalLine, 'x', '|'},     {LinePiece::HorizontalLine, 'q', '-'},
+    {LinePiece::UpperLeftCorner, 'l', '+'},  {LinePiece::UpperRightCorner, 'k', '+'},
+    {LinePiece::LowerLeftCorner, 'm', '+'},  {LinePiece::LowerRightCorner, 'j', '+'},
+    {LinePiece::LeftTee, 't', '+'},          {LinePiece::RightTee, 'u', '+'},
+    {LinePiece::BottomTee, 'v', '+'},        {LinePiece::TopTee, 'w', '+'},
+    {LinePiece::Cross, 'n', '+'},            {LinePiece::Checkerboard, 'a', ':'},
+    {LinePiece::Block, '0', '#'},
+};
+
 constexpr std::pair<char32_t, char> kLetters[] = {
     {U'Ç', 'C'}, {U'ü', 'u'}, {U'é', 'e'}, {U'â', 'a'}, {U'ä', 'a'}, {U'à', 'a'}, {U'å', 'a'}, {U'ç', 'c'},
     {U'ê', 'e'}, {U'ë', 'e'}, {U'è', 'e'}, {U'ï', 'i'}, {U'î', 'i'}, {U'ì', 'i'}, {U'Ä', 'A'}, {U'Å', 'A'},
@@ -46,6 +62,17 @@ LookAlike lookAlike(std::uint8_t code) {
         if (letter == c) return {.character = plain};
     }
     return {.character = '.'};
+}
+
+DrawnPiece drawnPiece(LinePiece piece, std::string_view lineDrawingSet) {
+    for (const PieceCharacters& characters : kPieceCharacters) {
+        if (characters.piece != piece) continue;
+        for (std::size_t at = 0; at + 1 < lineDrawingSet.size(); at += 2) {
+            if (lineDrawingSet[at] == characters.lineDrawing) return {lineDrawingSet[at + 1], true};
+        }
+        return {characters.standIn, false};
+    }
+    return {};
 }
 
 }  // namespace kit

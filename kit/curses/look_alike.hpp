@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace kit {
 
@@ -34,5 +35,15 @@ struct LookAlike {
 /// blocks as the block; NUL and 255 as a space; a letter with an accent as its plain letter; anything
 /// else a full stop.
 LookAlike lookAlike(std::uint8_t code);
+
+/// How a terminal draws a line piece: with the character that its line-drawing set gives the piece (acsc:
+/// pairs of a VT100 line-drawing character, x for the vertical line, and the terminal's own), or where the
+/// set lacks it with the ASCII stand-in that the terminal library shows: | - + : #.
+struct DrawnPiece {
+    char character = ' ';
+    bool lineDrawing = false;
+    friend constexpr bool operator==(DrawnPiece, DrawnPiece) = default;
+};
+DrawnPiece drawnPiece(LinePiece piece, std::string_view lineDrawingSet);
 
 }  // namespace kit

@@ -33,35 +33,6 @@ short terminalColour(Palette palette, int colour) {
     return ansi(colour & 7);
 }
 
-short colourPair(Palette palette, int foreground, int background) {
-    switch (palette) {
-        case Palette::Xterm256:
-        case Palette::Ansi16:
-            return static_cast<short>(1 + foreground + 16 * background);
-        case Palette::Ansi8:
-            return static_cast<short>((foreground & 7) + 8 * background);
-        case Palette::Monochrome:
-            break;
-    }
-    return 0;
-}
-
-std::vector<ColourPairColours> colourPairs(Palette palette) {
-    std::vector<ColourPairColours> pairs;
-    if (palette == Palette::Monochrome) return pairs;
-    const int foregrounds = palette == Palette::Ansi8 ? 8 : 16;
-    for (int background = 0; background < 8; ++background) {
-        for (int foreground = 0; foreground < foregrounds; ++foreground) {
-            const short pair = colourPair(palette, foreground, background);
-            if (pair == 0) continue;
-            pairs.push_back({.pair = pair,
-                             .foreground = terminalColour(palette, foreground),
-                             .background = terminalColour(palette, background)});
-        }
-    }
-    return pairs;
-}
-
 CellStyle cellStyle(Palette palette, Attribute attribute) {
     const bool bright = attribute.foreground >= 8;
     switch (palette) {
@@ -74,6 +45,15 @@ CellStyle cellStyle(Palette palette, Attribute attribute) {
             return {.blink = attribute.blink, .bold = bright, .reverse = attribute.background != 0};
     }
     return {.blink = attribute.blink};
+}
+
+Pen penFor(Palette palette, Attribute attribute, Pen plain) {
+    const CellStyle style = cellStyle(palette, attribute);
+    Pen pen{.bold = style.bold, .blink = style.blink, .reverse = style.reverse};
+    const bool coloured = palette != Palette::Monochrome;
+    pen.foreground = coloured ? terminalColour(palette, attribute.foreground) : plain.foreground;
+    pen.background = coloured ? terminalColour(palette, attribute.background) : plain.background;
+    return pen;
 }
 
 }  // namespace kit

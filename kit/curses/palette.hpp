@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include "kit/colour.hpp"
+#include "kit/curses/frame.hpp"
 
 namespace kit {
 
@@ -23,22 +22,7 @@ Palette paletteFor(int colours, int pairs);
 /// dim ones.
 short terminalColour(Palette palette, int colour);
 
-/// The colour pair that shows foreground 0-15 on background 0-7; 0, the terminal's default pair, in
-/// Monochrome, and black on black in Ansi8.
-short colourPair(Palette palette, int foreground, int background);
-
-/// A colour pair to define on the terminal: its number and its two colours as `terminalColour` gives them.
-struct ColourPairColours {
-    short pair = 0;
-    short foreground = 0;
-    short background = 0;
-};
-
-/// Every pair that `colourPair` gives but pair 0, which Ansi8 makes black on black by the terminal's
-/// default colours, in the order backgrounds then foregrounds; none in Monochrome.
-std::vector<ColourPairColours> colourPairs(Palette palette);
-
-/// What shows an attribute beside its colour pair.
+/// What shows an attribute beside its colours.
 struct CellStyle {
     bool blink = false;
     bool bold = false;
@@ -48,5 +32,9 @@ struct CellStyle {
 
 /// The attribute's blink, and bold and reverse where the palette has no colour for it.
 CellStyle cellStyle(Palette palette, Attribute attribute);
+
+/// The pen that shows the attribute: its colours as `terminalColour` gives them (in Monochrome those of
+/// `plain`, the terminal library's blank) and its style.
+Pen penFor(Palette palette, Attribute attribute, Pen plain);
 
 }  // namespace kit

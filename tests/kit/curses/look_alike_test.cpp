@@ -75,4 +75,36 @@ TEST(LookAlike, OtherCodesAreOneAsciiCharacterTheTerminalCanPrint) {
     }
 }
 
+// Each piece through a terminal's line-drawing set: xterm's has no block, the Linux console's has all,
+// one that maps the VT100's characters to its own gives those, and a terminal without one the ASCII
+// stand-ins.
+TEST(LookAlike, EachPieceAsTheTerminalsLineDrawingSetDrawsIt) {
+    using kit::DrawnPiece;
+    constexpr const char* kXterm = "``aaffggiijjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~";
+    constexpr const char* kLinux = "++,,--..00``aaffgghhiijjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~";
+    constexpr const char* kOwn = "x\xB3q\xC4";
+    struct Case {
+        LinePiece piece;
+        const char* set;
+        DrawnPiece drawn;
+    };
+    const Case cases[] = {
+        {LinePiece::VerticalLine, kXterm, {'x', true}},    {LinePiece::HorizontalLine, kXterm, {'q', true}},
+        {LinePiece::UpperLeftCorner, kXterm, {'l', true}}, {LinePiece::UpperRightCorner, kXterm, {'k', true}},
+        {LinePiece::LowerLeftCorner, kXterm, {'m', true}}, {LinePiece::LowerRightCorner, kXterm, {'j', true}},
+        {LinePiece::LeftTee, kXterm, {'t', true}},         {LinePiece::RightTee, kXterm, {'u', true}},
+        {LinePiece::BottomTee, kXterm, {'v', true}},       {LinePiece::TopTee, kXterm, {'w', true}},
+        {LinePiece::Cross, kXterm, {'n', true}},           {LinePiece::Checkerboard, kXterm, {'a', true}},
+        {LinePiece::Block, kXterm, {'#', false}},          {LinePiece::Block, kLinux, {'0', true}},
+        {LinePiece::VerticalLine, kOwn, {'\xB3', true}},   {LinePiece::Cross, kOwn, {'+', false}},
+        {LinePiece::VerticalLine, "", {'|', false}},       {LinePiece::HorizontalLine, "", {'-', false}},
+        {LinePiece::LowerRightCorner, "", {'+', false}},   {LinePiece::Checkerboard, "", {':', false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "piece " << static_cast<int>(c.piece) << " in \"" << c.set << "\"");
+        EXPECT_EQ(kit::drawnPiece(c.piece, c.set), c.drawn);
+    }
+}
+
 }  // namespace

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
-#include <set>
 
 namespace {
 
@@ -87,44 +85,31 @@ TEST(Palette, TheAnsiPalettesSwapBlueAndRed) {
     }
 }
 
-TEST(Palette, EveryAttributesPairIsDefinedInItsColours) {
+// The pen of an attribute: its colours as the palette numbers them (without colours, the library's
+// blank's), with the stand-ins of its style.
+TEST(Palette, EachAttributesPenHasItsColoursAndItsStandIns) {
+    const kit::Pen blank{.foreground = 7, .background = 0};
     struct Case {
         Palette palette;
-        int pairs;  // the terminal's colour pairs: every pair number is below it
+        kit::Attribute attribute;
+        kit::Pen pen;
     };
-    const Case cases[] = {{Palette::Xterm256, 129}, {Palette::Ansi16, 129}, {Palette::Ansi8, 64}};
+    const Case cases[] = {
+        {Palette::Xterm256, {15, 4, true}, {.foreground = 231, .background = 124, .blink = true}},
+        {Palette::Ansi16, {14, 1, false}, {.foreground = 11, .background = 4}},
+        {Palette::Ansi8, {14, 1, false}, {.foreground = 3, .background = 4, .bold = true}},
+        {Palette::Monochrome,
+         {9, 1, true},
+         {.foreground = 7, .background = 0, .bold = true, .blink = true, .reverse = true}},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "palette " << static_cast<int>(c.palette));
-        const auto defined = kit::colourPairs(c.palette);
-        std::set<short> numbers;
-        for (const auto& pair : defined) {
-            EXPECT_GT(pair.pair, 0);
-            EXPECT_LT(pair.pair, c.pairs);
-            EXPECT_TRUE(numbers.insert(pair.pair).second) << "pair " << pair.pair << " defined twice";
-        }
-        for (int background = 0; background < 8; ++background) {
-            for (int foreground = 0; foreground < 16; ++foreground) {
-                SCOPED_TRACE(testing::Message() << foreground << " on " << background);
-                const short number = kit::colourPair(c.palette, foreground, background);
-                if (number == 0) {
-                    // Only Ansi8's black on black, the terminal's default pair there.
-                    EXPECT_EQ(c.palette, Palette::Ansi8);
-                    EXPECT_EQ(kit::terminalColour(c.palette, foreground), 0);
-                    EXPECT_EQ(background, 0);
-                    continue;
-                }
-                const auto pair = std::ranges::find(defined, number, &kit::ColourPairColours::pair);
-                ASSERT_NE(pair, defined.end());
-                EXPECT_EQ(pair->foreground, kit::terminalColour(c.palette, foreground));
-                EXPECT_EQ(pair->background, kit::terminalColour(c.palette, background));
-            }
-        }
+        SCOPED_TRACE(testing::Message() << "palette " << static_cast<int>(c.palette) << ", attribute "
+                                        << int{c.attribute.byte()});
+        EXPECT_EQ(kit::penFor(c.palette, c.attribute, blank), c.pen);
     }
-}
-
-TEST(Palette, WithoutColoursEveryCellTakesTheDefaultPair) {
-    EXPECT_TRUE(kit::colourPairs(Palette::Monochrome).empty());
-    EXPECT_EQ(kit::colourPair(Palette::Monochrome, 15, 7), 0);
+    const kit::Pen none{};
+    EXPECT_EQ(kit::penFor(Palette::Monochrome, {0, 7, false}, none), (kit::Pen{.reverse = true}))
+        << "a terminal without colours gets none";
 }
 
 TEST(Palette, ChosenByTheTerminalsColoursAndPairs) {
