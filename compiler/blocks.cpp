@@ -13,7 +13,9 @@ void warnNonstandard(SourceStream& stream, const Line& line) {
                                                  std::string(language::firstWord(line.text)) + "'.");
 }
 
-// The keyword of a line that opens an object, a text or a command at the top level, or nothing.
+// The keyword of a line that opens an object, a text or a command at the top level, or nothing: an
+// object's or a text's keyword with its number or label and nothing after them, so that a text line
+// that only begins like one ("ROOM 12 is no room here.") is none.
 std::optional<std::string_view> opensBlock(std::string_view line) {
     const KeywordSplit split = splitKeyword(line);
     if (split.keyword.size() < 4) return std::nullopt;
@@ -21,7 +23,9 @@ std::optional<std::string_view> opensBlock(std::string_view line) {
     if (keyword == nullptr || (keyword->kind != TopLevel::Object && keyword->kind != TopLevel::Text &&
                                keyword->kind != TopLevel::Command))
         return std::nullopt;
-    if (keyword->kind != TopLevel::Command && readNumberOrLabel(split.rest).kind == Value::Kind::None)
+    if (keyword->kind == TopLevel::Command) return keyword->name;
+    const Value value = readNumberOrLabel(split.rest);
+    if (value.kind == Value::Kind::None || !language::trimmed(split.rest.substr(value.end)).empty())
         return std::nullopt;
     return keyword->name;
 }
@@ -54,8 +58,9 @@ void watchForUnclosed(SourceStream& stream, const Line& line, std::optional<std:
         if (const auto keyword = opensBlock(line.text)) stream.noteInnerOpening(*keyword, line.place);
         return;
     }
+    // A bare END_ closes any block, the one opened inside among them.
     const SourceStream::InnerOpening* inner = stream.innerOpening();
-    if (inner == nullptr || !language::sameWord(*end, inner->keyword) ||
+    if (inner == nullptr || !(end->empty() || language::sameWord(*end, inner->keyword)) ||
         language::sameWord(*end, stream.blockName()) || ownEndFollows(stream))
         return;
     stream.diagnostics().misread(stream.blockOpened(),

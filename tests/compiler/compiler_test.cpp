@@ -186,6 +186,10 @@ TEST(Compile, RefusesABlockLeftOpenThatTakesTheNextBlock) {
          hall + "CREATURE 300\rcat\rold\rA cat.\rEND_CREATURE\rTALK_DESCR 300\rMiaow.\rCREATURE_DESCR 300\r"
                 "Grey.\rEND_CREATURE_DESCR\r",
          9},
+        {"a talk text left open before a description that a bare END_ closes",
+         hall + "CREATURE 300\r\ncat\r\nold\r\nA cat.\r\nEND_CREATURE\r\nTALK_DESCR 300\r\nMiaow.\r\n"
+                "CREATURE_DESCR 300\r\nGrey.\r\nEND_\r\n",
+         9},
         {"a text that only reads like an opening line",
          hall + "ROOM_DESCR 2\r\nROOM 12 is no room here.\r\nEND_ROOM_DESCR\r\n", 0},
     };
