@@ -54,6 +54,7 @@ class Diagnostics {
 
     const std::vector<Diagnostic>& all() const { return diagnostics_; }
     bool hasErrors() const { return errors_ > 0; }
+    int errorCount() const { return errors_; }
 
   private:
     const std::vector<std::string>& fileNames_;

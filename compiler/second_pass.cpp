@@ -69,7 +69,8 @@ void setText(Record& record, Field field, TextPlace place) {
 
 class SecondPass {
   public:
-    SecondPass(Compiling& compiling, SourceStream& stream) : compiling_(compiling), stream_(stream) {}
+    SecondPass(Compiling& compiling, SourceStream& stream)
+        : compiling_(compiling), stream_(stream), firstPassErrors_(compiling.diagnostics().errorCount()) {}
 
     void topLevel(const Line& line) {
         if (isSilent(line.text)) return;
@@ -142,7 +143,8 @@ class SecondPass {
         if (!given_.emplace(block.keyword, static_cast<int>(*number)).second) {
             return diagnostics().error(line.place, "Duplicate description.");
         }
-        if (lines.empty()) given_.erase(std::pair(std::string(block.keyword), static_cast<int>(*number)));
+        if (lines.empty() && emptyMakesNone())
+            given_.erase(std::pair(std::string(block.keyword), static_cast<int>(*number)));
         const TextPlace place = compiling_.game.descriptions.add(lines);
         compiling_.model.texts.push_back({.block = &block,
                                           .number = static_cast<int>(*number),
@@ -173,13 +175,18 @@ class SecondPass {
         const auto number = numbered(value, operand::Message, line.place);
         const std::vector<std::string> lines = readTextLines(stream_, keyword.block);
         if (!number || *number < 1) return;
-        // A message given twice is an error even when the first holds no text.
         if (!given_.emplace("MESSAGE", static_cast<int>(*number)).second) {
             return diagnostics().error(line.place, "Duplicate description.");
         }
+        if (lines.empty() && emptyMakesNone())
+            given_.erase(std::pair(std::string("MESSAGE"), static_cast<int>(*number)));
         const TextPlace place = compiling_.game.descriptions.add(lines);
         setText(compiling_.game.messages[static_cast<std::size_t>(*number - 1)], MessageField::Text, place);
     }
+
+    // An empty description block or message counts as none, so that the same one may follow with text,
+    // until this pass has told an error: from then on an AGT compiler takes any second one for a duplicate.
+    bool emptyMakesNone() const { return compiling_.diagnostics().errorCount() == firstPassErrors_; }
 
     // The number of a text's block (the text after its keyword is rest_).
     std::optional<std::int64_t> numbered(const Value& value, language::OperandTypes types, Place place) {
@@ -260,6 +267,7 @@ class SecondPass {
     SourceStream& stream_;
     std::size_t next_ = 0;
     std::set<std::pair<std::string, int>> given_;
+    int firstPassErrors_ = 0;
     std::set<int> standards_;
     std::string_view rest_;  ///< of the text block's opening line: the text after its keyword
 };
