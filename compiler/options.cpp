@@ -18,6 +18,7 @@ constexpr int kDefaultTreasureRoom = 2;
 constexpr int kDefaultStartRoom = 2;
 constexpr int kDeltaTime = 5;
 constexpr int kNoon = 1200;
+constexpr int kHoursOfAMorning = 12;
 constexpr int kMostScoreOption = 8;
 constexpr int kMostStatusOption = 5;
 
@@ -151,10 +152,13 @@ void readOption(Compiling& compiling, const Line& line, const KeywordSplit& spli
             settings.statusMode = kModes[value - 1];
             return;
         }
+        // The time is kept as an AGT compiler keeps it: hours of the morning or of the afternoon, which
+        // AM_TIME and PM_TIME take as the hours of a twelve-hour clock.
         case GameOption::StartingTime:
             settings.hours = value / 100;
             settings.minutes = value % 100;
-            settings.afternoon = false;
+            settings.afternoon = settings.hours >= kHoursOfAMorning;
+            if (*settings.afternoon) settings.hours -= kHoursOfAMorning;
             return;
         case GameOption::DeltaTime:
         case GameOption::RandomTime:
@@ -167,10 +171,9 @@ void readOption(Compiling& compiling, const Line& line, const KeywordSplit& spli
             settings.minutes = value;
             return;
         case GameOption::AmTime:
-            settings.afternoon = false;
-            return;
         case GameOption::PmTime:
-            settings.afternoon = true;
+            settings.hours %= kHoursOfAMorning;
+            settings.afternoon = facts->option == GameOption::PmTime;
             return;
         case GameOption::LongString:
             settings.longString = true;
