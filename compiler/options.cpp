@@ -219,14 +219,16 @@ void resetForVersion(Compiling& compiling) {
 
 namespace {
 
-// A file's lines as the compiler reads the title and instructions files: each tab five blanks, up to a
-// Ctrl-Z or the end.
+// A file's lines as the compiler reads the title and instructions files: each tab five blanks and no NUL,
+// up to a Ctrl-Z or the end.
 std::vector<std::string> fileLines(std::string_view bytes) {
     std::vector<std::string> lines;
     while (!bytes.empty()) {
         std::size_t end = 0;
         while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r' && bytes[end] != '\x1a') ++end;
-        lines.push_back(withTabsAsBlanks(bytes.substr(0, end)));
+        std::string line = withTabsAsBlanks(bytes.substr(0, end));
+        std::erase(line, '\0');
+        lines.push_back(std::move(line));
         if (end >= bytes.size() || bytes[end] == '\x1a') break;
         bytes.remove_prefix(end +
                             (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1));

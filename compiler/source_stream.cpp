@@ -30,12 +30,33 @@ std::pair<std::string_view, std::string_view> directiveWord(std::string_view tex
 
 }  // namespace
 
+bool changedByReading(char c) {
+    return c == '\t' || c == '\0' || c == '\xff';
+}
+
 std::string withTabsAsBlanks(std::string_view text) {
     std::string result;
     result.reserve(text.size() + 8);
     for (const char c : text) {
         if (c == '\t') {
             result.append(kTabBlanks, ' ');
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
+std::string asRead(std::string_view text) {
+    std::string result;
+    result.reserve(text.size() + 8);
+    for (const char c : text) {
+        if (c == '\t') {
+            result.append(kTabBlanks, ' ');
+        } else if (c == '\0') {
+            result += "\r\x03";
+        } else if (c == '\xff') {
+            result += "\r\xff";
         } else {
             result += c;
         }
@@ -159,8 +180,8 @@ std::optional<Line> SourceStream::rawLine() {
 }
 
 Line SourceStream::finished(Line line) {
-    if (line.text.find('\t') != std::string_view::npos) {
-        text_ = withTabsAsBlanks(line.text);
+    if (std::ranges::any_of(line.text, changedByReading)) {
+        text_ = asRead(line.text);
         line.text = text_;
     }
     if (auto replaced = reading_.defines.replaced(line.text, line.place, reading_.diagnostics)) {

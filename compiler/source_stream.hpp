@@ -156,7 +156,12 @@ class SourceStream {
 /// DICTSPACE character ...) is an error of this compiler's own.
 void readSourceOptions(std::string_view text, Place place, Diagnostics& diagnostics);
 
-/// The text with each tab five blanks, as the compiler reads every line.
+/// Whether the compiler reads a line with this character otherwise than it stands (see asRead).
+bool changedByReading(char c);
+/// A line's text as the compiler reads every line: each tab five blanks, and a NUL or a byte 0xFF after a
+/// CR, as an AGT compiler stores them (a NUL as CR and 3).
+std::string asRead(std::string_view text);
+/// The text with each tab five blanks, as the compiler reads the title and instructions files.
 std::string withTabsAsBlanks(std::string_view text);
 
 }  // namespace compiler
