@@ -140,7 +140,7 @@ class CommandCompiler {
                 const std::string lines[] = {std::string(value.text)};
                 number = compiling_.addMessage(lines);
             } else if (value.kind == Value::Kind::None && message) {
-                const std::vector<std::string> lines = readTextLines(stream_, "message");
+                const TextLines lines = readTextLines(stream_, "message");
                 number = compiling_.addMessage(lines);
             } else if (value.kind != Value::Kind::None) {
                 number = compiling_.valueOf(value, types, line, {}, false).value_or(0);

@@ -136,7 +136,7 @@ class SecondPass {
         if (block.owner == ObjectKind::Message) return message(keyword, line, value);
         const auto number = compiling_.valueOf(value, ownerTypes(block.owner), line.place,
                                                "Expected label or number, found nothing.");
-        const std::vector<std::string> lines = readTextLines(stream_, keyword.block);
+        const TextLines lines = readTextLines(stream_, keyword.block);
         if (!number) return;
         if (!given_.emplace(block.keyword, static_cast<int>(*number)).second) {
             return diagnostics().error(line.place, "Duplicate description.");
@@ -171,7 +171,7 @@ class SecondPass {
     void message(const TopLevelKeyword& keyword, const Line& line, const Value& value) {
         const auto number = compiling_.valueOf(value, operand::Message, line.place,
                                                "Expected label or number, found nothing.");
-        const std::vector<std::string> lines = readTextLines(stream_, keyword.block);
+        const TextLines lines = readTextLines(stream_, keyword.block);
         if (!number || *number < 1) return;
         // A message given twice is an error even when the first holds no text.
         if (!given_.emplace("MESSAGE", static_cast<int>(*number)).second) {
@@ -183,7 +183,7 @@ class SecondPass {
 
     void gameText(const TopLevelKeyword& keyword, const Line& line, const Value& value) {
         if (keyword.text == GameText::Standard) return standard(keyword, line, value);
-        const std::vector<std::string> lines = readTextLines(stream_, keyword.block);
+        const TextLines lines = readTextLines(stream_, keyword.block);
         const TextPlace place = compiling_.game.descriptions.add(lines);
         GameHeader& header = compiling_.game.header;
         switch (keyword.text) {
@@ -203,7 +203,7 @@ class SecondPass {
     void standard(const TopLevelKeyword& keyword, const Line& line, const Value& value) {
         const auto number = compiling_.valueOf(value, operand::StandardMessage, line.place,
                                                "Expected label or number, found nothing.");
-        const std::vector<std::string> lines = readTextLines(stream_, keyword.block);
+        const TextLines lines = readTextLines(stream_, keyword.block);
         if (!number || *number < 1) return;
         auto& messages = compiling_.game.standardMessages;
         if (static_cast<std::size_t>(*number) > messages.size())

@@ -121,7 +121,8 @@ std::optional<Line> SourceStream::rawLine() {
             open_.push_back({.file = file,
                              .index = reading_.fileIndex(file.name),
                              .line = file.firstLine - 1,
-                             .continues = file.continues});
+                             .continues = file.continues,
+                             .lasting = file.lasting});
         }
         OpenFile& file = open_.back();
         const std::string_view bytes = file.file.bytes;
@@ -160,7 +161,8 @@ std::optional<Line> SourceStream::rawLine() {
         } else {
             file.at = end + (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1);
         }
-        return Line{.text = text, .place = {.file = file.index, .line = ++file.line}};
+        return Line{
+            .text = text, .place = {.file = file.index, .line = ++file.line}, .inSource = file.lasting};
     }
 }
 
@@ -168,10 +170,12 @@ Line SourceStream::finished(Line line) {
     if (line.text.find('\t') != std::string_view::npos) {
         text_ = withTabsAsBlanks(line.text);
         line.text = text_;
+        line.inSource = false;
     }
     if (auto replaced = reading_.defines.replaced(line.text, line.place, reading_.diagnostics)) {
         text_ = std::move(*replaced);
         line.text = text_;
+        line.inSource = false;
     }
     return line;
 }

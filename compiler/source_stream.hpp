@@ -24,6 +24,9 @@ struct SourceFile {
     std::string_view bytes = {};
     int firstLine = 1;       ///< the number of its first line
     bool continues = false;  ///< the next file is the next part of the same file
+    /// Its bytes outlast the compilation, so that the game file's texts may stand in them (they must,
+    /// for a file of the Source; the files that the compiler makes or an #include names need not).
+    bool lasting = true;
 };
 
 /// Finds the file that an #include line names, or nothing when there is none.
@@ -34,6 +37,7 @@ using IncludeFinder = std::function<std::optional<SourceFile>(std::string_view n
 struct Line {
     std::string_view text = {};
     Place place = {};
+    bool inSource = false;  ///< the text is its file's lasting bytes as they stand
 };
 
 /// The names that #define gives and their values, compared without regard to case.
@@ -99,6 +103,7 @@ class SourceStream {
         std::size_t at = 0;
         int line = 0;
         bool continues = false;
+        bool lasting = false;
     };
 
     /// The next raw line of the innermost file, without its line end, and its place; nothing at the end

@@ -222,13 +222,17 @@ GatheredGame gatherDirectoryGame(const GameDirectory& read, const fs::path& dire
     return game;
 }
 
-void stageGameFiles(FileSet& files, const GameFiles& game, const std::optional<std::string>& agx,
-                    bool titleInPlace) {
+void stageAgx(FileSet& files, const std::string& name, const compiler::AgxFile& agx) {
+    files.stage(name, [&](const compiler::ByteSink& sink) { agx.write(sink); });
+}
+
+void stageGameFiles(FileSet& files, const GameFiles& game, const compiler::AgxFile* agx, bool titleInPlace) {
     for (std::size_t i = 0; i < kGameFileNames.size(); ++i) {
         if (!(titleInPlace && kGameFileNames[i] == kTitleFileName))
-            files.stage(std::string(kGameFileNames[i]), game.text(i));
+            files.stage(std::string(kGameFileNames[i]),
+                        [&](const compiler::ByteSink& sink) { game.write(i, sink); });
     }
-    if (agx) files.stage(std::string(kAgxFileName), *agx);
+    if (agx != nullptr) stageAgx(files, std::string(kAgxFileName), *agx);
 }
 
 // The title's file as GAME.TTL too: one file under both names, on a disk that does not tell upper from
@@ -404,7 +408,7 @@ int gatherDirectory(const Options& options, const RunSettings& settings, std::os
     }
     const auto stage = [&](FileSet& files) {
         if (outcome.gameFiles)
-            stageGameFiles(files, *gathering.files, outcome.agx ? gathering.agx : std::nullopt, titleStays);
+            stageGameFiles(files, *gathering.files, outcome.agx ? &*gathering.agx : nullptr, titleStays);
     };
     return writeSet(directory, stage, game.map, outcome, settings, report);
 }
@@ -462,7 +466,7 @@ int gatherSingleSource(const Options& options, const RunSettings& settings, std:
                                            .counts = countsOf(compiled.model)},
                                           options, game.agxName);
     const auto stage = [&](FileSet& files) {
-        if (outcome.agx) files.stage(game.agxName, *compiled.agx);
+        if (outcome.agx) stageAgx(files, game.agxName, *compiled.agx);
     };
     return writeSet(game.directory, stage, map, outcome, settings, report);
 }

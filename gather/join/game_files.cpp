@@ -114,12 +114,17 @@ compiler::Source GameFiles::source() const {
     return source;
 }
 
-std::string GameFiles::text(std::size_t file) const {
-    std::string text = file == 0 ? compiler::verbSection(ownVerbs) : std::string();
+void GameFiles::write(std::size_t file, const compiler::ByteSink& sink) const {
+    if (file == 0 && !ownVerbs.empty()) sink(compiler::verbSection(ownVerbs));
     for (const Piece& piece : pieces[file]) {
-        text += piece.bytes;
-        if (piece.emptyLineAfter) text += kLineEnd;
+        sink(piece.bytes);
+        if (piece.emptyLineAfter) sink(kLineEnd);
     }
+}
+
+std::string GameFiles::text(std::size_t file) const {
+    std::string text;
+    write(file, [&](std::string_view bytes) { text += bytes; });
     return text;
 }
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "compiler/texts.hpp"
+
 namespace gather {
 
 /// A file of the set that could not be written, and why.
@@ -37,6 +39,9 @@ class FileSet {
     /// Stages the file `name` with these bytes. False, with the failure kept and nothing staged any more,
     /// when it cannot be staged.
     bool stage(const std::string& name, std::string_view bytes);
+    /// Stages the file `name` with the bytes that `write` gives the sink it is handed, piece after piece,
+    /// so that the file is never held whole; false as `stage` says.
+    bool stage(const std::string& name, const std::function<void(const compiler::ByteSink&)>& write);
 
     /// Stages the file `name` with what `fill` writes to its descriptor (another program's output, say).
     /// When `fill` fails, the file is left out of the set and its reason is returned; the set goes on.

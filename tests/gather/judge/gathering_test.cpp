@@ -49,7 +49,7 @@ TEST(Gathering, TheCleanGameGivesItsFourFilesByteForByteAndTheCompilersGameFile)
     const compiler::Compilation compiled =
         compiler::compile(compiler::gameFilesSource(expected[0], expected[1], expected[2], expected[3]));
     ASSERT_TRUE(compiled.agx && gathering.agx);
-    EXPECT_TRUE(*gathering.agx == *compiled.agx);
+    EXPECT_TRUE(gathering.agx->bytes() == compiled.agx->bytes());
     EXPECT_EQ(gathering.counts.rooms, 2);
     EXPECT_EQ(gathering.counts.commands, 2);
 }
@@ -110,8 +110,7 @@ TEST(Gathering, FindingsAreTheCompilersAndGathersOwnAtTheObjectFilesLines) {
                   "takes the next one, the adjective, for the noun's name; give the noun a name that begins "
                   "otherwise"),
           finding("200.non", 4, Severity::Warning, "Multiple words treated as one word."),
-          finding("2.cmd", 2, Severity::Error, "Unrecognized preposition 'lamp'; ignoring."),
-          rub}},
+          finding("2.cmd", 2, Severity::Error, "Unrecognized preposition 'lamp'; ignoring."), rub}},
         {"a description that no flag shows, and a flag with no description",
          {{"200.non", std::string(kLampAbove) +
                           "POINTS 5\r\nTURNABLE\r\nEND_NOUN\r\n\r\nPULL_DESCR 200\r\nIt comes.\r\n"
@@ -203,7 +202,7 @@ TEST(Gathering, ANounWithAReadDescriptionGetsReadableInGameDatBeforeItsEndNoun) 
     const compiler::Compilation compiled =
         compiler::compile(compiler::gameFilesSource(data, commands, messages, title));
     ASSERT_TRUE(compiled.agx && gathering.agx);
-    EXPECT_TRUE(*compiled.agx == *gathering.agx);
+    EXPECT_TRUE(compiled.agx->bytes() == gathering.agx->bytes());
 }
 
 TEST(Gathering, LineEndsOfHandEditedFilesBecomeCrLf) {

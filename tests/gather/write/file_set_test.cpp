@@ -59,6 +59,23 @@ TEST_F(FileSetTest, WritesEveryFileWholeAndLeavesNothingElse) {
     EXPECT_EQ(fs::status(game / "GAME.CMD").permissions(), static_cast<fs::perms>(0666 & ~mask));
 }
 
+TEST_F(FileSetTest, AFileGivenInPiecesIsWrittenWholeInTheirOrder) {
+    // Small pieces, and pieces larger than what is written at once, before and after one another.
+    const std::vector<std::string> pieces = {
+        "a", "bc", std::string(100'000, 'd'), "e", std::string(70'000, 'f'), std::string(65'535, 'g'),
+        "h", ""};
+    std::string whole;
+    for (const std::string& piece : pieces) whole += piece;
+    {
+        gather::FileSet files(game);
+        EXPECT_TRUE(files.stage("GAME.AGX", [&](const compiler::ByteSink& sink) {
+            for (const std::string& piece : pieces) sink(piece);
+        }));
+        EXPECT_TRUE(files.commit());
+    }
+    EXPECT_TRUE(readFile(game / "GAME.AGX") == whole);
+}
+
 TEST_F(FileSetTest, NeverWritesThroughALinkStandingInTheFolder) {
     // What an unpacked archive or a stranger may have put there: links under the names staged files
     // once had, and under the names of the files themselves, to a file of the author's.
