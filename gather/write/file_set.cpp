@@ -351,15 +351,17 @@ bool FileSet::commit() {
     return true;
 }
 
-std::vector<InterruptedSet> recoverInterruptedSets(const fs::path& directory, const Rename& rename) {
+std::vector<InterruptedSet> recoverInterruptedSets(const fs::path& directory,
+                                                   std::span<const std::string> names, const Rename& rename) {
     std::vector<fs::path> stagings;
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(directory, error)) {
-        if (entry.path().filename().string().starts_with(kStagingPrefix) && entry.is_directory(error) &&
-            !entry.is_symlink(error)) {
-            stagings.push_back(entry.path());
+    for (const std::string& name : names) {
+        struct stat status {};
+        if (name.starts_with(kStagingPrefix) && ::lstat((directory / name).c_str(), &status) == 0 &&
+            S_ISDIR(status.st_mode)) {
+            stagings.push_back(directory / name);
         }
     }
+    std::error_code error;
     std::vector<InterruptedSet> sets;
     for (const fs::path& staging : stagings) {
         if (const auto journal = readJournal(staging)) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,8 +90,10 @@ struct InterruptedSet {
 /// Brings every set that a stopped run left in the directory to an end, before anything else reads or
 /// writes there: one stopped while it renamed its files into place is finished (all the new files, as
 /// its journal names them), one stopped while it put old files back is undone, and one stopped before
-/// has its staged files removed; nothing is left of it. What each was, in no order.
+/// has its staged files removed; nothing is left of it. `names` are the directory's, as listed, its
+/// staging folders among them. What each was, in no order.
 std::vector<InterruptedSet> recoverInterruptedSets(const std::filesystem::path& directory,
+                                                   std::span<const std::string> names,
                                                    const Rename& rename = ::rename);
 
 /// The directory held for one run of gather at a time (its flock), from recovery to commit, so that no

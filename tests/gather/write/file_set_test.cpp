@@ -204,7 +204,7 @@ TEST_F(FileSetTest, AFailureOrAKillOrASignalAtAnyRenameLeavesTheOldSetOrTheNewAn
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
         }
         // The next run brings what a kill left to an end before anything else; nothing else is left.
-        const auto recovered = gather::recoverInterruptedSets(game);
+        const auto recovered = gather::recoverInterruptedSets(game, namesIn(game));
         EXPECT_EQ(recovered.size(), died ? 1U : 0U);
         for (const gather::InterruptedSet& set : recovered) EXPECT_EQ(set.failure, std::nullopt);
         EXPECT_EQ(filesIn(game), *c.after);
@@ -233,7 +233,7 @@ TEST_F(FileSetTest, TheNextRunSaysWhatItMadeOfTheSetThatAKillLeft) {
             std::ranges::count_if(namesIn(game),
                                   [](const std::string& name) { return name.starts_with(".gather-set-"); }),
             1);
-        const auto recovered = gather::recoverInterruptedSets(game);
+        const auto recovered = gather::recoverInterruptedSets(game, namesIn(game));
         ASSERT_EQ(recovered.size(), 1U);
         EXPECT_EQ(recovered.front().fate, c.fate);
         EXPECT_EQ(recovered.front().names, c.names);
