@@ -65,6 +65,7 @@ struct Reading {
     IncludeFinder findInclude;
     std::vector<std::string> fileNames;
     std::unordered_map<std::string, int> fileIndices;  ///< of each name of fileNames
+    std::vector<int> filesIndices;                     ///< of each of `files`' names
     Defines defines;
     Diagnostics diagnostics;
 
@@ -98,22 +99,29 @@ class SourceStream {
 
   private:
     struct OpenFile {
-        SourceFile file;
+        std::string_view bytes;
         int index = 0;
         std::size_t at = 0;
         int line = 0;
         bool continues = false;
         bool lasting = false;
     };
+    /// A line as its file holds it, and what the reading may change in it.
+    struct RawLine {
+        Line line;
+        bool tab = false;
+        bool bracket = false;  ///< a [ that may open a define's name
+    };
 
     /// The next raw line of the innermost file, without its line end, and its place; nothing at the end
     /// of that file.
-    std::optional<Line> rawLine();
+    std::optional<RawLine> rawLine();
     /// Reads a directive line; true when it took the line (it is no line of the source).
     bool directive(const Line& line);
     void include(const Line& line, std::string_view rest);
     void skipComment(const Line& opening);
-    Line finished(Line line);
+    /// The raw line as the compiler reads it.
+    Line finished(const RawLine& raw);
 
     Reading& reading_;
     Pass pass_;
