@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-// The texts of a game file: descriptions (block 11) and static strings (block 13), as plain bytes until
-// the file is written.
+// The texts of a game file: descriptions (block 11), as views of the source's lines where they can be,
+// and static strings (block 13), as plain bytes; both are encoded as the file is written.
 namespace compiler {
 
 /// Where bytes go a piece at a time: a file being written, say.
