@@ -94,12 +94,12 @@ bool closesText(SourceStream& stream, const Line& line) {
     return true;
 }
 
-std::vector<std::string> readTextLines(SourceStream& stream, std::string_view block) {
-    std::vector<std::string> lines;
+TextLines readTextLines(SourceStream& stream, std::string_view block) {
+    TextLines lines;
     stream.open(block);
     while (auto line = stream.next()) {
         if (closesText(stream, *line)) break;
-        if (stream.pass() == Pass::Second) lines.emplace_back(line->text);
+        if (stream.pass() == Pass::Second) lines.add(line->text, line->inSource);
     }
     stream.close();
     return lines;

@@ -197,7 +197,7 @@ class CommandCompiler {
             } else if (value.kind == Value::Kind::None && message &&
                        language::trimmed(arguments.substr(at)).empty()) {
                 // Nothing more on the line: the message is the text of the lines below.
-                const std::vector<std::string> lines = readTextLines(stream_, "message");
+                const TextLines lines = readTextLines(stream_, "message");
                 number = compiling_.addMessage(lines);
             } else if (value.kind == Value::Kind::None) {
                 compiling_.diagnostics().warning(line, "Expected number or label, found nothing.");

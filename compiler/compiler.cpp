@@ -113,7 +113,7 @@ bool Compiling::declares(language::OperandTypes kind, bool label) {
     return true;
 }
 
-int Compiling::addMessage(std::span<const std::string> lines) {
+int Compiling::addMessage(const TextLines& lines) {
     const TextPlace place = game.descriptions.add(lines);
     MessageRecord& message = game.messages.emplace_back();
     message.set(MessageField::Text, place.start, 0);
@@ -150,9 +150,10 @@ Compilation compile(const Source& source) {
             // The first pass again, with the VERB section that declares them before everything.
             verbs = verbSection(compilation.ownVerbs);
             std::vector<SourceFile> files = source.files;
-            files.insert(
-                files.begin(),
-                SourceFile{.name = std::string(kVerbSectionFile), .bytes = verbs, .continues = true});
+            files.insert(files.begin(), SourceFile{.name = std::string(kVerbSectionFile),
+                                                   .bytes = verbs,
+                                                   .continues = true,
+                                                   .lasting = false});
             compiling.emplace(source, std::move(files));
             readFirstPass(*compiling);
             numberFirstPass(*compiling);
@@ -163,7 +164,7 @@ Compilation compile(const Source& source) {
         readTextFiles(*compiling);
         finishHeader(*compiling);
         finishCommandsHeader(*compiling);
-        std::string agx = writeGameFile(*compiling);
+        AgxFile agx = writeGameFile(*compiling);
         if (!compiling->diagnostics().hasErrors()) compilation.agx = std::move(agx);
     } catch (const FatalStop&) {
     }

@@ -7,6 +7,7 @@
 
 #include "compiler/diagnostics.hpp"
 #include "compiler/source_stream.hpp"
+#include "compiler/texts.hpp"
 #include "language/objects.hpp"
 
 // The AGT compiler: a game's source to the AGX game file that AGT's interpreters play, byte for byte as
@@ -16,7 +17,7 @@ namespace compiler {
 /// A game's source as an AGT compiler reads it.
 struct Source {
     /// Read one after another as one stream: GAME.DAT, GAME.CMD, GAME.MSG (or GAME.AGT), then GAME.STD
-    /// or AGT.STD.
+    /// or AGT.STD. Their bytes must outlast the game file compiled from them, whose texts stand in them.
     std::vector<SourceFile> files = {};
     std::optional<SourceFile> title = {};         ///< GAME.TTL, read when no TITLE block gives text
     std::optional<SourceFile> instructions = {};  ///< GAME.INS, read when no INSTRUCTIONS block does
@@ -83,10 +84,29 @@ struct GameModel {
     int exitMessageBase = 1000;
 };
 
+/// An AGX game file as compiled. Its description text, which is about as large as the source, stands in
+/// the source's bytes until the file is written, and is made as it is written, a piece at a time.
+class AgxFile {
+  public:
+    AgxFile(std::string head, Descriptions descriptions, std::string rest)
+        : head_(std::move(head)), descriptions_(std::move(descriptions)), rest_(std::move(rest)) {}
+
+    std::size_t size() const;
+    /// Gives the file's bytes to `sink` in their order, a piece at a time.
+    void write(const ByteSink& sink) const;
+    /// The file's bytes, all at once.
+    std::string bytes() const;
+
+  private:
+    std::string head_;  ///< the file's header, its index and the blocks before the description text
+    Descriptions descriptions_;
+    std::string rest_;  ///< the blocks after it
+};
+
 /// A compilation: the game file (none when an error or a fatal error stands), every diagnostic in the
 /// order given, and what the game is made of.
 struct Compilation {
-    std::optional<std::string> agx = {};
+    std::optional<AgxFile> agx = {};
     std::vector<Diagnostic> diagnostics = {};
     GameModel model = {};
     std::vector<std::string> files = {};  ///< every file read, the included ones as met

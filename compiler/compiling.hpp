@@ -144,7 +144,8 @@ class Compiling {
     std::optional<std::int64_t> checked(std::int64_t number, language::OperandTypes types, Place place,
                                         bool counted = true);
     /// A new message of the game's own text, numbered after every other: an inline message.
-    int addMessage(std::span<const std::string> lines);
+    int addMessage(const TextLines& lines);
+    int addMessage(std::span<const std::string> lines) { return addMessage(TextLines(lines)); }
     /// A declaration of the kind, by a label or a number, in the first pass: the first decides whether
     /// the kind is labelled. True when it is the first.
     bool declares(language::OperandTypes kind, bool label);
@@ -221,7 +222,7 @@ void readCommand(Compiling& compiling, SourceStream& stream, const Line& opening
 
 /// The lines of a text block, up to its END_ line (which it reads), in the order met (in the first pass
 /// none: they are passed over); a missing END_ stops the compiler at the file's end.
-std::vector<std::string> readTextLines(SourceStream& stream, std::string_view block);
+TextLines readTextLines(SourceStream& stream, std::string_view block);
 /// Passes over the lines of a block up to its END_ line; in the first pass an END_ of another name
 /// draws a warning.
 void skipBlock(SourceStream& stream, std::string_view block);
@@ -240,7 +241,7 @@ struct CommandBlocks {
 };
 CommandBlocks commandBlocks(Compiling& compiling);
 
-/// The game file's bytes.
-std::string writeGameFile(Compiling& compiling);
+/// The game file, its description text taken from the game.
+AgxFile writeGameFile(Compiling& compiling);
 
 }  // namespace compiler

@@ -681,7 +681,7 @@ class ObjectReader {
         const Value value = readValue(rest);
         std::optional<std::int64_t> message;
         if (value.kind == Value::Kind::None) {
-            const std::vector<std::string> lines = readTextLines(stream_, "initial");
+            const TextLines lines = readTextLines(stream_, "initial");
             message = compiling_.addMessage(lines);
         } else if (value.kind == Value::Kind::Text) {
             const std::string lines[] = {std::string(value.text)};

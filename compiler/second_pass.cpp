@@ -138,7 +138,7 @@ class SecondPass {
         const language::DescriptionBlock& block = *keyword.description;
         if (block.owner == ObjectKind::Message) return message(keyword, line, value);
         const auto number = numbered(value, ownerTypes(block.owner), line.place);
-        const std::vector<std::string> lines = readTextLines(stream_, keyword.block);
+        const TextLines lines = readTextLines(stream_, keyword.block);
         if (!number) return;
         if (!given_.emplace(block.keyword, static_cast<int>(*number)).second) {
             return diagnostics().error(line.place, "Duplicate description.");
@@ -173,7 +173,7 @@ class SecondPass {
 
     void message(const TopLevelKeyword& keyword, const Line& line, const Value& value) {
         const auto number = numbered(value, operand::Message, line.place);
-        const std::vector<std::string> lines = readTextLines(stream_, keyword.block);
+        const TextLines lines = readTextLines(stream_, keyword.block);
         if (!number || *number < 1) return;
         if (!given_.emplace("MESSAGE", static_cast<int>(*number)).second) {
             return diagnostics().error(line.place, "Duplicate description.");
@@ -199,7 +199,7 @@ class SecondPass {
 
     void gameText(const TopLevelKeyword& keyword, const Line& line, const Value& value) {
         if (keyword.text == GameText::Standard) return standard(keyword, line, value);
-        const std::vector<std::string> lines = readTextLines(stream_, keyword.block);
+        const TextLines lines = readTextLines(stream_, keyword.block);
         const TextPlace place = compiling_.game.descriptions.add(lines);
         GameHeader& header = compiling_.game.header;
         switch (keyword.text) {
@@ -218,7 +218,7 @@ class SecondPass {
 
     void standard(const TopLevelKeyword& keyword, const Line& line, const Value& value) {
         const auto number = numbered(value, operand::StandardMessage, line.place);
-        const std::vector<std::string> lines = readTextLines(stream_, keyword.block);
+        const TextLines lines = readTextLines(stream_, keyword.block);
         if (!number || *number < 1) return;
         auto& messages = compiling_.game.standardMessages;
         if (static_cast<std::size_t>(*number) > messages.size())

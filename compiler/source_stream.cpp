@@ -1,6 +1,7 @@
 #include "compiler/source_stream.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "language/source_reading.hpp"
 #include "language/words.hpp"
@@ -12,6 +13,18 @@ constexpr int kTabBlanks = 5;
 constexpr int kDeepestDefine = 50;
 constexpr std::size_t kMostOpenFiles = 6;
 constexpr char kEndOfFile = '\x1a';
+
+// What a byte is to the reading of a line: its end, or a byte that the reading may change it at.
+constexpr std::uint8_t kLineEnd = 1;
+constexpr std::uint8_t kChanged = 2;  ///< a byte that the reading changes: a tab, a NUL, 0xFF
+constexpr std::uint8_t kBracket = 4;
+constexpr std::array<std::uint8_t, 256> kByteKinds = [] {
+    std::array<std::uint8_t, 256> kinds{};
+    kinds['\r'] = kinds['\n'] = kinds[static_cast<std::uint8_t>(kEndOfFile)] = kLineEnd;
+    kinds['\t'] = kinds['\0'] = kinds[0xff] = kChanged;
+    kinds['['] = kBracket;
+    return kinds;
+}();
 
 bool isLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
@@ -29,10 +42,6 @@ std::pair<std::string_view, std::string_view> directiveWord(std::string_view tex
 }
 
 }  // namespace
-
-bool changedByReading(char c) {
-    return c == '\t' || c == '\0' || c == '\xff';
-}
 
 std::string withTabsAsBlanks(std::string_view text) {
     std::string result;
@@ -111,7 +120,9 @@ std::optional<std::string> Defines::replaced(std::string_view text, Place place,
 
 Reading::Reading(std::vector<SourceFile> sourceFiles, IncludeFinder finder)
     : files(std::move(sourceFiles)), findInclude(std::move(finder)), diagnostics(fileNames) {
-    for (const SourceFile& file : files) fileIndex(file.name);
+    filesIndices.reserve(files.size());
+    fileIndices.reserve(files.size());
+    for (const SourceFile& file : files) filesIndices.push_back(fileIndex(file.name));
 }
 
 int Reading::fileIndex(std::string_view name) {
@@ -123,23 +134,25 @@ int Reading::fileIndex(std::string_view name) {
 
 SourceStream::SourceStream(Reading& reading, Pass pass) : reading_(reading), pass_(pass) {}
 
-std::optional<Line> SourceStream::rawLine() {
+std::optional<SourceStream::RawLine> SourceStream::rawLine() {
     for (;;) {
         if (open_.empty()) {
             if (nextFile_ >= reading_.files.size()) return std::nullopt;
-            const SourceFile& file = reading_.files[nextFile_++];
+            const std::size_t at = nextFile_++;
+            const SourceFile& file = reading_.files[at];
             // A Ctrl-Z ended the file that this part belongs to.
             if (skippingParts_) {
                 skippingParts_ = file.continues;
                 continue;
             }
-            open_.push_back({.file = file,
-                             .index = reading_.fileIndex(file.name),
+            open_.push_back({.bytes = file.bytes,
+                             .index = reading_.filesIndices[at],
                              .line = file.firstLine - 1,
-                             .continues = file.continues});
+                             .continues = file.continues,
+                             .lasting = file.lasting});
         }
         OpenFile& file = open_.back();
-        const std::string_view bytes = file.file.bytes;
+        const std::string_view bytes = file.bytes;
         if (file.at >= bytes.size()) {
             const Place end{.file = file.index, .line = file.line};
             const std::size_t depth = open_.size();
@@ -158,12 +171,17 @@ std::optional<Line> SourceStream::rawLine() {
             // Refused as it is, the game is read on as if the block ended with its file, so that the
             // next file's objects are its own.
             text_ = "END_" + language::upperCase(block.name);
-            return Line{.text = text_, .place = end};
-            continue;
+            return RawLine{.line = {.text = text_, .place = end}};
         }
+        // One look at each byte: where the line ends, and whether the reading changes it.
         std::size_t end = file.at;
-        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r' && bytes[end] != kEndOfFile)
+        std::uint8_t marks = 0;
+        while (end < bytes.size()) {
+            const std::uint8_t kind = kByteKinds[static_cast<std::uint8_t>(bytes[end])];
+            if (kind == kLineEnd) break;
+            marks |= kind;
             ++end;
+        }
         const std::string_view text = bytes.substr(file.at, end - file.at);
         if (end >= bytes.size() || bytes[end] == kEndOfFile) {
             file.at = bytes.size();
@@ -175,18 +193,26 @@ std::optional<Line> SourceStream::rawLine() {
         } else {
             file.at = end + (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1);
         }
-        return Line{.text = text, .place = {.file = file.index, .line = ++file.line}};
+        return RawLine{.line = {.text = text,
+                                .place = {.file = file.index, .line = ++file.line},
+                                .inSource = file.lasting},
+                       .changed = (marks & kChanged) != 0,
+                       .bracket = (marks & kBracket) != 0};
     }
 }
 
-Line SourceStream::finished(Line line) {
-    if (std::ranges::any_of(line.text, changedByReading)) {
+Line SourceStream::finished(const RawLine& raw) {
+    Line line = raw.line;
+    if (raw.changed) {
         text_ = asRead(line.text);
         line.text = text_;
+        line.inSource = false;
     }
+    if (!raw.bracket) return line;
     if (auto replaced = reading_.defines.replaced(line.text, line.place, reading_.diagnostics)) {
         text_ = std::move(*replaced);
         line.text = text_;
+        line.inSource = false;
     }
     return line;
 }
@@ -199,10 +225,11 @@ std::optional<Line> SourceStream::next() {
     for (;;) {
         auto raw = rawLine();
         if (!raw) return std::nullopt;
-        const std::string_view text = language::trimmed(raw->text);
-        if (text.starts_with('#') && directive(*raw)) continue;
+        const std::string_view text = raw->line.text;
+        const std::size_t first = text.find_first_not_of(" \t");
+        if (first != std::string_view::npos && text[first] == '#' && directive(raw->line)) continue;
         last_ = finished(*raw);
-        if (pass_ == Pass::Second && reading_.meetName && !language::isCommentLine(last_.text))
+        if (pass_ == Pass::Second && reading_.meetName && raw->bracket && !language::isCommentLine(last_.text))
             meetNames(last_.text);
         return last_;
     }
@@ -283,21 +310,20 @@ void SourceStream::include(const Line& line, std::string_view rest) {
     auto file = reading_.findInclude ? reading_.findInclude(name) : std::nullopt;
     if (!file)
         reading_.diagnostics.fatal(line.place, "Couldn't open include file " + std::string(name) + ".");
-    open_.push_back({.file = *file, .index = reading_.fileIndex(file->name)});
+    open_.push_back({.bytes = file->bytes, .index = reading_.fileIndex(file->name)});
 }
 
 void SourceStream::skipComment(const Line& opening) {
     const std::size_t depth = open_.size();
     Place last = opening.place;
     for (;;) {
-        if (open_.size() < depth ||
-            (open_.size() == depth && open_.back().at >= open_.back().file.bytes.size())) {
+        if (open_.size() < depth || (open_.size() == depth && open_.back().at >= open_.back().bytes.size())) {
             reading_.diagnostics.fatal(last, "Section #COMMENT continues past end of file.");
         }
         const auto line = rawLine();
         if (!line) reading_.diagnostics.fatal(last, "Section #COMMENT continues past end of file.");
-        last = line->place;
-        const std::string_view text = language::trimmed(line->text);
+        last = line->line.place;
+        const std::string_view text = language::trimmed(line->line.text);
         if (text.starts_with('#') && language::sameWord(directiveWord(text).first, "end_comment")) return;
     }
 }

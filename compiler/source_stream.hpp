@@ -24,6 +24,9 @@ struct SourceFile {
     std::string_view bytes = {};
     int firstLine = 1;       ///< the number of its first line
     bool continues = false;  ///< the next file is the next part of the same file
+    /// Its bytes outlast the compilation, so that the game file's texts may stand in them (they must,
+    /// for a file of the Source; the files that the compiler makes or an #include names need not).
+    bool lasting = true;
 };
 
 /// Finds the file that an #include line names, or nothing when there is none.
@@ -34,6 +37,7 @@ using IncludeFinder = std::function<std::optional<SourceFile>(std::string_view n
 struct Line {
     std::string_view text = {};
     Place place = {};
+    bool inSource = false;  ///< the text is its file's lasting bytes as they stand
 };
 
 /// The names that #define gives and their values, compared without regard to case.
@@ -65,6 +69,7 @@ struct Reading {
     IncludeFinder findInclude;
     std::vector<std::string> fileNames;
     std::unordered_map<std::string, int> fileIndices;  ///< of each name of fileNames
+    std::vector<int> filesIndices;                     ///< of each of `files`' names
     Defines defines;
     Diagnostics diagnostics;
     /// Told the name in each [NAME] that the second pass reads, on any line but a comment's (after the
@@ -108,7 +113,7 @@ class SourceStream {
     std::string_view blockName() const { return blocks_.empty() ? std::string_view() : blocks_.back().name; }
     /// The bytes of the file being read after the line read last, as they stand, to look ahead in.
     std::string_view restOfFile() const {
-        return open_.empty() ? std::string_view() : open_.back().file.bytes.substr(open_.back().at);
+        return open_.empty() ? std::string_view() : open_.back().bytes.substr(open_.back().at);
     }
 
     Pass pass() const { return pass_; }
@@ -117,22 +122,30 @@ class SourceStream {
 
   private:
     struct OpenFile {
-        SourceFile file;
+        std::string_view bytes;
         int index = 0;
         std::size_t at = 0;
         int line = 0;
         bool continues = false;
+        bool lasting = false;
+    };
+    /// A line as its file holds it, and what the reading may change in it.
+    struct RawLine {
+        Line line;
+        bool changed = false;  ///< a byte that asRead changes
+        bool bracket = false;  ///< a [ that may open a define's name
     };
 
     /// The next raw line of the innermost file, without its line end, and its place; nothing at the end
     /// of that file.
-    std::optional<Line> rawLine();
+    std::optional<RawLine> rawLine();
     /// Reads a directive line; true when it took the line (it is no line of the source).
     bool directive(const Line& line);
     void include(const Line& line, std::string_view rest);
     void skipComment(const Line& opening);
     void meetNames(std::string_view text);
-    Line finished(Line line);
+    /// The raw line as the compiler reads it.
+    Line finished(const RawLine& raw);
 
     Reading& reading_;
     Pass pass_;
@@ -156,8 +169,6 @@ class SourceStream {
 /// DICTSPACE character ...) is an error of this compiler's own.
 void readSourceOptions(std::string_view text, Place place, Diagnostics& diagnostics);
 
-/// Whether the compiler reads a line with this character otherwise than it stands (see asRead).
-bool changedByReading(char c);
 /// A line's text as the compiler reads every line: each tab five blanks, and a NUL or a byte 0xFF after a
 /// CR, as an AGT compiler stores them (a NUL as CR and 3).
 std::string asRead(std::string_view text);

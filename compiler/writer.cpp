@@ -9,6 +9,7 @@ namespace compiler {
 namespace {
 
 constexpr std::size_t kFirstFileBlock = 23;
+constexpr std::size_t kDescriptionBlock = 11;
 constexpr std::size_t kUserStringLength = 80;
 constexpr std::uint8_t kOwner = 'R';
 constexpr std::uint8_t kFallbackExtension = 2;
@@ -107,7 +108,7 @@ void attributeBlocks(Compiling& compiling, std::array<std::string, kBlockCount>&
     }
 }
 
-// The bytes of every block, by its number.
+// The bytes of every block but the description text's, by its number.
 std::array<std::string, kBlockCount> blockBytes(Compiling& compiling) {
     GameFile& game = compiling.game;
     const CommandBlocks commands = commandBlocks(compiling);
@@ -122,7 +123,6 @@ std::array<std::string, kBlockCount> blockBytes(Compiling& compiling) {
     blocks[8] = recordBytes(game.questions);
     blocks[9] = recordBytes(game.answers);
     blocks[10] = userStrings(game.userStrings);
-    blocks[11] = encoded(game.descriptions.bytes());
     blocks[12] = littleEndian(commands.tokens);
     blocks[13] = encoded(game.strings.bytes());
     const language::Dictionary& dictionary = game.vocabulary.dictionary();
@@ -200,7 +200,7 @@ void checkLimits(Compiling& compiling) {
     constexpr std::size_t kMostMessages = 32'767;
     const GameFile& game = compiling.game;
     const std::pair<std::string_view, std::size_t> texts[] = {
-        {"descriptions and messages", game.descriptions.bytes().size()},
+        {"descriptions and messages", static_cast<std::size_t>(game.descriptions.size())},
         {"names and short descriptions", game.strings.bytes().size()},
     };
     for (const auto& [what, size] : texts) {
@@ -221,7 +221,24 @@ void checkLimits(Compiling& compiling) {
 
 }  // namespace
 
-std::string writeGameFile(Compiling& compiling) {
+std::size_t AgxFile::size() const {
+    return head_.size() + static_cast<std::size_t>(descriptions_.size()) + rest_.size();
+}
+
+void AgxFile::write(const ByteSink& sink) const {
+    sink(head_);
+    descriptions_.writeEncoded(sink);
+    sink(rest_);
+}
+
+std::string AgxFile::bytes() const {
+    std::string bytes;
+    bytes.reserve(size());
+    write([&](std::string_view piece) { bytes += piece; });
+    return bytes;
+}
+
+AgxFile writeGameFile(Compiling& compiling) {
     const std::array<std::string, kBlockCount> blocks = blockBytes(compiling);
     checkWords(compiling);
     checkLimits(compiling);
@@ -229,12 +246,20 @@ std::string writeGameFile(Compiling& compiling) {
     const int entrySize = layoutOf(IndexField{}).size;
     const int headerSize = layoutOf(FileField{}).size;
     auto offset = static_cast<std::size_t>(headerSize + kBlockCount * entrySize);
-    std::string data;
+    // The description text stays as it is until the file is written: the blocks before it and after it.
+    Descriptions& descriptions = compiling.game.descriptions;
+    std::string before;
+    std::string after;
+    bool afterDescriptions = false;
     for (const Block& block : blocksInFileOrder()) {
-        const std::string& bytes = blocks[static_cast<std::size_t>(block.number)];
-        index[static_cast<std::size_t>(block.number)] = entry(offset, bytes.size(), block.recordSize);
-        offset += bytes.size();
-        data += bytes;
+        const auto number = static_cast<std::size_t>(block.number);
+        const bool isDescriptions = number == kDescriptionBlock;
+        const std::size_t size =
+            isDescriptions ? static_cast<std::size_t>(descriptions.size()) : blocks[number].size();
+        index[number] = entry(offset, size, block.recordSize);
+        offset += size;
+        afterDescriptions = afterDescriptions || isDescriptions;
+        if (!isDescriptions) (afterDescriptions ? after : before) += blocks[number];
     }
     // The first version's index declares the blocks before 30; those after it are empty, at the end of
     // the file.
@@ -243,9 +268,9 @@ std::string writeGameFile(Compiling& compiling) {
     const int declared = secondVersion ? kBlockCount : kDeclaredBlocks;
     index[0] = entry(static_cast<std::size_t>(headerSize), static_cast<std::size_t>(declared * entrySize),
                      entrySize);
-    std::string file = fileHeader(secondVersion).bytes();
-    for (const IndexEntry& entry : index) file += entry.bytes();
-    return file + data;
+    std::string head = fileHeader(secondVersion).bytes();
+    for (const IndexEntry& entry : index) head += entry.bytes();
+    return AgxFile(head + before, std::move(descriptions), std::move(after));
 }
 
 }  // namespace compiler

@@ -43,7 +43,7 @@ void compileOneSource(fuzzing::FuzzInput& input) {
     }
     require(compiled.agx.has_value() == std::ranges::none_of(compiled.diagnostics, compiler::stopsGame),
             "a game file exactly when no error stands");
-    if (compiled.agx) require(!compiler::whyNoAgxFile(*compiled.agx), "the game file loads");
+    if (compiled.agx) require(!compiler::whyNoAgxFile(compiled.agx->bytes()), "the game file loads");
 }
 
 void gatherFiles(fuzzing::FuzzInput& input) {
@@ -73,9 +73,10 @@ void gatherFiles(fuzzing::FuzzInput& input) {
     const std::string texts[] = {game.text(0), game.text(1), game.text(2), game.text(3)};
     const compiler::Compilation compiled =
         compiler::compile(compiler::gameFilesSource(texts[0], texts[1], texts[2], texts[3]));
-    require(compiled.agx.has_value() && gathering.agx.has_value() && *compiled.agx == *gathering.agx,
+    require(compiled.agx.has_value() && gathering.agx.has_value() &&
+                compiled.agx->bytes() == gathering.agx->bytes(),
             "the four game files compile into gather's GAME.AGX");
-    require(!compiler::whyNoAgxFile(*compiled.agx), "the game file loads");
+    require(!compiler::whyNoAgxFile(compiled.agx->bytes()), "the game file loads");
 }
 
 }  // namespace

@@ -222,13 +222,17 @@ GatheredGame gatherDirectoryGame(const GameDirectory& read, const fs::path& dire
     return game;
 }
 
-void stageGameFiles(FileSet& files, const GameFiles& game, const std::optional<std::string>& agx,
-                    bool titleInPlace) {
+void stageAgx(FileSet& files, const std::string& name, const compiler::AgxFile& agx) {
+    files.stage(name, [&](const compiler::ByteSink& sink) { agx.write(sink); });
+}
+
+void stageGameFiles(FileSet& files, const GameFiles& game, const compiler::AgxFile* agx, bool titleInPlace) {
     for (std::size_t i = 0; i < kGameFileNames.size(); ++i) {
         if (!(titleInPlace && kGameFileNames[i] == kTitleFileName))
-            files.stage(std::string(kGameFileNames[i]), game.text(i));
+            files.stage(std::string(kGameFileNames[i]),
+                        [&](const compiler::ByteSink& sink) { game.write(i, sink); });
     }
-    if (agx) files.stage(std::string(kAgxFileName), *agx);
+    if (agx != nullptr) stageAgx(files, std::string(kAgxFileName), *agx);
 }
 
 // The title's file as GAME.TTL too: one file under both names, on a disk that does not tell upper from
@@ -262,11 +266,15 @@ std::optional<std::string> outputOnAnInput(const Outcome& outcome, const GameDir
     return std::nullopt;
 }
 
-// Brings the sets that runs stopped half way left in the directory to an end, and says so; false when one
-// cannot be, and then nothing else is written.
-bool recoverSets(const fs::path& directory, Report& report) {
+// Brings the sets that runs stopped half way left in the directory (among the names `listed` there) to an
+// end, and says so; false when one cannot be, and then nothing else is written. `recovered` says whether
+// there was one.
+bool recoverSets(const fs::path& directory, std::span<const std::string> listed, Report& report,
+                 bool& recovered) {
     bool whole = true;
-    for (const InterruptedSet& set : recoverInterruptedSets(directory)) {
+    const std::vector<InterruptedSet> sets = recoverInterruptedSets(directory, listed);
+    recovered = !sets.empty();
+    for (const InterruptedSet& set : sets) {
         std::string names;
         for (const std::string& name : set.names) names += (names.empty() ? "" : ", ") + name;
         const std::string stopped = "a run of gather before this one was stopped ";
@@ -349,10 +357,12 @@ int writeSet(const fs::path& directory, const std::function<void(FileSet&)>& sta
 }
 
 // One run at a time in a directory: a set found half written is then one that a run left when it was
-// stopped, and is brought to an end before anything else. False when the run goes no further.
-bool readyToWrite(const fs::path& directory, Report& report) {
+// stopped, and is brought to an end before anything else (`recovered`: the directory's names changed).
+// False when the run goes no further.
+bool readyToWrite(const fs::path& directory, std::span<const std::string> names, Report& report,
+                  bool& recovered) {
     if (stoppedBySignal(report)) return false;
-    if (!recoverSets(directory, report)) {
+    if (!recoverSets(directory, names, report, recovered)) {
         report.summary(notWritten("the files of a run stopped half way are not brought to an end"));
         return false;
     }
@@ -370,13 +380,18 @@ int gatherDirectory(const Options& options, const RunSettings& settings, std::os
         report.line("waiting for the run of gather that is writing in " + directory.string() + " to end");
         report.flush();
     });
-    if (!readyToWrite(directory, report)) return kErrors;
     DiskFolder folder(directory, settings.lockWait);
-    const GameDirectory read = readGameDirectory(folder);
-    if (read.failure) {
-        report.finding({.message = "cannot read the directory " + directory.string() + ": " + *read.failure});
+    std::string failure;
+    auto names = folder.names(failure);
+    bool recovered = false;
+    if (!readyToWrite(directory, names ? *names : std::vector<std::string>(), report, recovered))
+        return kErrors;
+    if (recovered) names = folder.names(failure);
+    if (!names) {
+        report.finding({.message = "cannot read the directory " + directory.string() + ": " + failure});
         return kErrors;
     }
+    const GameDirectory read = readGameDirectory(folder, std::move(*names));
     // A half-written object is no object of the game: nothing is checked until it is whole.
     if (!read.busy.empty()) {
         for (const Finding& finding : read.busy) report.finding(finding);
@@ -404,7 +419,7 @@ int gatherDirectory(const Options& options, const RunSettings& settings, std::os
     }
     const auto stage = [&](FileSet& files) {
         if (outcome.gameFiles)
-            stageGameFiles(files, *gathering.files, outcome.agx ? gathering.agx : std::nullopt, titleStays);
+            stageGameFiles(files, *gathering.files, outcome.agx ? &*gathering.agx : nullptr, titleStays);
     };
     return writeSet(directory, stage, game.map, outcome, settings, report);
 }
@@ -433,7 +448,8 @@ int gatherSingleSource(const Options& options, const RunSettings& settings, std:
                     " to end");
         report.flush();
     });
-    if (!readyToWrite(game.directory, report)) return kErrors;
+    bool recovered = false;
+    if (!readyToWrite(game.directory, game.names, report, recovered)) return kErrors;
     for (const Finding& finding : game.unread) report.finding(finding);
     const compiler::Compilation compiled = compiler::compile(game.source);
     std::vector<Finding> findings;
@@ -462,7 +478,7 @@ int gatherSingleSource(const Options& options, const RunSettings& settings, std:
                                            .counts = countsOf(compiled.model)},
                                           options, game.agxName);
     const auto stage = [&](FileSet& files) {
-        if (outcome.agx) files.stage(game.agxName, *compiled.agx);
+        if (outcome.agx) stageAgx(files, game.agxName, *compiled.agx);
     };
     return writeSet(game.directory, stage, map, outcome, settings, report);
 }

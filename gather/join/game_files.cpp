@@ -1,6 +1,7 @@
 #include "gather/join/game_files.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "gather/shown_text.hpp"
 
@@ -8,6 +9,14 @@ namespace gather {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
+
+// The bytes that the join looks at: line ends, a Ctrl-Z and the other control characters but the tab.
+constexpr std::array<bool, 256> kLookedAt = [] {
+    std::array<bool, 256> looked{};
+    for (int c = 0; c < 0x20; ++c) looked[static_cast<std::size_t>(c)] = c != '\t';
+    looked[0x7f] = true;
+    return looked;
+}();
 
 std::size_t fileIndexOf(FragmentKind kind) {
     switch (kind) {
@@ -31,6 +40,8 @@ std::optional<std::string> withCrLf(const ObjectFile& file, std::vector<Finding>
     int line = 1;
     bool control = false;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
+        while (i < bytes.size() && !kLookedAt[static_cast<unsigned char>(bytes[i])]) ++i;
+        if (i == bytes.size()) break;
         const char c = bytes[i];
         if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
             ++i;
@@ -46,7 +57,7 @@ std::optional<std::string> withCrLf(const ObjectFile& file, std::vector<Finding>
                                     "a Ctrl-Z, where the compiler stops reading its game file: nothing after "
                                     "it is read, of this file or of the files joined after it"});
             break;
-        } else if (!control && (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) && c != '\t') {
+        } else if (!control) {
             control = true;
             findings.push_back({.file = file.file,
                                 .line = line,
@@ -114,12 +125,17 @@ compiler::Source GameFiles::source() const {
     return source;
 }
 
-std::string GameFiles::text(std::size_t file) const {
-    std::string text = file == 0 ? compiler::verbSection(ownVerbs) : std::string();
+void GameFiles::write(std::size_t file, const compiler::ByteSink& sink) const {
+    if (file == 0 && !ownVerbs.empty()) sink(compiler::verbSection(ownVerbs));
     for (const Piece& piece : pieces[file]) {
-        text += piece.bytes;
-        if (piece.emptyLineAfter) text += kLineEnd;
+        sink(piece.bytes);
+        if (piece.emptyLineAfter) sink(kLineEnd);
     }
+}
+
+std::string GameFiles::text(std::size_t file) const {
+    std::string text;
+    write(file, [&](std::string_view bytes) { text += bytes; });
     return text;
 }
 

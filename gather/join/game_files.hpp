@@ -42,7 +42,9 @@ class GameFiles {
     /// The game as the compiler reads it: GAME.DAT, GAME.CMD and GAME.MSG as files in parts, and the
     /// title.
     compiler::Source source() const;
-    /// The bytes of a game file as gather writes it.
+    /// Gives the bytes of a game file, as gather writes it, to `sink`: its pieces, never joined.
+    void write(std::size_t file, const compiler::ByteSink& sink) const;
+    /// The bytes of a game file as gather writes it, all at once.
     std::string text(std::size_t file) const;
     /// Puts `line` (with its line end) before a line of an object file in the game file that holds it.
     void insertBefore(std::string_view file, int line, std::string_view inserted);

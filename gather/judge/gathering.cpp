@@ -66,8 +66,9 @@ Gathering gatherGame(std::span<const SourceFile> files, compiler::IncludeFinder 
     gathering.findings = std::move(findings);
     if (gathering.count(Severity::Error) == 0) {
         gathering.files = std::move(game);
-        gathering.agx = compilation.agx;
+        gathering.agx = std::move(gathering.compilation.agx);
     }
+    gathering.compilation.agx.reset();
     return gathering;
 }
 

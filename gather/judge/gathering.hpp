@@ -19,8 +19,8 @@ namespace gather {
 struct Gathering {
     std::vector<Finding> findings = {};
     std::optional<GameFiles> files = {};
-    std::optional<std::string> agx = {};
-    compiler::Compilation compilation = {};
+    std::optional<compiler::AgxFile> agx = {};
+    compiler::Compilation compilation = {};  ///< its game file taken into `agx`
     GatheredCounts counts = {};
     /// The object files, whose bytes the game files' pieces stand in.
     std::shared_ptr<const std::vector<ObjectFile>> objectFiles = {};

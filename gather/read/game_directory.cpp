@@ -1,5 +1,6 @@
 #include "gather/read/game_directory.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <system_error>
 #include <thread>
@@ -35,20 +37,25 @@ std::string notAFile(mode_t mode) {
     return "not a file that can be read";
 }
 
-// Why a symbolic link leads to no regular file; nothing when it leads to one.
-std::optional<std::string> notALinkToAFile(const fs::path& path) {
+// Where the symbolic link `name` in the folder leads; empty when it cannot be read.
+std::string linkTarget(int folder, const std::string& name) {
+    std::string target(PATH_MAX, '\0');
+    const ssize_t size = ::readlinkat(folder, name.c_str(), target.data(), target.size());
+    target.resize(size < 0 ? 0 : static_cast<std::size_t>(size));
+    return target;
+}
+
+// Why the symbolic link `name` in the folder leads to no regular file; nothing when it leads to one.
+std::optional<std::string> notALinkToAFile(int folder, const std::string& name) {
     struct stat target {};
-    if (::stat(path.c_str(), &target) == 0) {
+    if (::fstatat(folder, name.c_str(), &target, 0) == 0) {
         if (S_ISREG(target.st_mode)) return std::nullopt;
         return notAFile(target.st_mode);
     }
     const int error = errno;
     if (error == ELOOP) return "a symbolic link that leads round in a loop, to no file";
-    if (error == ENOENT) {
-        std::error_code ignored;
-        return "a symbolic link to " + gather::quoted(fs::read_symlink(path, ignored).string()) +
-               ", which does not exist";
-    }
+    if (error == ENOENT)
+        return "a symbolic link to " + gather::quoted(linkTarget(folder, name)) + ", which does not exist";
     return systemProblem(error);
 }
 
@@ -140,37 +147,61 @@ FileBytes readRegularFile(const fs::path& path) {
     return readOpenFile(file.fd, std::nullopt);
 }
 
+DiskFolder::DiskFolder(const fs::path& directory, std::chrono::milliseconds lockWait)
+    : fd_(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)), lockWait_(lockWait) {
+    if (fd_ < 0) openError_ = errno;
+}
+
+DiskFolder::~DiskFolder() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
 std::optional<std::vector<std::string>> DiskFolder::names(std::string& failure) {
-    std::error_code error;
-    fs::directory_iterator entries(directory_, error);
-    if (error) {
-        failure = error.message();
+    // A listing of its own, which begins at the folder's first name however often it is listed.
+    const int listed = fd_ < 0 ? -1 : ::openat(fd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* const listing = listed < 0 ? nullptr : ::fdopendir(listed);
+    if (listing == nullptr) {
+        failure = std::strerror(fd_ < 0 ? openError_ : errno);
+        if (listed >= 0) ::close(listed);
         return std::nullopt;
     }
     std::vector<std::string> names;
-    for (const fs::directory_entry& entry : entries) names.push_back(entry.path().filename().string());
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(listing);
+        if (entry == nullptr) break;
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") names.emplace_back(name);
+    }
+    const int error = errno;
+    ::closedir(listing);
+    if (error != 0) {
+        failure = std::strerror(error);
+        return std::nullopt;
+    }
     return names;
 }
 
 FileBytes DiskFolder::read(std::string_view name) {
-    const fs::path path = directory_ / std::string(name);
+    const std::string file(name);
     // A name is opened as the file it was listed as: a link is not followed there, and is looked at
     // first when it stands in the name's place.
-    OpenFile file{::open(path.c_str(), kReadFlags | O_NOFOLLOW)};
-    if (file.fd < 0 && errno == ELOOP) {
+    OpenFile opened{::openat(fd_, file.c_str(), kReadFlags | O_NOFOLLOW)};
+    if (opened.fd < 0 && errno == ELOOP) {
         struct stat entry {};
-        if (::lstat(path.c_str(), &entry) != 0) return {.problem = systemProblem(errno)};
+        if (::fstatat(fd_, file.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0)
+            return {.problem = systemProblem(errno)};
         if (!S_ISLNK(entry.st_mode)) return {.problem = notAFile(entry.st_mode)};
-        if (auto problem = notALinkToAFile(path)) return {.problem = std::move(*problem)};
-        file.fd = ::open(path.c_str(), kReadFlags);
+        if (auto problem = notALinkToAFile(fd_, file)) return {.problem = std::move(*problem)};
+        opened.fd = ::openat(fd_, file.c_str(), kReadFlags);
     }
-    if (file.fd < 0) return {.problem = systemProblem(errno)};
-    return readOpenFile(file.fd, lockWait_);
+    if (opened.fd < 0) return {.problem = systemProblem(errno)};
+    return readOpenFile(opened.fd, lockWait_);
 }
 
 std::optional<FileIdentity> DiskFolder::identity(std::string_view name) {
     struct stat entry {};
-    if (::lstat((directory_ / std::string(name)).c_str(), &entry) != 0) return std::nullopt;
+    if (::fstatat(fd_, std::string(name).c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
     return identityOf(entry);
 }
 
@@ -188,14 +219,15 @@ std::vector<const SourceFile*> GameDirectory::filesUnder(std::string_view name, 
 }
 
 GameDirectory readGameDirectory(Folder& folder) {
-    GameDirectory read;
     std::string failure;
     auto names = folder.names(failure);
-    if (!names) {
-        read.failure = failure;
-        return read;
-    }
-    read.names = std::move(*names);
+    if (!names) return {.failure = failure};
+    return readGameDirectory(folder, std::move(*names));
+}
+
+GameDirectory readGameDirectory(Folder& folder, std::vector<std::string> names) {
+    GameDirectory read;
+    read.names = std::move(names);
     for (const std::string& name : read.names) {
         if (classifyFileName(name)) {
             readObjectFile(folder, name, read);

@@ -47,20 +47,23 @@ class Folder {
     virtual std::optional<FileIdentity> identity(std::string_view name) = 0;
 };
 
-/// A folder on the disk.
+/// A folder on the disk, held open: its names are opened in it, the folder's path not looked up again.
 class DiskFolder final : public Folder {
   public:
     /// A file that another program holds locked for writing (the designer, while it writes an object)
     /// is waited on for `lockWait`, and then is busy.
-    DiskFolder(std::filesystem::path directory, std::chrono::milliseconds lockWait)
-        : directory_(std::move(directory)), lockWait_(lockWait) {}
+    DiskFolder(const std::filesystem::path& directory, std::chrono::milliseconds lockWait);
+    ~DiskFolder() override;
+    DiskFolder(const DiskFolder&) = delete;
+    DiskFolder& operator=(const DiskFolder&) = delete;
 
     std::optional<std::vector<std::string>> names(std::string& failure) override;
     FileBytes read(std::string_view name) override;
     std::optional<FileIdentity> identity(std::string_view name) override;
 
   private:
-    std::filesystem::path directory_;
+    int fd_;
+    int openError_ = 0;  ///< why the folder could not be opened
     std::chrono::milliseconds lockWait_;
 };
 
@@ -83,5 +86,7 @@ struct GameDirectory {
 /// folder lists no title but a name game.ttl opens a file all the same (a disk that does not tell upper
 /// from lower case, with the title as GAME.TTL), that file is the title.
 GameDirectory readGameDirectory(Folder& folder);
+/// The same, of the names that the folder listed.
+GameDirectory readGameDirectory(Folder& folder, std::vector<std::string> names);
 
 }  // namespace gather

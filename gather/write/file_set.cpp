@@ -23,6 +23,7 @@ constexpr std::string_view kJournal = "journal";
 constexpr std::string_view kJournalNext = "journal.new";
 constexpr std::string_view kOldFolder = "old";
 constexpr std::string_view kJournalHeading = "gather set";
+constexpr std::size_t kWriteBytes = 64 * 1024;
 
 /// Where a set's renames stand, as its journal says.
 enum class Step { Commit, Undo };
@@ -264,11 +265,32 @@ bool FileSet::finish(const std::string& name, int fd, const fs::path& path) {
 }
 
 bool FileSet::stage(const std::string& name, std::string_view bytes) {
+    return stage(name, [&](const compiler::ByteSink& sink) { sink(bytes); });
+}
+
+bool FileSet::stage(const std::string& name, const std::function<void(const compiler::ByteSink&)>& write) {
     if (failure_) return false;
     fs::path path;
     const int fd = create(name, path);
     if (fd < 0) return false;
-    if (const int error = writeAll(fd, bytes)) {
+    // Small pieces are gathered into writes of a buffer's size; the first failure stops the writes.
+    std::string buffer;
+    buffer.reserve(kWriteBytes);
+    int error = 0;
+    const auto flush = [&] {
+        if (error == 0) error = writeAll(fd, buffer);
+        buffer.clear();
+    };
+    write([&](std::string_view piece) {
+        if (buffer.size() + piece.size() > kWriteBytes) flush();
+        if (piece.size() >= kWriteBytes) {
+            if (error == 0) error = writeAll(fd, piece);
+        } else {
+            buffer += piece;
+        }
+    });
+    flush();
+    if (error != 0) {
         ::close(fd);
         return fail(name, systemError(error));
     }
@@ -329,15 +351,17 @@ bool FileSet::commit() {
     return true;
 }
 
-std::vector<InterruptedSet> recoverInterruptedSets(const fs::path& directory, const Rename& rename) {
+std::vector<InterruptedSet> recoverInterruptedSets(const fs::path& directory,
+                                                   std::span<const std::string> names, const Rename& rename) {
     std::vector<fs::path> stagings;
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(directory, error)) {
-        if (entry.path().filename().string().starts_with(kStagingPrefix) && entry.is_directory(error) &&
-            !entry.is_symlink(error)) {
-            stagings.push_back(entry.path());
+    for (const std::string& name : names) {
+        struct stat status {};
+        if (name.starts_with(kStagingPrefix) && ::lstat((directory / name).c_str(), &status) == 0 &&
+            S_ISDIR(status.st_mode)) {
+            stagings.push_back(directory / name);
         }
     }
+    std::error_code error;
     std::vector<InterruptedSet> sets;
     for (const fs::path& staging : stagings) {
         if (const auto journal = readJournal(staging)) {

@@ -3,9 +3,12 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "compiler/texts.hpp"
 
 namespace gather {
 
@@ -37,6 +40,9 @@ class FileSet {
     /// Stages the file `name` with these bytes. False, with the failure kept and nothing staged any more,
     /// when it cannot be staged.
     bool stage(const std::string& name, std::string_view bytes);
+    /// Stages the file `name` with the bytes that `write` gives the sink it is handed, piece after piece,
+    /// so that the file is never held whole; false as `stage` says.
+    bool stage(const std::string& name, const std::function<void(const compiler::ByteSink&)>& write);
 
     /// Stages the file `name` with what `fill` writes to its descriptor (another program's output, say).
     /// When `fill` fails, the file is left out of the set and its reason is returned; the set goes on.
@@ -84,8 +90,10 @@ struct InterruptedSet {
 /// Brings every set that a stopped run left in the directory to an end, before anything else reads or
 /// writes there: one stopped while it renamed its files into place is finished (all the new files, as
 /// its journal names them), one stopped while it put old files back is undone, and one stopped before
-/// has its staged files removed; nothing is left of it. What each was, in no order.
+/// has its staged files removed; nothing is left of it. `names` are the directory's, as listed, its
+/// staging folders among them. What each was, in no order.
 std::vector<InterruptedSet> recoverInterruptedSets(const std::filesystem::path& directory,
+                                                   std::span<const std::string> names,
                                                    const Rename& rename = ::rename);
 
 /// The directory held for one run of gather at a time (its flock), from recovery to commit, so that no

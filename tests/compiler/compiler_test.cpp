@@ -6,13 +6,17 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
 namespace {
 
-compiler::Compilation compiledAlone(const std::string& source) {
-    return compiler::compile({.files = {{.name = "GAME.AGT", .bytes = source}}});
+// The game file's texts stand in the source's bytes: each source is kept for the length of the tests.
+compiler::Compilation compiledAlone(std::string source) {
+    static std::deque<std::string> sources;
+    return compiler::compile(
+        {.files = {{.name = "GAME.AGT", .bytes = sources.emplace_back(std::move(source))}}});
 }
 
 std::string said(const compiler::Compilation& compilation) {
@@ -28,7 +32,7 @@ TEST(Compile, ADefineBelowANameReplacesItInTheGameFile) {
         "ROOM 2\nHall of [d]\nEND_ROOM\nNOUN 300\nlamp\nbrass\nA [d] lamp.\nPOSITION by [d]\nEND_NOUN\n"
         "#define [d] gold\n");
     ASSERT_TRUE(compilation.agx.has_value()) << said(compilation);
-    const std::string dump = compiler::dumpAgx(*compilation.agx);
+    const std::string dump = compiler::dumpAgx(compilation.agx->bytes());
     for (const char* line :
          {"2 rooms #0 (2) name = 8 \"Hall of gold\"", "3 nouns #0 (300) short = 21 \"A gold lamp.\"",
           "3 nouns #0 (300) position = 34 \"by gold\""}) {
@@ -107,7 +111,7 @@ TEST(Compile, WritesATextPastFourMebibytes) {
     const auto compilation =
         compiledAlone("ROOM 2\nHall\nEND_ROOM\nROOM_DESCR 2\n" + text + "END_ROOM_DESCR\n");
     ASSERT_TRUE(compilation.agx.has_value()) << said(compilation);
-    EXPECT_FALSE(compiler::whyNoAgxFile(*compilation.agx));
+    EXPECT_FALSE(compiler::whyNoAgxFile(compilation.agx->bytes()));
     EXPECT_GT(compilation.agx->size(), text.size());
 }
 
@@ -121,7 +125,7 @@ TEST(Compile, NumbersRoomsUpTo32766AndStopsPastThem) {
     };
     const auto most = rooms(31766);
     ASSERT_TRUE(most.agx.has_value()) << said(most);
-    EXPECT_NE(compiler::dumpAgx(*most.agx).find("exit_message_base = 32767"), std::string::npos);
+    EXPECT_NE(compiler::dumpAgx(most.agx->bytes()).find("exit_message_base = 32767"), std::string::npos);
     const auto past = rooms(31767);
     EXPECT_FALSE(past.agx.has_value());
     EXPECT_TRUE(says(past, compiler::Severity::Fatal, "Too many rooms and messages.")) << said(past);
@@ -138,7 +142,8 @@ TEST(Compile, KeepsTheFirst48CharactersOfALongerWord) {
     EXPECT_TRUE(
         says(compilation, compiler::Severity::Warning, "the word \"" + longName + "\" is longer than 47"))
         << said(compilation);
-    EXPECT_NE(compiler::dumpAgx(*compilation.agx).find("name = 215 \"" + kept + "\""), std::string::npos);
+    EXPECT_NE(compiler::dumpAgx(compilation.agx->bytes()).find("name = 215 \"" + kept + "\""),
+              std::string::npos);
     const auto named =
         compiledAlone("ROOM 2\nHall\nEND_ROOM\nNOUN 300\n" + longName +
                       "\nbrass\nA lamp.\nEND_NOUN\nCOMMAND look " + longName + "\nEND_COMMAND\n");
@@ -160,7 +165,7 @@ TEST(Compile, AVariablesLabelInATokensPlaceReadsTheVariable) {
         "[v2]\nEND_COMMAND\n");
     ASSERT_TRUE(compilation.agx.has_value()) << said(compilation);
     EXPECT_TRUE(compilation.diagnostics.empty()) << said(compilation);
-    EXPECT_EQ(tokensOf(*compilation.agx),
+    EXPECT_EQ(tokensOf(compilation.agx->bytes()),
               (std::vector<int>{0x0c17, 300, 1, 0x2c17, 0, 1, 0x0c49, 0, 1, 0x0c4a, 1, 0,
                                 0x0855, 1,   0, 0x243e, 0, 5, 0x2c27, 0, 1, 0x2018, 1}));
 }

@@ -30,7 +30,8 @@ TEST(Goldens, EachGameCompilesToTheCompilersFileByteForByte) {
             ADD_FAILURE() << diagnostic.file << ":" << diagnostic.line << ": " << diagnostic.message;
         }
         ASSERT_TRUE(compilation.agx.has_value());
-        EXPECT_TRUE(*compilation.agx == *expected) << firstDifference(*expected, *compilation.agx);
+        EXPECT_TRUE(compilation.agx->bytes() == *expected)
+            << firstDifference(*expected, compilation.agx->bytes());
     }
 }
 

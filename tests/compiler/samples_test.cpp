@@ -159,7 +159,7 @@ TEST_P(Samples, CompilesAsAnAgtCompilerCompiledIt) {
     ASSERT_EQ(compilation.agx.has_value(), expected.has_value());
     if (expected) {
         const std::string made = withoutLeftovers(*expected);
-        EXPECT_TRUE(*compilation.agx == made) << firstDifference(made, *compilation.agx);
+        EXPECT_TRUE(compilation.agx->bytes() == made) << firstDifference(made, compilation.agx->bytes());
     }
 }
 

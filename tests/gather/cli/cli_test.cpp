@@ -284,7 +284,7 @@ TEST_F(GatherProgram, NoFileItWritesReplacesAFileOfTheGame) {
     const std::string gameTitle = readFile("GAME.TTL");
     const auto compiled = compiler::compile(compiler::gameFilesSource(data, commands, messages, gameTitle));
     ASSERT_TRUE(compiled.agx);
-    EXPECT_EQ(readFile("GAME.AGX"), *compiled.agx);
+    EXPECT_EQ(readFile("GAME.AGX"), compiled.agx->bytes());
 
     // Any other file of the set that is a file of the game is written by no one, and no file is.
     writeGame("game", gather_testing::cleanGame());
@@ -589,12 +589,12 @@ TEST_F(GatherProgram, WritesGameAgxCompiledFromTheGameFilesUnlessNoAgx) {
     const std::string title = readFile("GAME.TTL");
     const auto compiled = compiler::compile(compiler::gameFilesSource(data, commands, messages, title));
     ASSERT_TRUE(compiled.agx);
-    EXPECT_EQ(readFile("GAME.AGX"), *compiled.agx);
+    EXPECT_EQ(readFile("GAME.AGX"), compiled.agx->bytes());
 
     // The dump reads it back, block by block; bytes that are no AGX file are an error.
     const Outcome dump = gather({"--dump-agx", "GAME.AGX"});
     EXPECT_EQ(dump.status, gather::kClean);
-    EXPECT_EQ(dump.out, compiler::dumpAgx(*compiled.agx));
+    EXPECT_EQ(dump.out, compiler::dumpAgx(compiled.agx->bytes()));
     const Outcome notAgx = gather({"--dump-agx=GAME.DAT"});
     EXPECT_EQ(notAgx.status, gather::kErrors);
     EXPECT_TRUE(notAgx.out.starts_with("GAME.DAT: error: not an AGX game file: ")) << notAgx.out;
@@ -633,7 +633,7 @@ TEST_F(GatherProgram, WritesGameAgxCompiledFromTheGameFilesUnlessNoAgx) {
         without.out.ends_with("wrote GAME.DAT, GAME.CMD, GAME.MSG and GAME.TTL (3 rooms, 1 noun, 1 creature, "
                               "1 message, 2 commands)\n"))
         << without.out;
-    EXPECT_EQ(readFile("GAME.AGX"), *compiled.agx);
+    EXPECT_EQ(readFile("GAME.AGX"), compiled.agx->bytes());
     EXPECT_NE(readFile("GAME.DAT").find("ROOM 3\r\n"), std::string::npos);
 }
 
@@ -687,7 +687,7 @@ TEST_F(GatherProgram, ASingleSourceIsCompiledAsItStandsIntoItsGameFileBesideIt) 
              return std::optional<compiler::SourceFile>({.name = "MORE.AGT", .bytes = more});
          }});
     ASSERT_TRUE(compiled.agx);
-    EXPECT_EQ(readFile("lake/lake.AGX"), *compiled.agx);
+    EXPECT_EQ(readFile("lake/lake.AGX"), compiled.agx->bytes());
     EXPECT_EQ(namesIn("lake"), (std::vector<std::string>{"Lake.agt", "MORE.AGT", "lake.AGX"}));
 }
 

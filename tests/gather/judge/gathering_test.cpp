@@ -49,7 +49,7 @@ TEST(Gathering, TheCleanGameGivesItsFourFilesByteForByteAndTheCompilersGameFile)
     const compiler::Compilation compiled =
         compiler::compile(compiler::gameFilesSource(expected[0], expected[1], expected[2], expected[3]));
     ASSERT_TRUE(compiled.agx && gathering.agx);
-    EXPECT_TRUE(*gathering.agx == *compiled.agx);
+    EXPECT_TRUE(gathering.agx->bytes() == compiled.agx->bytes());
     EXPECT_EQ(gathering.counts.rooms, 2);
     EXPECT_EQ(gathering.counts.commands, 2);
 }
@@ -235,7 +235,37 @@ TEST(Gathering, ANounWithAReadDescriptionGetsReadableInGameDatBeforeItsEndNoun) 
     const compiler::Compilation compiled =
         compiler::compile(compiler::gameFilesSource(data, commands, messages, title));
     ASSERT_TRUE(compiled.agx && gathering.agx);
-    EXPECT_TRUE(*compiled.agx == *gathering.agx);
+    EXPECT_TRUE(compiled.agx->bytes() == gathering.agx->bytes());
+}
+
+TEST(Gathering, AControlCharacterOrACtrlZIsAWarningAtItsLine) {
+    struct Case {
+        const char* what;
+        std::string message;
+        std::vector<std::pair<int, std::string>> warnings;  ///< line, the start of what it says
+    };
+    const Case cases[] = {
+        {"a control character, the first of the file's only, a tab none",
+         "MESSAGE 1\r\nThe\tlamp\r\nThe \x07lamp\r\nglows\x7f.\r\nEND_MESSAGE\r\n",
+         {{3, "a control character \"\\x07\" in the line"}}},
+        {"a Ctrl-Z, after a line end that is no CR LF",
+         "MESSAGE 1\nThe lamp\r\nglows.\r\nEND_MESSAGE\r\n\x1a\r\n",
+         {{5, "a Ctrl-Z, where the compiler stops reading"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const gather::Gathering gathering = gather::gatherGame(changedGame({{"1.mes", c.message}}));
+        std::vector<std::pair<int, std::string>> warnings;
+        for (const Finding& finding : gathering.findings) {
+            if (finding.file == "1.mes" && finding.severity == Severity::Warning)
+                warnings.emplace_back(finding.line, finding.message);
+        }
+        ASSERT_EQ(warnings.size(), c.warnings.size());
+        for (std::size_t i = 0; i < warnings.size(); ++i) {
+            EXPECT_EQ(warnings[i].first, c.warnings[i].first);
+            EXPECT_TRUE(warnings[i].second.starts_with(c.warnings[i].second)) << warnings[i].second;
+        }
+    }
 }
 
 TEST(Gathering, LineEndsOfHandEditedFilesBecomeCrLf) {

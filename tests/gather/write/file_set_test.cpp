@@ -59,6 +59,23 @@ TEST_F(FileSetTest, WritesEveryFileWholeAndLeavesNothingElse) {
     EXPECT_EQ(fs::status(game / "GAME.CMD").permissions(), static_cast<fs::perms>(0666 & ~mask));
 }
 
+TEST_F(FileSetTest, AFileGivenInPiecesIsWrittenWholeInTheirOrder) {
+    // Small pieces, and pieces larger than what is written at once, before and after one another.
+    const std::vector<std::string> pieces = {
+        "a", "bc", std::string(100'000, 'd'), "e", std::string(70'000, 'f'), std::string(65'535, 'g'),
+        "h", ""};
+    std::string whole;
+    for (const std::string& piece : pieces) whole += piece;
+    {
+        gather::FileSet files(game);
+        EXPECT_TRUE(files.stage("GAME.AGX", [&](const compiler::ByteSink& sink) {
+            for (const std::string& piece : pieces) sink(piece);
+        }));
+        EXPECT_TRUE(files.commit());
+    }
+    EXPECT_TRUE(readFile(game / "GAME.AGX") == whole);
+}
+
 TEST_F(FileSetTest, NeverWritesThroughALinkStandingInTheFolder) {
     // What an unpacked archive or a stranger may have put there: links under the names staged files
     // once had, and under the names of the files themselves, to a file of the author's.
@@ -187,7 +204,7 @@ TEST_F(FileSetTest, AFailureOrAKillOrASignalAtAnyRenameLeavesTheOldSetOrTheNewAn
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
         }
         // The next run brings what a kill left to an end before anything else; nothing else is left.
-        const auto recovered = gather::recoverInterruptedSets(game);
+        const auto recovered = gather::recoverInterruptedSets(game, namesIn(game));
         EXPECT_EQ(recovered.size(), died ? 1U : 0U);
         for (const gather::InterruptedSet& set : recovered) EXPECT_EQ(set.failure, std::nullopt);
         EXPECT_EQ(filesIn(game), *c.after);
@@ -216,7 +233,7 @@ TEST_F(FileSetTest, TheNextRunSaysWhatItMadeOfTheSetThatAKillLeft) {
             std::ranges::count_if(namesIn(game),
                                   [](const std::string& name) { return name.starts_with(".gather-set-"); }),
             1);
-        const auto recovered = gather::recoverInterruptedSets(game);
+        const auto recovered = gather::recoverInterruptedSets(game, namesIn(game));
         ASSERT_EQ(recovered.size(), 1U);
         EXPECT_EQ(recovered.front().fate, c.fate);
         EXPECT_EQ(recovered.front().names, c.names);
