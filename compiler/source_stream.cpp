@@ -229,7 +229,8 @@ std::optional<Line> SourceStream::next() {
         const std::size_t first = text.find_first_not_of(" \t");
         if (first != std::string_view::npos && text[first] == '#' && directive(raw->line)) continue;
         last_ = finished(*raw);
-        if (pass_ == Pass::Second && reading_.meetName && raw->bracket && !language::isCommentLine(last_.text))
+        if (pass_ == Pass::Second && reading_.meetName && raw->bracket &&
+            !language::isCommentLine(last_.text))
             meetNames(last_.text);
         return last_;
     }
