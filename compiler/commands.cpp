@@ -140,7 +140,10 @@ class CommandCompiler {
             if (compiled) compileToken(line, *opcode, text.substr(end));
             const bool joins = opcode->code == language::kNotCode || opcode->code == language::kOrCode;
             at = end;
-            while (at < text.size() && !isLetter(text[at])) ++at;
+            while (at < text.size() && !isLetter(text[at]) && text[at] != '[') ++at;
+            // NOT or OR before a flag's label: the condition that the flag is on.
+            if (joins && at < text.size() && text[at] == '[')
+                return compileFlagLabel(line, *flagLabel(text.substr(at)));
             if (!joins || at == text.size()) {
                 if (compiled) advance(*opcode);
                 return;
