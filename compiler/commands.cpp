@@ -371,8 +371,11 @@ void readCommand(Compiling& compiling, SourceStream& stream, const Line& opening
 }
 
 CommandBlocks commandBlocks(Compiling& compiling) {
-    std::vector<Command> commands = compiling.game.commands;
-    commands.resize(commands.size() + static_cast<std::size_t>(compiling.game.unreachedRedirects));
+    // The game's commands, their headers given their places in the blocks as they are written, and an
+    // empty one for each RedirectTo that never runs.
+    std::vector<Command>& commands = compiling.game.commands;
+    const std::size_t written = commands.size();
+    commands.resize(written + static_cast<std::size_t>(compiling.game.unreachedRedirects));
     const auto lists = compiling.game.vocabulary.wordLists();
     const std::int16_t actorKey =
         lists.size() > kWordListsReadForActors ? lists[kWordListsReadForActors] : kActorSortKey;
@@ -396,6 +399,7 @@ CommandBlocks commandBlocks(Compiling& compiling) {
         }
         blocks.tokens.insert(blocks.tokens.end(), command.tokens.begin(), command.tokens.end());
     }
+    commands.resize(written);
     return blocks;
 }
 
