@@ -55,14 +55,16 @@ Frame graphicsFrame(const BrailleScreen& screen, ScreenView view, int lines, int
 
 Frame tooSmallFrame(int lines, int columns, const FrameStyle& style) {
     Frame frame(lines, columns, style.blank);
-    for (const PlacedText& text : tooSmallNotice(columns, lines)) {
-        if (text.line < 0 || text.line >= lines) continue;
-        const int end = std::min(columns, text.column + static_cast<int>(text.text.size()));
-        for (int column = text.column; column < end; ++column) {
-            frame.at({text.line, column}).character =
-                static_cast<unsigned char>(text.text[column - text.column]);
+    // White on black, which every terminal shows: a blank cell's colours may be black on black.
+    const Pen text = style.pens[Attribute{.foreground = 15, .background = 0}.byte()];
+    for (const PlacedText& placed : tooSmallNotice(columns, lines)) {
+        if (placed.line < 0 || placed.line >= lines) continue;
+        const int end = std::min(columns, placed.column + static_cast<int>(placed.text.size()));
+        for (int column = placed.column; column < end; ++column) {
+            frame.at({placed.line, column}) =
+                FrameCell{static_cast<unsigned char>(placed.text[column - placed.column]), text};
         }
-        frame.cursor = end < columns ? Spot{text.line, end} : afterLastColumn(text.line, lines, columns);
+        frame.cursor = end < columns ? Spot{placed.line, end} : afterLastColumn(placed.line, lines, columns);
     }
     return frame;
 }

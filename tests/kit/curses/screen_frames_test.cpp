@@ -78,13 +78,15 @@ TEST(ScreenFrames, TheGraphicsScreenWhiteOnBlackInBrailleOrMarks) {
     }
 }
 
-TEST(ScreenFrames, TheNoticeOfATerminalTooSmallInTheLibrarysBlank) {
+// The notice is white on black, which a terminal whose blank is black on black shows too.
+TEST(ScreenFrames, TheNoticeOfATerminalTooSmallInWhiteOnTheBlank) {
     const auto shownStyle = style(true);
     const Frame frame = kit::tooSmallFrame(10, 60, shownStyle);
     std::u32string line;
     for (int column = 5; column < 55; ++column) line += frame.at({4, column}).character;
     EXPECT_EQ(line, U"This program needs a terminal of at least 80 x 24.");
-    EXPECT_EQ(frame.at({4, 5}).pen, shownStyle.blank.pen);
+    EXPECT_EQ(frame.at({4, 5}).pen, (Pen{.foreground = 0x0F, .background = 1}))
+        << "the pen of white on black";
     EXPECT_EQ(frame.at({4, 4}), shownStyle.blank);
     EXPECT_EQ(frame.cursor, (Spot{5, 9 + 42})) << "after This one is 60 x 10: please make it larger.";
 
