@@ -2,6 +2,7 @@
 #include "compiler/compiling.hpp"
 #include "compiler/line_reading.hpp"
 #include "compiler/top_level.hpp"
+#include "language/objects.hpp"
 #include "language/source_reading.hpp"
 #include "language/words.hpp"
 
@@ -15,7 +16,7 @@ void warnNonstandard(SourceStream& stream, const Line& line) {
 
 // The keyword of a line that opens an object, a text or a command at the top level, or nothing: an
 // object's or a text's keyword with its number or label and nothing after them, so that a text line
-// that only begins like one ("ROOM 12 is no room here.") is none.
+// that only begins like one ("ROOM 12 is no room here.") is none, and no keyword of an object's.
 std::optional<std::string_view> opensBlock(std::string_view line) {
     const KeywordSplit split = splitKeyword(line);
     if (split.keyword.size() < 4) return std::nullopt;
@@ -23,6 +24,8 @@ std::optional<std::string_view> opensBlock(std::string_view line) {
     if (keyword == nullptr || (keyword->kind != TopLevel::Object && keyword->kind != TopLevel::Text &&
                                keyword->kind != TopLevel::Command))
         return std::nullopt;
+    // SPECIAL is a room's keyword too.
+    if (language::isObjectKeyword(split.keyword)) return std::nullopt;
     if (keyword->kind == TopLevel::Command) return keyword->name;
     const Value value = readNumberOrLabel(split.rest);
     if (value.kind == Value::Kind::None || !language::trimmed(split.rest.substr(value.end)).empty())
@@ -61,7 +64,7 @@ void watchForUnclosed(SourceStream& stream, const Line& line, std::optional<std:
     // A bare END_ closes any block, the one opened inside among them.
     const SourceStream::InnerOpening* inner = stream.innerOpening();
     if (inner == nullptr || !(end->empty() || language::sameWord(*end, inner->keyword)) ||
-        language::sameWord(*end, stream.blockName()) || ownEndFollows(stream))
+        ownEndFollows(stream))
         return;
     stream.diagnostics().misread(stream.blockOpened(),
                                  "this " + language::upperCase(stream.blockName()) +

@@ -195,6 +195,12 @@ TEST(Compile, RefusesABlockLeftOpenThatTakesTheNextBlock) {
          hall + "CREATURE 300\r\ncat\r\nold\r\nA cat.\r\nEND_CREATURE\r\nTALK_DESCR 300\r\nMiaow.\r\n"
                 "CREATURE_DESCR 300\r\nGrey.\r\nEND_\r\n",
          9},
+        {"a creature without END_CREATURE before the next creature",
+         hall + "CREATURE 300\r\ncat\r\nold\r\nA cat.\r\nCREATURE 301\r\ndog\r\nold\r\nA dog.\r\n"
+                "END_CREATURE\r\n",
+         4},
+        {"a room whose SPECIAL, a room's keyword too, stands before its END_ROOM",
+         "ROOM 2\r\nHall\r\nROOM_DESCR 2\r\nA hall.\r\nEND_ROOM_DESCR\r\nSPECIAL 2\r\nEND_ROOM\r\n", 0},
         {"a text that only reads like an opening line",
          hall + "ROOM_DESCR 2\r\nROOM 12 is no room here.\r\nEND_ROOM_DESCR\r\n", 0},
     };
