@@ -57,19 +57,16 @@ std::optional<ObjectFile> classify(const FolderFile& file) {
     return std::nullopt;
 }
 
-// A file whose lines end with CR alone has no LF at all; otherwise lines end at LF, a CR before it
-// belonging to the line end.
+// Lines end as an AGT compiler ends them: at CR LF, at CR alone or at LF alone (a CR before CR LF is a
+// line of its own, an empty one, as the compiler reads it).
 std::vector<std::string> linesOf(std::string_view bytes) {
-    const bool crAlone =
-        bytes.find('\n') == std::string_view::npos && bytes.find('\r') != std::string_view::npos;
-    const char end = crAlone ? '\r' : '\n';
     std::vector<std::string> lines = {};
     while (!bytes.empty()) {
-        const auto at = bytes.find(end);
-        std::string_view line = bytes.substr(0, at);
-        bytes.remove_prefix(at == std::string_view::npos ? bytes.size() : at + 1);
-        if (!crAlone && line.ends_with('\r')) line.remove_suffix(1);
-        lines.emplace_back(line);
+        const auto at = bytes.find_first_of("\r\n");
+        lines.emplace_back(bytes.substr(0, at));
+        if (at == std::string_view::npos) break;
+        const bool crLf = bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n';
+        bytes.remove_prefix(at + (crLf ? 2 : 1));
     }
     return lines;
 }

@@ -79,7 +79,8 @@ TEST(Join, EndsEveryLineWithCrLfWhateverTheFileEndedItWith) {
         {"ROOM 2\nHall\nEND_ROOM\n", "ROOM 2\r\nHall\r\nEND_ROOM\r\n\r\n"},
         {"ROOM 2\rHall\rEND_ROOM\r", "ROOM 2\r\nHall\r\nEND_ROOM\r\n\r\n"},
         {"ROOM 2\r\nHall\r\nEND_ROOM", "ROOM 2\r\nHall\r\nEND_ROOM\r\n\r\n"},
-        {"ROOM 2\r\r\nHall\r\n", "ROOM 2\r\r\nHall\r\n\r\n"},
+        // A CR before CR LF ends a line of its own, an empty one, as an AGT compiler reads it.
+        {"ROOM 2\r\r\nHall\r\n", "ROOM 2\r\n\r\nHall\r\n\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bytes);
