@@ -325,21 +325,73 @@ void finishCommandsHeader(Compiling& compiling) {
     header.set(HeaderField::BoxTitle, compiling.settings.titleBox.value_or(false) ? 1 : 0);
 }
 
-std::vector<Compilation::OwnVerb> undeclaredVerbs(Compiling& compiling) {
-    const language::Dictionary& dictionary = compiling.game.vocabulary.dictionary();
+namespace {
+
+// The verbs of the headers that are no word of the game: each once, in the order of the headers.
+template <typename Headers, typename FileOf>
+std::vector<Compilation::OwnVerb> verbsNamedNowhere(const Headers& headers,
+                                                    const language::Dictionary& dictionary, FileOf fileOf) {
     std::vector<Compilation::OwnVerb> verbs;
-    for (const auto& [header, place] : compiling.headers) {
+    for (const auto& [header, place] : headers) {
         if (header.find('$') != std::string::npos) continue;
-        const language::HeaderReading reading = language::readHeader(header, dictionary);
-        const std::string& verb = reading.header.verb;
-        if (!reading.header.ownVerb || dictionary.knows(verb) ||
+        const language::Header read = language::readHeaderVerb(header, dictionary);
+        const std::string& verb = read.verb;
+        if (!read.ownVerb || dictionary.knows(verb) ||
             std::ranges::find(verbs, verb, &Compilation::OwnVerb::word) != verbs.end())
             continue;
-        verbs.push_back({.word = verb,
-                         .file = compiling.reading.fileNames[static_cast<std::size_t>(place.file)],
-                         .line = place.line});
+        verbs.push_back({.word = verb, .file = fileOf(place), .line = place.line});
     }
     return verbs;
+}
+
+// The text after the line's keyword when it is one of `keywords` (compared without case), the blanks
+// before the keyword and after it passed over.
+std::optional<std::string_view> afterKeyword(std::string_view line,
+                                             std::span<const std::string_view> keywords) {
+    std::size_t start = 0;
+    while (start < line.size() && (line[start] == ' ' || line[start] == '\t')) ++start;
+    line.remove_prefix(start);
+    for (const std::string_view keyword : keywords) {
+        if (line.size() < keyword.size() || !language::sameWord(line.substr(0, keyword.size()), keyword))
+            continue;
+        std::string_view rest = line.substr(keyword.size());
+        if (!rest.empty() && rest.front() != ' ' && rest.front() != '\t') continue;
+        return language::trimmed(rest);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<Compilation::OwnVerb> undeclaredVerbs(const Compiling& compiling,
+                                                  const language::Dictionary& dictionary) {
+    return verbsNamedNowhere(compiling.headers, dictionary, [&](const Place& place) {
+        return compiling.reading.fileNames[static_cast<std::size_t>(place.file)];
+    });
+}
+
+std::vector<Compilation::OwnVerb> guessedOwnVerbs(const Source& source) {
+    constexpr std::string_view kHeaderKeywords[] = {"COMMAND", "RedirectTo"};
+    std::vector<std::pair<std::string, Place>> headers;
+    for (const SourceFile& file : source.files) {
+        const std::string_view bytes = file.bytes;
+        std::size_t start = 0;
+        while (start < bytes.size()) {
+            std::size_t end = start;
+            while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+            const std::string_view line = bytes.substr(start, end - start);
+            start = end + 1;
+            // Most lines begin with neither keyword's letter.
+            const char first = line.empty() ? ' ' : static_cast<char>(line.front() | 0x20);
+            if (first != 'c' && first != 'r' && first != ' ' && first != '\t') continue;
+            if (!afterKeyword(line, kHeaderKeywords)) continue;
+            const std::string processed = language::processedLine(line);
+            if (const auto header = afterKeyword(processed, kHeaderKeywords))
+                headers.emplace_back(std::string(*header), Place{});
+        }
+    }
+    return verbsNamedNowhere(headers, language::Dictionary::builtIn(),
+                             [](const Place&) { return std::string(); });
 }
 
 bool opensText(std::string_view rest) {

@@ -137,27 +137,65 @@ std::string verbSection(const std::vector<Compilation::OwnVerb>& verbs) {
     return text + "END_VERB\r\n\r\n";
 }
 
+namespace {
+
+bool sameWords(const std::vector<Compilation::OwnVerb>& one, const std::vector<Compilation::OwnVerb>& other) {
+    return std::ranges::equal(one, other, {}, &Compilation::OwnVerb::word, &Compilation::OwnVerb::word);
+}
+
+// The first pass over the source with the VERB section before it that declares `verbs` (none without
+// them), in `section`, which the compiling reads. With `shadowed` the dictionary is shadowed after that
+// section: the words that the source alone gives.
+void readFirstPassWith(const Source& source, const std::vector<Compilation::OwnVerb>& verbs, bool shadowed,
+                       std::optional<Compiling>& compiling, std::string& section) {
+    compiling.reset();
+    section = verbSection(verbs);
+    std::vector<SourceFile> files = source.files;
+    if (!verbs.empty()) {
+        files.insert(files.begin(), SourceFile{.name = std::string(kVerbSectionFile),
+                                               .bytes = section,
+                                               .continues = true,
+                                               .lasting = false});
+    }
+    compiling.emplace(source, std::move(files));
+    readFirstPass(*compiling, shadowed);
+    numberFirstPass(*compiling);
+}
+
+// The first pass, and the verbs of the game's own, which the VERB section before the source declares
+// (the verbs of the headers that are no word of the source). The pass is read with the verbs that the
+// headers seem to name as its own, and the verbs that the source alone makes its own are found in the
+// dictionary shadowed after that section; only where those differ from the guess is it read again,
+// with them. The same as reading the source alone, then again with the verbs it makes its own.
+void readFirstPasses(const Source& source, Compilation& compilation, std::optional<Compiling>& compiling,
+                     std::string& section) {
+    if (!source.declareOwnVerbs) return readFirstPassWith(source, {}, false, compiling, section);
+    if (const auto guessed = guessedOwnVerbs(source); !guessed.empty()) {
+        try {
+            readFirstPassWith(source, guessed, true, compiling, section);
+            const language::Dictionary alone = compiling->game.vocabulary.dictionary().endShadow();
+            compilation.ownVerbs = undeclaredVerbs(*compiling, alone);
+            if (!sameWords(compilation.ownVerbs, guessed))
+                readFirstPassWith(source, compilation.ownVerbs, false, compiling, section);
+            return;
+        } catch (const FatalStop&) {
+            // The source read alone stops where it does, and tells it as its own.
+        }
+    }
+    readFirstPassWith(source, {}, false, compiling, section);
+    compilation.ownVerbs = undeclaredVerbs(*compiling, compiling->game.vocabulary.dictionary());
+    if (!compilation.ownVerbs.empty())
+        readFirstPassWith(source, compilation.ownVerbs, false, compiling, section);
+}
+
+}  // namespace
+
 Compilation compile(const Source& source) {
     Compilation compilation;
-    std::string verbs;
+    std::string section;
     std::optional<Compiling> compiling;
-    compiling.emplace(source, source.files);
     try {
-        readFirstPass(*compiling);
-        numberFirstPass(*compiling);
-        if (source.declareOwnVerbs) compilation.ownVerbs = undeclaredVerbs(*compiling);
-        if (!compilation.ownVerbs.empty()) {
-            // The first pass again, with the VERB section that declares them before everything.
-            verbs = verbSection(compilation.ownVerbs);
-            std::vector<SourceFile> files = source.files;
-            files.insert(files.begin(), SourceFile{.name = std::string(kVerbSectionFile),
-                                                   .bytes = verbs,
-                                                   .continues = true,
-                                                   .lasting = false});
-            compiling.emplace(source, std::move(files));
-            readFirstPass(*compiling);
-            numberFirstPass(*compiling);
-        }
+        readFirstPasses(source, compilation, compiling, section);
         readSecondPass(*compiling);
         if (source.readableWithText) compilation.readableBefore = makeReadable(*compiling);
         noteUnusedLabels(*compiling);

@@ -152,8 +152,9 @@ class Compiling {
 };
 
 /// The first pass: the objects, messages and labels, the VERB section, and the words of the nouns and
-/// creatures; then the objects' numbers.
-void readFirstPass(Compiling& compiling);
+/// creatures; then the objects' numbers. With `shadowAfterFirstFile` the dictionary is shadowed from
+/// the first line after the source's first file on (language::Dictionary::beginShadow).
+void readFirstPass(Compiling& compiling, bool shadowAfterFirstFile = false);
 /// After the first pass: the numbers of the labelled objects, messages, flags, variables and counters,
 /// and the ranges of the objects.
 void numberFirstPass(Compiling& compiling);
@@ -207,8 +208,14 @@ void readTextFiles(Compiling& compiling);
 std::vector<Compilation::Readable> makeReadable(Compiling& compiling);
 /// Last of all: the game header.
 void finishHeader(Compiling& compiling);
-/// After the first pass: the verbs of the commands' headers that are no word of the game.
-std::vector<Compilation::OwnVerb> undeclaredVerbs(Compiling& compiling);
+/// After the first pass: the verbs of the commands' headers that are no word of the game, the game's words
+/// those of `dictionary`.
+std::vector<Compilation::OwnVerb> undeclaredVerbs(const Compiling& compiling,
+                                                  const language::Dictionary& dictionary);
+/// Before the first pass: the verbs that the commands' headers seem to name as the game's own, looked for
+/// in the lines of the source's files that begin with COMMAND or RedirectTo, the game's words AGT's own.
+/// Only a guess: the first pass holds it against the verbs it finds.
+std::vector<Compilation::OwnVerb> guessedOwnVerbs(const Source& source);
 /// What the commands change of the game header, after finishHeader.
 void finishCommandsHeader(Compiling& compiling);
 /// True when a command's line is a token whose message is written on the lines below it.

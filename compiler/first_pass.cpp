@@ -434,10 +434,19 @@ class FirstPass {
 
 }  // namespace
 
-void readFirstPass(Compiling& compiling) {
+void readFirstPass(Compiling& compiling, bool shadowAfterFirstFile) {
     SourceStream stream(compiling.reading, Pass::First);
     FirstPass pass(compiling, stream);
-    while (auto line = stream.next()) pass.topLevel(*line);
+    language::Dictionary& dictionary = compiling.game.vocabulary.dictionary();
+    bool shadowing = !shadowAfterFirstFile;
+    while (auto line = stream.next()) {
+        if (!shadowing && stream.filesBegun() > 1) {
+            dictionary.beginShadow();
+            shadowing = true;
+        }
+        pass.topLevel(*line);
+    }
+    if (!shadowing) dictionary.beginShadow();
 }
 
 }  // namespace compiler

@@ -117,6 +117,8 @@ class SourceStream {
     }
 
     Pass pass() const { return pass_; }
+    /// How many of the source's files the reading has begun (an included file is none of them).
+    std::size_t filesBegun() const { return nextFile_; }
     Reading& reading() { return reading_; }
     Diagnostics& diagnostics() { return reading_.diagnostics; }
 

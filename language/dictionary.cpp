@@ -114,7 +114,28 @@ Dictionary Dictionary::closed(std::vector<NamedObject> objects, const std::vecto
     return dictionary;
 }
 
+Dictionary::Mirroring::Mirroring(Dictionary& dictionary)
+    : dictionary_(dictionary), outer_(dictionary.shadow_ && !dictionary.mirroring_) {
+    if (outer_) dictionary_.mirroring_ = true;
+}
+
+Dictionary::Mirroring::~Mirroring() {
+    if (outer_) dictionary_.mirroring_ = false;
+}
+
+void Dictionary::beginShadow() {
+    shadow_ = std::make_shared<Dictionary>(builtIn());
+}
+
+Dictionary Dictionary::endShadow() {
+    Dictionary shadow = shadow_ ? std::move(*shadow_) : builtIn();
+    shadow_.reset();
+    return shadow;
+}
+
 int Dictionary::enter(std::string_view word) {
+    const Mirroring mirroring(*this);
+    if (Dictionary* shadow = mirroring.shadow()) shadow->enter(word);
     if (word.size() >= kWordLength) {
         if (std::ranges::find(longWords_, lowerCase(word)) == longWords_.end())
             longWords_.push_back(lowerCase(word));
@@ -154,6 +175,8 @@ std::optional<int> Dictionary::numberAfter(std::string_view prefix, std::string_
 }
 
 std::optional<int> Dictionary::declareVerbs(std::span<const std::string_view> line) {
+    const Mirroring mirroring(*this);
+    if (Dictionary* shadow = mirroring.shadow()) shadow->declareVerbs(line);
     if (line.empty()) return std::nullopt;
     const int first = enter(line[0]);
     std::optional<int> verb;
@@ -176,6 +199,8 @@ std::optional<int> Dictionary::declareVerbs(std::span<const std::string_view> li
 }
 
 int Dictionary::addOwnVerb(std::string_view word) {
+    const Mirroring mirroring(*this);
+    if (Dictionary* shadow = mirroring.shadow()) shadow->addOwnVerb(word);
     const int verb = addDummyVerb();
     verbs_.back().declared = true;
     addSynonym(verb, enter(word));
@@ -193,6 +218,8 @@ const Dictionary::Verb& Dictionary::verbAt(int verb) const {
 }
 
 int Dictionary::addSubroutine() {
+    const Mirroring mirroring(*this);
+    if (Dictionary* shadow = mirroring.shadow()) shadow->addSubroutine();
     const int verb = kFirstSubroutine + subroutineCount();
     subroutines_.emplace_back();
     subroutineVerbs_.emplace(enter(std::string(kSubroutine) + std::to_string(subroutineCount())), verb);
@@ -250,6 +277,8 @@ std::string_view Dictionary::verbWord(int verb) const {
 }
 
 void Dictionary::addSubroutines(int count) {
+    const Mirroring mirroring(*this);
+    if (Dictionary* shadow = mirroring.shadow()) shadow->addSubroutines(count);
     while (subroutineCount() < count) addSubroutine();
 }
 
@@ -258,6 +287,8 @@ int Dictionary::subroutineWord(int n) const {
 }
 
 void Dictionary::addPreposition(std::string_view word) {
+    const Mirroring mirroring(*this);
+    if (Dictionary* shadow = mirroring.shadow()) shadow->addPreposition(word);
     prepositions_.emplace(lowerCase(word));
 }
 
@@ -266,6 +297,8 @@ bool Dictionary::takesPreposition(std::string_view word) const {
 }
 
 void Dictionary::addObject(NamedObject object) {
+    const Mirroring mirroring(*this);
+    if (Dictionary* shadow = mirroring.shadow()) shadow->addObject(object);
     const std::size_t index = objects_.size();
     byName_[object.name].push_back(index);
     for (const std::string& synonym : object.synonyms) bySynonym_[synonym].push_back(index);
@@ -339,6 +372,8 @@ bool Dictionary::laterNamedOtherwise(const ObjectMatch& found, std::string_view 
 }
 
 void Dictionary::addNounWord(std::string_view word) {
+    const Mirroring mirroring(*this);
+    if (Dictionary* shadow = mirroring.shadow()) shadow->addNounWord(word);
     nounWords_.emplace(lowerCase(word));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -61,6 +62,12 @@ class Dictionary {
                              const std::vector<std::string>& words = {});
 
     bool isOpen() const { return open_; }
+
+    /// From now on each change made to the dictionary is made to a second one too, which begins as AGT's
+    /// own words (builtIn): the dictionary that the changes from now on would have made alone.
+    void beginShadow();
+    /// That second dictionary, the changes no longer made to it; AGT's own words when none was begun.
+    Dictionary endShadow();
 
     /// The characters of a word that the compiler keeps: of a word of so many or more it copies these
     /// and no end, so that what follows them in its memory is stored too and no header can name it.
@@ -141,6 +148,22 @@ class Dictionary {
     bool laterNamedOtherwise(const ObjectMatch& found, std::string_view word) const;
 
   private:
+    /// Set for the outermost change of the dictionary while it is made: a change that it makes inside
+    /// (an enter of a declareVerbs) is the shadow's own doing, not made to it a second time.
+    class Mirroring {
+      public:
+        explicit Mirroring(Dictionary& dictionary);
+        ~Mirroring();
+        Mirroring(const Mirroring&) = delete;
+        Mirroring& operator=(const Mirroring&) = delete;
+        /// The shadow that the change is to be made to as well, or none.
+        Dictionary* shadow() const { return outer_ ? dictionary_.shadow_.get() : nullptr; }
+
+      private:
+        Dictionary& dictionary_;
+        bool outer_;
+    };
+
     using Index = std::unordered_map<std::string, std::vector<std::size_t>, CaselessHash, CaselessEqual>;
 
     struct Verb {
@@ -161,6 +184,8 @@ class Dictionary {
     ObjectMatch matchOf(std::size_t index) const;
 
     bool open_ = false;
+    std::shared_ptr<Dictionary> shadow_;
+    bool mirroring_ = false;
     std::vector<std::string> words_;
     std::vector<std::string> longWords_;
     std::unordered_map<std::string, int, CaselessHash, CaselessEqual> numbers_;

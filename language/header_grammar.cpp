@@ -46,8 +46,14 @@ std::optional<std::string_view> labelName(std::string_view word) {
 // leaves it for the next.
 class HeaderReader {
   public:
-    HeaderReader(const Dictionary& dictionary, const HeaderDialect& dialect, HeaderReading& reading)
-        : dictionary_(dictionary), dialect_(dialect), reading_(reading), header_(reading.header) {}
+    /// `verbOnly`: the actor and the verb are read, nothing is said, and the rest is left.
+    HeaderReader(const Dictionary& dictionary, const HeaderDialect& dialect, HeaderReading& reading,
+                 bool verbOnly = false)
+        : dictionary_(dictionary),
+          dialect_(dialect),
+          reading_(reading),
+          header_(reading.header),
+          verbOnly_(verbOnly) {}
 
     void read(std::string_view text) {
         const std::size_t comma = text.find(',');
@@ -63,6 +69,7 @@ class HeaderReader {
         } else {
             actorBeforeComma(text.substr(0, comma), text.substr(comma + 1));
         }
+        if (verbOnly_) return;
         nounPhrase(header_.noun, header_.nounAdjective, header_.nounNumber, true);
         preposition();
         nounPhrase(header_.object, header_.objectAdjective, header_.objectNumber, false);
@@ -79,13 +86,14 @@ class HeaderReader {
     // What the compiler says, in its words; an author is told why too, until the first error, after
     // the compiler's words (`told`: what of them an author reads, when not all).
     void say(Severity severity, std::string words, std::string_view why, std::string told = {}) {
+        if (verbOnly_) return;
         if (told.empty()) told = words.ends_with('.') ? words.substr(0, words.size() - 1) : words;
         reading_.said.push_back({.severity = severity, .message = std::move(words)});
         explain(severity, told + ": " + std::string(why));
     }
     // What only an author is told.
     void explain(Severity severity, std::string message) {
-        if (stopped_) return;
+        if (stopped_ || verbOnly_) return;
         reading_.verdicts.push_back({.severity = severity, .message = std::move(message)});
         stopped_ = severity == Severity::Error;
     }
@@ -357,6 +365,7 @@ class HeaderReader {
     Words words_;
     std::size_t next_ = 0;
     bool stopped_ = false;
+    bool verbOnly_;
 };
 
 }  // namespace
@@ -372,6 +381,13 @@ HeaderReading readHeader(std::string_view text, const Dictionary& dictionary, co
     HeaderReading reading;
     HeaderReader(dictionary, dialect, reading).read(text);
     return reading;
+}
+
+Header readHeaderVerb(std::string_view text, const Dictionary& dictionary) {
+    HeaderReading reading;
+    const HeaderDialect dialect;
+    HeaderReader(dictionary, dialect, reading, true).read(text);
+    return std::move(reading.header);
 }
 
 std::vector<Verdict> checkHeader(std::string_view text, const Dictionary& dictionary) {

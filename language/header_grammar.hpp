@@ -69,6 +69,9 @@ struct HeaderReading {
 /// Reads a header (the text after COMMAND, or after RedirectTo) with the words of `dictionary`.
 HeaderReading readHeader(std::string_view text, const Dictionary& dictionary,
                          const HeaderDialect& dialect = {});
+/// The actor and the verb of a header as readHeader reads them, with nothing said: the rest of the
+/// header is not read.
+Header readHeaderVerb(std::string_view text, const Dictionary& dictionary);
 
 /// The verdicts of readHeader alone.
 std::vector<Verdict> checkHeader(std::string_view text, const Dictionary& dictionary);

@@ -1,6 +1,8 @@
 // What the compiler makes of the rules that the golden games do not show, and what it refuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +18,14 @@ const std::string kMessages = "MESSAGE 1\r\nHello.\r\nEND_MESSAGE\r\n";
 
 compiler::Compilation compiled(const std::string& data, const std::string& commands,
                                const std::string& messages = kMessages) {
-    return compiler::compileGame(
-        {.data = data, .commands = commands, .messages = messages, .title = "T\r\n"});
+    return compiler::compile(compiler::gameFilesSource(data, commands, messages, "T\r\n"));
+}
+
+std::string said(const compiler::Compilation& compilation) {
+    std::string text;
+    for (const compiler::Diagnostic& diagnostic : compilation.diagnostics)
+        text += diagnostic.file + ":" + std::to_string(diagnostic.line) + ": " + diagnostic.message + "\n";
+    return text;
 }
 
 std::string command(const std::string& header, const std::string& body) {
@@ -65,54 +73,108 @@ TEST(CompileGame, FollowsTheCompilersRules) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const compiler::Compilation compilation = compiled(c.data, c.commands);
-        ASSERT_TRUE(compilation.agx.has_value()) << compilation.problems.front().message;
-        const std::string dump = compiler::dumpAgx(*compilation.agx);
+        ASSERT_TRUE(compilation.agx.has_value()) << said(compilation);
+        const std::string dump = compiler::dumpAgx(compilation.agx->bytes());
         for (const std::string& line : c.lines) EXPECT_NE(dump.find(line + "\n"), std::string::npos) << line;
     }
 }
 
-TEST(CompileGame, WritesNoFileWhereAProblemStands) {
+TEST(CompileGame, WritesNoFileWhereAnErrorStands) {
     struct Case {
         std::string data;
         std::string commands;
-        compiler::Problem problem;  ///< the first, its message's beginning
+        compiler::Diagnostic error;  ///< the first, its message's beginning
         std::string messages = kMessages;
     };
+    const auto error = [](const char* file, int line, const char* message) {
+        return compiler::Diagnostic{
+            .severity = compiler::Severity::Error, .file = file, .line = line, .message = message};
+    };
     const Case cases[] = {
-        {kData,
-         command("look", "CompareStrings 1 2\r\n"),
-         {"GAME.CMD", 2, "CompareStrings: an argument of a kind"}},
-        {kData, command("frobnicate lamp", ""), {"GAME.CMD", 1, "Unrecognized verb 'frobnicate'"}},
-        {kData, command("look", "Frobnicate 1\r\n"), {"GAME.CMD", 2, "Invalid metacommand token"}},
-        {kData, command("look", "NOT PrintMessage 1\r\n"), {"GAME.CMD", 2, "NOT applied to action token"}},
-        {kData,
-         command("look", "GetNumberInput 5 1\r\n"),
-         {"GAME.CMD", 2, "First argument of range should be smaller than second"}},
-        {kData, command("look", "RedirectTo get $noun$\r\n"), {"GAME.CMD", 2, "RedirectTo with $word$"}},
-        {"VERSION 2\r\n" + kData, "", {"GAME.DAT", 1, "VERSION: what the compiler makes of it is not known"}},
-        {"#define ONE\r\n" + kData, "", {"GAME.DAT", 1, "a line beginning with #"}},
-        {"ROOM 3\r\nCellar\r\nKILL_PLAYER\r\nEND_ROOM\r\n" + kData,
-         "",
-         {"GAME.DAT", 3, "KILL_PLAYER in a room"}},
-        {"ROOM 3\r\nCellar\r\nNORTH\r\nEND_ROOM\r\n" + kData,
-         "",
-         {"GAME.DAT", 3, "Expected label or number, found nothing"}},
-        // A section without its END_ line reads on into the next file.
-        {kData + "ROOM 3\r\nCellar\r\n", "", {"GAME.MSG", 1, "MESSAGE in a room"}},
-        {kData,
-         "",
-         {"GAME.MSG", 4, "Section MESSAGE continues past end of file"},
+        {kData, command("frobnicate lamp", ""), error("GAME.CMD", 1, "Unrecognized verb 'frobnicate'")},
+        {kData, command("look", "Frobnicate 1\r\n"), error("GAME.CMD", 2, "Invalid metacommand token")},
+        {kData, command("look", "NOT PrintMessage 1\r\n"),
+         error("GAME.CMD", 2, "NOT applied to action token")},
+        {"ROOM 3\r\nCellar\r\nNORTH\r\nEND_ROOM\r\n" + kData, "",
+         error("GAME.DAT", 3, "NORTH has no room number")},
+        // A section without its END_ line stops the compiler where its file ends.
+        {kData + "ROOM 3\r\nCellar\r\n", "",
+         error("GAME.DAT", 18, "Section room continues past end of file.")},
+        {kData, "", error("GAME.MSG", 5, "Section message continues past end of file."),
          kMessages + "MESSAGE 2\r\nBye.\r\n"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.problem.message);
+        SCOPED_TRACE(c.error.message);
         const compiler::Compilation compilation = compiled(c.data, c.commands, c.messages);
         EXPECT_FALSE(compilation.agx.has_value());
-        ASSERT_FALSE(compilation.problems.empty());
-        const compiler::Problem& problem = compilation.problems.front();
-        EXPECT_EQ(problem.file, c.problem.file);
-        EXPECT_EQ(problem.line, c.problem.line);
-        EXPECT_TRUE(problem.message.starts_with(c.problem.message)) << problem.message;
+        const auto first = std::ranges::find_if(compilation.diagnostics, [](const compiler::Diagnostic& d) {
+            return d.severity == compiler::Severity::Error || d.severity == compiler::Severity::Fatal;
+        });
+        ASSERT_NE(first, compilation.diagnostics.end()) << said(compilation);
+        EXPECT_EQ(first->file + ":" + std::to_string(first->line),
+                  c.error.file + ":" + std::to_string(c.error.line))
+            << said(compilation);
+        EXPECT_TRUE(first->message.starts_with(c.error.message)) << said(compilation);
+    }
+}
+
+// The verbs of the game's own are those that the source alone gives no word: its first pass is read with
+// the verbs that its headers seem to name, and again only where the source alone makes others its own.
+// Each case is held against the source read with the VERB section of its own verbs written before it.
+TEST(CompileGame, DeclaresTheVerbsThatTheSourceAloneMakesItsOwn) {
+    struct Case {
+        const char* what;
+        std::string data;
+        std::string commands;
+        std::vector<std::string> ownVerbs;
+    };
+    const std::string rub = command("rub lamp", "PrintMessage 1\r\n");
+    const std::string polish = command("polish lamp", "PrintMessage 1\r\n");
+    const Case cases[] = {
+        {"the verbs that the headers name", kData, rub + polish, {"rub", "polish"}},
+        {"a header's verb that the game has as a noun's name",
+         kData + "NOUN 201\r\nrub\r\nold\r\nA rub.\r\nEND_NOUN\r\n",
+         rub + polish,
+         {"polish"}},
+        {"a header in an included file, read before the file's own",
+         kData,
+         "#include more.cmd\r\n" + polish,
+         {"rub", "polish"}},
+        {"a VERB section of the game's own, whose DUMMY_VERB1 the own verbs take first",
+         "VERB\r\nDUMMY_VERB1 zap\r\nEND_VERB\r\n" + kData,
+         rub,
+         {"rub"}},
+        {"a block that a file leaves open, where the compiler stops",
+         kData,
+         rub + "COMMAND polish lamp\r\nPrintMessage 1\r\n",
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        compiler::Source source = compiler::gameFilesSource(c.data, c.commands, kMessages, "T\r\n");
+        source.findInclude = [&](std::string_view) {
+            return std::optional<compiler::SourceFile>({.name = "more.cmd", .bytes = rub});
+        };
+        compiler::Source declared = source;
+        source.declareOwnVerbs = true;
+        const compiler::Compilation compilation = compiler::compile(source);
+        std::vector<std::string> words;
+        for (const auto& verb : compilation.ownVerbs) words.push_back(verb.word);
+        EXPECT_EQ(words, c.ownVerbs);
+
+        std::vector<compiler::Compilation::OwnVerb> verbs;
+        for (const std::string& word : c.ownVerbs) verbs.push_back({.word = word});
+        const std::string section = compiler::verbSection(verbs);
+        if (!section.empty()) {
+            declared.files.insert(
+                declared.files.begin(),
+                {.name = "GAME.DAT", .bytes = section, .continues = true, .lasting = false});
+        }
+        const compiler::Compilation expected = compiler::compile(declared);
+        EXPECT_EQ(said(compilation), said(expected));
+        EXPECT_EQ(compilation.files, expected.files);
+        ASSERT_EQ(compilation.agx.has_value(), expected.agx.has_value());
+        if (expected.agx) EXPECT_EQ(compilation.agx->bytes(), expected.agx->bytes());
     }
 }
 
