@@ -372,7 +372,8 @@ std::vector<Compilation::OwnVerb> undeclaredVerbs(const Compiling& compiling,
 
 std::vector<Compilation::OwnVerb> guessedOwnVerbs(const Source& source) {
     constexpr std::string_view kHeaderKeywords[] = {"COMMAND", "RedirectTo"};
-    std::vector<std::pair<std::string, Place>> headers;
+    const language::Dictionary builtIn = language::Dictionary::builtIn();
+    std::vector<Compilation::OwnVerb> verbs;
     for (const SourceFile& file : source.files) {
         const std::string_view bytes = file.bytes;
         std::size_t start = 0;
@@ -384,14 +385,22 @@ std::vector<Compilation::OwnVerb> guessedOwnVerbs(const Source& source) {
             // Most lines begin with neither keyword's letter.
             const char first = line.empty() ? ' ' : static_cast<char>(line.front() | 0x20);
             if (first != 'c' && first != 'r' && first != ' ' && first != '\t') continue;
-            if (!afterKeyword(line, kHeaderKeywords)) continue;
-            const std::string processed = language::processedLine(line);
-            if (const auto header = afterKeyword(processed, kHeaderKeywords))
-                headers.emplace_back(std::string(*header), Place{});
+            auto header = afterKeyword(line, kHeaderKeywords);
+            if (!header || header->find('$') != std::string_view::npos) continue;
+            // The verb: the first word after a creature spoken to, an article passed over.
+            if (const std::size_t comma = header->find(','); comma != std::string_view::npos)
+                header->remove_prefix(comma + 1);
+            const auto words = language::wordsOf(*header);
+            const auto verb = std::ranges::find_if_not(words, language::isArticle);
+            if (verb == words.end()) continue;
+            std::string word = language::lowerCase(*verb);
+            if (word == "any" || builtIn.knows(word) ||
+                std::ranges::find(verbs, word, &Compilation::OwnVerb::word) != verbs.end())
+                continue;
+            verbs.push_back({.word = std::move(word)});
         }
     }
-    return verbsNamedNowhere(headers, language::Dictionary::builtIn(),
-                             [](const Place&) { return std::string(); });
+    return verbs;
 }
 
 bool opensText(std::string_view rest) {

@@ -213,7 +213,8 @@ void finishHeader(Compiling& compiling);
 std::vector<Compilation::OwnVerb> undeclaredVerbs(const Compiling& compiling,
                                                   const language::Dictionary& dictionary);
 /// Before the first pass: the verbs that the commands' headers seem to name as the game's own, looked for
-/// in the lines of the source's files that begin with COMMAND or RedirectTo, the game's words AGT's own.
+/// in the lines of the source's files that begin with COMMAND or RedirectTo: the first word after a
+/// creature spoken to that is no word of AGT's own.
 /// Only a guess: the first pass holds it against the verbs it finds.
 std::vector<Compilation::OwnVerb> guessedOwnVerbs(const Source& source);
 /// What the commands change of the game header, after finishHeader.
