@@ -14,6 +14,7 @@ constexpr std::uint8_t kCarriageReturn = 13;
 constexpr std::uint8_t kCtrlA = 1;
 constexpr std::uint8_t kCtrlD = 4;
 constexpr std::uint8_t kCtrlF = 6;
+constexpr std::uint8_t kCtrlK = 11;
 constexpr std::uint8_t kCtrlS = 19;
 constexpr std::uint8_t kEscape = 27;
 
@@ -150,6 +151,22 @@ std::string Console::readLine() {
 }
 
 std::string Console::readLineFrom(std::string_view start) {
+    return readLine(start, nullptr);
+}
+
+std::string Console::readLineFrom(std::string_view start, bool& keepRest) {
+    return readLine(start, &keepRest);
+}
+
+std::string Console::acceptLine(std::string_view start) {
+    checkBreak();
+    for (const char c : start) putGlyph(static_cast<std::uint8_t>(c));
+    put("\r\n");
+    previousLine_ = start;
+    return std::string(start);
+}
+
+std::string Console::readLine(std::string_view start, bool* keepRest) {
     checkBreak();
     std::string line(start);
     for (const char c : line) putGlyph(static_cast<std::uint8_t>(c));
@@ -169,6 +186,10 @@ std::string Console::readLineFrom(std::string_view start) {
         // Cursor and function keys do nothing while a line is typed.
         if (key.kind == KeyEvent::Kind::Extended) continue;
         switch (key.code) {
+            case kCtrlK:
+                if (keepRest == nullptr) break;
+                *keepRest = true;
+                [[fallthrough]];
             case kCarriageReturn:
                 put("\r\n");
                 previousLine_ = line;

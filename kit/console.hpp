@@ -50,6 +50,10 @@ class Console {
     /// a control code too. A start of more than 126 characters is taken whole, and then nothing can be
     /// added until it is shortened.
     std::string readLineFrom(std::string_view start);
+    /// readLineFrom, where Ctrl-K ends the line too, as Enter does, and sets `keepRest`.
+    std::string readLineFrom(std::string_view start, bool& keepRest);
+    /// The line as readLineFrom gives it when Enter is pressed at once: echoed, a line end written.
+    std::string acceptLine(std::string_view start);
 
     void delay(int milliseconds);
     /// The terminal's clock in milliseconds, which never goes back.
@@ -85,6 +89,8 @@ class Console {
     std::string dump() const;
 
   private:
+    /// The line editor from `start`; with `keepRest`, Ctrl-K ends the line and sets it.
+    std::string readLine(std::string_view start, bool* keepRest);
     void put(std::string_view text);
     /// Puts the code's glyph at the cursor and moves it on, wrapping and scrolling as a written character.
     void putGlyph(std::uint8_t code);

@@ -61,10 +61,12 @@ void Kit::writeSpacerLine() {
 }
 
 Answer Kit::askLine() {
+    keepingRest_ = false;
     return console_.readLine();
 }
 
 std::uint8_t Kit::askKey() {
+    keepingRest_ = false;
     return console_.readKey();
 }
 

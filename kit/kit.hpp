@@ -103,7 +103,10 @@ class Kit {
     void ask(ObjectFile& file, const ChoiceQuestion& question);
 
     // Offering an old file's answers (the designer's --edit, kit/old_answers.cpp). Where nothing is
-    // offered, each asks as its form above.
+    // offered, each asks as its form above. Ctrl-K at a question that offers its old answer keeps the
+    // answer (a line as it stands then) and makes every question after it that the old file is offered
+    // to answer as Enter alone would, until one that Enter cannot answer (a number that its test
+    // refuses) or a key read of any other kind, each asked as ever.
 
     /// Reads an Answer with the line editor, the line starting as `old`, to be kept with Enter or changed.
     Answer askLine(std::string_view old);
@@ -134,6 +137,7 @@ class Kit {
     void writeFramedPrompt(const Prompt& prompt, const Framing& framing, std::string_view oldAnswer = {});
 
     Console& console_;
+    bool keepingRest_ = false;  ///< Ctrl-K was pressed at an old answer: see above
 };
 
 }  // namespace kit

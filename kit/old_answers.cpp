@@ -10,6 +10,7 @@ namespace kit {
 namespace {
 
 constexpr std::uint8_t kEnter = '\r';
+constexpr std::uint8_t kKeepRest = 11;  // Ctrl-K
 constexpr std::string_view kPressAKey = "Press a key to continue.";
 // The notice's lines stop one column short of its text area, which a full line would scroll.
 constexpr std::size_t kNoticeWidth = 58;
@@ -86,19 +87,22 @@ OldLines::Block OldLines::takeBlockAt(std::size_t opening, std::size_t closing, 
 }
 
 Answer Kit::askLine(std::string_view old) {
-    return console_.readLineFrom(old);
+    if (keepingRest_) return console_.acceptLine(old);
+    return console_.readLineFrom(old, keepingRest_);
 }
 
 Answer Kit::askAnswer(const Prompt& prompt, const Framing& framing, const std::optional<std::string>& old) {
-    if (!old) return askAnswer(prompt, framing);
+    // Kept with the rest, a question that the old file has no answer for takes Enter alone.
+    if (!old && !keepingRest_) return askAnswer(prompt, framing);
     writeFramedPrompt(prompt, framing);
-    return askLine(*old);
+    return askLine(old.value_or(""));
 }
 
 Answer Kit::askNumber(const Prompt& prompt, const Framing& framing, const std::optional<std::string>& old) {
     for (;;) {
         Answer number = askAnswer(prompt, framing, old);
         if (sortsAfterZero(number)) return number;
+        keepingRest_ = false;  // the old number is refused: it is asked
     }
 }
 
@@ -106,8 +110,10 @@ std::uint8_t Kit::askKeyAnswer(const Prompt& prompt, const Framing& framing,
                                const std::optional<OldKey>& old) {
     if (!old) return askKeyAnswer(prompt, framing);
     writeFramedPrompt(prompt, framing, oldKeyLine(prompt, *old));
-    const std::uint8_t key = askKey();
-    return key == kEnter ? old->key : key;
+    if (keepingRest_) return old->key;
+    const std::uint8_t key = console_.readKey();
+    keepingRest_ = key == kKeepRest;
+    return key == kEnter || keepingRest_ ? old->key : key;
 }
 
 void Kit::ask(ObjectFile& file, const LineQuestion& question, OldLines& old) {
@@ -181,8 +187,9 @@ void Kit::enterTextBlock(ObjectFile& file, char addKey, char closeKey, bool spac
     }
     writeLine(std::string(" Enter keeps it; ") + addKey + " types it anew.");
     for (;;) {
-        const std::uint8_t key = askKey();
-        if (key == kEnter) return file.writeLines(*old);
+        const std::uint8_t key = keepingRest_ ? kEnter : console_.readKey();
+        keepingRest_ = keepingRest_ || key == kKeepRest;
+        if (key == kEnter || keepingRest_) return file.writeLines(*old);
         if (isKey(key, closeKey)) return;
         if (!isKey(key, addKey)) continue;
         if (spaceFirst) writeText(" ");

@@ -126,6 +126,18 @@ std::string keepingEverything(const std::string& name) {
     return name.substr(start, name.find('.') - start) + "\r" + kEnters;
 }
 
+// Ctrl-K, which keeps the answer of the question it is pressed at and every answer after it.
+const std::string kKeepTheRest = "\x0b";
+
+// What keeps every answer with Ctrl-K at the first question after the number (a second one for the
+// notice that an old file may show first): Enters after them, which are not read.
+std::string keepingTheRest(const std::string& name) {
+    const std::string keys = kKeepTheRest + kKeepTheRest + kEnters;
+    if (name == "game.ttl") return keys;
+    const std::size_t start = name.front() == 'c' ? 1 : 0;
+    return name.substr(start, name.find('.') - start) + "\r" + keys;
+}
+
 const Editor* editorOf(const std::string& name) {
     if (name == "game.ttl") return &kTitle;
     if (name.ends_with(".mes")) return &kMessage;
@@ -148,6 +160,9 @@ TEST(Revision, EveryAnswerKeptGivesTheOldFileByteForByteAndKeepsItsCopy) {
             EXPECT_EQ(desk.revise(editorOf(old.name)->revise, keepingEverything(old.name), scheme),
                       old.bytes);
             EXPECT_EQ(desk.file(old.name + ".~1~"), old.bytes.empty() ? "<missing>" : old.bytes);
+            OldFileDesk kept(old.name, old.bytes);
+            EXPECT_EQ(kept.revise(editorOf(old.name)->revise, keepingTheRest(old.name), scheme), old.bytes);
+            EXPECT_GE(kept.terminal.keysLeft(), kEnters.size()) << "an Enter after Ctrl-K was read";
         }
     }
 }
@@ -204,6 +219,10 @@ TEST(Revision, OneAnswerChangedGivesTheOldFileWithThatChangeAlone) {
         expected.replace(old.find(c.from), c.from.size(), c.to);
         OldFileDesk desk(c.old.name, old);
         EXPECT_EQ(desk.revise(c.old.editor->revise, c.keys + kEnters, kit::DisplayScheme::Colour), expected);
+        // Ctrl-K after the change keeps every answer after it, with no Enter.
+        OldFileDesk kept(c.old.name, old);
+        EXPECT_EQ(kept.revise(c.old.editor->revise, c.keys + kKeepTheRest, kit::DisplayScheme::Colour),
+                  expected);
     }
 }
 

@@ -229,6 +229,40 @@ TEST(OldAnswers, ATextBlockShowsTheOldTextWhichEnterKeeps) {
     }
 }
 
+// Ctrl-K keeps the answer of its question, as it stands, and answers each question after it as Enter alone
+// would: with its old answer, or nothing where the old file has none; up to a number that Enter cannot
+// answer, or a key read of any other kind, which are asked.
+TEST(OldAnswers, CtrlKKeepsTheAnswerAndEveryOldAnswerAfterIt) {
+    const std::string ctrlK = "\x0b";
+    constexpr kit::LineQuestion kWeight{.prompt = {" Weight?"}, .keyword = "WEIGHT "};
+    constexpr kit::Prompt kRoom{" Room?"};
+    const std::vector<std::string> oldText = {"It hums."};
+    {
+        QuestionDesk desk;
+        OldLines old({"SIZE 2", "LOCKED", "KEY 202", "PLURAL"});
+        desk.terminal.type("\b3" + ctrlK + "\b5\r");
+        desk.ui.ask(desk.noun, kSize, old);
+        desk.ui.ask(desk.noun, kLocked, kit::Denial::SpacerLine, old);
+        desk.ui.ask(desk.noun, kCount, old);
+        desk.ui.ask(desk.noun, kWeight, old);
+        desk.ui.enterTextBlock(desk.noun, '*', '+', true, oldText);
+        EXPECT_EQ(desk.file("201.non"), "SIZE 3\r\nLOCKED\r\nKEY 202\r\nPLURAL\r\nIt hums.\r\n");
+        // The old number 0 is refused: the question is asked, its old answer in the line.
+        EXPECT_EQ(desk.ui.askNumber(kRoom, {}, std::string("0")), "5");
+        EXPECT_EQ(desk.terminal.keysLeft(), 0u);
+    }
+    {
+        QuestionDesk desk;
+        OldLines old({"SIZE 2", "LOCKED", "KEY 202"});
+        desk.terminal.type(ctrlK + "xn");
+        desk.ui.ask(desk.noun, kSize, old);
+        EXPECT_EQ(desk.ui.askKey(), 'x');
+        desk.ui.ask(desk.noun, kLocked, kit::Denial::SpacerLine, old);
+        EXPECT_EQ(desk.file("201.non"), "SIZE 2\r\n");
+        EXPECT_EQ(desk.terminal.keysLeft(), 0u);
+    }
+}
+
 // With nothing offered each asks as it does for a new object: the same screen and the same file.
 TEST(OldAnswers, WithoutAnOldFileEachAsksAsForANewObject) {
     const std::string keys = "7\ryabc\r1*Line.\r+";
