@@ -1,4 +1,6 @@
 // How the compiler passes over and reads the lines of a block, in either pass.
+#include <utility>
+
 #include "compiler/compiling.hpp"
 #include "compiler/line_reading.hpp"
 #include "compiler/top_level.hpp"
@@ -33,10 +35,21 @@ std::optional<std::string_view> opensBlock(std::string_view line) {
     return keyword->name;
 }
 
-// Whether the block's own END_ line follows in its file before another END_ line or a block's opening:
-// then a block was written inside it, which closed it early, and it was not left open.
+// An object's keyword that opens a text of its own (INITIAL with nothing after it), which the next END_
+// line closes.
+bool opensObjectText(std::string_view line) {
+    const KeywordSplit split = splitKeyword(line);
+    const language::ObjectKeyword* keyword = language::findObjectKeyword(split.keyword, language::body::All);
+    return keyword != nullptr && keyword->value == language::KeywordValue::Message &&
+           readValue(split.rest).kind == Value::Kind::None;
+}
+
+// Whether the block's own END_ line follows in its file before another END_ line or a block's opening
+// (the END_ line of an object's text passed over): then a block was written inside it, which closed it
+// early, and it was not left open.
 bool ownEndFollows(const SourceStream& stream) {
     std::string_view rest = stream.restOfFile();
+    bool inText = false;
     while (!rest.empty()) {
         // Lines end with CR LF, LF or CR alone, as the compiler reads them.
         const std::size_t end = rest.find_first_of("\r\n");
@@ -45,8 +58,15 @@ bool ownEndFollows(const SourceStream& stream) {
                                  : rest.substr(end).starts_with("\r\n") ? end + 2
                                                                         : end + 1;
         rest.remove_prefix(next);
-        if (const auto word = endOfBlock(line)) return endsBlock(*word, stream.blockName());
-        if (opensBlock(line)) return false;
+        if (const auto word = endOfBlock(line)) {
+            if (!std::exchange(inText, false)) return endsBlock(*word, stream.blockName());
+        } else if (inText) {
+            continue;
+        } else if (opensObjectText(line)) {
+            inText = true;
+        } else if (opensBlock(line)) {
+            return false;
+        }
     }
     return false;
 }

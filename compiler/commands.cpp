@@ -127,6 +127,8 @@ class CommandCompiler {
             while (end < text.size() && isLetter(text[end])) ++end;
             const std::string_view word = text.substr(at, end - at);
             const Opcode* opcode = language::findOpcode(word);
+            // A line that never runs is passed over where its token is none of AGT's.
+            if (opcode == nullptr && !compiled) return;
             if (opcode == nullptr) {
                 return compiling_.diagnostics().error(
                     line, "Invalid metacommand token '" + std::string(word) + "'.");

@@ -61,6 +61,8 @@ enum class Dialect : std::uint8_t { Default, Magx, Classic, Gags, Masters, V183 
 struct Settings {
     Dialect dialect = Dialect::Default;
     bool versionSeen = false;
+    /// A VERSION GAGS line was read: the objects' original defaults are GAGS's, whatever VERSION follows.
+    bool gagsSeen = false;
     bool anyDirective = false;  ///< a directive has stood before (a VERSION line among them)
     bool debug = true;
     bool freeze = false;
@@ -199,8 +201,11 @@ void makeAttributeRecords(Compiling& compiling);
 void readConfig(Compiling& compiling, SourceStream& stream, const TopLevelKeyword& keyword);
 /// Reads a one-line option at the top level, in the second pass.
 void readOption(Compiling& compiling, const Line& line, const KeywordSplit& split);
-/// What a VERSION line undoes of the options above it, in the second pass.
-void resetForVersion(Compiling& compiling);
+/// The dialect that a VERSION line names (the word after VERSION), or nothing.
+std::optional<Dialect> dialectNamed(std::string_view word);
+/// A VERSION line in the second pass (`rest` the text after its keyword): the dialect from there on, as in
+/// the first pass, which began again at the default, and what it undoes of the options above it.
+void readVersion(Compiling& compiling, std::string_view rest);
 /// After the second pass: the instructions file, when no INSTRUCTIONS block gave text, then the title
 /// file, when no TITLE block did.
 void readTextFiles(Compiling& compiling);

@@ -57,22 +57,6 @@ const LabelType* labelType(std::string_view word) {
     return found == std::end(kLabelTypes) ? nullptr : found;
 }
 
-std::optional<Dialect> dialectNamed(std::string_view word) {
-    struct Named {
-        std::string_view name;
-        Dialect dialect;
-    };
-    constexpr Named kDialects[] = {{"MAGX", Dialect::Magx},
-                                   {"CLASSIC", Dialect::Classic},
-                                   {"GAGS", Dialect::Gags},
-                                   {"MASTERS", Dialect::Masters},
-                                   {"1.83", Dialect::V183}};
-    for (const Named& named : kDialects) {
-        if (language::sameWord(named.name, word)) return named.dialect;
-    }
-    return std::nullopt;
-}
-
 class FirstPass {
   public:
     FirstPass(Compiling& compiling, SourceStream& stream) : compiling_(compiling), stream_(stream) {}
@@ -426,6 +410,7 @@ class FirstPass {
         if (settings().versionSeen) diagnostics().warning(line.place, "VERSION redefined.");
         settings().versionSeen = true;
         settings().dialect = *dialect;
+        settings().gagsSeen = settings().gagsSeen || *dialect == Dialect::Gags;
     }
 
     Compiling& compiling_;

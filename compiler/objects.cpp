@@ -337,9 +337,7 @@ class ObjectReader {
         record = started;
     }
 
-    ObjectDefaults originalDefaults() const {
-        return ObjectDefaults::original(compiling_.settings.dialect == Dialect::Gags);
-    }
+    ObjectDefaults originalDefaults() const { return ObjectDefaults::original(compiling_.settings.gagsSeen); }
 
     language::OperandTypes kindTypes() const {
         return kind_ == ObjectKind::Room   ? operand::Room
@@ -435,7 +433,7 @@ class ObjectReader {
         const std::string_view rest = split.rest;
         switch (keyword.value) {
             case KeywordValue::None:
-                return setFlag(keyword);
+                return setFlag(keyword, line);
             case KeywordValue::Number:
                 return number(keyword, line, rest);
             case KeywordValue::Exit:
@@ -487,9 +485,10 @@ class ObjectReader {
         }
     }
 
-    void setFlag(const ObjectKeyword& keyword) {
+    void setFlag(const ObjectKeyword& keyword, const Line& line) {
         if (keyword.property == Property::Readable && keyword.setting == 1) readableLine_ = true;
-        if (keyword.property == Property::LockedDoor && compiling_.settings.dialect == Dialect::Magx) return;
+        if (keyword.property == Property::LockedDoor && compiling_.settings.dialect == Dialect::Magx)
+            return diagnostics().warning(line.place, "LOCKED_DOOR option is ignored for VERSION MAGX.");
         set(keyword.property, keyword.setting);
         if (keyword.property == Property::Global && kind_ == ObjectKind::Noun && keyword.setting == 1)
             noun().set(NounField::Movable, 0);

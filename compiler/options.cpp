@@ -205,8 +205,25 @@ void readConfig(Compiling& compiling, SourceStream& stream, const TopLevelKeywor
     stream.close();
 }
 
-void resetForVersion(Compiling& compiling) {
+std::optional<Dialect> dialectNamed(std::string_view word) {
+    struct Named {
+        std::string_view name;
+        Dialect dialect;
+    };
+    constexpr Named kDialects[] = {{"MAGX", Dialect::Magx},
+                                   {"CLASSIC", Dialect::Classic},
+                                   {"GAGS", Dialect::Gags},
+                                   {"MASTERS", Dialect::Masters},
+                                   {"1.83", Dialect::V183}};
+    for (const Named& named : kDialects) {
+        if (language::sameWord(named.name, word)) return named.dialect;
+    }
+    return std::nullopt;
+}
+
+void readVersion(Compiling& compiling, std::string_view rest) {
     Settings& settings = compiling.settings;
+    if (const auto dialect = dialectNamed(language::firstWord(rest))) settings.dialect = *dialect;
     for (const HeaderField field : kVersionOptions) settings.config.erase(field);
     settings.maxLives.reset();
     settings.introFirst.reset();

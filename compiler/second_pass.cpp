@@ -94,7 +94,7 @@ class SecondPass {
             case TopLevel::Option:
                 return readOption(compiling_, line, split);
             case TopLevel::Version:
-                return resetForVersion(compiling_);
+                return readVersion(compiling_, split.rest);
             case TopLevel::Question:
                 return question(*keyword, line, split.after);
             case TopLevel::List:
@@ -276,7 +276,7 @@ class SecondPass {
 void makeRecords(Compiling& compiling) {
     const ObjectRanges& ranges = compiling.ranges;
     GameFile& game = compiling.game;
-    const ObjectDefaults defaults = ObjectDefaults::original(compiling.settings.dialect == Dialect::Gags);
+    const ObjectDefaults defaults = ObjectDefaults::original(compiling.settings.gagsSeen);
     compiling.defaults = defaults;
     compiling.defaultsListed.clear();
     game.rooms.assign(static_cast<std::size_t>(std::max(0, ranges.lastRoom - ranges.firstRoom + 1)),
@@ -325,6 +325,8 @@ void readSecondPass(Compiling& compiling) {
     compiling.values.emplace(compiling.ranges);
     makeRecords(compiling);
     makeAttributeRecords(compiling);
+    // The dialect follows the VERSION lines as the second pass meets them, from the default on.
+    compiling.settings.dialect = Dialect::Default;
     SourceStream stream(compiling.reading, Pass::Second);
     SecondPass pass(compiling, stream);
     while (auto line = stream.next()) pass.topLevel(*line);

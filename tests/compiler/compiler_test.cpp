@@ -199,6 +199,11 @@ TEST(Compile, RefusesABlockLeftOpenThatTakesTheNextBlock) {
          hall + "CREATURE 300\r\ncat\r\nold\r\nA cat.\r\nCREATURE 301\r\ndog\r\nold\r\nA dog.\r\n"
                 "END_CREATURE\r\n",
          4},
+        {"a description written inside a room whose INITIAL text, with its own END_ line, stands before its "
+         "END_ROOM",
+         "ROOM 2\r\nHall\r\nROOM_DESCR 2\r\nA hall.\r\nEND_ROOM_DESCR\r\nINITIAL\r\nDust.\r\nEND_INITIAL\r\n"
+         "END_ROOM\r\n",
+         0},
         {"a room whose SPECIAL, a room's keyword too, stands before its END_ROOM",
          "ROOM 2\r\nHall\r\nROOM_DESCR 2\r\nA hall.\r\nEND_ROOM_DESCR\r\nSPECIAL 2\r\nEND_ROOM\r\n", 0},
         {"a text that only reads like an opening line",
