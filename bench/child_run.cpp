@@ -84,8 +84,19 @@ std::optional<RunCost> medianRunCost(const std::string& program, const std::vect
         if (!cost) return std::nullopt;
         costs.push_back(*cost);
     }
+    double kernel = 0, total = 0;
+    for (const RunCost& cost : costs) {
+        kernel += cost.kernelMs;
+        total += cost.cpuMs();
+    }
     std::ranges::sort(costs, {}, &RunCost::cpuMs);
-    return costs[costs.size() / 2];
+    RunCost median = costs[costs.size() / 2];
+    // A run of a few milliseconds is split between user and kernel by the scheduler's ticks: the share
+    // over all the runs is the kernel's share of the median one.
+    const double cpu = median.cpuMs();
+    median.kernelMs = total > 0 ? cpu * kernel / total : 0;
+    median.userMs = cpu - median.kernelMs;
+    return median;
 }
 
 }  // namespace bench

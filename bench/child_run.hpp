@@ -21,7 +21,8 @@ struct RunCost {
 std::optional<RunCost> runCost(const std::string& program, const std::vector<std::string>& arguments,
                                const std::filesystem::path& folder);
 
-/// The run of the median processor time of `runs` runs, each field that run's; nothing when one failed.
+/// The run of the median processor time of `runs` runs, its peak that run's and its kernel time the
+/// kernel's share of all the runs' time; nothing when one failed.
 std::optional<RunCost> medianRunCost(const std::string& program, const std::vector<std::string>& arguments,
                                      const std::filesystem::path& folder, int runs);
 

@@ -1,8 +1,9 @@
 // gather's costs against their goals, and beside an AGT compiler's on the same games when AGT_COMPILER
 // names one:
 // - the game of about 1600 object files that the designer writes: each stage in this process (reading the
-//   object files from the disk, gathering them, compiling the joined files), and the real gather's whole
-//   run on the folder, under 50 ms and at most 1.3 times the compiler's processor time on the joined files;
+//   object files from the disk and the system calls alone of it, gathering them, compiling the joined
+//   files), and the real gather's whole run on the folder, under 50 ms and at most 1.3 times the
+//   compiler's processor time on the joined files;
 // - single sources: gather on those joined files, and on a hand-written game of about 10,000 lines, at
 //   most the compiler's processor time;
 // - memory: one object file of 200 MB at most twice its size, and 100,000 small object files at most 1 KB
@@ -11,6 +12,9 @@
 // Ends with 0 when the goals are met, 1 when one is missed, 2 when a game does not gather or compile.
 // --write DIR writes the object files of the 1600 into DIR, --write-hand-written DIR the hand-written
 // GAME.AGT, to time other programs on them.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -102,6 +106,30 @@ std::uintmax_t bytesOf(const std::vector<gather::SourceFile>& files) {
     return bytes;
 }
 
+// The system calls alone that reading a folder's object files makes for each, as gather makes them: open
+// (no link followed, no wait), the shared lock, the status (kind and size), one read of the whole file,
+// close. What is left of reading is gather's own.
+double systemCallsMs(const fs::path& folder, const std::vector<gather::SourceFile>& files) {
+    const int directory = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    std::vector<char> buffer;
+    const double ms = medianMs([&] {
+        for (const gather::SourceFile& file : files) {
+            const int fd = ::openat(directory, file.name.c_str(),
+                                    O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
+            if (fd < 0) continue;
+            (void)::flock(fd, LOCK_SH | LOCK_NB);
+            struct stat status {};
+            if (::fstat(fd, &status) == 0) {
+                buffer.resize(static_cast<std::size_t>(status.st_size));
+                (void)!::read(fd, buffer.data(), buffer.size());
+            }
+            ::close(fd);
+        }
+    });
+    ::close(directory);
+    return ms;
+}
+
 void writeFiles(const std::vector<gather::SourceFile>& files, const fs::path& folder) {
     for (const auto& file : files) std::ofstream(folder / file.name, std::ios::binary) << file.bytes;
 }
@@ -182,15 +210,16 @@ void designerGame(Verdict& verdict) {
     const Folder folder(files);
     gather::DiskFolder disk(folder.path(), std::chrono::milliseconds(0));
     const double reading = medianMs([&] { (void)gather::readGameDirectory(disk); });
+    const double systemCalls = systemCallsMs(folder.path(), files);
     const double gathering_ = medianMs([&] { (void)gather::gatherGame(files); });
     const double compiling = medianMs([&] { (void)compiler::compile(source); });
 
     std::printf("the game of %zu object files (%ju bytes; joined, %zu bytes)\n", files.size(), bytesOf(files),
                 texts[0].size() + texts[1].size() + texts[2].size() + texts[3].size());
     std::printf(
-        "  in this process: reading the object files %.2f ms, gathering them %.2f ms, compiling the "
-        "joined files %.2f ms\n",
-        reading, gathering_, compiling);
+        "  in this process: reading the object files %.2f ms (its system calls alone %.2f ms), gathering "
+        "them %.2f ms, compiling the joined files %.2f ms\n",
+        reading, systemCalls, gathering_, compiling);
     const auto whole = bench::medianRunCost(kGather, {}, folder.path(), kWholeRuns);
     const Folder joined;
     for (const char* name : kJoinedFiles) fs::copy_file(folder.path() / name, joined.path() / name);
