@@ -210,6 +210,8 @@ Compilation compile(const Source& source) {
     compiling->model.points = compiling->points;
     compiling->model.messages = static_cast<int>(compiling->messageBlocks.size());
     compiling->model.commands = static_cast<int>(compiling->game.commands.size());
+    for (const Command& command : compiling->game.commands)
+        compiling->model.commandHeaders += 1 + static_cast<int>(command.redirects.size());
     compiling->model.exitMessageBase = compiling->ranges.exitMessageBase;
     compilation.model = std::move(compiling->model);
     compilation.files = compiling->reading.fileNames;

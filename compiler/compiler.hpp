@@ -81,6 +81,7 @@ struct GameModel {
     long points = 0;   ///< what the rooms', nouns' and creatures' POINTS add up to
     int messages = 0;  ///< the MESSAGE blocks
     int commands = 0;
+    int commandHeaders = 0;  ///< the game file's command headers: each command's and each RedirectTo's
     int exitMessageBase = 1000;
 };
 

@@ -231,6 +231,22 @@ void score(const compiler::Compilation& compilation, std::vector<Finding>& findi
                                      std::to_string(model.points)));
 }
 
+// AGiliTy, the interpreter that plays AGT's game files (Gargoyle's AGT games too), refuses to load a game
+// file of more command headers than this ("Over-sized structure requested"), as measured with AGiliTy
+// 1.1.2: a command has one, and one more for each of its RedirectTo lines.
+constexpr int kMostCommandHeadersPlayed = 26'214;
+
+void playable(const compiler::Compilation& compilation, std::vector<Finding>& findings) {
+    const int headers = compilation.model.commandHeaders;
+    if (headers <= kMostCommandHeadersPlayed) return;
+    findings.push_back({.severity = Severity::Warning,
+                        .message = "the game has " + std::to_string(headers) +
+                                   " command headers (a command's and each RedirectTo's): AGiliTy, the "
+                                   "interpreter that plays AGT games (Gargoyle's too), loads at most " +
+                                   std::to_string(kMostCommandHeadersPlayed) +
+                                   " and refuses this game file"});
+}
+
 void doneForTheCompiler(const compiler::Compilation& compilation, std::vector<Finding>& findings) {
     for (std::size_t i = 0; i < compilation.ownVerbs.size(); ++i) {
         const compiler::Compilation::OwnVerb& verb = compilation.ownVerbs[i];
@@ -255,6 +271,7 @@ void explainCompiledGame(const compiler::Compilation& compilation, std::vector<F
     unshownTexts(compilation, findings);
     undescribed(compilation, findings);
     score(compilation, findings);
+    playable(compilation, findings);
     doneForTheCompiler(compilation, findings);
 }
 

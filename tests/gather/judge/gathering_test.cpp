@@ -177,6 +177,23 @@ TEST(Gathering, FindingsAreTheCompilersAndGathersOwnAtTheObjectFilesLines) {
     }
 }
 
+// AGiliTy loads a game file of at most 26,214 command headers (measured): one more is a warning of the game.
+TEST(Gathering, MoreCommandHeadersThanTheInterpreterLoadsIsAWarning) {
+    const int clean = gather::gatherGame(cleanGame()).compilation.model.commandHeaders;
+    for (const int headers : {26'214, 26'215}) {
+        SCOPED_TRACE(headers);
+        std::string commands;
+        for (int i = clean; i < headers; ++i) commands += "COMMAND look\r\nDoneWithTurn\r\nEND_COMMAND\r\n";
+        const gather::Gathering gathering = gather::gatherGame(changedGame({{"3.cmd", commands}}));
+        const bool told = std::ranges::any_of(gathering.findings, [](const Finding& f) {
+            return f.severity == Severity::Warning &&
+                   f.message.starts_with("the game has 26215 command headers");
+        });
+        EXPECT_EQ(told, headers > 26'214);
+        EXPECT_TRUE(gathering.agx.has_value());
+    }
+}
+
 TEST(Gathering, AnIncludedFilesFindingsNameIt) {
     const std::vector<SourceFile> files = changedGame({{"1.mes", "#include more.mes\r\n"}});
     const std::string more = "MESSAGE 1\r\nThe lamp glows.\r\nEND_MESSAGE\r\nFROB\r\n";
