@@ -174,7 +174,9 @@ TEST(CompileGame, DeclaresTheVerbsThatTheSourceAloneMakesItsOwn) {
         EXPECT_EQ(said(compilation), said(expected));
         EXPECT_EQ(compilation.files, expected.files);
         ASSERT_EQ(compilation.agx.has_value(), expected.agx.has_value());
-        if (expected.agx) EXPECT_EQ(compilation.agx->bytes(), expected.agx->bytes());
+        if (expected.agx) {
+            EXPECT_EQ(compilation.agx->bytes(), expected.agx->bytes());
+        }
     }
 }
 
