@@ -16,23 +16,36 @@ void warnNonstandard(SourceStream& stream, const Line& line) {
                                                  std::string(language::firstWord(line.text)) + "'.");
 }
 
-// The keyword of a line that opens an object, a text or a command at the top level, or nothing: an
-// object's or a text's keyword with its number or label and nothing after them, so that a text line
-// that only begins like one ("ROOM 12 is no room here.") is none, and no keyword of an object's.
-std::optional<std::string_view> opensBlock(std::string_view line) {
+/// A line that opens an object, a text or a command at the top level: its keyword, and whether it is an
+/// object's keyword too (SPECIAL, a room's), which a block's line may be as well.
+struct BlockOpening {
+    std::string_view keyword;
+    bool objectKeyword = false;
+};
+
+// The opening of a line that opens an object, a text or a command at the top level, or nothing: an
+// object's or a text's keyword with its number or label and nothing after them, so that a text line that
+// only begins like one ("ROOM 12 is no room here.") is none.
+std::optional<BlockOpening> blockOpening(std::string_view line) {
     const KeywordSplit split = splitKeyword(line);
     if (split.keyword.size() < 4) return std::nullopt;
     const TopLevelKeyword* keyword = findTopLevel(split.keyword);
     if (keyword == nullptr || (keyword->kind != TopLevel::Object && keyword->kind != TopLevel::Text &&
                                keyword->kind != TopLevel::Command))
         return std::nullopt;
-    // SPECIAL is a room's keyword too.
-    if (language::isObjectKeyword(split.keyword)) return std::nullopt;
-    if (keyword->kind == TopLevel::Command) return keyword->name;
+    const BlockOpening opening{.keyword = keyword->name,
+                               .objectKeyword = language::isObjectKeyword(split.keyword)};
+    if (keyword->kind == TopLevel::Command) return opening;
     const Value value = readNumberOrLabel(split.rest);
     if (value.kind == Value::Kind::None || !language::trimmed(split.rest.substr(value.end)).empty())
         return std::nullopt;
-    return keyword->name;
+    return opening;
+}
+
+// True for a line that opens a block at the top level and is no keyword of an object's.
+bool opensBlock(std::string_view line) {
+    const auto opening = blockOpening(line);
+    return opening && !opening->objectKeyword;
 }
 
 // An object's keyword that opens a text of its own (INITIAL with nothing after it), which the next END_
@@ -77,15 +90,14 @@ bool ownEndFollows(const SourceStream& stream) {
 void watchForUnclosed(SourceStream& stream, const Line& line, std::optional<std::string_view> end) {
     if (stream.pass() != Pass::First) return;
     if (!end) {
-        if (stream.innerOpening() != nullptr) return;
-        if (const auto keyword = opensBlock(line.text)) stream.noteInnerOpening(*keyword, line.place);
+        if (const auto opening = blockOpening(line.text))
+            stream.noteInnerOpening(opening->keyword, line.place, opening->objectKeyword);
         return;
     }
-    // A bare END_ closes any block, the one opened inside among them.
-    const SourceStream::InnerOpening* inner = stream.innerOpening();
-    if (inner == nullptr || !(end->empty() || language::sameWord(*end, inner->keyword)) ||
-        ownEndFollows(stream))
-        return;
+    // A bare END_ closes any block, the one opened inside among them; a line that may be the block's own
+    // keyword (a room's SPECIAL) opened one only where its own END_ line closes it.
+    const SourceStream::InnerOpening* inner = stream.innerOpening(*end);
+    if (inner == nullptr || ownEndFollows(stream)) return;
     stream.diagnostics().misread(stream.blockOpened(),
                                  "this " + language::upperCase(stream.blockName()) +
                                      " block has no END_ line of its own: an AGT compiler reads "

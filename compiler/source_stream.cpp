@@ -257,13 +257,23 @@ void SourceStream::close() {
     if (!blocks_.empty()) blocks_.pop_back();
 }
 
-void SourceStream::noteInnerOpening(std::string_view keyword, Place place) {
-    if (!blocks_.empty() && !blocks_.back().inner)
-        blocks_.back().inner = InnerOpening{.keyword = std::string(keyword), .place = place};
+void SourceStream::noteInnerOpening(std::string_view keyword, Place place, bool ambiguous) {
+    if (!blocks_.empty())
+        blocks_.back().inner.push_back(
+            {.keyword = std::string(keyword), .place = place, .ambiguous = ambiguous});
 }
 
-const SourceStream::InnerOpening* SourceStream::innerOpening() const {
-    return blocks_.empty() || !blocks_.back().inner ? nullptr : &*blocks_.back().inner;
+const SourceStream::InnerOpening* SourceStream::innerOpening(std::string_view keyword) const {
+    if (blocks_.empty()) return nullptr;
+    const std::vector<InnerOpening>& inner = blocks_.back().inner;
+    if (keyword.empty()) {
+        const auto first = std::ranges::find(inner, false, &InnerOpening::ambiguous);
+        return first == inner.end() ? nullptr : &*first;
+    }
+    const auto latest = std::ranges::find_if(inner.rbegin(), inner.rend(), [&](const InnerOpening& opening) {
+        return language::sameWord(opening.keyword, keyword);
+    });
+    return latest == inner.rend() ? nullptr : &*latest;
 }
 
 bool SourceStream::directive(const Line& line) {

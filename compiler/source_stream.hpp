@@ -101,14 +101,17 @@ class SourceStream {
     bool blockOpen() const { return !blocks_.empty(); }
 
     /// A line inside a block that would open a block of its own at the top level ("ROOM_DESCR 2" in a
-    /// room): the innermost block keeps the first, its keyword and place.
+    /// room): the innermost block keeps each, its keyword and place. One that is a keyword of the block
+    /// too (a room's SPECIAL) is `ambiguous`.
     struct InnerOpening {
         std::string keyword;
         Place place;
+        bool ambiguous = false;
     };
-    void noteInnerOpening(std::string_view keyword, Place place);
-    /// The innermost block's first inner opening, and the line that opened that block.
-    const InnerOpening* innerOpening() const;
+    void noteInnerOpening(std::string_view keyword, Place place, bool ambiguous);
+    /// The innermost block's inner opening that an END_ line of `keyword` closes: the latest of that
+    /// keyword; for a bare END_ (the empty keyword), the first that is not ambiguous. Nothing for none.
+    const InnerOpening* innerOpening(std::string_view keyword) const;
     Place blockOpened() const { return blocks_.empty() ? Place{} : blocks_.back().opened; }
     std::string_view blockName() const { return blocks_.empty() ? std::string_view() : blocks_.back().name; }
     /// The bytes of the file being read after the line read last, as they stand, to look ahead in.
@@ -157,7 +160,7 @@ class SourceStream {
         std::string name;
         std::size_t depth = 0;  ///< how many files were open when it opened
         Place opened = {};
-        std::optional<InnerOpening> inner = {};
+        std::vector<InnerOpening> inner = {};
     };
     std::vector<OpenBlock> blocks_;
     bool skippingParts_ = false;  ///< a Ctrl-Z ended a file given in parts: its other parts are passed over

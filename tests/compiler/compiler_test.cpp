@@ -206,6 +206,13 @@ TEST(Compile, RefusesABlockLeftOpenThatTakesTheNextBlock) {
          0},
         {"a room whose SPECIAL, a room's keyword too, stands before its END_ROOM",
          "ROOM 2\r\nHall\r\nROOM_DESCR 2\r\nA hall.\r\nEND_ROOM_DESCR\r\nSPECIAL 2\r\nEND_ROOM\r\n", 0},
+        {"a room without END_ROOM before a SPECIAL text that its END_SPECIAL closes, a SPECIAL exit above",
+         "ROOM 2\r\nHall\r\nSPECIAL 3\r\nSPECIAL 2\r\nA door.\r\nEND_SPECIAL\r\nROOM_DESCR 2\r\nA hall.\r\n"
+         "END_ROOM_DESCR\r\n" +
+             std::string("ROOM 3\r\nYard\r\nEND_ROOM\r\n"),
+         1},
+        {"a room's SPECIAL exit, the room closed by a bare END_",
+         "ROOM 2\r\nHall\r\nSPECIAL 3\r\nEND_\r\nROOM 3\r\nYard\r\nEND_ROOM\r\n", 0},
         {"a text that only reads like an opening line",
          hall + "ROOM_DESCR 2\r\nROOM 12 is no room here.\r\nEND_ROOM_DESCR\r\n", 0},
     };

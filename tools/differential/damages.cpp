@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -512,7 +513,16 @@ Game makeDamagedGame(std::uint64_t seed, std::string_view only) {
         const bool designer =
             damage.base == DamageBase::Designer || (damage.base == DamageBase::Either && random.chance(50));
         Game game = designer ? makeDesignerGame(seed * 131 + attempt) : makeSourceGame(seed * 131 + attempt);
-        if (!damage.apply(game, random)) continue;
+        // The damage is to the game: a numbered copy (NAME.~1~), which gather does not read, is none of it.
+        std::vector<GameFile> copies;
+        std::erase_if(game.files, [&](GameFile& file) {
+            if (file.name.find(".~") == std::string::npos) return false;
+            copies.push_back(std::move(file));
+            return true;
+        });
+        const bool applied = damage.apply(game, random);
+        std::ranges::move(copies, std::back_inserter(game.files));
+        if (!applied) continue;
         game.kind = GameKind::Damaged;
         game.seed = seed;
         game.damage = std::string(damage.name);
