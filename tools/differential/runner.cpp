@@ -294,7 +294,9 @@ GameCheck checkGame(const Game& game, const Programs& programs, const fs::path& 
 
     compareVerdicts(game, check);
     compareCheckOnly(checkOnly, check);
-    if (check.differences.empty() && check.compiler.wrote && check.gather.wrote && check.gather.status == 0) {
+    // A compiler that crashed may leave a game file half written: only one that ended soundly is compared.
+    if (check.differences.empty() && check.compiler.ran && check.compiler.wrote && check.gather.wrote &&
+        check.gather.status == 0) {
         compareGameFiles(programs, folders.compiler / layout.compilerGame, folders.gather / layout.gatherGame,
                          check);
     }
