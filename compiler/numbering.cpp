@@ -61,12 +61,9 @@ void numberLabelled(Compiling& compiling) {
     ranges.lastCreature = next[2] - 1;
 }
 
-// The first and last numbers of a kind; a kind without objects begins after the one before it.
+// The first and last numbers of a kind; a kind without objects begins at `next`.
 std::pair<int, int> rangeOf(const std::set<int>& numbers, int next) {
-    if (numbers.empty()) {
-        const int first = next == kWorn ? kWorn + 1 : next;
-        return {first, first - 1};
-    }
+    if (numbers.empty()) return {next, next - 1};
     return {*numbers.begin(), *numbers.rbegin()};
 }
 
@@ -92,9 +89,11 @@ void numberWritten(Compiling& compiling) {
     ObjectRanges& ranges = compiling.ranges;
     std::tie(ranges.firstRoom, ranges.lastRoom) = rangeOf(numbers[0], kFirstRoom);
     if (numbers[0].empty()) ranges.lastRoom = ranges.firstRoom - 1;
-    // Without rooms the nouns would begin at 3, the first number they may have.
+    // Without rooms the nouns would begin at 3, the first number they may have; nouns without objects
+    // after rooms that end at 999 begin past 1000, but creatures after nouns that end there at 1000.
+    const int nounsNext = numbers[0].empty() ? 3 : ranges.lastRoom + 1;
     std::tie(ranges.firstNoun, ranges.lastNoun) =
-        rangeOf(numbers[1], numbers[0].empty() ? 3 : ranges.lastRoom + 1);
+        rangeOf(numbers[1], nounsNext == kWorn ? kWorn + 1 : nounsNext);
     std::tie(ranges.firstCreature, ranges.lastCreature) = rangeOf(numbers[2], ranges.lastNoun + 1);
     Diagnostics& diagnostics = compiling.diagnostics();
     // Only the numbers written are checked: a kind without objects begins where the one before ends.
