@@ -163,7 +163,11 @@ class DeclarationReader {
         constexpr std::size_t kFlagTexts = 2;
         EntryReader reader(text, kind_ == operand::Flag ? kFlagTexts : text.size());
         const bool first = stream_.pass() == Pass::First;
-        for (const Entry& entry : reader.read(own)) {
+        const std::vector<Entry> entries = reader.read(own);
+        // A line of its own after the keyword names a number or a label, or is DEFAULT: in either pass.
+        if (own && entries.empty())
+            compiling_.diagnostics().error(line.place, "Expected label or number, found nothing.");
+        for (const Entry& entry : entries) {
             if (first) {
                 number(entry, line.place);
             } else {
@@ -186,6 +190,11 @@ class DeclarationReader {
         Declared& declared = compiling_.ranges.declared;
         int& last = nextOf(declared, kind_);
         switch (entry.value.kind) {
+            case Value::Kind::OpenLabel:
+                // The first pass names it in quotes, the second in its brackets; it is declared all the same.
+                compiling_.diagnostics().error(
+                    place, "Label '" + std::string(entry.value.text) + "' without end brace.");
+                [[fallthrough]];
             case Value::Kind::Label: {
                 ++last;
                 LabelEntry* label = compiling_.labels.find(entry.value.text);
@@ -196,10 +205,6 @@ class DeclarationReader {
                 compiling_.declares(kind_, true);
                 return;
             }
-            case Value::Kind::OpenLabel:
-                compiling_.diagnostics().error(
-                    place, "Label [" + std::string(entry.value.text) + "] without end brace.");
-                return;
             case Value::Kind::Number:
                 last = std::max(last, entry.value.number);
                 compiling_.declares(kind_, false);
