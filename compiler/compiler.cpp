@@ -133,7 +133,8 @@ std::string verbSection(const std::vector<Compilation::OwnVerb>& verbs) {
     if (verbs.empty()) return {};
     std::string text = "VERB\r\n";
     for (std::size_t i = 0; i < verbs.size(); ++i)
-        text += "DUMMY_VERB" + std::to_string(i + 1) + " " + verbs[i].word + "\r\n";
+        // The word as its header wrote it, so that the line reads as the header did.
+        text += "DUMMY_VERB" + std::to_string(i + 1) + " " + asWritten(verbs[i].word) + "\r\n";
     return text + "END_VERB\r\n\r\n";
 }
 

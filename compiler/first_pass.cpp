@@ -57,6 +57,19 @@ const LabelType* labelType(std::string_view word) {
     return found == std::end(kLabelTypes) ? nullptr : found;
 }
 
+// What a NUL of the source becomes as read (CR and 3): a text's format code, which the compiler refuses
+// outside a quoted text in a line that it reads as words or values (a byte 0xFF it takes there).
+constexpr std::string_view kNulAsRead = "\r\x03";
+
+bool formatCodeOutsideQuotes(std::string_view text) {
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '"') quoted = !quoted;
+        if (!quoted && text.substr(i).starts_with(kNulAsRead)) return true;
+    }
+    return false;
+}
+
 class FirstPass {
   public:
     FirstPass(Compiling& compiling, SourceStream& stream) : compiling_(compiling), stream_(stream) {}
@@ -67,6 +80,7 @@ class FirstPass {
         const KeywordSplit split = splitKeyword(processed);
         const TopLevelKeyword* keyword = findTopLevel(split.keyword);
         if (keyword == nullptr) return;
+        if (keyword->kind != TopLevel::Remark) refuseFormatCode(line, processed);
         if (keyword->kind == TopLevel::Version) version(line, split.rest);
         if (keyword->kind != TopLevel::Remark) settings().anyDirective = true;
         switch (keyword->kind) {
@@ -105,6 +119,11 @@ class FirstPass {
   private:
     Settings& settings() { return compiling_.settings; }
     Diagnostics& diagnostics() { return compiling_.diagnostics(); }
+
+    void refuseFormatCode(const Line& line, std::string_view processed) {
+        if (formatCodeOutsideQuotes(processed))
+            diagnostics().error(line.place, "Format code found outside of quote.");
+    }
 
     // The label that `value` declares, of the kind: nothing when it is no label, or when its name is a
     // label already (the second pass reads it as a use of that one). A label without its ] is declared
@@ -233,7 +252,9 @@ class FirstPass {
     // The line as one word: a blank in it is a warning.
     std::string wordLine(const Line& line) {
         std::string word = language::lowerCase(language::trimmed(language::processedLine(line.text)));
-        if (word.find(' ') != std::string::npos)
+        refuseFormatCode(line, word);
+        // A NUL parts words too.
+        if (word.find(' ') != std::string::npos || word.find(kNulAsRead) != std::string::npos)
             diagnostics().warning(line.place, "Multiple words treated as one word.");
         return word;
     }
@@ -255,6 +276,7 @@ class FirstPass {
             const KeywordSplit split = splitKeyword(processed);
             const language::ObjectKeyword* found = language::findObjectKeyword(split.keyword, kind);
             if (found == nullptr) continue;
+            refuseFormatCode(*line, processed);
             if (found->property == language::Property::Initial && opensText(split.rest)) {
                 readTextLines(stream_, "initial");
             } else if (found->property == language::Property::Synonyms && synonyms != nullptr) {
@@ -318,6 +340,7 @@ class FirstPass {
             if (closesBlock(stream_, *line, keyword.block)) break;
             if (isSilent(line->text)) continue;
             const std::string words = language::lowerCase(language::processedLine(line->text));
+            refuseFormatCode(*line, words);
             const auto split = language::wordsOf(words);
             if (split.empty()) continue;
             if (!compiling_.game.vocabulary.declareVerbs(split)) {
@@ -335,6 +358,7 @@ class FirstPass {
         while (auto line = stream_.next()) {
             if (closesBlock(stream_, *line, keyword.block)) break;
             const std::string processed = language::processedLine(line->text);
+            refuseFormatCode(*line, processed);
             const KeywordSplit split = splitKeyword(processed);
             if (language::sameWord(split.keyword, "RedirectTo"))
                 compiling_.headers.emplace_back(split.rest, line->place);

@@ -73,6 +73,19 @@ std::string asRead(std::string_view text) {
     return result;
 }
 
+std::string asWritten(std::string_view read) {
+    std::string written;
+    written.reserve(read.size());
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        if (read[i] == '\r' && i + 1 < read.size() && (read[i + 1] == '\x03' || read[i + 1] == '\xff')) {
+            written += read[++i] == '\x03' ? '\0' : '\xff';
+        } else {
+            written += read[i];
+        }
+    }
+    return written;
+}
+
 void Defines::define(std::string_view name, std::string_view value) {
     std::string key = lowered(name);
     if (!isLabel_ || !isLabel_(key)) values_.try_emplace(std::move(key), value);
