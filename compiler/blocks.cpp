@@ -57,12 +57,9 @@ bool opensObjectText(std::string_view line) {
            readValue(split.rest).kind == Value::Kind::None;
 }
 
-// Whether the block's own END_ line follows in its file before another END_ line or a block's opening
-// (the END_ line of an object's text passed over): then a block was written inside it, which closed it
-// early, and it was not left open.
-bool ownEndFollows(const SourceStream& stream) {
-    std::string_view rest = stream.restOfFile();
-    bool inText = false;
+// Whether the block's own END_ line follows in `rest` before another END_ line or a block's opening (the
+// END_ line of an object's text passed over); nothing when `rest` ends first.
+std::optional<bool> ownEndIn(std::string_view rest, std::string_view block, bool& inText) {
     while (!rest.empty()) {
         // Lines end with CR LF, LF or CR alone, as the compiler reads them.
         const std::size_t end = rest.find_first_of("\r\n");
@@ -72,7 +69,7 @@ bool ownEndFollows(const SourceStream& stream) {
                                                                         : end + 1;
         rest.remove_prefix(next);
         if (const auto word = endOfBlock(line)) {
-            if (!std::exchange(inText, false)) return endsBlock(*word, stream.blockName());
+            if (!std::exchange(inText, false)) return endsBlock(*word, block);
         } else if (inText) {
             continue;
         } else if (opensObjectText(line)) {
@@ -80,6 +77,17 @@ bool ownEndFollows(const SourceStream& stream) {
         } else if (opensBlock(line)) {
             return false;
         }
+    }
+    return std::nullopt;
+}
+
+// Whether the block's own END_ line follows in its file (and after the #include line in each file that
+// includes it) before another END_ line or a block's opening: then a block was written inside it, which
+// closed it early, and it was not left open.
+bool ownEndFollows(const SourceStream& stream) {
+    bool inText = false;
+    for (const std::string_view rest : stream.restOfFiles()) {
+        if (const auto own = ownEndIn(rest, stream.blockName(), inText)) return *own;
     }
     return false;
 }

@@ -335,7 +335,8 @@ std::vector<Compilation::OwnVerb> verbsNamedNowhere(const Headers& headers,
                                                     const language::Dictionary& dictionary, FileOf fileOf) {
     std::vector<Compilation::OwnVerb> verbs;
     for (const auto& [header, place] : headers) {
-        if (header.find('$') != std::string::npos) continue;
+        // A header with a NUL in it is refused (Format code found outside of quote.): its verb is none.
+        if (header.find('$') != std::string::npos || header.find("\r\x03") != std::string::npos) continue;
         const language::Header read = language::readHeaderVerb(header, dictionary);
         const std::string& verb = read.verb;
         if (!read.ownVerb || dictionary.knows(verb) ||

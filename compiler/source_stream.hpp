@@ -114,9 +114,13 @@ class SourceStream {
     const InnerOpening* innerOpening(std::string_view keyword) const;
     Place blockOpened() const { return blocks_.empty() ? Place{} : blocks_.back().opened; }
     std::string_view blockName() const { return blocks_.empty() ? std::string_view() : blocks_.back().name; }
-    /// The bytes of the file being read after the line read last, as they stand, to look ahead in.
-    std::string_view restOfFile() const {
-        return open_.empty() ? std::string_view() : open_.back().bytes.substr(open_.back().at);
+    /// The bytes of the file being read after the line read last, as they stand, to look ahead in; then
+    /// those of each file that includes it, after its #include line, the innermost first.
+    std::vector<std::string_view> restOfFiles() const {
+        std::vector<std::string_view> rests;
+        for (auto file = open_.rbegin(); file != open_.rend(); ++file)
+            rests.push_back(file->bytes.substr(file->at));
+        return rests;
     }
 
     Pass pass() const { return pass_; }

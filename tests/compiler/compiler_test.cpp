@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,21 @@ TEST(Compile, RefusesABlockLeftOpenThatTakesTheNextBlock) {
             EXPECT_FALSE(compilation.agx.has_value());
         }
     }
+}
+
+// A block with an #include inside it whose file holds a whole block: the included END_ line closes the
+// block, and the block's own END_ line after the #include line says it was not left open.
+TEST(Compile, AnIncludedBlockInsideABlockWhoseOwnEndFollowsIsNoMisread) {
+    static const std::string part = "ROOM 3\r\nYard\r\nEND_ROOM\r\n";
+    static const std::string source = "ROOM 2\r\nHall\r\n#include part.agt\r\nEND_ROOM\r\n";
+    const auto compilation = compiler::compile(
+        {.files = {{.name = "GAME.AGT", .bytes = source}}, .findInclude = [](std::string_view) {
+             return std::optional<compiler::SourceFile>({.name = "part", .bytes = part});
+         }});
+    EXPECT_EQ(std::ranges::find_if(compilation.diagnostics, &compiler::Diagnostic::misread),
+              compilation.diagnostics.end())
+        << said(compilation);
+    EXPECT_TRUE(compilation.agx.has_value()) << said(compilation);
 }
 
 }  // namespace
