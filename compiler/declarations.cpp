@@ -1,6 +1,7 @@
 // FLAG, VARIABLE and COUNTER declarations: the first pass numbers their labels, the second stores the
 // texts that a status line shows of each flag and variable.
 #include <algorithm>
+#include <limits>
 
 #include "compiler/compiling.hpp"
 #include "compiler/kinds.hpp"
@@ -12,6 +13,8 @@ namespace compiler {
 namespace {
 
 namespace operand = language::operand;
+
+constexpr int kLargestNumber = 32767;
 
 /// One entry of a declaration's line: a label or a number, then LIKE [other] or its quoted texts; or,
 /// first on a FLAG (VARIABLE) line of its own, DEFAULT and the same for the entries after it.
@@ -206,8 +209,13 @@ class DeclarationReader {
                 return;
             }
             case Value::Kind::Number:
-                last = std::max(last, entry.value.number);
                 compiling_.declares(kind_, false);
+                if (entry.value.large || entry.value.number > kLargestNumber) {
+                    compiling_.diagnostics().error(
+                        place, "Number for " + std::string(kindNames(kind_).name) + " is too large.");
+                    return;
+                }
+                last = std::max(last, entry.value.number);
                 return;
             default:
                 return;
@@ -215,7 +223,10 @@ class DeclarationReader {
     }
 
     // The second pass: each entry's number, counted in the signature, and the texts it shows.
-    void store(const Entry& entry, Place place) {
+    void store(const Entry& given, Place place) {
+        // A number past 32 bits is out of range as it stands, whatever its low bits.
+        Entry entry = given;
+        if (entry.value.large) entry.value.number = std::numeric_limits<std::int32_t>::max();
         if (kind_ == operand::Counter) {
             if (entry.value.kind != Value::Kind::None) compiling_.valueOf(entry.value, kind_, place);
             return;

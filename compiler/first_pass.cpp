@@ -1,6 +1,7 @@
 // The compiler's first pass: the objects, messages and labels that the blocks declare, the VERB section,
 // the words of the nouns and creatures; then the numbers of the labelled objects and messages.
 #include <algorithm>
+#include <limits>
 
 #include "compiler/compiling.hpp"
 #include "compiler/top_level.hpp"
@@ -154,7 +155,8 @@ class FirstPass {
         const Value value = readNumberOrLabel(rest);
         ObjectBlock block{.kind = keyword.object, .place = line.place};
         if (value.kind == Value::Kind::Number) {
-            block.written = value.number;
+            // A number past 32 bits is too large as it stands, whatever its low bits.
+            block.written = value.large ? std::numeric_limits<int>::max() : value.number;
         } else if (value.kind == Value::Kind::Label || value.kind == Value::Kind::OpenLabel) {
             block.labelled = true;
             block.label = declare(value, operandOf(keyword.object), line.place);
@@ -313,7 +315,7 @@ class FirstPass {
         const Value value = readNumberOrLabel(rest);
         MessageBlock block{.place = line.place};
         if (value.kind == Value::Kind::Number) {
-            block.written = value.number;
+            block.written = value.large ? std::numeric_limits<int>::max() : value.number;
         } else if (value.kind == Value::Kind::Label || value.kind == Value::Kind::OpenLabel) {
             block.labelled = true;
             block.label = declare(value, operand::Message, line.place);

@@ -44,7 +44,7 @@ Value readValue(std::string_view text, std::size_t from) {
         return {.kind = Value::Kind::Label, .text = text.substr(at + 1, close - at - 1), .end = close + 1};
     }
     const auto run = language::readNumberRun(text, at);
-    return {.kind = Value::Kind::Number, .number = run->value, .end = run->end};
+    return {.kind = Value::Kind::Number, .number = run->value, .large = run->large, .end = run->end};
 }
 
 Value readNumberOrLabel(std::string_view text, std::size_t from) {

@@ -22,6 +22,7 @@ struct Value {
     /// OpenLabel is a [ without its ], OpenText a " without another after the text (or with none between).
     enum class Kind : std::uint8_t { None, Number, Label, Text, OpenLabel, OpenText } kind = Kind::None;
     std::int32_t number = 0;     ///< of a number, as the compiler keeps it
+    bool large = false;          ///< a number past what 32 bits hold, which `number` keeps the low bits of
     std::string_view text = {};  ///< a label's name, between [ and ]; a text, between the first and last "
     std::size_t end = 0;         ///< where the text after the value begins
 };

@@ -226,10 +226,10 @@ bool numberDeclaration(Compiling& compiling, const Value& value, language::Opera
     }
     int& count = countOf(compiling.ranges.declared, kind);
     if (!label) {
-        if (value.number == 0) {
-            diagnostics.error(place, "Negative " + std::string(names.name) + " number found.");
-        } else if (value.number > kLargestNumber) {
+        if (value.large || value.number > kLargestNumber) {
             diagnostics.error(place, "Number for " + std::string(names.name) + " is too large.");
+        } else if (value.number == 0) {
+            diagnostics.error(place, "Negative " + std::string(names.name) + " number found.");
         } else if (kind != operand::RoomPicture) {
             // A room's picture is counted by its label only: a number leaves it out of range.
             count = std::max(count, value.number);

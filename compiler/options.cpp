@@ -83,6 +83,28 @@ int dialectCode(const Compiling& compiling) {
 
 }  // namespace
 
+namespace {
+
+// The options that refuse a negative argument (one past 31 bits reads so), by the compiler's name of each.
+std::optional<std::string_view> negativeRefusedAs(GameOption option) {
+    switch (option) {
+        case GameOption::MaxLives:
+            return "Max Lives";
+        case GameOption::MaximumScore:
+            return "Max Score";
+        case GameOption::ScoreOption:
+            return "Score_Option";
+        case GameOption::StatusOption:
+            return "Status_Option";
+        case GameOption::StatusLine:
+            return "Status_Line(1.83)";
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
 void readOption(Compiling& compiling, const Line& line, const KeywordSplit& split) {
     const language::GameOptionFacts* facts = language::findGameOption(split.keyword);
     if (facts == nullptr) return;
@@ -94,6 +116,10 @@ void readOption(Compiling& compiling, const Line& line, const KeywordSplit& spli
         if (!number) number = 0;
     }
     const int value = static_cast<int>(number.value_or(0));
+    if (const auto name = negativeRefusedAs(facts->option); name && value < 0) {
+        compiling.diagnostics().error(line.place,
+                                      "Negative argument to option '" + std::string(*name) + "'.");
+    }
     switch (facts->option) {
         case GameOption::NoDebug:
             settings.debug = false;

@@ -100,7 +100,9 @@ std::optional<NumberRun> readNumberRun(std::string_view text, std::size_t from) 
     NumberRun run{.begin = at, .end = at};
     std::uint32_t value = 0;
     for (; run.end < text.size() && isDigit(text[run.end]); ++run.end) {
-        value = value * 10 + static_cast<std::uint32_t>(text[run.end] - '0');
+        const std::uint32_t digit = static_cast<std::uint32_t>(text[run.end] - '0');
+        run.large = run.large || value > (0x7fffffffU - digit) / 10;
+        value = value * 10 + digit;
     }
     run.value = static_cast<std::int32_t>(value);
     return run;

@@ -32,8 +32,9 @@ std::string expandedTabs(std::string_view text);
 /// compiler keeps it, in 32 bits.
 struct NumberRun {
     std::size_t begin = 0;
-    std::size_t end = 0;  ///< just after the last digit: where the text after the number begins
-    std::int32_t value = 0;
+    std::size_t end = 0;     ///< just after the last digit: where the text after the number begins
+    std::int32_t value = 0;  ///< its low 32 bits
+    bool large = false;      ///< more than a 32-bit number holds
 
     /// The low 16 bits, as AGT keeps a number in the game: 40000 is -25536.
     std::int16_t stored() const { return static_cast<std::int16_t>(static_cast<std::uint16_t>(value)); }
