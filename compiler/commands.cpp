@@ -329,24 +329,6 @@ void finishCommandsHeader(Compiling& compiling) {
 
 namespace {
 
-// The verbs of the headers that are no word of the game: each once, in the order of the headers.
-template <typename Headers, typename FileOf>
-std::vector<Compilation::OwnVerb> verbsNamedNowhere(const Headers& headers,
-                                                    const language::Dictionary& dictionary, FileOf fileOf) {
-    std::vector<Compilation::OwnVerb> verbs;
-    for (const auto& [header, place] : headers) {
-        // A header with a NUL in it is refused (Format code found outside of quote.): its verb is none.
-        if (header.find('$') != std::string::npos || header.find("\r\x03") != std::string::npos) continue;
-        const language::Header read = language::readHeaderVerb(header, dictionary);
-        const std::string& verb = read.verb;
-        if (!read.ownVerb || dictionary.knows(verb) ||
-            std::ranges::find(verbs, verb, &Compilation::OwnVerb::word) != verbs.end())
-            continue;
-        verbs.push_back({.word = verb, .file = fileOf(place), .line = place.line});
-    }
-    return verbs;
-}
-
 // The text after the line's keyword when it is one of `keywords` (compared without case), the blanks
 // before the keyword and after it passed over.
 std::optional<std::string_view> afterKeyword(std::string_view line,
@@ -368,9 +350,20 @@ std::optional<std::string_view> afterKeyword(std::string_view line,
 
 std::vector<Compilation::OwnVerb> undeclaredVerbs(const Compiling& compiling,
                                                   const language::Dictionary& dictionary) {
-    return verbsNamedNowhere(compiling.headers, dictionary, [&](const Place& place) {
-        return compiling.reading.fileNames[static_cast<std::size_t>(place.file)];
-    });
+    std::vector<Compilation::OwnVerb> verbs;
+    for (const auto& [header, place] : compiling.headers) {
+        // A header with a NUL in it is refused (Format code found outside of quote.): its verb is none.
+        if (header.find('$') != std::string::npos || header.find(kNulAsRead) != std::string::npos) continue;
+        const language::Header read = language::readHeaderVerb(header, dictionary);
+        const std::string& verb = read.verb;
+        if (!read.ownVerb || dictionary.knows(verb) ||
+            std::ranges::find(verbs, verb, &Compilation::OwnVerb::word) != verbs.end())
+            continue;
+        verbs.push_back({.word = verb,
+                         .file = compiling.reading.fileNames[static_cast<std::size_t>(place.file)],
+                         .line = place.line});
+    }
+    return verbs;
 }
 
 std::vector<Compilation::OwnVerb> guessedOwnVerbs(const Source& source) {

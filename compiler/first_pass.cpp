@@ -58,10 +58,7 @@ const LabelType* labelType(std::string_view word) {
     return found == std::end(kLabelTypes) ? nullptr : found;
 }
 
-// What a NUL of the source becomes as read (CR and 3): a text's format code, which the compiler refuses
-// outside a quoted text in a line that it reads as words or values (a byte 0xFF it takes there).
-constexpr std::string_view kNulAsRead = "\r\x03";
-
+// A NUL outside a quoted text (a byte 0xFF the compiler takes there).
 bool formatCodeOutsideQuotes(std::string_view text) {
     bool quoted = false;
     for (std::size_t i = 0; i < text.size(); ++i) {

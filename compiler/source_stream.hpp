@@ -181,6 +181,9 @@ void readSourceOptions(std::string_view text, Place place, Diagnostics& diagnost
 /// A line's text as the compiler reads every line: each tab five blanks, and a NUL or a byte 0xFF after a
 /// CR, as an AGT compiler stores them (a NUL as CR and 3).
 std::string asRead(std::string_view text);
+/// What a NUL of the source is as read: a text's format code, which the compiler refuses outside a quoted
+/// text in a line that it reads as words or values.
+inline constexpr std::string_view kNulAsRead = "\r\x03";
 /// The bytes that a text as read stood for in its line: a NUL for CR and 3, a byte 0xFF for CR and 0xFF
 /// (a CR stands in no line read otherwise).
 std::string asWritten(std::string_view read);
