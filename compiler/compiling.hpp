@@ -16,10 +16,13 @@
 #include "compiler/source_stream.hpp"
 #include "compiler/top_level.hpp"
 #include "language/objects.hpp"
+#include "language/tokens.hpp"
 
 // A compilation in progress: what the first pass found, what the second builds, and the reading of
 // values that both share.
 namespace compiler {
+
+using language::kLargestNumber;
 
 /// An object's block as the first pass meets it: its kind, its number or label, and its words.
 struct ObjectBlock {

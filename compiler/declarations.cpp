@@ -1,7 +1,6 @@
 // FLAG, VARIABLE and COUNTER declarations: the first pass numbers their labels, the second stores the
 // texts that a status line shows of each flag and variable.
 #include <algorithm>
-#include <limits>
 
 #include "compiler/compiling.hpp"
 #include "compiler/kinds.hpp"
@@ -13,8 +12,6 @@ namespace compiler {
 namespace {
 
 namespace operand = language::operand;
-
-constexpr int kLargestNumber = 32767;
 
 /// One entry of a declaration's line: a label or a number, then LIKE [other] or its quoted texts; or,
 /// first on a FLAG (VARIABLE) line of its own, DEFAULT and the same for the entries after it.
@@ -210,7 +207,7 @@ class DeclarationReader {
             }
             case Value::Kind::Number:
                 compiling_.declares(kind_, false);
-                if (entry.value.large || entry.value.number > kLargestNumber) {
+                if (entry.value.sized() > kLargestNumber) {
                     compiling_.diagnostics().error(
                         place, "Number for " + std::string(kindNames(kind_).name) + " is too large.");
                     return;
@@ -226,7 +223,7 @@ class DeclarationReader {
     void store(const Entry& given, Place place) {
         // A number past 32 bits is out of range as it stands, whatever its low bits.
         Entry entry = given;
-        if (entry.value.large) entry.value.number = std::numeric_limits<std::int32_t>::max();
+        entry.value.number = entry.value.sized();
         if (kind_ == operand::Counter) {
             if (entry.value.kind != Value::Kind::None) compiling_.valueOf(entry.value, kind_, place);
             return;

@@ -1,7 +1,6 @@
 // The compiler's first pass: the objects, messages and labels that the blocks declare, the VERB section,
 // the words of the nouns and creatures; then the numbers of the labelled objects and messages.
 #include <algorithm>
-#include <limits>
 
 #include "compiler/compiling.hpp"
 #include "compiler/top_level.hpp"
@@ -14,7 +13,6 @@ namespace {
 using language::ObjectKind;
 namespace operand = language::operand;
 
-constexpr int kLargestNumber = 32767;
 constexpr int kWorn = 1000;
 
 language::OperandTypes operandOf(ObjectKind kind) {
@@ -152,8 +150,7 @@ class FirstPass {
         const Value value = readNumberOrLabel(rest);
         ObjectBlock block{.kind = keyword.object, .place = line.place};
         if (value.kind == Value::Kind::Number) {
-            // A number past 32 bits is too large as it stands, whatever its low bits.
-            block.written = value.large ? std::numeric_limits<int>::max() : value.number;
+            block.written = value.sized();
         } else if (value.kind == Value::Kind::Label || value.kind == Value::Kind::OpenLabel) {
             block.labelled = true;
             block.label = declare(value, operandOf(keyword.object), line.place);
@@ -312,7 +309,7 @@ class FirstPass {
         const Value value = readNumberOrLabel(rest);
         MessageBlock block{.place = line.place};
         if (value.kind == Value::Kind::Number) {
-            block.written = value.large ? std::numeric_limits<int>::max() : value.number;
+            block.written = value.sized();
         } else if (value.kind == Value::Kind::Label || value.kind == Value::Kind::OpenLabel) {
             block.labelled = true;
             block.label = declare(value, operand::Message, line.place);
@@ -446,15 +443,15 @@ void readFirstPass(Compiling& compiling, bool shadowAfterFirstFile) {
     SourceStream stream(compiling.reading, Pass::First);
     FirstPass pass(compiling, stream);
     language::Dictionary& dictionary = compiling.game.vocabulary.dictionary();
-    bool shadowing = !shadowAfterFirstFile;
+    bool shadowDue = shadowAfterFirstFile;
     while (auto line = stream.next()) {
-        if (!shadowing && stream.filesBegun() > 1) {
+        if (shadowDue && stream.filesBegun() > 1) {
             dictionary.beginShadow();
-            shadowing = true;
+            shadowDue = false;
         }
         pass.topLevel(*line);
     }
-    if (!shadowing) dictionary.beginShadow();
+    if (shadowDue) dictionary.beginShadow();
 }
 
 }  // namespace compiler

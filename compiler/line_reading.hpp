@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,10 @@ struct Value {
     bool large = false;          ///< a number past what 32 bits hold, which `number` keeps the low bits of
     std::string_view text = {};  ///< a label's name, between [ and ]; a text, between the first and last "
     std::size_t end = 0;         ///< where the text after the value begins
+
+    /// The number where its size counts (an object's, a declared one), not only its low bits: past 32
+    /// bits, the largest that 32 bits hold.
+    std::int32_t sized() const { return large ? std::numeric_limits<std::int32_t>::max() : number; }
 };
 
 /// Reads the value that stands first in `text` from `from` on: the first digit, [ or " decides.

@@ -14,7 +14,6 @@ namespace operand = language::operand;
 
 constexpr std::size_t kLongestUserString = 80;
 constexpr int kMostRoomFlags = 31;
-constexpr int kLargestNumber = 32767;
 
 int& countOf(Declared& declared, language::OperandTypes kind) {
     switch (kind) {
@@ -226,7 +225,7 @@ bool numberDeclaration(Compiling& compiling, const Value& value, language::Opera
     }
     int& count = countOf(compiling.ranges.declared, kind);
     if (!label) {
-        if (value.large || value.number > kLargestNumber) {
+        if (value.sized() > kLargestNumber) {
             diagnostics.error(place, "Number for " + std::string(names.name) + " is too large.");
         } else if (value.number == 0) {
             diagnostics.error(place, "Negative " + std::string(names.name) + " number found.");

@@ -11,7 +11,6 @@ namespace {
 
 using language::ObjectKind;
 
-constexpr int kLargestNumber = 32767;
 constexpr int kWorn = 1000;
 constexpr int kFirstRoom = 2;
 constexpr int kFirstThing = 3;

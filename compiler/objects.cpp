@@ -19,7 +19,6 @@ using language::ObjectKind;
 using language::Property;
 
 constexpr int kFlagNounBits = 32;
-constexpr int kLargestNumber = 32767;
 constexpr int kRoomFlags = 32;
 constexpr int kRoomFlagsAndPictures = 64;
 
